@@ -14,6 +14,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import features
+import figures
 import texts
 from output import ContentError, Output
 
@@ -26,6 +27,7 @@ def generate(out_dir):
         out.feature = name
         importlib.import_module(f"features.{name}").build(out)
     texts.build(out, CONTENT_DIR / "text")
+    figures.build(out, CONTENT_DIR / "character" / "Figure.wardrobe")
 
     for table in out.tables:
         if (CONTENT_DIR / "gamedatas" / f"{table}.json").exists():
