@@ -1,0 +1,19 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_program(sunny-tests ${test_sources})
+target_include_directories(sunny-tests PRIVATE tests)
+target_link_libraries(sunny-tests PRIVATE drive GTest::gmock PkgConfig::HTTPLIB)
+target_precompile_headers(sunny-tests PRIVATE <engine/Engine.h> <gmock/gmock.h>)
+add_dependencies(sunny-tests sunny-drive)
+gtest_discover_tests(sunny-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+
+# Scripts in sub-folders are only included by others.
+file(GLOB plays CONFIGURE_DEPENDS tests/play/*.play)
+foreach(play ${plays})
+  get_filename_component(name ${play} NAME_WE)
+  add_test(NAME play.${name} COMMAND sunny-drive run ${play})
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 1800)
+endforeach()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string_view TrimSpaces(std::string_view text);
+// Every piece between separators, empty ones included.
+std::vector<std::string> SplitText(std::string_view text, char separator);
+// The words between runs of white space.
+std::vector<std::string> SplitWords(std::string_view text);
+
+// Strict parsers: the whole text must be the number, whatever the locale.
+std::optional<int64_t> ParseInteger(std::string_view text);
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<std::vector<float>> ParseNumbers(std::string_view text);

@@ -1,0 +1,231 @@
+#include "engine/scene/Node.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneLoop.h"
+
+namespace {
+
+uint64_t g_TreeVersion = 0;
+int g_LiveCount = 0;
+void (*g_LayoutListener)(Node&) = nullptr;
+
+}  // namespace
+
+Node::Node() { ++g_LiveCount; }
+
+Node::~Node() { --g_LiveCount; }
+
+Node& Node::SceneRoot() {
+  static Node* root = [] {
+    auto* node = new Node;
+    node->m_ActiveInHierarchy = true;
+    return node;
+  }();
+  return *root;
+}
+
+uint64_t Node::TreeVersion() { return g_TreeVersion; }
+
+void Node::SetLayoutListener(void (*listener)(Node&)) { g_LayoutListener = listener; }
+
+int Node::LiveCount() { return g_LiveCount; }
+
+Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
+  const Ref<Node> node = CreateDormant(std::move(name), parent);
+  node->Wake();
+  return node;
+}
+
+Ref<Node> Node::CreateDormant(std::string name, const Ref<Node>& parent) {
+  const std::shared_ptr<Node> node(new Node);
+  node->m_Name = std::move(name);
+  node->m_Dormant = true;
+  node->Attach(parent ? *parent : SceneRoot(), node);
+  return node;
+}
+
+void Node::Wake() {
+  m_Dormant = false;
+  UpdateActivity();
+}
+
+std::string Node::Path() const { return ParentPointer() ? m_Parent->Path() + "/" + m_Name : m_Name; }
+
+void Node::SetActive(bool active) {
+  if (m_ActiveSelf == active) return;
+  m_ActiveSelf = active;
+  UpdateActivity();
+}
+
+// Every flag is settled before the first hook runs, so hooks see the final state and may change it again.
+void Node::UpdateActivity() {
+  std::vector<std::shared_ptr<Component>> affected;
+  SpreadActivity(affected);
+  TreeChanged();
+  if (m_Parent) m_Parent->TreeChanged();
+  if (!m_ActiveInHierarchy) {
+    for (const auto& component : affected) component->StopAllRoutines();
+  }
+  for (const auto& component : affected) component->FollowActivity();
+}
+
+void Node::SpreadActivity(std::vector<std::shared_ptr<Component>>& affected) {
+  const bool active = m_ActiveSelf && !m_Dormant && !m_Dying && m_Parent && m_Parent->m_ActiveInHierarchy;
+  if (active == m_ActiveInHierarchy) return;
+  m_ActiveInHierarchy = active;
+  affected.insert(affected.end(), m_Components.begin(), m_Components.end());
+  for (const auto& child : m_Children) child->SpreadActivity(affected);
+}
+
+void Node::TreeChanged() {
+  ++g_TreeVersion;
+  if (g_LayoutListener && m_Parent) g_LayoutListener(*this);
+}
+
+void Node::RectangleChanged() {
+  InvalidateWorld();
+  if (g_LayoutListener) g_LayoutListener(*this);
+}
+
+Node* Node::ParentPointer() const { return m_Parent == &SceneRoot() ? nullptr : m_Parent; }
+
+void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
+  m_Parent = &parent;
+  parent.m_Children.push_back(std::move(self));
+  InvalidateWorld();
+  parent.TreeChanged();
+}
+
+std::shared_ptr<Node> Node::Detach() {
+  auto& siblings = m_Parent->m_Children;
+  const auto place = siblings.begin() + SiblingIndex();
+  std::shared_ptr<Node> self = std::move(*place);
+  siblings.erase(place);
+  std::exchange(m_Parent, nullptr)->TreeChanged();
+  return self;
+}
+
+void Node::SetParent(const Ref<Node>& parent, bool keepWorld) {
+  Node& target = parent ? *parent : SceneRoot();
+  if (&target == m_Parent || m_Dying) return;
+  if (target.IsChildOf(this)) throw std::logic_error(fmt::format("{} cannot be moved below itself", Path()));
+
+  const Vector3 position = Position();
+  const float rotation = Rotation();
+  const Vector2 scale = WorldScale(), size = Size();
+  Attach(target, Detach());
+  if (keepWorld) {
+    const Vector2 outer = target.WorldScale();
+    if (outer.x != 0 && outer.y != 0) SetLocalScale(Vector3(scale / outer, m_Scale.z));
+    SetSize(size);
+    SetRotation(rotation);
+    SetPosition(position);
+  }
+  UpdateActivity();
+}
+
+Ref<Node> Node::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
+  return m_Children[index];
+}
+
+std::vector<Ref<Node>> Node::Children() const { return {m_Children.begin(), m_Children.end()}; }
+
+int Node::SiblingIndex() const {
+  const auto& siblings = m_Parent->m_Children;
+  return static_cast<int>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+  auto& siblings = m_Parent->m_Children;
+  const auto from = siblings.begin() + SiblingIndex();
+  const auto to = siblings.begin() + std::clamp(index, 0, m_Parent->ChildCount() - 1);
+  if (from == to) return;
+  if (from < to) {
+    std::rotate(from, from + 1, to + 1);
+  } else {
+    std::rotate(to, from, from + 1);
+  }
+  m_Parent->TreeChanged();
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(m_Parent->ChildCount() - 1); }
+
+bool Node::IsChildOf(const Ref<Node>& ancestor) const {
+  for (const Node* node = this; node; node = node->m_Parent) {
+    if (node == ancestor.Get()) return true;
+  }
+  return false;
+}
+
+Ref<Node> Node::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  for (const auto& child : m_Children) {
+    if (child->m_Name != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Ref<Node> found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Ref<Node> Node::FindDescendant(std::string_view name) const {
+  for (const auto& child : m_Children) {
+    if (child->m_Name == name) return child;
+    if (Ref<Node> found = child->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
+Ref<Component> Node::AddComponent(const ClassInfo& type) {
+  const auto component = std::dynamic_pointer_cast<Component>(type.Create());
+  if (!component) throw std::logic_error(fmt::format("{} is not a component that can be created", type.name));
+  component->m_Node = this;
+  m_Components.push_back(component);
+  TreeChanged();
+  component->FollowActivity();
+  return component;
+}
+
+bool Node::SendMessage(std::string_view method, const std::string& argument) {
+  bool received = false;
+  for (const auto& component : std::vector(m_Components)) {
+    if (!component->IsDestroyed()) received |= CallMethod(*component, method, argument);
+  }
+  return received;
+}
+
+void* Node::FindFirst(Cast cast, Reach reach) const {
+  for (const auto& component : m_Components) {
+    if (void* found = cast(component.get())) return found;
+  }
+  if (reach == Reach::Self) return nullptr;
+  if (reach == Reach::Parents) return m_Parent ? m_Parent->FindFirst(cast, reach) : nullptr;
+  for (const auto& child : m_Children) {
+    if (reach == Reach::ActiveChildren && !child->m_ActiveSelf) continue;
+    if (void* found = child->FindFirst(cast, reach)) return found;
+  }
+  return nullptr;
+}
+
+void Node::FindAll(Cast cast, Reach reach, std::vector<void*>& found) const {
+  for (const auto& component : m_Components) {
+    if (void* each = cast(component.get())) found.push_back(each);
+  }
+  if (reach == Reach::Self) return;
+  for (const auto& child : m_Children) {
+    if (reach == Reach::AllChildren || child->m_ActiveSelf) child->FindAll(cast, reach, found);
+  }
+}
+
+void Destroy(const Ref<Node>& node, float delay) {
+  if (node) SceneLoop::DestroyLater(node, delay);
+}
+
+void DestroyImmediate(const Ref<Node>& node) {
+  if (node) SceneLoop::DestroyNow(*node);
+}

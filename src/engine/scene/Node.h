@@ -1,0 +1,235 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+
+class ClassInfo;
+class Component;
+
+// What a node asks of the row, column or grid it sits in.
+struct LayoutHints {
+  static constexpr float kAuto = -1;
+
+  float width = kAuto, height = kAuto;  // kAuto: as large as the content.
+  float minWidth = 0, minHeight = 0;
+  float maxWidth = kAuto, maxHeight = kAuto;
+  float grow = 0;       // Its share of the room that is left over.
+  bool ignore = false;  // Placed by its own anchors, taking no room.
+
+  bool operator==(const LayoutHints&) const = default;
+};
+
+// One object of the scene: a name, a place in the tree, a transform, a rectangle and components.
+// The rectangle matters to UI; for scene objects it is empty, and the anchored position is the local position.
+class Node final : public Object {
+ public:
+  // Without a parent it is a root of the scene.
+  static Ref<Node> Create(std::string name, const Ref<Node>& parent = nullptr);
+  // The same, but no hook runs below it until Wake: for building a tree whose fields are bound afterwards.
+  static Ref<Node> CreateDormant(std::string name, const Ref<Node>& parent = nullptr);
+  void Wake();
+  ~Node() override;
+
+  const std::string& Name() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
+  // "Root/Child/This".
+  std::string Path() const;
+
+  // Activity. Hooks run before SetActive returns.
+  void SetActive(bool active);
+  bool ActiveSelf() const { return m_ActiveSelf; }
+  bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+
+  // The tree.
+  Ref<Node> Parent() const { return ParentPointer(); }
+  // Becomes the last child. It keeps its place in the world, or else its anchored position, rotation and scale.
+  void SetParent(const Ref<Node>& parent, bool keepWorld = true);
+  int ChildCount() const { return static_cast<int>(m_Children.size()); }
+  // Throws when out of range.
+  Ref<Node> GetChild(int index) const;
+  std::vector<Ref<Node>> Children() const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // True for the node itself too.
+  bool IsChildOf(const Ref<Node>& ancestor) const;
+  // A child by name or by a path "A/B"; a descendant at any depth, depth first. Both see inactive nodes.
+  Ref<Node> Find(std::string_view path) const;
+  Ref<Node> FindDescendant(std::string_view name) const;
+
+  // Components. T may be a base class or an interface.
+  Ref<Component> AddComponent(const ClassInfo& type);
+  template <class T>
+  Ref<T> AddComponent();
+  template <class T>
+  Ref<T> GetOrAddComponent();
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const;
+  // These three look at this node too.
+  template <class T>
+  Ref<T> GetComponentInParent() const;
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  // Calls a method named in METHODS on every component here that has it. False when none has.
+  bool SendMessage(std::string_view method, const std::string& argument = "");
+
+  // The transform. Rotation is in degrees, counter-clockwise; z is only a depth, summed down the tree.
+  // The Vector2 forms leave z alone.
+  Vector3 LocalPosition() const;
+  void SetLocalPosition(Vector3 position);
+  void SetLocalPosition(Vector2 position) { SetLocalPosition(Vector3(position, m_Depth)); }
+  float LocalRotation() const { return m_Rotation; }
+  void SetLocalRotation(float degrees);
+  Vector3 LocalScale() const { return m_Scale; }
+  void SetLocalScale(Vector3 scale);
+  void SetLocalScale(float scale) { SetLocalScale(Vector3(scale)); }
+
+  Vector3 Position() const;
+  void SetPosition(Vector3 position);
+  void SetPosition(Vector2 position) { SetPosition(Vector3(position, Position().z)); }
+  float Rotation() const;
+  void SetRotation(float degrees);
+  Vector2 WorldScale() const;
+  const Affine& LocalToWorld() const;
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  // The rectangle. Anchors are fractions of the parent's rectangle, the pivot a fraction of this one; the size is the
+  // distance between the anchors plus the size delta.
+  Vector2 AnchorMin() const { return m_AnchorMin; }
+  Vector2 AnchorMax() const { return m_AnchorMax; }
+  void SetAnchors(Vector2 min, Vector2 max);
+  Vector2 Pivot() const { return m_Pivot; }
+  void SetPivot(Vector2 pivot);
+  Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
+  void SetAnchoredPosition(Vector2 position);
+  Vector2 SizeDelta() const { return m_SizeDelta; }
+  void SetSizeDelta(Vector2 delta);
+  Vector2 Size() const;
+  void SetSize(Vector2 size);
+  Rect LocalRect() const;
+  Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
+
+  const LayoutHints& Hints() const { return m_Hints; }
+  void SetHints(const LayoutHints& hints);
+
+  // For the engine's own walks, which must not change the tree meanwhile.
+  Node* ParentPointer() const;
+  const std::vector<std::shared_ptr<Node>>& ChildList() const { return m_Children; }
+  const std::vector<std::shared_ptr<Component>>& ComponentList() const { return m_Components; }
+  // The nameless node above all roots.
+  static Node& SceneRoot();
+  // Changes whenever a node or component is added, removed, moved in the tree, shown or hidden.
+  static uint64_t TreeVersion();
+  // The layout hears of every node whose activity, children, hints or rectangle changed.
+  static void SetLayoutListener(void (*listener)(Node&));
+  static int LiveCount();
+
+ private:
+  friend class SceneLoop;
+  friend Ref<Node> Instantiate(const Ref<Node>& original, const Ref<Node>& parent);
+
+  Node();
+  void Attach(Node& parent, std::shared_ptr<Node> self);
+  std::shared_ptr<Node> Detach();
+  void UpdateActivity();
+  void SpreadActivity(std::vector<std::shared_ptr<Component>>& affected);
+  void InvalidateWorld();
+  void RectangleChanged();
+  void TreeChanged();
+  Vector2 AnchorPoint() const;
+
+  // Finds components by a cast that the caller supplies, so that the templates above stay small.
+  using Cast = void* (*)(Component*);
+  template <class T>
+  static void* CastTo(Component* component) {
+    return dynamic_cast<T*>(component);
+  }
+  enum class Reach { Self, Parents, ActiveChildren, AllChildren };
+  void* FindFirst(Cast cast, Reach reach) const;
+  void FindAll(Cast cast, Reach reach, std::vector<void*>& found) const;
+  template <class T>
+  std::vector<Ref<T>> FindAll(Reach reach) const;
+
+  std::string m_Name;
+  Node* m_Parent = nullptr;
+  std::vector<std::shared_ptr<Node>> m_Children;
+  std::vector<std::shared_ptr<Component>> m_Components;
+  bool m_ActiveSelf = true, m_ActiveInHierarchy = false, m_Dormant = false, m_Dying = false;
+
+  Vector2 m_AnchoredPosition, m_SizeDelta;
+  Vector2 m_AnchorMin{0.5f}, m_AnchorMax{0.5f}, m_Pivot{0.5f};
+  Vector3 m_Scale{1};
+  float m_Depth = 0, m_Rotation = 0;
+  LayoutHints m_Hints;
+
+  // While a node is stale, so is everything below it.
+  mutable bool m_WorldStale = true;
+  mutable Affine m_World;
+  mutable float m_WorldDepth = 0;
+};
+
+// Destroys the node and all below it at the end of the frame, or of the frame in which `delay` scaled seconds are over.
+// An empty or dead Ref is ignored.
+void Destroy(const Ref<Node>& node, float delay = 0);
+// The hooks run now; the memory still lasts to the end of the frame.
+void DestroyImmediate(const Ref<Node>& node);
+
+// A copy of the node and all below it, as last child of `parent`. References within the original point within the copy.
+Ref<Node> Instantiate(const Ref<Node>& original, const Ref<Node>& parent = nullptr);
+
+template <class T>
+Ref<T> Node::AddComponent() {
+  static_assert(std::is_same_v<typename T::Self, T>, "the class lacks its COMPONENT line");
+  return AddComponent(T::StaticClass()).template As<T>();
+}
+
+template <class T>
+Ref<T> Node::GetOrAddComponent() {
+  const Ref<T> found = GetComponent<T>();
+  return found ? found : AddComponent<T>();
+}
+
+template <class T>
+Ref<T> Node::GetComponent() const {
+  return static_cast<T*>(FindFirst(&CastTo<T>, Reach::Self));
+}
+
+template <class T>
+Ref<T> Node::GetComponentInParent() const {
+  return static_cast<T*>(FindFirst(&CastTo<T>, Reach::Parents));
+}
+
+template <class T>
+Ref<T> Node::GetComponentInChildren(bool includeInactive) const {
+  return static_cast<T*>(FindFirst(&CastTo<T>, includeInactive ? Reach::AllChildren : Reach::ActiveChildren));
+}
+
+template <class T>
+std::vector<Ref<T>> Node::GetComponents() const {
+  return FindAll<T>(Reach::Self);
+}
+
+template <class T>
+std::vector<Ref<T>> Node::GetComponentsInChildren(bool includeInactive) const {
+  return FindAll<T>(includeInactive ? Reach::AllChildren : Reach::ActiveChildren);
+}
+
+template <class T>
+std::vector<Ref<T>> Node::FindAll(Reach reach) const {
+  std::vector<void*> found;
+  FindAll(&CastTo<T>, reach, found);
+  std::vector<Ref<T>> refs;
+  for (void* each : found) refs.push_back(static_cast<T*>(each));
+  return refs;
+}

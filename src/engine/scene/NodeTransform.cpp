@@ -1,0 +1,127 @@
+// Where a node is: its transform and its rectangle.
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+void Node::InvalidateWorld() {
+  if (m_WorldStale) return;
+  m_WorldStale = true;
+  for (const auto& child : m_Children) child->InvalidateWorld();
+}
+
+// The point of the parent's rectangle from which the anchored position is measured.
+Vector2 Node::AnchorPoint() const {
+  if (!m_Parent) return {};
+  return (glm::mix(m_AnchorMin, m_AnchorMax, m_Pivot) - m_Parent->m_Pivot) * m_Parent->Size();
+}
+
+Vector3 Node::LocalPosition() const { return {AnchorPoint() + m_AnchoredPosition, m_Depth}; }
+
+void Node::SetLocalPosition(Vector3 position) {
+  m_AnchoredPosition = Vector2(position) - AnchorPoint();
+  m_Depth = position.z;
+  InvalidateWorld();
+}
+
+void Node::SetLocalRotation(float degrees) {
+  m_Rotation = degrees;
+  InvalidateWorld();
+}
+
+void Node::SetLocalScale(Vector3 scale) {
+  m_Scale = scale;
+  InvalidateWorld();
+}
+
+const Affine& Node::LocalToWorld() const {
+  if (m_WorldStale) {
+    m_World = Affine::From(Vector2(LocalPosition()), m_Rotation, Vector2(m_Scale));
+    m_WorldDepth = m_Depth;
+    if (m_Parent) {
+      m_World = m_Parent->LocalToWorld() * m_World;
+      m_WorldDepth += m_Parent->m_WorldDepth;
+    }
+    m_WorldStale = false;
+  }
+  return m_World;
+}
+
+Vector3 Node::Position() const {
+  const Vector2 origin = LocalToWorld().origin;
+  return {origin, m_WorldDepth};
+}
+
+void Node::SetPosition(Vector3 position) {
+  if (!m_Parent) return;
+  // Under a parent scaled to zero every local position is the same place, so the present one is kept.
+  if (m_Parent->LocalToWorld().Determinant() != 0) SetLocalPosition(m_Parent->InverseTransformPoint(position));
+}
+
+float Node::Rotation() const {
+  if (!m_Parent) return m_Rotation;
+  const bool mirrored = m_Parent->LocalToWorld().Determinant() < 0;
+  return m_Parent->Rotation() + (mirrored ? -m_Rotation : m_Rotation);
+}
+
+void Node::SetRotation(float degrees) {
+  const float turn = degrees - m_Parent->Rotation();
+  SetLocalRotation(m_Parent->LocalToWorld().Determinant() < 0 ? -turn : turn);
+}
+
+Vector2 Node::WorldScale() const { return Vector2(m_Scale) * (m_Parent ? m_Parent->WorldScale() : Vector2(1)); }
+
+Vector3 Node::TransformPoint(Vector3 local) const {
+  const Vector2 point = LocalToWorld().Apply(Vector2(local));
+  return {point, m_WorldDepth + local.z};
+}
+
+Vector3 Node::InverseTransformPoint(Vector3 world) const {
+  const Affine& transform = LocalToWorld();
+  const Vector2 point = transform.Inverse().ApplyToVector(Vector2(world) - transform.origin);
+  return {point, world.z - m_WorldDepth};
+}
+
+void Node::SetAnchors(Vector2 min, Vector2 max) {
+  if (min == m_AnchorMin && max == m_AnchorMax) return;
+  m_AnchorMin = min;
+  m_AnchorMax = max;
+  RectangleChanged();
+}
+
+void Node::SetPivot(Vector2 pivot) {
+  if (pivot == m_Pivot) return;
+  m_Pivot = pivot;
+  RectangleChanged();
+}
+
+void Node::SetAnchoredPosition(Vector2 position) {
+  m_AnchoredPosition = position;
+  InvalidateWorld();
+}
+
+void Node::SetSizeDelta(Vector2 delta) {
+  if (delta == m_SizeDelta) return;
+  m_SizeDelta = delta;
+  RectangleChanged();
+}
+
+Vector2 Node::Size() const {
+  if (m_AnchorMin == m_AnchorMax || !m_Parent) return m_SizeDelta;
+  return (m_AnchorMax - m_AnchorMin) * m_Parent->Size() + m_SizeDelta;
+}
+
+void Node::SetSize(Vector2 size) {
+  SetSizeDelta(m_Parent ? size - (m_AnchorMax - m_AnchorMin) * m_Parent->Size() : size);
+}
+
+Rect Node::LocalRect() const {
+  const Vector2 size = Size();
+  return {-m_Pivot * size, (1.0f - m_Pivot) * size};
+}
+
+void Node::SetHints(const LayoutHints& hints) {
+  if (hints == m_Hints) return;
+  m_Hints = hints;
+  RectangleChanged();
+}

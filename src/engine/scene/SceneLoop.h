@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The scene's share of each frame: first-frame hooks, ticks and destruction. Only the scene's own sources use it.
+class SceneLoop {
+ public:
+  enum TickList { kFixedTick, kTick, kLateTick, kAfterRender };
+
+  static void Join(Component& component);
+  static void Leave(Component& component);
+  static void RunFirstFrames();
+  static void Tick(TickList list, void (Component::*hook)(), const char* hookName);
+
+  static void DestroyLater(Ref<Object> target, float delay);
+  static void DestroyNow(Node& node);
+  static void DestroyNow(Component& component);
+  static void DestroyDue();
+
+ private:
+  static void Bury(Node& node);
+};

@@ -1,0 +1,1 @@
+#include "engine/templates/Template.h"

@@ -1,0 +1,212 @@
+#include "support/TestSupport.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> g_Calls;
+
+// Writes down its hooks, and runs what a test gives it inside them.
+class Probe : public Component {
+  COMPONENT(Probe, Component, other, amount)
+  METHODS(Add, Say, Ping)
+
+ public:
+  void OnCreated() override {
+    Note("created");
+    whenCreated();
+  }
+  void OnEnabled() override { Note("enabled"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+  void Note(const std::string& what) { g_Calls.push_back(node()->Name() + " " + what); }
+  void Count() { ++amount; }
+
+  Routine Do(Action<> action, int depth) {
+    if (depth > 0) co_return co_await Do(action, depth - 1);
+    co_await WaitSeconds(0);
+    action();
+    ++amount;
+    co_await NextFrame();
+    amount += 10;
+  }
+
+  OptionalRef<Node> other;
+  float amount = 0;
+  Action<> whenCreated, whenTicked;
+
+ private:
+  void FrameTick() override { whenTicked(); }
+  void Add(float more) { amount += more; }
+  void Say(const std::string& text) { Note(text); }
+  void Ping() { Note("ping"); }
+};
+REGISTER(Probe)
+
+Ref<Probe> MakeProbe(const std::string& name, const Ref<Node>& parent = nullptr) {
+  return Node::Create(name, parent)->AddComponent<Probe>();
+}
+
+TEST(Scene, HooksRunInHierarchyOrderAndAComponentMayHideItself) {
+  const auto root = Node::CreateDormant("root");
+  const auto a = MakeProbe("a", root), b = MakeProbe("b", root);
+  MakeProbe("a1", a->node());
+  b->whenCreated = [b] { b->SetActive(false); };
+  root->Wake();
+  Frame::Step();
+  Destroy(root);
+  EXPECT_TRUE(a);
+  Frame::Step();
+  EXPECT_FALSE(a);
+  EXPECT_THROW(a->Count(), std::runtime_error);
+  EXPECT_THAT(g_Calls,
+              ElementsAre("a created", "a enabled", "a1 created", "a1 enabled", "b created", "a first", "a1 first",
+                          "a disabled", "a1 disabled", "a destroyed", "a1 destroyed", "b destroyed"));
+}
+
+TEST(Scene, AThrowingTickIsLoggedAndTheFrameGoesOn) {
+  const auto a = MakeProbe("a"), b = MakeProbe("b");
+  a->whenTicked = [a] {
+    DestroyImmediate(a->node());
+    a->Count();
+  };
+  b->whenTicked = Bind(b, &Probe::Count);
+  const ExpectedError error("Probe::FrameTick");
+  Frame::Run(2);
+  EXPECT_EQ(b->amount, 2);
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPlaceUnderMirroredAndFlatParents) {
+  const auto mirrored = Node::Create("mirrored"), flat = Node::Create("flat"), node = Node::Create("node");
+  mirrored->SetLocalScale(Vector3(-2, 2, 1));
+  mirrored->SetLocalRotation(90);
+  mirrored->SetPosition(Vector3(1, 1, 1));
+  flat->SetLocalScale(0);
+  node->SetPosition(Vector3(3, 4, 5));
+  node->SetParent(mirrored);
+  EXPECT_LT(glm::distance(node->Position(), Vector3(3, 4, 5)), 1e-5);
+  EXPECT_LT(glm::distance(node->LocalToWorld().xAxis, Vector2(1, 0)), 1e-5);
+  node->SetParent(flat);
+  EXPECT_TRUE(std::isfinite(node->LocalPosition().x + node->LocalScale().x));
+  EXPECT_THROW(flat->SetParent(node), std::logic_error);
+}
+
+TEST(Scene, AnchoredChildrenFollowTheirParentsRectangle) {
+  const auto parent = Node::Create("parent"), bar = Node::Create("bar", parent);
+  bar->SetAnchors({0, 1}, {1, 1});
+  bar->SetPivot({0.5f, 1});
+  bar->SetSizeDelta({-20, 30});
+  EXPECT_EQ(bar->Position().y, 0);
+  parent->SetSize({200, 100});
+  EXPECT_EQ(bar->WorldRect(), (Rect{{-90, 20}, {90, 50}}));
+}
+
+TEST(Scene, ACloneRemapsReferencesInsideItselfOnly) {
+  const auto outside = Node::Create("outside");
+  const auto cell = MakeProbe("cell"), inner = MakeProbe("inner", cell->node());
+  cell->other = inner->node();
+  cell->amount = 3;
+  inner->other = outside;
+  const auto copy = Instantiate(cell, cell->node());
+  EXPECT_EQ(copy->amount, 3);
+  EXPECT_EQ(copy->other, copy->node()->Find("inner"));
+  EXPECT_EQ(copy->other->GetComponent<Probe>()->other, outside);
+}
+
+TEST(Callbacks, BindIsSkippedAndKeepStillRunsAfterTheOwnerIsGone) {
+  const auto probe = MakeProbe("a");
+  float seen = 0;
+  const Action<> bound = Bind(probe, [&] { seen = -1; });
+  const Action<> kept = Keep(probe, [&seen, self = probe.Get()] { seen = self->amount; });
+  probe->amount = 7;
+  Destroy(probe->node());
+  Frame::Step();
+  kept();
+  bound();
+  EXPECT_EQ(seen, 7);
+}
+
+TEST(Callbacks, ListenersAreKnownByMethodAndMayLeaveDuringACall) {
+  const auto a = MakeProbe("a"), b = MakeProbe("b");
+  Event<> event;
+  event.Add([&] { event.Remove(Bind(a, &Probe::Count)); });
+  EXPECT_TRUE(event.Add(Bind(a, &Probe::Count)));
+  EXPECT_FALSE(event.Add(Bind(a, &Probe::Count)));
+  EXPECT_TRUE(event.Add(Bind(b, &Probe::Count)));
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(a->amount, 1);
+  EXPECT_EQ(b->amount, 2);
+}
+
+TEST(Reflection, MethodsAreCalledByName) {
+  const auto probe = MakeProbe("a");
+  g_Calls.clear();
+  probe->node()->SendMessage("Add", "1.5");
+  probe->node()->SendMessage("Say", "hello");
+  probe->node()->SendMessage("Ping");
+  EXPECT_FALSE(probe->node()->SendMessage("Count"));
+  EXPECT_EQ(probe->amount, 1.5f);
+  EXPECT_THAT(g_Calls, ElementsAre("a hello", "a ping"));
+}
+
+ENUM(EMood, Calm, 开心 = 5, Cross)
+
+struct Entry {
+  EMood mood = EMood::Calm;
+  std::optional<std::vector<int64_t>> counts;
+  OrderedMap<EMood, Shared<Entry>> friends;
+  FIELDS(mood, counts, friends)
+};
+
+TEST(Reflection, DeepCopiesShareNothing) {
+  Entry entry{EMood::Cross, std::vector<int64_t>{INT64_MAX}, {}};
+  entry.friends[EMood::开心] = MakeShared<Entry>();
+  const Entry copy = DeepCopy(entry);
+  entry.friends[EMood::开心]->mood = EMood::Cross;
+  EXPECT_EQ(copy.friends.at(*ParseEnum<EMood>("开心"))->mood, EMood::Calm);
+  EXPECT_EQ(copy.counts, entry.counts);
+  EXPECT_EQ(EnumName(static_cast<EMood>(6)), "Cross");
+}
+
+TEST(Routines, ANestedRoutineMayStopReplaceHideOrDestroyItsOwner) {
+  const std::vector<Action<Ref<Probe>>> endings = {
+      [](Ref<Probe> probe) { probe->StopRoutine("job"); },
+      [](Ref<Probe> probe) { probe->StartRoutine("job", Routine()); },
+      [](Ref<Probe> probe) { probe->SetActive(false); },
+      [](Ref<Probe> probe) { DestroyImmediate(probe->node()); },
+  };
+  for (const auto& ending : endings) {
+    const auto probe = MakeProbe("a");
+    const auto pinned = std::static_pointer_cast<Probe>(probe->Pin());
+    probe->StartRoutine("job", probe->Do([=] { ending(probe); }, 4));
+    EXPECT_EQ(pinned->amount, 0);
+    Frame::Run(3);
+    EXPECT_EQ(pinned->amount, 1);
+    EXPECT_EQ(RunningRoutineCount(), 0);
+  }
+}
+
+Routine WaitAround(std::vector<double>* times, std::string name) {
+  co_await WaitSeconds(1);
+  times->push_back(Host::RealSeconds());
+  co_await WaitRealSeconds(1);
+  times->push_back(Host::RealSeconds());
+  co_await WaitUntil([name] { return static_cast<bool>(Scene::Find(name)); });
+  throw std::runtime_error("found " + name);
+}
+
+TEST(Routines, WaitsFollowTheirClocksAndAnExceptionEndsOnlyTheRoutine) {
+  std::vector<double> times;
+  Time::SetScale(0.5f);
+  const auto handle = MakeProbe("a")->StartRoutine(WaitAround(&times, "a node whose name is too long to be inline"));
+  Frame::RunFor(4);
+  EXPECT_THAT(times, ElementsAre(testing::DoubleNear(2, 1e-3), testing::DoubleNear(3, 1e-3)));
+  const ExpectedError error("found a node");
+  Node::Create("a node whose name is too long to be inline");
+  Frame::Step();
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+}  // namespace
