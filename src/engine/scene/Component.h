@@ -33,6 +33,9 @@ class Component : public Object {
   virtual void OnDestroyed() {}
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnAppQuit() {}
+  // Asked once per template, with every field bound and before any hook: what is wrong with the settings, such as a
+  // method or a node path that does not exist. Empty when nothing is.
+  virtual std::string FindTemplateMistake() const { return {}; }
 
   const Ref<Node>& node() const { return m_Node; }
 

@@ -1,1 +1,229 @@
 #include "engine/templates/Template.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+#include <map>
+
+#include "engine/base/Logging.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Component.h"
+#include "engine/templates/NodeSettings.h"
+#include "engine/templates/TemplatePlan.h"
+
+namespace {
+
+// Follows ".field" and "[index or key]" steps, making list elements and nullable values on the way.
+Value Follow(Value value, std::string_view steps) {
+  while (value && !steps.empty()) {
+    if (value.Kind() == ValueKind::Nullable) value = value.Target() ? value.Target() : value.Emplace();
+    const bool indexed = steps[0] == '[';
+    const size_t end = std::min(steps.find_first_of(indexed ? "]" : ".[", 1), steps.size());
+    const std::string_view step = steps.substr(1, end - 1);
+    steps.remove_prefix(std::min(end + indexed, steps.size()));
+    const int64_t index = ParseInteger(step).value_or(-1);
+    if (!indexed && value.Kind() == ValueKind::Record) {
+      value = value.Fields().Find(step);
+    } else if (indexed && value.Kind() == ValueKind::Map) {
+      value = value.Entry(step);
+    } else if (indexed && value.Kind() == ValueKind::List && index >= 0) {
+      while (value.Count() <= static_cast<size_t>(index)) value.Append();
+      value = value.At(index);
+    } else {
+      return {};
+    }
+  }
+  return value;
+}
+
+// The node itself when the field takes one, else its first component that fits, else the first that fits below it.
+bool BindReference(Value field, Node& node) {
+  if (field.Kind() != ValueKind::Reference) return false;
+  if (field.SetObject(&node)) return true;
+  for (const auto& component : node.ComponentList()) {
+    if (field.SetObject(component.get())) return true;
+  }
+  for (const auto& child : node.ChildList()) {
+    if (BindReference(field, *child)) return true;
+  }
+  return false;
+}
+
+// Makes one instance of a plan below a dormant root. Throws TemplateError.
+class Builder {
+ public:
+  void Build(const PlannedNode& plan, Node& root) {
+    Create(plan, root, nullptr);
+    for (const Built& built : m_Nodes) {
+      for (const PlannedSetting& setting : built.plan->settings) SetField(built, setting);
+    }
+    for (const Built& built : m_Nodes) {
+      for (const PlannedSetting& ref : built.plan->refs) BindToEnclosing(built, ref);
+    }
+  }
+
+  void Check() const {
+    for (const Built& built : m_Nodes) {
+      for (const Part& part : built.parts) {
+        const std::string& type = part.component->Class().name;
+        for (const auto& [name, value] : part.fields) {
+          if (value.Kind() != ValueKind::Reference || value.IsOptionalReference() || value.GetObject()) continue;
+          throw TemplateError(part.place, fmt::format("{}.{} is not bound", type, name));
+        }
+        const std::string mistake = part.component->FindTemplateMistake();
+        if (!mistake.empty()) throw TemplateError(part.place, fmt::format("{}: {}", type, mistake));
+      }
+    }
+  }
+
+ private:
+  struct Part {
+    Component* component;
+    FieldList fields;
+    SourcePlace place;
+
+    // `path` is "field", or "Class.field", followed by any steps.
+    Value Find(std::string_view path) const {
+      const std::string& type = component->Class().name;
+      if (path.starts_with(type) && path.substr(type.size()).starts_with('.')) path.remove_prefix(type.size() + 1);
+      const size_t end = std::min(path.find_first_of(".["), path.size());
+      return Follow(fields.Find(path.substr(0, end)), path.substr(end));
+    }
+  };
+
+  struct Built {
+    const PlannedNode* plan;
+    Node* node;
+    const Built* parent;
+    std::vector<Part> parts;
+  };
+
+  void Create(const PlannedNode& plan, Node& node, const Built* parent) {
+    Built& built = m_Nodes.emplace_back(Built{&plan, &node, parent, {}});
+    ApplyNodeSettings(plan.settings, node);
+    for (const auto& [type, place] : plan.components) {
+      Component* component = node.AddComponent(*type).Get();
+      built.parts.push_back({component, type->FieldsOf(*component).Fields(), place});
+    }
+    for (const PlannedNode& child : plan.children) Create(child, *Node::Create(child.name, &node), &built);
+  }
+
+  static void SetField(const Built& built, const PlannedSetting& setting) {
+    for (const Part& part : built.parts) {
+      const bool isSwitch = setting.name == part.component->Class().name + ".enabled";
+      if (isSwitch) return part.component->SetEnabled(setting.text != "false");
+      const Value field = part.Find(setting.name);
+      if (!field) continue;
+      if (Assign(field, setting.text, built)) return;
+      throw TemplateError(setting.place,
+                          fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
+    }
+    if (!IsNodeSetting(setting.name))
+      throw TemplateError(setting.place, fmt::format("unknown attribute \"{}\"", setting.name));
+  }
+
+  static bool Assign(Value field, const std::string& text, const Built& built) {
+    if (field.Kind() == ValueKind::Reference) {
+      const Ref<Node> target = FindNear(built, text);
+      return target && BindReference(field, *target);
+    }
+    if (field.Kind() != ValueKind::List) return field.Parse(text);
+    field.Clear();
+    return std::ranges::all_of(SplitWords(text), [&](const auto& word) { return Assign(field.Append(), word, built); });
+  }
+
+  // "." is the node itself; a name or path is looked for below it, then below each of its ancestors.
+  static Ref<Node> FindNear(const Built& start, const std::string& path) {
+    if (path == ".") return start.node;
+    const size_t slash = path.find('/');
+    for (const Built* built = &start; built; built = built->parent) {
+      if (Ref<Node> found = built->node->Find(path)) return found;
+      const std::string_view first = std::string_view(path).substr(0, slash);
+      Ref<Node> found = built->node->Name() == first ? built->node : built->node->FindDescendant(first);
+      if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
+      if (found) return found;
+    }
+    return nullptr;
+  }
+
+  // Components written in the same file come first, so a nested template's fields do not capture the name.
+  static Value FindEnclosingField(const Built& start, const PlannedSetting& ref) {
+    for (const bool sameFileOnly : {true, false}) {
+      for (const Built* built = &start; built; built = built->parent) {
+        for (const Part& part : built->parts) {
+          if (sameFileOnly && part.place.scope != ref.place.scope) continue;
+          if (const Value field = part.Find(ref.name)) return field;
+        }
+      }
+    }
+    throw TemplateError(ref.place, fmt::format("no enclosing component has a field \"{}\"", ref.name));
+  }
+
+  static void BindToEnclosing(const Built& built, const PlannedSetting& ref) {
+    Value field = FindEnclosingField(built, ref);
+    if (field.Kind() == ValueKind::List) field = field.Append();
+    if (!BindReference(field, *built.node)) {
+      throw TemplateError(ref.place, fmt::format("nothing here has the type of the field \"{}\"", ref.name));
+    }
+  }
+
+  std::deque<Built> m_Nodes;
+};
+
+Ref<Node> BuildDormant(const TemplatePlan& plan, const Ref<Node>& parent) {
+  const Ref<Node> root = Node::CreateDormant(plan.name, parent);
+  try {
+    Builder builder;
+    builder.Build(plan.root, *root);
+    if (!plan.checked) builder.Check();
+    plan.checked = true;
+    return root;
+  } catch (const TemplateError& error) {
+    LogError(error.what());
+    DestroyImmediate(root);
+    return nullptr;
+  }
+}
+
+Shared<const TemplatePlan> PlanOrLog(const std::string& name, const std::function<PlannedNode()>& plan) {
+  try {
+    return MakeShared<TemplatePlan>(name, plan());
+  } catch (const TemplateError& error) {
+    LogError(error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+Template Template::Load(const Bundle& bundle, std::string_view name) {
+  static auto* plans = new std::map<std::string, Shared<const TemplatePlan>>;
+  Template loaded;
+  if (const auto file = bundle.Find(name, ".xml")) {
+    auto& plan = (*plans)[*file];
+    if (!plan) plan = PlanOrLog(file->stem(), [&] { return PlanTemplateFile(*file); });
+    loaded.m_Plan = plan;
+  }
+  return loaded;
+}
+
+Template Template::Parse(const std::string& name, const std::string& xml) {
+  Template parsed;
+  parsed.m_Plan = PlanOrLog(name, [&] { return PlanTemplateText(name, xml); });
+  return parsed;
+}
+
+const std::string& Template::Name() const { return m_Plan->name; }
+
+Ref<Node> Template::Instantiate(const Ref<Node>& parent) const {
+  const Ref<Node> root = BuildDormant(*m_Plan, parent);
+  if (root) root->Wake();
+  return root;
+}
+
+bool Template::Check() const {
+  const Ref<Node> root = BuildDormant(*m_Plan, nullptr);
+  const bool built = static_cast<bool>(root);
+  DestroyImmediate(root);
+  return built;
+}

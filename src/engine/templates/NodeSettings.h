@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/templates/TemplatePlan.h"
+
+// True for the attributes that describe the node itself, such as `pos`, `size` and `anchor`.
+bool IsNodeSetting(std::string_view name);
+
+// Applies those among the settings. Throws TemplateError for one that cannot be read.
+void ApplyNodeSettings(const std::vector<PlannedSetting>& settings, Node& node);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+class ClassInfo;
+
+// Where something was written. Each use of a nested template is a scope of its own.
+struct SourcePlace {
+  Shared<const std::string> file;
+  int line = 0;
+  int scope = 0;
+};
+
+class TemplateError : public std::runtime_error {
+ public:
+  TemplateError(const SourcePlace& place, const std::string& message)
+      : std::runtime_error(*place.file + ":" + std::to_string(place.line) + ": " + message) {}
+};
+
+struct PlannedSetting {
+  std::string name, text;
+  SourcePlace place;
+};
+
+struct PlannedComponent {
+  const ClassInfo* type;
+  SourcePlace place;
+};
+
+// One node of a template, with nested templates, parameters and styles already worked in.
+struct PlannedNode {
+  std::string name;
+  bool hasOwnName = false;
+  SourcePlace place;
+  std::vector<PlannedComponent> components;
+  std::vector<PlannedSetting> settings;  // Later ones override earlier ones.
+  std::vector<PlannedSetting> refs;      // `name` is the field that this node is bound to.
+  std::vector<PlannedNode> children;
+};
+
+struct TemplatePlan {
+  std::string name;
+  PlannedNode root;
+  mutable bool checked = false;
+};
+
+// Both throw TemplateError.
+PlannedNode PlanTemplateFile(const std::filesystem::path& file);
+PlannedNode PlanTemplateText(const std::string& name, const std::string& xml);
