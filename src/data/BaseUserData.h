@@ -1,0 +1,81 @@
+#pragma once
+
+#include "data/GameDataMgr.h"
+
+class RecordSlot;
+
+// A saved record: one JSON text under one storage key. A record lists its saved members with
+// DERIVED_FIELDS(BaseUserData, ...), ends every change with SaveData(), and has REGISTER_RECORD(Name) in its source
+// file; see SouvenirUserData.
+class BaseUserData : public Object {
+ public:
+  // Marks the record for the next frame's save pass.
+  virtual void SaveData() { NeedSaveFlag = true; }
+
+  // Runs on a new record when nothing readable was stored.
+  virtual void OnLoadFailAndNew() {}
+  // Runs on every record as it is loaded; only the records before it in GAME_RECORDS exist by then.
+  virtual void AfterLoaded() {}
+  // Runs at game start.
+  virtual void AfterAllLoaded() {}
+  virtual void BeforeSave() { SetSign(); }
+
+  // The storage key.
+  const std::string& DefaultFileName() const { return FileName; }
+  // The saved members, of a record that was loaded through its slot.
+  Value SavedFields();
+  // Clears the dirty mark and gives the text for the save queue.
+  std::string TakeSaveText();
+  // Queues the record by itself. Game code calls SaveData, which keeps a frame's changes together.
+  void Save();
+
+  // Stamps the record with the ids of the device that first writes it.
+  void SetSign();
+  const std::string& GetDeviceID() const { return deviceId; }
+  const std::string& GetUnionID() const { return unionId; }
+  const std::string& GetTkID() const { return tkID; }
+
+  std::string FileName;
+  std::string deviceId;
+  std::string unionId;
+  std::string tkID;
+  bool NeedSaveFlag = false;
+  FIELDS(deviceId, unionId, tkID, NeedSaveFlag)
+
+ private:
+  friend RecordSlot;
+  Value (*m_FieldsOf)(BaseUserData&) = nullptr;
+};
+
+// Where GameDataMgr keeps one record.
+class RecordSlot {
+ public:
+  template <class T>
+  RecordSlot(const char* key, std::type_identity<T>)
+      : RecordSlot(
+            key, []() -> BaseUserData* { return new T; },
+            [](BaseUserData& self) { return ValueOf(static_cast<T&>(self)); }) {}
+
+  // Null when no record has that storage key.
+  static RecordSlot* Find(const std::string& key);
+
+  const std::string& Key() const { return m_Key; }
+  // A record as its constructor leaves it.
+  Shared<BaseUserData> Create() const;
+
+  std::shared_ptr<BaseUserData> record;
+
+ private:
+  RecordSlot(const char* key, BaseUserData* (*create)(), Value (*fieldsOf)(BaseUserData&));
+
+  std::string m_Key;
+  BaseUserData* (*m_Create)();
+  Value (*m_FieldsOf)(BaseUserData&);
+};
+
+#define REGISTER_RECORD(Name) REGISTER_RECORD_AS(Name, Name)
+
+// For a record whose storage key is not its class name.
+#define REGISTER_RECORD_AS(Name, Key)                                \
+  static RecordSlot g_##Key##Slot(#Key, std::type_identity<Name>()); \
+  Shared<::Name> GameDataMgr::_##Key() { return std::static_pointer_cast<::Name>(g_##Key##Slot.record); }

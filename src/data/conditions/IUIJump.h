@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/TextList.h"
+
+// A shortcut to the place where the player can do something.
+struct IUIJump {
+  virtual ~IUIJump() = default;
+  // An EJumpType by name, or empty for no shortcut.
+  virtual std::string GetJumpType() const = 0;
+  virtual TextList GetJumpValues() const = 0;
+  virtual std::string GetMainJumpValue() const { return TextAt(GetJumpValues(), 0); }
+  // Whether the shortcut leads anywhere now. Shows no message.
+  virtual bool CheckCanJump() const;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/goods/GoodsID.h"
+
+class InBagItemUserDataArgs;
+struct InBagItemCfgsItem;
+enum class MathOperator : int;
+
+// A handle on the amount of one goods. It belongs to the run in which it was made.
+class BagItemOperation {
+ public:
+  explicit BagItemOperation(std::string goodsId);
+
+  const std::string& GoodsId() const { return m_GoodsID; }
+  const Shared<InBagItemCfgsItem>& GoodsConfig() const { return m_GoodsConfig; }
+  // Empty or 0 for unknown goods.
+  std::string ItemName() const;
+  std::string IconRes() const;
+  int64_t Count() const;
+  int64_t MaxCount() const;
+  int64_t TotalStoreCount() const;
+
+  // The sign of the value is ignored. A result below 0 or above the storage limit is refused whole.
+  bool Set(int64_t value, MathOperator operation);
+  bool Add(int64_t count);
+  bool Release(int64_t count);
+  bool SetDefault();
+
+ private:
+  void LoadDataRequire();
+
+  std::string m_GoodsID;
+  Shared<InBagItemCfgsItem> m_GoodsConfig;
+  Shared<InBagItemUserDataArgs> item;
+};
+
+// The way to the player's goods: `Bag::Money()->Add(100)`.
+namespace Bag {
+Shared<BagItemOperation> GetGoods(const std::string& goodsId);
+
+Shared<BagItemOperation> Money();
+Shared<BagItemOperation> Diamond();
+Shared<BagItemOperation> TGFlag();
+Shared<BagItemOperation> Ticket();
+Shared<BagItemOperation> TGExpBook();
+Shared<BagItemOperation> Contract();
+Shared<BagItemOperation> ExplorePower();
+
+// Forgets the handles above, which would outlive their record at a restart.
+void Clear();
+}  // namespace Bag

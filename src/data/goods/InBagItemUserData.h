@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/BaseUserData.h"
+#include "data/goods/GoodsItem.h"
+#include "data/goods/InBagItemCfgs.h"
+
+enum class MathOperator : int;
+
+// How much of one goods the player holds.
+class InBagItemUserDataArgs {
+ public:
+  InBagItemUserDataArgs() = default;
+  explicit InBagItemUserDataArgs(std::string goodsId) : ID(std::move(goodsId)) {}
+
+  const std::string& id() const { return ID; }
+  int64_t amount() const;
+  EInBagItemType bagItemType() const { return BagItemType; }
+
+  // Tests no limit and tells nobody; a gain of money counts as earned.
+  bool SetValue(int64_t value);
+  void SetInBagItemType(EInBagItemType type) { BagItemType = type; }
+
+ private:
+  std::string ID;
+  std::optional<std::string> Amount;
+  EInBagItemType BagItemType = EInBagItemType::Nil;
+  FIELDS(ID, Amount, BagItemType)
+};
+
+// The saved bag. Looking a goods up creates its entry with the goods' starting amount. A change that would go below 0
+// or above the storage limit is refused whole; an accepted one raises OnBagGoodsItemCountChangedArgs.
+class InBagItemUserData : public BaseUserData {
+ public:
+  using Entry = Shared<InBagItemUserDataArgs>;
+
+  void OnLoadFailAndNew() override { SaveData(); }
+  void AfterLoaded() override;
+
+  // Empty, with an error, for unknown goods or when the bag is full.
+  Entry GetDataById(const std::string& id);
+  bool Find(const std::string& id, Entry& entry);
+  int64_t GetAmountById(const std::string& id);
+  std::vector<Entry> GetList() const;
+  bool AddNewItem(const std::string& id, Entry& entry, int64_t amount);
+
+  // Whether the bag holds enough. Lines of one goods in a list add up; the first goods that is short is reported.
+  bool CheckConsum(const std::string& id, int64_t amount, int64_t& shortfall);
+  bool CheckConsum(const IGoods& goods, int64_t& shortfall);
+  bool CheckConsum(const std::vector<GoodsItem>& goods);
+  bool CheckConsum(const std::vector<GoodsItem>& goods, std::string& shortId, int64_t& shortfall);
+  bool CheckAmountIsReach(const std::string& id, int64_t target, float ratio);
+  std::string GetGoodsNotEnoughTip(const std::string& id, int64_t shortfall) const;
+
+  // The sign of the amount is ignored.
+  bool AddItem(const std::string& id, int64_t amount);
+  bool ReleaseItem(const std::string& id, int64_t amount);
+  // Spends all or nothing.
+  bool ReleaseItem(const std::vector<GoodsItem>& goods, std::string& shortId, int64_t& shortfall);
+  // Raises the event even when the amount stays the same.
+  bool ForceSetItemAmount(const std::string& id, int64_t amount);
+
+  int Capacity = 100;  // The most entries.
+  OrderedMap<std::string, Entry> Items;
+  DERIVED_FIELDS(BaseUserData, Capacity, Items)
+
+ private:
+  Entry RequireEntry(const std::string& id);
+  bool Change(const std::string& id, int64_t amount, MathOperator operation);
+};

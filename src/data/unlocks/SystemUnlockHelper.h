@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/conditions/Condition.h"
+#include "data/unlocks/SysID.h"
+
+// Answers whether a feature is open to the player, and calls back when that may have changed.
+namespace SystemUnlockHelper {
+// True when the unlock is saved, the feature has no row, or its conditions hold now. `showTip` floats the first unmet
+// condition over the screen.
+bool CheckIsUnlock(const std::string& systemId, bool showTip = false);
+// By the node's lock switch; true when it has none.
+bool CheckIsUnlock(const Ref<Node>& node, bool showTip = false);
+inline bool CheckSysAlwaysUnlock(const std::string&, bool = false) { return true; }
+// Nothing, with a warning, for a feature without a row.
+std::optional<std::vector<Condition>> GetUnlockCond(const std::string& systemId);
+
+// The action runs on every event that can change one of the feature's conditions.
+void AddListenerByCondition(const std::string& systemId, const Action<>& action);
+void RemoveListener(const std::string& systemId, const Action<>& action);
+void OnUnlockCondChanged(const std::string& conditionType);
+void Clear();
+}  // namespace SystemUnlockHelper
