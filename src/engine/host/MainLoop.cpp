@@ -1,0 +1,79 @@
+#include "engine/host/MainLoop.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/assets/Bundle.h"
+#include "engine/base/Frame.h"
+#include "engine/host/DataDirLock.h"
+#include "engine/host/DesktopEvents.h"
+#include "engine/host/Window.h"
+#include "engine/render/text/Font.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A little under a sixtieth of a second, so that where the display paces the frames, this does not interfere.
+constexpr auto kShortestFrame = std::chrono::microseconds(16000);
+constexpr int kPausedWaitMilliseconds = 250;
+
+Window* g_Window = nullptr;
+
+const FrameStep kDraw(FramePhase::Render, [] {
+  if (g_Window) g_Window->DrawScene();
+});
+
+void RequireInstallation() {
+  for (const std::filesystem::path& root : Content::Roots()) {
+    if (std::filesystem::is_directory(root)) continue;
+    throw std::runtime_error(fmt::format("The game's content folder {} is missing.", root.string()));
+  }
+  if (const std::string missing = Font::DescribeMissing(); !missing.empty()) throw std::runtime_error(missing);
+}
+
+void RunFrames(Window& window) {
+  Clock::time_point lastFrame = Clock::now() - kShortestFrame;
+  while (true) {
+    PumpDesktopEvents(window.PointsToScreen());
+    if (Host::ExitCode()) return;
+    if (Scene::IsPaused()) {
+      WaitForDesktopEvent(kPausedWaitMilliseconds);
+      lastFrame = Clock::now() - kShortestFrame;
+      continue;
+    }
+    const Clock::time_point now = Clock::now();
+    Frame::Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    std::this_thread::sleep_until(now + kShortestFrame);
+  }
+}
+
+int Play(Window& window, const std::string& scene) {
+  OfferDesktopServices();
+  g_Window = &window;
+  Scene::Load(scene);
+  RunFrames(window);
+  Scene::Quit();
+  g_Window = nullptr;
+  if (!Host::FailureMessage().empty()) window.ShowError(Host::FailureMessage());
+  return *Host::ExitCode();
+}
+
+}  // namespace
+
+int RunInWindow(const WindowOptions& options) {
+  try {
+    RequireInstallation();
+    Host::Start(options.host);
+    const DataDirLock lock(Host::DataDir());
+    Window window(options.title);
+    return Play(window, options.scene);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

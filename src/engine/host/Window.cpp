@@ -1,0 +1,91 @@
+#include "engine/host/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/base/Host.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+constexpr float kShareOfDisplay = 0.9f;
+constexpr float kSmallestScale = 0.3f;
+constexpr SDL_Color kBarColor{0x2b, 0x2a, 0x33, 0xff};
+
+// The largest rectangle of the screen's shape in the middle of an area.
+SDL_Rect FitScreen(int width, int height) {
+  const float scale = std::min(width / Host::kScreenWidth, height / Host::kScreenHeight);
+  const glm::ivec2 size = glm::max(glm::round(Host::ScreenSize() * scale), 1.0f);
+  return {(width - size.x) / 2, (height - size.y) / 2, size.x, size.y};
+}
+
+// Without a desktop, SDL falls back on a driver that shows nothing.
+bool StartVideo() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+  if (!StartVideo()) throw std::runtime_error("There is no display to open the game's window on.");
+
+  SDL_Rect display{0, 0, static_cast<int>(Host::kScreenWidth), static_cast<int>(Host::kScreenHeight)};
+  SDL_GetDisplayUsableBounds(0, &display);
+  const SDL_Rect size = FitScreen(display.w * kShareOfDisplay, display.h * kShareOfDisplay);
+  m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (m_Window) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (m_Window && !m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m_Renderer) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error(fmt::format("The game's window cannot be opened: {}.", reason));
+  }
+  SDL_SetWindowMinimumSize(m_Window, Host::kScreenWidth * kSmallestScale, Host::kScreenHeight * kSmallestScale);
+  SDL_StopTextInput();
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+  if (m_Renderer) SDL_DestroyRenderer(m_Renderer);  // With its texture.
+  if (m_Window) SDL_DestroyWindow(m_Window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::DrawScene() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+  const SDL_Rect area = FitScreen(width, height);
+  if (area.w != m_Picture.Width() || area.h != m_Picture.Height()) {
+    if (m_Texture) SDL_DestroyTexture(m_Texture);
+    m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
+    m_Picture = Bitmap(area.w, area.h);
+  }
+
+  Renderer::Draw(m_Picture, Renderer::Purpose::Moving);
+  SDL_UpdateTexture(m_Texture, nullptr, m_Picture.Row(0), area.w * sizeof(Pixel));
+  SDL_SetRenderDrawColor(m_Renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderClear(m_Renderer);
+  SDL_RenderCopy(m_Renderer, m_Texture, nullptr, &area);
+  SDL_RenderPresent(m_Renderer);
+}
+
+void Window::ShowError(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_Window), message.c_str(), m_Window);
+}
+
+Affine Window::PointsToScreen() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(m_Window, &width, &height);
+  const SDL_Rect area = FitScreen(width, height);
+  return Affine::From(Vector2(area.x, area.y + area.h), 0, Vector2(area.w, -area.h) / Host::ScreenSize()).Inverse();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Drawable.h"
+
+class DrawScope;
+
+// Everything that shows at this moment, from back to front: by layer, then order, then depth (a smaller z is nearer),
+// then hierarchy. A canvas or sorting group takes one place as a whole. Drawing and hit-testing both follow it.
+// It is a snapshot that costs a walk over the scene: make one, ask it, and drop it before game code runs.
+class DrawOrder {
+ public:
+  struct Entry {
+    Node* node = nullptr;
+    Drawable* drawable = nullptr;  // Null for a node that shows nothing.
+    Rect clip;                     // In the world.
+    float alpha = 1;               // Of the canvas groups above it.
+    bool blocksRaycasts = true;
+  };
+
+  DrawOrder();
+
+  // One entry for each enabled drawable, and one for each active node without any.
+  const std::vector<Entry>& Entries() const { return m_Entries; }
+  // The drawables that catch a pointer there, topmost first.
+  std::vector<Ref<Drawable>> HitsAt(Vector2 worldPoint) const;
+  // A node with a greater place is in front. -1 for an inactive node.
+  int PlaceOf(const Ref<Node>& node) const;
+  // Null for an inactive node.
+  const Entry* EntryOf(const Ref<Node>& node) const;
+
+ private:
+  friend class DrawScope;
+
+  struct Key {
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+    float nearness = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Item {
+    Key key;
+    int group = -1;  // The group that takes this place, if it is not the entry.
+    Entry entry;
+  };
+
+  void Walk(Node& node, DrawScope scope);
+  void Flatten(int group);
+
+  std::vector<std::vector<Item>> m_Groups;  // The first is the whole scene.
+  std::vector<Entry> m_Entries;
+};
+
+// What a node inherits on the walk down the tree.
+class DrawScope {
+ public:
+  // From here down, things keep together: in hierarchy order for a canvas, else sorted among themselves.
+  void BeginCanvas(const Node& node, SortingLayer layer, int order, bool breakOut);
+  void BeginSortingGroup(const Node& node, SortingLayer layer, int order);
+  bool IsInCanvas() const { return m_InCanvas; }
+
+  Rect clip = kEverywhere;
+  float alpha = 1;
+  bool blocksRaycasts = true;
+
+ private:
+  friend class DrawOrder;
+  static inline const Rect kEverywhere{Vector2(-1e6f), Vector2(1e6f)};
+
+  explicit DrawScope(DrawOrder& order) : m_Order(&order) {}
+  void BreakOut();
+  void BreakOutIfLifted(SortingLayer layer, int order);
+  void BeginGroup(const Node& node, SortingLayer layer, int order);
+  void Add(Node& node, Drawable* drawable);
+  DrawOrder::Key KeyOf(const Node& node, SortingLayer layer, int order) const;
+
+  DrawOrder* m_Order;
+  int m_Group = 0;
+  DrawOrder::Key m_OutermostKey;
+  bool m_ByHierarchy = false;
+  bool m_InCanvas = false;
+};
+
+// A component that changes how its node and all below it are ordered, clipped or faded.
+class DrawModifier : public Component {
+  COMPONENT(DrawModifier, Component)
+
+ public:
+  virtual void Modify(DrawScope& scope) = 0;
+  // A clip applies last, to the children only, so that a list which is lifted still clips its own cells.
+  virtual bool AppliesLast() const { return false; }
+};

@@ -1,0 +1,3 @@
+#include "engine/render/Drawable.h"
+
+REGISTER(Drawable)

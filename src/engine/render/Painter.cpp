@@ -1,0 +1,179 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/raster/FillCut.h"
+#include "engine/render/text/TextRaster.h"
+
+namespace {
+
+// Art that is filtered onto the screen stays sharp when it has this many pixels to each of the screen's.
+constexpr float kOversampling = 1.5f;
+constexpr float kMostPixels = 6e6f;  // In one raster; larger art is stretched.
+constexpr int kMeshSamples = 2;      // Along each side of a pixel.
+constexpr float kLargestTexture = 2048;
+constexpr int kFillSteps = 512;
+
+// The next of a few standard scales, so that a growing or shrinking thing needs only a few rasters.
+float StandardScale(float scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 0.01f) / 2); }
+
+float Larger(Vector2 v) { return std::max(v.x, v.y); }
+
+// Rounded up, so that tiles which touch never show a gap.
+int WholePixels(float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.02f))); }
+
+Color Greyed(Color color) {
+  const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  return {light, light, light, color.a};
+}
+
+const Bitmap& PlainRaster(const Picture& picture, int width, int height) {
+  return RasterCache::Shared().Get({picture.id, {width, height}}, [&] { return picture.Rasterise(width, height); });
+}
+
+// Where the area is too small for the borders, they shrink in proportion, so round corners stay round.
+Bitmap SlicedRaster(const Picture& picture, int width, int height, Vector2 scale) {
+  const Picture::Borders& slice = picture.slice;
+  const float across = (slice.left + slice.right) * scale.x, down = (slice.top + slice.bottom) * scale.y;
+  scale *= std::min({1.0f, across > width ? width / across : 1, down > height ? height / down : 1});
+  const Bitmap& whole =
+      PlainRaster(picture, WholePixels(picture.size.x * scale.x), WholePixels(picture.size.y * scale.y));
+  scale = Vector2(whole.Width() / picture.size.x, whole.Height() / picture.size.y);
+  PixelRect middle{NearestPixel(slice.left * scale.x), NearestPixel(slice.top * scale.y),
+                   whole.Width() - NearestPixel(slice.right * scale.x),
+                   whole.Height() - NearestPixel(slice.bottom * scale.y)};
+  middle.right = std::max(middle.right, middle.left);
+  middle.bottom = std::max(middle.bottom, middle.top);
+  return whole.Sliced(middle, width, height);
+}
+
+// The pixels of a picture that covers `size` units, `scale` pixels to a unit.
+const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const SpriteStyle& style) {
+  const int width = WholePixels(size.x * scale.x), height = WholePixels(size.y * scale.y);
+  const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
+  if (!picture.IsSliced() && !cut && !style.grey) return PlainRaster(picture, width, height);
+
+  const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
+  const int borderWidth = picture.IsSliced() ? WholePixels(picture.size.x * scale.x) : 0;
+  const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
+  return RasterCache::Shared().Get({picture.id, {width, height, look, fillStep, borderWidth}}, [&] {
+    Bitmap bitmap =
+        picture.IsSliced() ? SlicedRaster(picture, width, height, scale) : PlainRaster(picture, width, height);
+    if (cut) CutToFill(bitmap, style.fill, static_cast<float>(fillStep) / kFillSteps, style.fillReverse);
+    if (style.grey) bitmap.TurnGrey();
+    return bitmap;
+  });
+}
+
+const Picture& White() {
+  static const BitmapPicture white([] {
+    Bitmap pixel(1, 1);
+    pixel.Fill(kWhitePixel);
+    return pixel;
+  }());
+  return white;
+}
+
+// From coordinates that start at `topLeft` and run down, as in a bitmap.
+Affine FromTopLeft(Vector2 topLeft) { return Translation(topLeft) * Scaling({1, -1}); }
+
+}  // namespace
+
+void Painter::Place(const Placement& placement) {
+  m_Placement = placement;
+  m_Compositor.SetClip(placement.clip);
+}
+
+bool Painter::IsInView(Vector2 size, const Affine& toPixels) const {
+  return size.x > 0 && size.y > 0 && !Compositor::BoundsOf(size, toPixels).Intersection(m_Compositor.Clip()).IsEmpty();
+}
+
+Pixel Painter::Tint(Color color) const { return ToPixel(color.WithAlpha(color.a * m_Placement.alpha)); }
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style) {
+  const Vector2 size = area.Size();
+  const Vector2 topLeft{style.flipX ? area.max.x : area.min.x, style.flipY ? area.min.y : area.max.y};
+  const Affine toPixels =
+      m_Placement.toPixels * FromTopLeft(topLeft) * Scaling(Vector2(style.flipX ? -1 : 1, style.flipY ? -1 : 1));
+  const Pixel tint = Tint(style.grey ? Greyed(style.color) : style.color);
+  const bool unfilled = style.fill != FillMode::None && !(style.fillAmount > 0);
+  if (tint == 0 || unfilled || !IsInView(size, toPixels)) return;
+
+  if (!sprite && IsUpright(toPixels) && style.fill == FillMode::None) {
+    const Vector2 a = toPixels.origin, b = toPixels.Apply(size);
+    PixelRect box{NearestPixel(std::min(a.x, b.x)), NearestPixel(std::min(a.y, b.y)), NearestPixel(std::max(a.x, b.x)),
+                  NearestPixel(std::max(a.y, b.y))};
+    box.right = std::max(box.right, box.left + 1);  // A hairline must not vanish.
+    box.bottom = std::max(box.bottom, box.top + 1);
+    return m_Compositor.Fill(box, tint);
+  }
+
+  const Picture& picture = sprite ? sprite.GetPicture() : White();
+  const Vector2 scale = ScaleOf(toPixels);
+  const float largestScale = std::sqrt(kMostPixels / (size.x * size.y));
+  if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
+    return DrawSnapped(Raster(picture, size, scale, style), size, toPixels, tint);
+  }
+  const float wanted = StandardScale(Larger(scale) * (style.glides || !m_Placement.resizing ? kOversampling : 1));
+  const float used = std::min(wanted, largestScale);
+  const Bitmap& raster = Raster(picture, size, {used, used}, style);
+  m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint);
+}
+
+void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint) {
+  const Vector2 far = toPixels.Apply(size);
+  const int left = NearestPixel(std::min(toPixels.origin.x, far.x));
+  const int top = NearestPixel(std::min(toPixels.origin.y, far.y));
+  const bool flipX = toPixels.xAxis.x < 0, flipY = toPixels.yAxis.y < 0;
+  if (!flipX && !flipY) return m_Compositor.Copy(raster, left, top, tint);
+  const Vector2 origin(left + (flipX ? raster.Width() : 0), top + (flipY ? raster.Height() : 0));
+  m_Compositor.Draw(raster, Translation(origin) * Scaling(Vector2(flipX ? -1 : 1, flipY ? -1 : 1)), tint);
+}
+
+void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint) {
+  const Affine toPixels = m_Placement.toPixels * FromTopLeft(layout.TopLeftIn(box));
+  const Pixel tint = Tint({1, 1, 1, paint.color.a});
+  if (tint == 0 || !IsInView(layout.Size(), toPixels)) return;
+  float scale = Larger(ScaleOf(toPixels));
+  if (m_Placement.resizing || !IsUpright(toPixels)) scale = StandardScale(scale * kOversampling);
+  const TextRaster raster(layout, paint, scale);
+  raster.Draw(m_Compositor, RasterCache::Shared().Get(raster.Key(), [&] { return raster.Render(); }), toPixels, tint);
+}
+
+// The triangles are drawn hard-edged at a higher resolution, which is then filtered down.
+void Painter::DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey) {
+  if (mesh.indices.empty()) return;
+  Vector2 low = mesh.vertices.at(0).position, high = low;
+  for (const Mesh::Vertex& vertex : mesh.vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  const Affine boundsToPixels = m_Placement.toPixels * Translation(low);
+  if (!IsInView(high - low, boundsToPixels)) return;
+  const PixelRect box = Compositor::BoundsOf(high - low, boundsToPixels).Intersection(m_Compositor.Clip());
+
+  const Bitmap* texels = nullptr;
+  if (texture) {
+    const float scale = StandardScale(std::min(Larger(ScaleOf(boundsToPixels)) * Larger(high - low), kLargestTexture) /
+                                      Larger(texture.Size()));
+    texels = &PlainRaster(texture.GetPicture(), WholePixels(texture.Size().x * scale),
+                          WholePixels(texture.Size().y * scale));
+  }
+  const Affine samplesToPixels = Translation(Vector2(box.left, box.top)) * Scaling(Vector2(1, 1) / float{kMeshSamples});
+  const Affine toSamples = samplesToPixels.Inverse() * m_Placement.toPixels;
+  const auto corner = [&](int index) {
+    const Mesh::Vertex& vertex = mesh.vertices.at(index);
+    const Vector2 last = texels ? Vector2(texels->Width() - 1, texels->Height() - 1) : Vector2(0, 0);
+    return Compositor::Corner{
+        toSamples.Apply(vertex.position), ToPixel(vertex.color), {vertex.uv.x * last.x, (1 - vertex.uv.y) * last.y}};
+  };
+
+  Bitmap samples((box.right - box.left) * kMeshSamples, (box.bottom - box.top) * kMeshSamples);
+  Compositor compositor(samples);
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    compositor.FillTriangle({corner(mesh.indices[i]), corner(mesh.indices[i + 1]), corner(mesh.indices[i + 2])},
+                            texels);
+  }
+  if (grey) samples.TurnGrey();
+  m_Compositor.Draw(samples, samplesToPixels, Tint({1, 1, 1, 1}));
+}

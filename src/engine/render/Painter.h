@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/FillMode.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/raster/Compositor.h"
+#include "engine/render/text/TextStyle.h"
+
+class Picture;
+class Sprite;
+class TextLayout;
+
+struct SpriteStyle {
+  Color color{1, 1, 1, 1};
+  bool grey = false;
+  FillMode fill = FillMode::None;
+  float fillAmount = 1;
+  bool fillReverse = false;
+  bool flipX = false, flipY = false;
+  // Keeps its place between pixels, so that the parts of a figure move as one. Slower, and slightly softer.
+  bool glides = false;
+};
+
+// Everything that a Drawable can draw. Coordinates are the drawable's own, in UI units, y up.
+class Painter {
+ public:
+  // Set by the renderer before each drawable.
+  struct Placement {
+    Affine toPixels;
+    PixelRect clip;
+    float alpha = 1;
+    // Its size is being animated, so art is not worth rasterising for this very size.
+    bool resizing = false;
+  };
+
+  explicit Painter(Bitmap& target) : m_Compositor(target) {}
+
+  void Place(const Placement& placement);
+
+  // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.
+  void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});
+  void DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint);
+  // `texture` may be empty.
+  void DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey = false);
+
+ private:
+  void DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint);
+  bool IsInView(Vector2 size, const Affine& toPixels) const;
+  Pixel Tint(Color color) const;
+
+  Compositor m_Compositor;
+  Placement m_Placement;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/raster/Bitmap.h"
+#include "engine/render/raster/RasterCache.h"
+
+// What a Sprite refers to: art that can be turned into pixels at any size. Lengths are in UI units.
+class Picture {
+ public:
+  struct Borders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+  };
+
+  virtual ~Picture() = default;
+  virtual Bitmap Rasterise(int width, int height) const = 0;
+  // The characters in it that no font has.
+  virtual std::string MissingGlyphs() const { return {}; }
+
+  bool IsSliced() const { return slice.left + slice.top + slice.right + slice.bottom > 0; }
+
+  const uint64_t id = RasterCache::NewSourceId();
+  Vector2 size{0, 0};
+  Vector2 pivot{0.5f, 0.5f};  // (0, 0) is the bottom left.
+  Borders slice;
+  bool keepsAspect = false;
+};
+
+// A PNG file, one pixel to a unit.
+class BitmapPicture : public Picture {
+ public:
+  explicit BitmapPicture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {
+    size = Vector2(m_Bitmap.Width(), m_Bitmap.Height());
+  }
+  Bitmap Rasterise(int width, int height) const override { return m_Bitmap.Resized(width, height); }
+
+ private:
+  Bitmap m_Bitmap;
+};

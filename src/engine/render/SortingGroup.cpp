@@ -1,0 +1,4 @@
+#include "engine/render/SortingGroup.h"
+
+REGISTER(SortingGroup)
+REGISTER(SceneInset)

@@ -1,0 +1,179 @@
+#include "engine/render/SvgPicture.h"
+
+#include <fmt/format.h>
+
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/base/Strings.h"
+#include "engine/render/text/TextRaster.h"
+
+namespace {
+
+constexpr int kMostUses = 4096;  // Only a <use> that contains itself gets this far.
+
+std::vector<float> Numbers(std::string text) {
+  std::ranges::replace(text, ',', ' ');
+  return ParseNumbers(text).value_or(std::vector<float>());
+}
+
+Affine ReadTransformStep(std::string_view name, std::vector<float> n) {
+  if (n.size() == 1 && name.ends_with("scale")) n.push_back(n[0]);
+  n.resize(6);
+  if (name.ends_with("translate")) return Translation({n[0], n[1]});
+  if (name.ends_with("scale")) return Scaling({n[0], n[1]});
+  if (name.ends_with("matrix")) return {{n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}};
+  if (!name.ends_with("rotate")) return {};
+  return Translation({n[1], n[2]}) * Affine::From({}, n[0], {1, 1}) * Translation({-n[1], -n[2]});
+}
+
+Affine ReadTransform(const pugi::xml_node& element) {
+  Affine transform;
+  std::istringstream stream(element.attribute("transform").value());
+  for (std::string name, arguments; std::getline(stream, name, '(') && std::getline(stream, arguments, ')');) {
+    transform = transform * ReadTransformStep(name, Numbers(arguments));
+  }
+  return transform;
+}
+
+pugi::xml_attribute Inherited(pugi::xml_node element, const char* name) {
+  while (element && !element.attribute(name)) element = element.parent();
+  return element.attribute(name);
+}
+
+bool Is(const pugi::xml_node& node, std::string_view tag) { return node.name() == tag; }
+
+// Turns each <use> into a group that holds a copy of what it names.
+void ExpandUses(pugi::xml_node root) {
+  for (int count = 0; pugi::xml_node use = root.find_node([](auto node) { return Is(node, "use"); }); ++count) {
+    const std::string link = use.attribute("href").as_string(use.attribute("xlink:href").value());
+    const pugi::xml_node original =
+        root.find_node([&](auto node) { return link == std::string("#") + node.attribute("id").value(); });
+    if (!original || count == kMostUses) throw std::runtime_error(fmt::format("cannot follow <use> to \"{}\"", link));
+    pugi::xml_node shifted = use.append_child("g");
+    shifted.append_attribute("transform") =
+        fmt::format("translate({} {})", use.attribute("x").as_float(), use.attribute("y").as_float()).c_str();
+    use.set_name("g");
+    shifted.append_copy(original).remove_attribute("id");
+  }
+}
+
+// The rasteriser lets an element's opacity replace its group's, where the two should multiply.
+void MultiplyOpacities(pugi::xml_node parent, float opacity) {
+  for (pugi::xml_node child : parent.children()) {
+    pugi::xml_attribute own = child.attribute("opacity");
+    const float product = opacity * own.as_float(1);
+    own.set_value(product);
+    MultiplyOpacities(child, product);
+  }
+}
+
+// The root's attributes that say how to paint, as a group around its content.
+std::string WriteShapes(const pugi::xml_node& root) {
+  if (!root.find_child([](auto node) { return node.type() == pugi::node_element && !Is(node, "text"); })) return {};
+  pugi::xml_document copy;
+  pugi::xml_node group = copy.append_copy(root);
+  group.set_name("g");
+  MultiplyOpacities(copy, 1);
+  std::ostringstream text;
+  group.print(text, "", pugi::format_raw);
+  return text.str();
+}
+
+TextPaint ReadPaint(const pugi::xml_node& text, float opacity) {
+  TextPaint paint{ReadMarkupColor(Inherited(text, "fill").value()).value_or(kInkColor)};
+  paint.color.a *= opacity;
+  // Not inherited: the ink outline of the shapes around it would clog the letters.
+  if (const auto stroke = ReadMarkupColor(text.attribute("stroke").value())) {
+    paint.outlineColor = *stroke;
+    paint.outline = Inherited(text, "stroke-width").as_float(1) / 2;
+  }
+  return paint;
+}
+
+}  // namespace
+
+SvgPicture::SvgPicture(std::string source) : m_Source(std::move(source)) {
+  pugi::xml_document document;
+  if (const pugi::xml_parse_result parsed = document.load_string(m_Source.c_str()); !parsed) {
+    const auto line = 1 + std::count(m_Source.begin(), m_Source.begin() + parsed.offset, '\n');
+    throw std::runtime_error(fmt::format("line {}: {}", line, parsed.description()));
+  }
+  const pugi::xml_node root = document.child("svg");
+  ReadRoot(root);
+  ExpandUses(root);
+  CollectLabels(root, {}, 1);
+  m_Shapes = WriteShapes(root);
+}
+
+std::shared_ptr<SvgPicture> SvgPicture::OfEmoji(std::string_view emoji, float size) {
+  auto picture = std::make_shared<SvgPicture>(
+      fmt::format(R"(<svg width="{0}" height="{0}"><text x="{1}" y="{1}" font-size="{2}">{3}</text></svg>)", size,
+                  size / 2, size / Font::kEmojiWidth, emoji));
+  picture->keepsAspect = true;
+  return picture;
+}
+
+void SvgPicture::ReadRoot(const pugi::xml_node& root) {
+  size = {root.attribute("width").as_float(), root.attribute("height").as_float()};
+  m_ViewBox = {{0, 0}, size};
+  if (const auto box = Numbers(root.attribute("viewBox").value()); box.size() == 4) {
+    m_ViewBox = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
+    if (size.x <= 0 || size.y <= 0) size = {box[2], box[3]};
+  }
+  if (m_ViewBox.IsEmpty()) throw std::runtime_error("<svg> needs a width and a height");
+
+  const auto borders = Numbers(root.attribute("data-slice").as_string("0"));
+  const auto point = Numbers(root.attribute("data-pivot").as_string("0.5 0.5"));
+  if (borders.size() != 1 && borders.size() != 4) throw std::runtime_error("data-slice takes one number or four");
+  if (point.size() != 2) throw std::runtime_error("data-pivot takes two numbers");
+  const auto border = [&](size_t side) { return borders[side % borders.size()]; };
+  slice = {border(0), border(1), border(2), border(3)};
+  pivot = {point[0], point[1]};
+}
+
+void SvgPicture::CollectLabels(const pugi::xml_node& parent, const Affine& toViewBox, float opacity) {
+  for (const pugi::xml_node& child : parent.children()) {
+    const Affine transform = toViewBox * ReadTransform(child);
+    const float childOpacity = opacity * child.attribute("opacity").as_float(1);
+    if (Is(child, "g")) CollectLabels(child, transform, childOpacity);
+    if (!Is(child, "text")) continue;
+    const float fontSize = Inherited(child, "font-size").as_float(16);
+    const Vector2 middle{child.attribute("x").as_float(), child.attribute("y").as_float()};
+    m_Labels.push_back({child.text().get(),
+                        {.fontSize = fontSize, .minFontSize = fontSize, .heavy = true, .richText = false},
+                        ReadPaint(child, childOpacity),
+                        transform * Translation(middle)});
+  }
+}
+
+std::string SvgPicture::MissingGlyphs() const {
+  std::string missing;
+  for (const Label& label : m_Labels) missing += ShapedText(label.text, true, false).Missing();
+  return missing;
+}
+
+Bitmap SvgPicture::Rasterise(int width, int height) const {
+  const Affine toPixels = Scaling(Vector2(width, height) / m_ViewBox.Size()) * Translation(-m_ViewBox.min);
+  Bitmap bitmap;
+  if (!m_Shapes.empty()) {
+    bitmap = Bitmap::Decode(
+        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">{}</g></svg>)svg", width,
+                    height, toPixels.xAxis.x, toPixels.yAxis.y, toPixels.origin.x, toPixels.origin.y, m_Shapes));
+  }
+  if (bitmap.IsEmpty()) bitmap = Bitmap(width, height);
+
+  for (const Label& label : m_Labels) {
+    TextLayout layout;
+    layout.SetText(label.text, label.style);
+    layout.FitInto({TextLayout::kUnbounded, TextLayout::kUnbounded});
+    const Affine blockToPixels = toPixels * label.toViewBox * Translation(-layout.Size() / 2.0f);
+    if (!IsInvertible(blockToPixels)) continue;
+    const float scale = std::max(ScaleOf(blockToPixels).x, ScaleOf(blockToPixels).y);
+    const TextRaster raster(layout, label.paint, scale);
+    Compositor compositor(bitmap);
+    raster.Draw(compositor, raster.Render(), blockToPixels, ToPixel({1, 1, 1, label.paint.color.a}));
+  }
+  return bitmap;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Picture.h"
+#include "engine/render/raster/Transforms.h"
+#include "engine/render/text/TextStyle.h"
+
+namespace pugi {
+class xml_node;
+}
+
+// An SVG file. SDL_image draws the shapes; <use> and <text>, which it ignores, are handled here.
+class SvgPicture : public Picture {
+ public:
+  // Throws std::runtime_error, saying why, when `source` is not an SVG with a size.
+  explicit SvgPicture(std::string source);
+  // A square icon.
+  static std::shared_ptr<SvgPicture> OfEmoji(std::string_view emoji, float size);
+
+  Bitmap Rasterise(int width, int height) const override;
+  const std::string& Source() const { return m_Source; }
+  std::string MissingGlyphs() const override;
+
+ private:
+  struct Label {
+    std::string text;
+    TextStyle style;
+    TextPaint paint;
+    Affine toViewBox;  // From the middle of the text.
+  };
+
+  void ReadRoot(const pugi::xml_node& root);
+  void CollectLabels(const pugi::xml_node& parent, const Affine& toViewBox, float opacity);
+
+  std::string m_Source;
+  std::string m_Shapes;  // The root's content with <use> expanded; empty when there is only text.
+  Rect m_ViewBox;
+  std::vector<Label> m_Labels;
+};

@@ -1,0 +1,105 @@
+#include "engine/render/raster/Bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/base/Logging.h"
+#include "engine/render/raster/PixelMath.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// For each of `size` pixels along one axis, the source pixel that it shows.
+std::vector<int> SliceSources(int middleStart, int middleEnd, int sourceSize, int size) {
+  const int tail = sourceSize - middleEnd;
+  const int stretched = size - middleStart - tail;
+  std::vector<int> sources(size);
+  for (int i = 0; i < size; ++i) {
+    int source = i;
+    if (i >= size - tail) {
+      source = sourceSize - (size - i);
+    } else if (i >= middleStart) {
+      source = middleStart + (2 * (i - middleStart) + 1) * (middleEnd - middleStart) / (2 * stretched);
+    }
+    sources[i] = std::clamp(source, 0, sourceSize - 1);
+  }
+  return sources;
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color) {
+  const auto unit = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; };
+  return Pack(Channels{unit(color.b), unit(color.g), unit(color.r), 1} * (255 * unit(color.a)));
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface loaded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+  if (!loaded) return {};
+  const Surface straight(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  if (!straight) return {};
+  Bitmap bitmap(straight->w, straight->h);
+  for (int y = 0; y < bitmap.m_Height; ++y) {
+    const Pixel* from = static_cast<const Pixel*>(straight->pixels) + y * (straight->pitch / sizeof(Pixel));
+    std::transform(from, from + bitmap.m_Width, bitmap.Row(y),
+                   [](Pixel pixel) { return Faded(pixel | 0xff000000, pixel >> 24); });
+  }
+  return bitmap;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_Pixels.data()), m_Width, m_Height, 32,
+                                                           m_Width * sizeof(Pixel), SDL_PIXELFORMAT_RGB888),
+                        SDL_FreeSurface);
+  if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
+  LogError(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+  return false;
+}
+
+void Bitmap::TurnGrey() {
+  for (Pixel& pixel : m_Pixels) {
+    const uint32_t light = ((pixel >> 16 & 0xff) * 77 + (pixel >> 8 & 0xff) * 150 + (pixel & 0xff) * 29) >> 8;
+    pixel = (pixel & 0xff000000) | light * 0x010101;
+  }
+}
+
+Bitmap Bitmap::Resized(int width, int height) const {
+  if (IsEmpty()) return {width, height};
+  return ResizedRowsTransposed(width).ResizedRowsTransposed(height);
+}
+
+// Each new pixel is the average of the stretch of the row that it covers, at least one old pixel wide.
+Bitmap Bitmap::ResizedRowsTransposed(int width) const {
+  Bitmap result(m_Height, width);
+  const float step = static_cast<float>(m_Width) / width;
+  const float reach = std::max(step, 1.0f) / 2;
+  for (int x = 0; x < width; ++x) {
+    const float from = std::max((x + 0.5f) * step - reach, 0.0f);
+    const float to = std::min((x + 0.5f) * step + reach, static_cast<float>(m_Width));
+    for (int y = 0; y < m_Height; ++y) {
+      Channels sum{};
+      for (int i = static_cast<int>(from); i < to; ++i) {
+        sum += Unpack(At(i, y)) * (std::min(i + 1.0f, to) - std::max(static_cast<float>(i), from));
+      }
+      result.Row(x)[y] = Pack(sum / (to - from));
+    }
+  }
+  return result;
+}
+
+Bitmap Bitmap::Sliced(const PixelRect& middle, int width, int height) const {
+  Bitmap result(width, height);
+  if (IsEmpty()) return result;
+  const std::vector<int> columns = SliceSources(middle.left, middle.right, m_Width, width);
+  const std::vector<int> rows = SliceSources(middle.top, middle.bottom, m_Height, height);
+  for (int y = 0; y < height; ++y) {
+    const Pixel* from = Row(rows[y]);
+    std::transform(columns.begin(), columns.end(), result.Row(y), [from](int x) { return from[x]; });
+  }
+  return result;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+// 0xAARRGGBB, with the colour already multiplied by the alpha.
+using Pixel = uint32_t;
+inline constexpr Pixel kWhitePixel = 0xffffffff;
+
+Pixel ToPixel(Color color);
+
+// Whole pixels; `right` and `bottom` are outside.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool IsEmpty() const { return right <= left || bottom <= top; }
+  PixelRect Intersection(const PixelRect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+};
+
+// A picture in memory, top row first. A new one is transparent.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height) : m_Width(width), m_Height(height), m_Pixels(static_cast<size_t>(width) * height) {}
+
+  // From the bytes of a PNG or SVG file; empty when they are neither.
+  static Bitmap Decode(std::string_view bytes);
+  // For opaque pictures. False, with an error logged, when the file cannot be written.
+  bool SavePng(const std::filesystem::path& file) const;
+
+  int Width() const { return m_Width; }
+  int Height() const { return m_Height; }
+  bool IsEmpty() const { return m_Pixels.empty(); }
+  PixelRect Bounds() const { return {0, 0, m_Width, m_Height}; }
+  size_t Bytes() const { return m_Pixels.size() * sizeof(Pixel); }
+  Pixel* Row(int y) { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
+  const Pixel* Row(int y) const { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
+  Pixel At(int x, int y) const { return Row(y)[x]; }
+
+  void Fill(Pixel pixel) { std::fill(m_Pixels.begin(), m_Pixels.end(), pixel); }
+  void TurnGrey();
+  Bitmap Resized(int width, int height) const;
+  // Stretches only what lies inside `middle`, so that corners keep their shape.
+  Bitmap Sliced(const PixelRect& middle, int width, int height) const;
+
+ private:
+  Bitmap ResizedRowsTransposed(int width) const;
+
+  int m_Width = 0;
+  int m_Height = 0;
+  std::vector<Pixel> m_Pixels;
+};

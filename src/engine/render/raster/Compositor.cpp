@@ -1,0 +1,195 @@
+#include "engine/render/raster/Compositor.h"
+
+#include <cstring>
+
+#include "engine/render/raster/PixelMath.h"
+
+namespace {
+
+// The compiler's portable vector types: four pixels, or eight channels with room for a product.
+using Quad = uint32_t __attribute__((vector_size(16)));
+using Wide = uint16_t __attribute__((vector_size(16)));
+using PairBytes = uint8_t __attribute__((vector_size(8)));
+
+constexpr int kQuad = 4;
+constexpr uint32_t kEven = 0x00ff00ff;
+constexpr int kFixedShift = 16;
+constexpr float kFarthestPixel = 1e6f;
+
+// Blue and red times `even`, green and alpha times `odd`; 256 keeps a channel as it is.
+Quad Scaled(Quad pixels, Quad even, Quad odd) {
+  return Quad(Wide(pixels & kEven) * Wide(even) >> 8) | (Quad((Wide(pixels) >> 8) * Wide(odd)) & ~kEven);
+}
+
+Quad Factors(uint32_t twoChannels) { return Quad{} + (twoChannels + (twoChannels >> 7 & 0x00010001)); }
+
+Quad QuadOver(Quad above, Quad below) {
+  Quad rest = 255 - (above >> 24);
+  rest += rest >> 7;
+  rest |= rest << 16;
+  return above + Scaled(below, rest, rest);
+}
+
+Pixel Tinted(Pixel pixel, Pixel tint) {
+  return Scaled(Quad{pixel}, Factors(tint & kEven), Factors(tint >> 8 & kEven))[0];
+}
+
+void BlendRow(Pixel* target, const Pixel* source, int count, Pixel tint) {
+  const bool tinted = tint != kWhitePixel;
+  const Quad even = Factors(tint & kEven);
+  const Quad odd = Factors(tint >> 8 & kEven);
+  int i = 0;
+  for (; i + kQuad <= count; i += kQuad) {
+    uint64_t halves[2];
+    std::memcpy(halves, source + i, sizeof halves);
+    if ((halves[0] | halves[1]) == 0) continue;
+    Quad above;
+    std::memcpy(&above, source + i, sizeof above);
+    constexpr uint64_t kOpaque = 0xff000000ff000000;
+    if (tinted || (halves[0] & halves[1] & kOpaque) != kOpaque) {
+      Quad below;
+      std::memcpy(&below, target + i, sizeof below);
+      above = QuadOver(tinted ? Scaled(above, even, odd) : above, below);
+    }
+    std::memcpy(target + i, &above, sizeof above);
+  }
+  for (; i < count; ++i) target[i] = Over(tinted ? Tinted(source[i], tint) : source[i], target[i]);
+}
+
+// The pixels at x and x + 1 of a row; what lies outside the bitmap is transparent.
+uint64_t PairAtEdge(const Bitmap& source, int x, int y) {
+  if (y < 0 || y >= source.Height()) return 0;
+  const auto at = [&](int i) -> uint64_t { return i >= 0 && i < source.Width() ? source.At(i, y) : 0; };
+  return at(x) | at(x + 1) << 32;
+}
+
+Pixel Bilinear(uint64_t upper, uint64_t lower, uint16_t across, uint16_t down) {
+  const auto widen = [](uint64_t pair) { return __builtin_convertvector(__builtin_bit_cast(PairBytes, pair), Wide); };
+  const Wide pair = (widen(upper) * static_cast<uint16_t>(256 - down) + widen(lower) * down) >> 8;
+  const Wide right = __builtin_shufflevector(pair, pair, 4, 5, 6, 7, 4, 5, 6, 7);
+  const Wide mixed = (pair * static_cast<uint16_t>(256 - across) + right * across) >> 8;
+  return static_cast<Pixel>(__builtin_bit_cast(uint64_t, __builtin_convertvector(mixed, PairBytes)));
+}
+
+void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, Pixel* out, int count) {
+  const auto fixed = [](float value) { return static_cast<int64_t>(value * (1 << kFixedShift)); };
+  const int64_t stepU = fixed(step.x), stepV = fixed(step.y);
+  const unsigned width = source.Width(), height = source.Height();
+  const Pixel* pixels = source.Row(0);
+  int64_t u = fixed(start.x), v = fixed(start.y);
+  for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
+    const int x = static_cast<int>(u >> kFixedShift), y = static_cast<int>(v >> kFixedShift);
+    uint64_t upper, lower;
+    if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
+      std::memcpy(&upper, pixels + y * width + x, sizeof upper);
+      std::memcpy(&lower, pixels + (y + 1) * width + x, sizeof lower);
+    } else {
+      upper = PairAtEdge(source, x, y);
+      lower = PairAtEdge(source, x, y + 1);
+    }
+    out[i] = Bilinear(upper, lower, u >> 8 & 0xff, v >> 8 & 0xff);
+  }
+}
+
+// Narrows [first, last) to the steps at which `start + i * step` can touch a source that is `size` long.
+void NarrowToSource(float start, float step, int size, float& first, float& last) {
+  if (step == 0) {
+    if (start <= -1 || start >= size) last = first;
+    return;
+  }
+  const float enter = (-1 - start) / step, leave = (size - start) / step;
+  first = std::max(first, std::ceil(std::min(enter, leave)));
+  last = std::min(last, std::ceil(std::max(enter, leave)));
+}
+
+PixelRect Enclosing(std::initializer_list<Vector2> points) {
+  Vector2 low{kFarthestPixel, kFarthestPixel}, high = -low;
+  for (const Vector2& point : points) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  const auto whole = [](float value) { return static_cast<int>(std::clamp(value, -kFarthestPixel, kFarthestPixel)); };
+  return {whole(std::floor(low.x)), whole(std::floor(low.y)), whole(std::ceil(high.x)), whole(std::ceil(high.y))};
+}
+
+// One side of a triangle, in sixteenths of a pixel. Whole numbers give a shared side to exactly one of two triangles.
+class Edge {
+ public:
+  Edge(Vector2 from, Vector2 to)
+      : m_X(Fixed(from.x)), m_Y(Fixed(from.y)), m_Dx(Fixed(to.x) - m_X), m_Dy(Fixed(to.y) - m_Y) {}
+
+  int64_t AtPixel(int x, int y) const { return m_Dx * (y * 16 + 8 - m_Y) - m_Dy * (x * 16 + 8 - m_X); }
+  bool Admits(int64_t value) const { return value > 0 || (value == 0 && (m_Dy < 0 || (m_Dy == 0 && m_Dx > 0))); }
+
+ private:
+  static int64_t Fixed(float value) { return std::llround(std::clamp(value, -kFarthestPixel, kFarthestPixel) * 16); }
+
+  int64_t m_X, m_Y, m_Dx, m_Dy;
+};
+
+}  // namespace
+
+PixelRect Compositor::BoundsOf(Vector2 size, const Affine& toTarget) {
+  return Enclosing({toTarget.origin, toTarget.Apply({size.x, 0}), toTarget.Apply({0, size.y}), toTarget.Apply(size)});
+}
+
+void Compositor::Fill(const PixelRect& area, Pixel color) {
+  const PixelRect box = area.Intersection(m_Clip);
+  if (box.IsEmpty()) return;
+  m_Row.assign(box.right - box.left, color);
+  for (int y = box.top; y < box.bottom; ++y) {
+    BlendRow(m_Target.Row(y) + box.left, m_Row.data(), box.right - box.left, kWhitePixel);
+  }
+}
+
+void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
+  const PixelRect box = m_Clip.Intersection({left, top, left + source.Width(), top + source.Height()});
+  if (box.IsEmpty()) return;
+  for (int y = box.top; y < box.bottom; ++y) {
+    BlendRow(m_Target.Row(y) + box.left, source.Row(y - top) + (box.left - left), box.right - box.left, tint);
+  }
+}
+
+void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) {
+  if (source.IsEmpty() || !IsInvertible(toTarget)) return;
+  const PixelRect box = BoundsOf(Vector2(source.Width(), source.Height()), toTarget).Intersection(m_Clip);
+  if (box.IsEmpty()) return;
+  const Affine toSource = toTarget.Inverse();
+  const Vector2 step = toSource.xAxis;
+  m_Row.resize(box.right - box.left);
+  for (int y = box.top; y < box.bottom; ++y) {
+    const Vector2 start = toSource.Apply({box.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
+    float first = 0, last = box.right - box.left;
+    NarrowToSource(start.x, step.x, source.Width(), first, last);
+    NarrowToSource(start.y, step.y, source.Height(), first, last);
+    if (last <= first) continue;
+    const int count = static_cast<int>(last - first);
+    SampleRow(source, start + step * first, step, m_Row.data(), count);
+    BlendRow(m_Target.Row(y) + box.left + static_cast<int>(first), m_Row.data(), count, tint);
+  }
+}
+
+void Compositor::FillTriangle(std::array<Corner, 3> corners, const Bitmap* texture) {
+  auto& [a, b, c] = corners;
+  if (Affine{b.position - a.position, c.position - a.position}.Determinant() < 0) std::swap(b, c);
+  const Edge facingA(b.position, c.position), facingB(c.position, a.position), facingC(a.position, b.position);
+  const bool plain = !texture && a.color == b.color && a.color == c.color;
+  const PixelRect box = Enclosing({a.position, b.position, c.position}).Intersection(m_Clip);
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      const int64_t toA = facingA.AtPixel(x, y), toB = facingB.AtPixel(x, y), toC = facingC.AtPixel(x, y);
+      if (!facingA.Admits(toA) || !facingB.Admits(toB) || !facingC.Admits(toC)) continue;
+      Pixel color = a.color;
+      if (!plain) {
+        const float whole = toA + toB + toC, shareA = toA / whole, shareB = toB / whole, shareC = toC / whole;
+        color = Pack(Unpack(a.color) * shareA + Unpack(b.color) * shareB + Unpack(c.color) * shareC);
+        if (texture) {
+          Pixel texel;
+          SampleRow(*texture, a.texel * shareA + b.texel * shareB + c.texel * shareC, {0, 0}, &texel, 1);
+          color = Tinted(texel, color);
+        }
+      }
+      m_Target.Row(y)[x] = Over(color, m_Target.At(x, y));
+    }
+  }
+}

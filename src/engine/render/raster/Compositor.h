@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/raster/Bitmap.h"
+#include "engine/render/raster/Transforms.h"
+
+// Layouts often land on exact halves, so the tipping point is a little off the half: else widgets would tremble from
+// rounding noise while the camera moves.
+inline int NearestPixel(float position) {
+  return static_cast<int>(std::floor(std::clamp(position, -1e6f, 1e6f) + 0.52f));
+}
+
+// Blends rectangles, bitmaps and triangles onto a bitmap, on the CPU. Coordinates are pixels, y down.
+class Compositor {
+ public:
+  struct Corner {
+    Vector2 position;
+    Pixel color;
+    Vector2 texel;
+  };
+
+  explicit Compositor(Bitmap& target) : m_Target(target), m_Clip(target.Bounds()) {}
+
+  const PixelRect& Clip() const { return m_Clip; }
+  void SetClip(const PixelRect& clip) { m_Clip = clip.Intersection(m_Target.Bounds()); }
+
+  void Fill(const PixelRect& area, Pixel color);
+  // Pixel for pixel.
+  void Copy(const Bitmap& source, int left, int top, Pixel tint = kWhitePixel);
+  // Filtered, under any transform from the source's pixels to the target's.
+  void Draw(const Bitmap& source, const Affine& toTarget, Pixel tint = kWhitePixel);
+  // With hard edges, so that neighbours join without a seam. `texture` may be null.
+  void FillTriangle(std::array<Corner, 3> corners, const Bitmap* texture);
+
+  // The pixels touched by a box of `size` at the origin of `toTarget`.
+  static PixelRect BoundsOf(Vector2 size, const Affine& toTarget);
+
+ private:
+  Bitmap& m_Target;
+  PixelRect m_Clip;
+  std::vector<Pixel> m_Row;
+};

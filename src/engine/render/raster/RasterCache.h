@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/render/raster/Bitmap.h"
+
+// Keeps the pixels of sprites and texts at the sizes they were last drawn at.
+class RasterCache {
+ public:
+  struct Key {
+    uint64_t source = 0;           // From NewSourceId().
+    std::array<int, 6> variant{};  // Whatever else decides the pixels.
+    auto operator<=>(const Key&) const = default;
+  };
+
+  static RasterCache& Shared();
+  static uint64_t NewSourceId();
+
+  // The result is valid until EndFrame(). `make` may itself use the cache.
+  template <class Make>
+  const Bitmap& Get(const Key& key, Make make) {
+    Entry& entry = m_Entries[key];
+    if (entry.lastUsed == 0) {
+      entry.bitmap = make();
+      m_Bytes += Cost(entry);
+    }
+    entry.lastUsed = m_Frame;
+    return entry.bitmap;
+  }
+  bool Has(const Key& key) const { return m_Entries.contains(key); }
+
+  // Once over budget, forgets what has gone unused for longest.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    Bitmap bitmap;
+    uint64_t lastUsed = 0;
+  };
+
+  static size_t Cost(const Entry& entry) { return entry.bitmap.Bytes() + sizeof(Key) + sizeof(Entry); }
+
+  std::map<Key, Entry> m_Entries;
+  size_t m_Bytes = 0;
+  uint64_t m_Frame = 1;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/raster/Bitmap.h"
+
+// One of the four system fonts that the game writes with. Lengths are in ems unless they are called pixels.
+class Font {
+ public:
+  enum class Face { Bold, Black, Cjk, Emoji };
+
+  struct Glyph {
+    uint32_t id = 0;    // 0 when the font has no such character.
+    int character = 0;  // Index of the first character it stands for.
+    float advance = 0;
+    Vector2 offset{0, 0};
+  };
+
+  static constexpr float kEmojiWidth = 1.125f;
+  // How far above the baseline the middle of a capital, a CJK character or an emoji lies.
+  static constexpr float kMiddle = 0.36f;
+
+  // Opened on first use. Throws when the font is not installed.
+  static Font& Get(Face face);
+  // A sentence that names a font which is not installed; empty when all are.
+  static std::string DescribeMissing();
+
+  explicit Font(Face face);
+  ~Font();
+
+  bool IsEmoji() const { return m_Face == Face::Emoji; }
+  bool Has(char32_t character) const;
+  std::vector<Glyph> Shape(std::span<const char32_t> text) const;
+
+  // `pen` is on the baseline. With `strokePixels` above 0, draws a band reaching that far from the glyph's edge.
+  void DrawOutline(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels, float strokePixels, Pixel color) const;
+  void DrawEmoji(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels) const;
+
+ private:
+  struct Handles;
+
+  Bitmap LoadEmoji(uint32_t glyph) const;
+
+  Face m_Face;
+  uint64_t m_SourceId;
+  std::unique_ptr<Handles> m_Handles;
+};

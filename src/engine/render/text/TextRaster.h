@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/raster/Compositor.h"
+#include "engine/render/raster/RasterCache.h"
+#include "engine/render/text/TextLayout.h"
+
+// A laid-out text at one pixel size: how to make its bitmap, and where that bitmap goes.
+class TextRaster {
+ public:
+  // `scale` is pixels to a unit.
+  TextRaster(const TextLayout& layout, const TextPaint& paint, float scale);
+
+  RasterCache::Key Key() const;
+  Bitmap Render() const;
+  // `blockToPixels` starts from the layout's coordinates. Where it matches the scale, no pixel is blurred.
+  void Draw(Compositor& compositor, const Bitmap& rendered, const Affine& blockToPixels, Pixel tint) const;
+
+ private:
+  const TextLayout& m_Layout;
+  TextPaint m_Paint;
+  float m_Scale;
+  int m_Margin;  // Pixels around the block, for outlines, accents and tails.
+};

@@ -1,0 +1,3 @@
+#include "engine/ui/RectClip.h"
+
+REGISTER(RectClip)
