@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateBehaviour.h"
+#include "engine/base/Action.h"
+#include "engine/scene/Component.h"
+
+class Poser;
+struct AnimatorState;
+
+// Plays the states of a controller on its node and the nodes below, on scaled time, on screen or not.
+// Disabling it freezes the pose. Deactivating its node rewinds it to the first state and clears the parameters, unless
+// its states have behaviours.
+class Animator : public Component {
+  COMPONENT(Animator, Component, controller, state, speed)
+  METHODS(Play)
+
+ public:
+  Animator();
+  ~Animator() override;
+
+  // Enters the state, even the current one, at the next update; the last request wins. A time of 1 is the end pose.
+  // An unknown state is an error. A request to a hidden animator lasts only if it is shown in the same frame.
+  void Play(std::string_view stateName, float normalizedTime = 0);
+  // Updates now instead of later in the frame, without moving time on.
+  void Evaluate();
+
+  bool HasState(std::string_view stateName) const;
+  // In seconds; 0 for an unknown state.
+  float StateLength(std::string_view stateName) const;
+  // Requests do not show here until they are entered.
+  const std::string& CurrentState() const;
+  bool IsInState(std::string_view stateName) const { return CurrentState() == stateName; }
+  // Passes of the current clip; it goes on counting after the end.
+  float NormalizedTime() const { return static_cast<float>(m_Time); }
+
+  // Parameters need no declaring and start at 0.
+  void SetFloat(std::string_view name, float value);
+  void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+  void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
+  float GetFloat(std::string_view name) const;
+  int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+
+  // Runs the action whenever this animator passes that fraction of the state's clip, until the id is removed.
+  int AddEvent(std::string_view stateName, float fraction, Action<> action);
+  void RemoveEvent(int id);
+
+  // The behaviour object of that class, whether or not its state is current.
+  template <class T>
+  Ref<T> GetBehaviour() {
+    for (const auto& behaviour : Behaviours()) {
+      if (T* found = dynamic_cast<T*>(behaviour.get())) return found;
+    }
+    return nullptr;
+  }
+
+  // Logs an error for every track without its node or field, and every event without its method. False if any.
+  bool Check();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  static void UpdateAll();
+
+  AnimatorController controller;
+  // The state to start in, when not the controller's own.
+  std::string state;
+  float speed = 1;
+
+ private:
+  struct Request {
+    int state;
+    float time;
+    int64_t frame;
+  };
+  struct AddedEvent {
+    int id;
+    int state;
+    float at;
+    Action<> action;
+  };
+
+  const std::vector<Shared<StateBehaviour>>& Behaviours();
+  void AdoptController();
+  void DropBehaviours();
+  int FirstState() const;
+  void Update(float seconds);
+  void Enter(int index, float time);
+  void Reach(double time, bool fromEntry);
+  void FireEvents(double from, double to, bool fromEntry);
+  void FollowTransitions();
+  void Tell(void (StateBehaviour::*callback)(const Ref<Animator>&));
+
+  Shared<const AnimatorGraph> m_Graph;
+  std::unique_ptr<Poser> m_Poser;
+  std::vector<Shared<StateBehaviour>> m_Behaviours;  // By state; null where it has none.
+  std::vector<std::pair<std::string, float>> m_Parameters;
+  std::vector<AddedEvent> m_AddedEvents;
+  std::optional<Request> m_Request;
+  int m_Current = -1, m_LastEventId = 0;
+  double m_Time = 0;
+  bool m_Listed = false, m_Updating = false;
+};

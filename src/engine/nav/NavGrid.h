@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+
+// Square cells, each free or blocked, and the ways between them.
+class NavGrid {
+ public:
+  NavGrid() = default;
+  NavGrid(const Rect& bounds, float cellSize, const std::vector<Rect>& obstacles);
+
+  bool IsWalkable(Vector2 point) const;
+  // The corners of a short way, without the start and never empty. A start on blocked ground first steps off it; a goal
+  // that cannot be reached gives way to the nearest point that can.
+  std::vector<Vector2> FindPath(Vector2 start, Vector2 goal) const;
+
+ private:
+  static constexpr int kBlocked = -1, kUnlabelled = 0;
+
+  int CellAt(Vector2 point) const;
+  Vector2 CenterOf(int cell) const;
+  int RegionAt(Vector2 point) const;
+  template <class Visit>
+  void ForEachNeighbour(int cell, Visit visit) const;
+  void LabelRegions();
+  Vector2 NearestIn(int region, Vector2 point) const;
+  bool IsClearBetween(Vector2 from, Vector2 to) const;
+  std::vector<Vector2> Search(int start, int goal) const;
+
+  Rect m_Bounds;
+  float m_CellSize = 1;
+  int m_Columns = 0, m_Rows = 0, m_LargestRegion = kBlocked;
+  // Per cell: kBlocked, or the number that it shares with all cells it connects to.
+  std::vector<int> m_Regions;
+};
