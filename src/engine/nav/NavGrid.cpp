@@ -1,0 +1,146 @@
+#include "engine/nav/NavGrid.h"
+
+#include <limits>
+#include <queue>
+
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+constexpr float kSightSamplesPerCell = 4;
+
+}  // namespace
+
+NavGrid::NavGrid(const Rect& bounds, float cellSize, const std::vector<Rect>& obstacles)
+    : m_Bounds(bounds),
+      m_CellSize(cellSize),
+      m_Columns(std::max(1, static_cast<int>(std::ceil(bounds.Width() / cellSize - 0.01f)))),
+      m_Rows(std::max(1, static_cast<int>(std::ceil(bounds.Height() / cellSize - 0.01f)))),
+      m_Regions(m_Columns * m_Rows, kUnlabelled) {
+  for (size_t cell = 0; cell < m_Regions.size(); ++cell) {
+    const Vector2 center = CenterOf(static_cast<int>(cell));
+    if (std::ranges::any_of(obstacles, [center](const Rect& box) { return box.Contains(center); }))
+      m_Regions[cell] = kBlocked;
+  }
+  LabelRegions();
+}
+
+int NavGrid::CellAt(Vector2 point) const {
+  const Vector2 cell = (point - m_Bounds.min) / m_CellSize;
+  return std::clamp(static_cast<int>(cell.y), 0, m_Rows - 1) * m_Columns +
+         std::clamp(static_cast<int>(cell.x), 0, m_Columns - 1);
+}
+
+Vector2 NavGrid::CenterOf(int cell) const {
+  return glm::min(m_Bounds.max, m_Bounds.min + (Vector2(cell % m_Columns, cell / m_Columns) + 0.5f) * m_CellSize);
+}
+
+int NavGrid::RegionAt(Vector2 point) const {
+  return !m_Regions.empty() && m_Bounds.Contains(point) ? m_Regions[CellAt(point)] : kBlocked;
+}
+
+bool NavGrid::IsWalkable(Vector2 point) const { return RegionAt(point) != kBlocked; }
+
+// A diagonal step may not cut a blocked corner.
+template <class Visit>
+void NavGrid::ForEachNeighbour(int cell, Visit visit) const {
+  const int column = cell % m_Columns, row = cell / m_Columns;
+  const auto isFree = [this](int x, int y) { return m_Regions[y * m_Columns + x] != kBlocked; };
+  for (int y = std::max(0, row - 1); y <= std::min(m_Rows - 1, row + 1); ++y) {
+    for (int x = std::max(0, column - 1); x <= std::min(m_Columns - 1, column + 1); ++x) {
+      if ((x != column || y != row) && isFree(x, y) && isFree(column, y) && isFree(x, row)) visit(y * m_Columns + x);
+    }
+  }
+}
+
+void NavGrid::LabelRegions() {
+  int region = kUnlabelled;
+  size_t largest = 0;
+  for (size_t seed = 0; seed < m_Regions.size(); ++seed) {
+    if (m_Regions[seed] != kUnlabelled) continue;
+    m_Regions[seed] = ++region;
+    std::vector<int> cells{static_cast<int>(seed)};
+    for (size_t i = 0; i < cells.size(); ++i) {
+      ForEachNeighbour(cells[i], [&](int next) {
+        if (std::exchange(m_Regions[next], region) == kUnlabelled) cells.push_back(next);
+      });
+    }
+    if (cells.size() > largest) {
+      largest = cells.size();
+      m_LargestRegion = region;
+    }
+  }
+}
+
+Vector2 NavGrid::NearestIn(int region, Vector2 point) const {
+  if (RegionAt(point) == region) return point;
+  Vector2 nearest = point;
+  float best = kFar;
+  for (size_t cell = 0; cell < m_Regions.size(); ++cell) {
+    if (m_Regions[cell] != region) continue;
+    const Vector2 center = CenterOf(static_cast<int>(cell));
+    if (const float distance = glm::distance(center, point); distance < best) {
+      best = distance;
+      nearest = center;
+    }
+  }
+  return nearest;
+}
+
+bool NavGrid::IsClearBetween(Vector2 from, Vector2 to) const {
+  const int samples = static_cast<int>(glm::distance(from, to) / m_CellSize * kSightSamplesPerCell) + 1;
+  for (int i = 1; i < samples; ++i) {
+    if (m_Regions[CellAt(glm::mix(from, to, static_cast<float>(i) / samples))] == kBlocked) return false;
+  }
+  return true;
+}
+
+// A*, between two cells of one region: the centres on the way, the last first.
+std::vector<Vector2> NavGrid::Search(int start, int goal) const {
+  const Vector2 end = CenterOf(goal);
+  std::vector<float> costs(m_Regions.size(), kFar);
+  std::vector<int> cameFrom(m_Regions.size(), start);
+  std::vector<bool> closed(m_Regions.size());
+  using Entry = std::pair<float, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  costs[start] = 0;
+  open.emplace(0, start);
+  while (!open.empty() && open.top().second != goal) {
+    const int cell = open.top().second;
+    open.pop();
+    if (closed[cell]) continue;
+    closed[cell] = true;
+    const Vector2 here = CenterOf(cell);
+    ForEachNeighbour(cell, [&](int next) {
+      if (closed[next]) return;
+      const Vector2 there = CenterOf(next);
+      const float cost = costs[cell] + glm::distance(here, there);
+      if (cost >= costs[next]) return;
+      costs[next] = cost;
+      cameFrom[next] = cell;
+      open.emplace(cost + glm::distance(there, end), next);
+    });
+  }
+  std::vector<Vector2> way;
+  for (int cell = goal; cell != start; cell = cameFrom[cell]) way.push_back(CenterOf(cell));
+  way.push_back(CenterOf(start));
+  return way;
+}
+
+std::vector<Vector2> NavGrid::FindPath(Vector2 start, Vector2 goal) const {
+  const int region = IsWalkable(start) ? RegionAt(start) : m_LargestRegion;
+  if (region == kBlocked) return {start};
+  Vector2 corner = NearestIn(region, start);
+  goal = NearestIn(region, goal);
+
+  std::vector<Vector2> corners;
+  if (corner != start) corners.push_back(corner);
+  if (!IsClearBetween(corner, goal)) {
+    // Pulls the way tight: a cell stays only when the one after it cannot be seen from the last corner.
+    const std::vector<Vector2> way = Search(CellAt(corner), CellAt(goal));
+    for (size_t i = way.size(); i-- > 0;) {
+      if (!IsClearBetween(corner, i > 0 ? way[i - 1] : goal)) corners.push_back(corner = way[i]);
+    }
+  }
+  corners.push_back(goal);
+  return corners;
+}
