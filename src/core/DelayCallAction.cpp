@@ -1,0 +1,3 @@
+#include "core/DelayCallAction.h"
+
+REGISTER(DelayCallAction)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// The base of the clock. It starts from the device's time, and becomes trusted once two of three network answers
+// (two over HTTP, one over NTP) agree. From then on the device's clock has no say. The sources are Settings.
+class GetServerTime {
+ public:
+  // Starts the synchronisation, once per process. It runs by itself before the first scene loads.
+  static void DataStandardTime();
+  // The device's clock in Unix seconds.
+  static int64_t LocalTime();
+
+  // What the clock read when the process started, in Unix seconds.
+  static inline int64_t NTPServerTime = 0;
+  static inline bool IsGetServerTime = false;
+  // In seconds, whole hours only. A positive one is kept for good: stored day numbers rely on it.
+  static inline int UTC_Offset = 0;
+};

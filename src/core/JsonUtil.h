@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// JSON for anything with a field list (FIELDS), and for lists, maps and optionals of such.
+//
+// Keys match fields exactly first, then ignoring case; unknown keys are ignored and missing ones keep their defaults.
+// What is read is added to a list or map that already has entries. Enumerations are written as numbers and read by
+// number or name. `null` empties a text, list or map; use std::optional or Shared to tell it from empty.
+namespace JsonUtil {
+
+// The forms behind the templates below, for a value whose type is only known at run time.
+std::string Write(Value value, bool indented = false, const std::string& fileName = "");
+// False, with a warning that never quotes the text, when it is empty, malformed or does not fit. The target may then
+// be partly filled.
+bool Read(std::string_view json, Value target, const std::string& fileName = "");
+
+// An empty Shared gives "" and a warning. Throws for what JSON cannot hold: a Ref, an asset, a cycle.
+template <class T>
+std::string ToJson(const T& obj, bool prettyPrint = false, const std::string& fileName = "",
+                   bool isforceFormatNone = false) {
+  return Write(ValueOf(obj), prettyPrint && !isforceFormatNone, fileName);
+}
+
+// Empty when the text cannot be read as a T. Never throws.
+template <class T>
+Shared<T> FromJson(std::string_view json, const std::string& fileName = "") {
+  Shared<T> result;
+  return Read(json, ValueOf(result), fileName) ? result : nullptr;
+}
+
+}  // namespace JsonUtil

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/Engine.h"
+
+// A listener for events with the payload record T.
+template <class T>
+using CallBack = Action<const T&>;
+
+// A callback of any payload type, or of none, as the event bus keeps it. Callers just pass their Bind.
+class EventListener : public ActionBase {
+ public:
+  EventListener(const Action<>& action);
+
+  template <class T>
+  EventListener(const CallBack<T>& action)
+      : ActionBase(action),
+        m_PayloadType(&typeid(T)),
+        m_Call([action](const void* payload) { action(*static_cast<const T*>(payload)); }) {}
+
+  template <class Function>
+    requires std::is_convertible_v<Function, Action<>>
+  EventListener(Function function) : EventListener(static_cast<const Action<>&>(Action<>(std::move(function)))) {}
+
+  // A bound method tells its payload type by its parameter.
+  template <class Owner, class Class, class Result, class Payload>
+  EventListener(Bound<MethodCall<Owner, Result (Class::*)(Payload)>> method)
+      : EventListener(CallBack<std::remove_cvref_t<Payload>>(std::move(method))) {}
+
+  // Does nothing for a payload of another type.
+  void Hear(const std::type_info& payloadType, const void* payload) const;
+  bool operator==(const EventListener& other) const { return Equals(other); }
+  std::string ToString() const;
+
+ private:
+  const std::type_info* m_PayloadType;
+  std::function<void(const void*)> m_Call;
+};

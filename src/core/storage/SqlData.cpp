@@ -1,0 +1,199 @@
+#include "core/storage/SqlData.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "core/EngineExtensions.h"
+#include "core/FileUtil.h"
+#include "core/Log.h"
+
+namespace {
+
+constexpr const char* PATH_DATABASE = "korvane.db";  // Where earlier versions kept the store.
+constexpr const char* tableName = "data";
+constexpr int kBusyTimeoutMs = 1000;
+
+enum Column { _KEY, _VALUE_TYPE, _VALUE_INT, _VALUE_STRING, _VALUE_FLOAT, _VALUE_LONG };
+
+constexpr const char* SQL_CreateTable =
+    "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, "
+    "valueLong TEXT)";
+constexpr const char* SQL_Select = "SELECT key, valueType, valueInt, valueString, valueFloat, valueLong FROM data";
+constexpr const char* SQL_Delete = "DELETE FROM data WHERE key = ?1";
+
+// Both by type code less one; the parameters are the key, the type code and the value.
+constexpr const char* SQL_Insert[] = {
+    "INSERT INTO data (key, valueType, valueString) VALUES (?1, ?2, ?3)",
+    "INSERT INTO data (key, valueType, valueInt) VALUES (?1, ?2, ?3)",
+    "INSERT INTO data (key, valueType, valueLong) VALUES (?1, ?2, ?3)",
+    "INSERT INTO data (key, valueType, valueFloat) VALUES (?1, ?2, ?3)",
+};
+constexpr const char* SQL_Update[] = {
+    "UPDATE data SET valueType = ?2, valueString = ?3 WHERE key = ?1",
+    "UPDATE data SET valueType = ?2, valueInt = ?3 WHERE key = ?1",
+    "UPDATE data SET valueType = ?2, valueLong = ?3 WHERE key = ?1",
+    "UPDATE data SET valueType = ?2, valueFloat = ?3 WHERE key = ?1",
+};
+
+std::string TextOf(const SqlData::Value& value) {
+  return std::visit([](const auto& held) { return ToText(held); }, value);
+}
+
+int BindParameter(sqlite3_stmt* statement, int position, const SqlData::Value& value) {
+  if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, position, *number);
+  if (const float* number = std::get_if<float>(&value)) return sqlite3_bind_double(statement, position, *number);
+  const std::string text = TextOf(value);
+  return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* row, Column column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+// Makes the database's folder, takes over an earlier version's file, and gives the path.
+std::string PrepareDatabaseFile() {
+  const std::string root = FileUtil::PersistentDataPath() + "/korvane/";
+  const std::string path = root + "db/data.db";
+  std::filesystem::create_directories(root + "db");
+  if (FileUtil::FileExists(root + PATH_DATABASE) && !FileUtil::FileExists(path)) {
+    FileUtil::CopyFile(root + PATH_DATABASE, path, true);
+  }
+  return path;
+}
+
+}  // namespace
+
+SqlData::SqlData() {
+  try {
+    if (sqlite3_open(PrepareDatabaseFile().c_str(), &SqlConnection) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(SqlConnection));
+    }
+    sqlite3_busy_timeout(SqlConnection, kBusyTimeoutMs);
+  } catch (const std::exception& error) {
+    LogInfo(error.what());
+    Close();
+  }
+}
+
+void SqlData::Close() {
+  if (sqlite3_close(SqlConnection) != SQLITE_OK) Log::w("SqlData Close", sqlite3_errmsg(SqlConnection));
+  SqlConnection = nullptr;
+}
+
+void SqlData::LoadData() {
+  if (ExistTable(tableName)) {
+    ExecuteReader(SQL_Select, [this](sqlite3_stmt* row) { LoadRow(row); });
+  } else {
+    ExecuteNonQuery(SQL_CreateTable);
+  }
+}
+
+void SqlData::LoadRow(sqlite3_stmt* row) {
+  const std::string key = ColumnText(row, _KEY);
+  switch (static_cast<EDataType>(sqlite3_column_int(row, _VALUE_TYPE))) {
+    case EDataType::String:
+      dataHashTable[key] = ColumnText(row, _VALUE_STRING);
+      break;
+    case EDataType::Int:
+      dataHashTable[key] = sqlite3_column_int(row, _VALUE_INT);
+      break;
+    case EDataType::Long:
+      dataHashTable[key] = ToLong(ColumnText(row, _VALUE_LONG));
+      break;
+    case EDataType::Float:
+      dataHashTable[key] = static_cast<float>(sqlite3_column_double(row, _VALUE_FLOAT));
+      break;
+  }
+}
+
+bool SqlData::SetValue(const std::string& key, const Value& value) {
+  dataHashTable[key] = value;
+  return WriteRow(key, value);
+}
+
+bool SqlData::SetValues(const std::vector<Entry>& entries) {
+  for (const auto& [key, value] : entries) dataHashTable[key] = value;
+  if (!ExecuteNonQuery("BEGIN IMMEDIATE")) return false;
+  const auto write = [this](const Entry& entry) { return WriteRow(entry.first, entry.second); };
+  if (std::all_of(entries.begin(), entries.end(), write) && ExecuteNonQuery("COMMIT")) return true;
+  // After some failures SQLite has rolled back by itself.
+  if (!sqlite3_get_autocommit(SqlConnection)) ExecuteNonQuery("ROLLBACK");
+  return false;
+}
+
+// The file, not the mirror, decides between update and insert: the mirror also holds what failed to be written.
+bool SqlData::WriteRow(const std::string& key, const Value& value) {
+  const Parameters parameters{key, static_cast<int>(value.index()) + 1, value};
+  if (!ExecuteNonQuery(SQL_Update[value.index()], parameters)) return false;
+  return sqlite3_changes(SqlConnection) > 0 || ExecuteNonQuery(SQL_Insert[value.index()], parameters);
+}
+
+bool SqlData::DeleteValue(const std::string& key) {
+  dataHashTable.erase(key);
+  return ExecuteNonQuery(SQL_Delete, {key});
+}
+
+std::string SqlData::GetValue_String(const std::string& key, const std::string& defaultValue) const {
+  const auto found = dataHashTable.find(key);
+  return found == dataHashTable.end() ? defaultValue : TextOf(found->second);
+}
+
+int SqlData::GetValue_Int(const std::string& key, int defaultValue) const {
+  const int64_t value = GetValue_Long(key, defaultValue);
+  return std::in_range<int>(value) ? static_cast<int>(value) : defaultValue;
+}
+
+int64_t SqlData::GetValue_Long(const std::string& key, int64_t defaultValue) const {
+  const auto found = dataHashTable.find(key);
+  if (found == dataHashTable.end()) return defaultValue;
+  if (const float* number = std::get_if<float>(&found->second)) {
+    return std::abs(*number) < 0x1p63f ? std::llrint(*number) : defaultValue;
+  }
+  return ToLong(TextOf(found->second), defaultValue);
+}
+
+float SqlData::GetValue_Float(const std::string& key, float defaultValue) const {
+  return ToFloat(GetValue_String(key, ""), defaultValue);
+}
+
+bool SqlData::Execute(const char* step, const char* statement, const Parameters& parameters, const RowReader& readRow) {
+  if (!SqlConnection) {
+    Log::w(step, "the database is not open");
+    return false;
+  }
+  sqlite3_stmt* prepared = nullptr;
+  int status = sqlite3_prepare_v2(SqlConnection, statement, -1, &prepared, nullptr);
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> release(prepared, sqlite3_finalize);
+  for (size_t i = 0; status == SQLITE_OK && i < parameters.size(); ++i) {
+    status = BindParameter(prepared, static_cast<int>(i) + 1, parameters[i]);
+  }
+  if (status == SQLITE_OK) {
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) readRow(prepared);
+  }
+  if (status != SQLITE_DONE) Log::w(step, sqlite3_errmsg(SqlConnection));
+  return status == SQLITE_DONE;
+}
+
+bool SqlData::ExecuteNonQuery(const char* statement, const Parameters& parameters) {
+  return Execute("SqlData ExecuteNonQuery", statement, parameters, [](sqlite3_stmt*) {});
+}
+
+bool SqlData::ExecuteReader(const char* statement, const RowReader& readRow) {
+  return Execute("SqlData ExecuteReader", statement, {}, readRow);
+}
+
+bool SqlData::ExecuteScalar(const char* statement, const Parameters& parameters) {
+  bool positive = false;
+  Execute("SqlData ExecuteScalar", statement, parameters,
+          [&](sqlite3_stmt* row) { positive = sqlite3_column_int(row, 0) > 0; });
+  return positive;
+}
+
+bool SqlData::ExistTable(const std::string& name) {
+  return ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", {name});
+}

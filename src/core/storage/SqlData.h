@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One opening of the key-value database with its mirror in memory. Reads never touch the file. A failed statement
+// is a warning, and the mirror takes the value all the same. Not locked: the game goes through SqlMgr.
+class SqlData {
+ public:
+  enum class EDataType { String = 1, Int = 2, Long = 3, Float = 4 };
+  // The alternatives stand in the order of their type codes.
+  using Value = std::variant<std::string, int, int64_t, float>;
+  using Entry = std::pair<std::string, Value>;
+
+  SqlData();
+  ~SqlData() { Close(); }
+  SqlData(const SqlData&) = delete;
+  SqlData& operator=(const SqlData&) = delete;
+
+  // Creates the table in a new database, else fills the mirror.
+  void LoadData();
+  void Close();
+
+  // These return whether the file was changed.
+  bool SetValue(const std::string& key, const Value& value);
+  bool SetValues(const std::vector<Entry>& entries);
+  bool DeleteValue(const std::string& key);
+
+  // A value of another type is converted; one that cannot be gives the default.
+  std::string GetValue_String(const std::string& key, const std::string& defaultValue) const;
+  int GetValue_Int(const std::string& key, int defaultValue) const;
+  int64_t GetValue_Long(const std::string& key, int64_t defaultValue) const;
+  float GetValue_Float(const std::string& key, float defaultValue) const;
+  bool ContainsKey(const std::string& key) const { return dataHashTable.contains(key); }
+
+ private:
+  using Parameters = std::vector<Value>;
+  using RowReader = std::function<void(sqlite3_stmt*)>;
+
+  bool Execute(const char* step, const char* statement, const Parameters& parameters, const RowReader& readRow);
+  bool ExecuteNonQuery(const char* statement, const Parameters& parameters = {});
+  bool ExecuteReader(const char* statement, const RowReader& readRow);
+  bool ExecuteScalar(const char* statement, const Parameters& parameters);
+  bool ExistTable(const std::string& name);
+  void LoadRow(sqlite3_stmt* row);
+  bool WriteRow(const std::string& key, const Value& value);
+
+  sqlite3* SqlConnection = nullptr;
+  std::unordered_map<std::string, Value> dataHashTable;
+};
