@@ -59,6 +59,18 @@ std::vector<T> _Where(std::vector<T> list, Condition condition) {
   return list;
 }
 
+// The first element that meets the condition, or the type's empty value.
+template <class T, class Condition>
+T FindFirst(const std::vector<T>& list, Condition condition) {
+  const auto found = std::find_if(list.begin(), list.end(), condition);
+  return found == list.end() ? T() : *found;
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, const std::type_identity_t<T>& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 // A list of Refs or Shareds as handles on another class. Throws std::bad_cast for an element that is none.
 template <class Target, class T>
 auto _Cast(const std::vector<T>& list) {

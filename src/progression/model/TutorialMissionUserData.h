@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/BaseUserData.h"
+
+// Where the player stands in the sequence of tutorial missions.
+class TutorialMissionUserData : public BaseUserData {
+ public:
+  int CurrentMissionOrder = 1;  // past the last row once the sequence is over
+  int64_t ActionProgress = 0;
+
+  // These two also mirror the value into the preferences; neither marks the record.
+  void SetCurrentMissionOrder(int order);
+  void SetActionProgress(int64_t progress);
+
+  void SetMission(int order);
+  void PrevMission();
+  // False when the sequence has ended; the caller then saves the record.
+  bool NextMission();
+
+  bool HasMission() const;
+  bool HasDone() const;
+
+ private:
+  bool MoveTo(int order);
+
+  DERIVED_FIELDS(BaseUserData, CurrentMissionOrder, ActionProgress)
+};
