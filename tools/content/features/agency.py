@@ -6,7 +6,7 @@ from rows import INK
 # agency score, guide score, sights score, summed partner levels allowed, tour group weights by rarity, news
 LEVELS = [
     (0, 0, 0, 6, (100, 0, 0, 0), ["🛎️", "📄"]),
-    (210, 90, 20, 6, (100, 0, 0, 0), ["📋", "🥐"]),
+    (230, 90, 20, 6, (100, 0, 0, 0), ["📋", "🥐"]),
     (760, 90, 20, 6, (100, 0, 0, 0), ["🛍️", "🗺️"]),
     (1700, 105, 75, 6, (80, 20, 0, 0), ["🚌", "💻"]),
     (2700, 400, 245, 15, (65, 30, 5, 0), ["🏪", "🤝"]),

@@ -15,7 +15,7 @@ FIRST_CUP_STATION_LEVEL = 5
 
 # Minutes in which a first level's online orders repay its price; each further level takes longer.
 PAYBACK_MINUTES = 9
-PAYBACK_GROWTH = 1.4
+PAYBACK_GROWTH = 1.55
 ONLINE_ORDER_MINUTES_KEPT = 60
 
 
@@ -77,7 +77,7 @@ FACILITIES = [
     Facility("Hall_Aircon", 3, 2400, "🎐 🌀 ❄️", (online_orders, each("AddSignSucCusConsumePCT", 400))),
     desk(4, 3, 3200),
     Facility("Hall_EquipShop", 3, 4500, "🧢 🎒 🧳", (shop("Equip", 150, 9),)),
-    Facility("Hall_Bookcase", 3, 12000, "🗺️ 📚 🌍", (online_orders,), needs=(facility_level("Hall_EquipShop"),),
+    Facility("Hall_Bookcase", 3, 16000, "🗺️ 📚 🌍", (online_orders,), needs=(facility_level("Hall_EquipShop"),),
              opens_feature=True),
     desk(5, 4, 15000),
     desk(6, 6, 60000),
