@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets/Bundle.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Frame.h"
 #include "engine/host/DataDirLock.h"
 #include "engine/host/DesktopEvents.h"
@@ -54,11 +55,13 @@ void RunFrames(Window& window) {
 
 int Play(Window& window, const std::string& scene) {
   OfferDesktopServices();
+  AudioOutput::Open();
   g_Window = &window;
   Scene::Load(scene);
   RunFrames(window);
   Scene::Quit();
   g_Window = nullptr;
+  AudioOutput::Close();
   if (!Host::FailureMessage().empty()) window.ShowError(Host::FailureMessage());
   return *Host::ExitCode();
 }

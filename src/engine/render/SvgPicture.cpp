@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kMostUses = 4096;  // Only a <use> that contains itself gets this far.
-
 std::vector<float> Numbers(std::string text) {
   std::ranges::replace(text, ',', ' ');
   return ParseNumbers(text).value_or(std::vector<float>());
@@ -46,16 +44,19 @@ bool Is(const pugi::xml_node& node, std::string_view tag) { return node.name() =
 
 // Turns each <use> into a group that holds a copy of what it names.
 void ExpandUses(pugi::xml_node root) {
-  for (int count = 0; pugi::xml_node use = root.find_node([](auto node) { return Is(node, "use"); }); ++count) {
+  while (pugi::xml_node use = root.find_node([](auto node) { return Is(node, "use"); })) {
     const std::string link = use.attribute("href").as_string(use.attribute("xlink:href").value());
-    const pugi::xml_node original =
-        root.find_node([&](auto node) { return link == std::string("#") + node.attribute("id").value(); });
-    if (!original || count == kMostUses) throw std::runtime_error(fmt::format("cannot follow <use> to \"{}\"", link));
+    const auto isLinked = [&](pugi::xml_node node) { return link == std::string("#") + node.attribute("id").value(); };
+    pugi::xml_node original = root.find_node(isLinked);
+    for (pugi::xml_node above = use; above; above = above.parent()) {
+      if (isLinked(above)) original = {};  // It would contain itself.
+    }
+    if (!original) throw std::runtime_error(fmt::format("cannot follow <use> to \"{}\"", link));
     pugi::xml_node shifted = use.append_child("g");
     shifted.append_attribute("transform") =
         fmt::format("translate({} {})", use.attribute("x").as_float(), use.attribute("y").as_float()).c_str();
     use.set_name("g");
-    shifted.append_copy(original).remove_attribute("id");
+    shifted.append_copy(original);
   }
 }
 
@@ -69,6 +70,19 @@ void MultiplyOpacities(pugi::xml_node parent, float opacity) {
   }
 }
 
+// The rasteriser understands a gradient's place within its shape only as a percentage, not as a fraction.
+void WriteGradientsInPercent(pugi::xml_node parent) {
+  for (pugi::xml_node child : parent.children()) {
+    WriteGradientsInPercent(child);
+    if (!Is(child, "linearGradient") && !Is(child, "radialGradient")) continue;
+    if (std::string_view(child.attribute("gradientUnits").value()) == "userSpaceOnUse") continue;
+    for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "r"}) {
+      pugi::xml_attribute place = child.attribute(name);
+      if (const auto fraction = ParseNumber(place.value())) place = fmt::format("{:f}%", *fraction * 100).c_str();
+    }
+  }
+}
+
 // The root's attributes that say how to paint, as a group around its content.
 std::string WriteShapes(const pugi::xml_node& root) {
   if (!root.find_child([](auto node) { return node.type() == pugi::node_element && !Is(node, "text"); })) return {};
@@ -76,6 +90,7 @@ std::string WriteShapes(const pugi::xml_node& root) {
   pugi::xml_node group = copy.append_copy(root);
   group.set_name("g");
   MultiplyOpacities(copy, 1);
+  WriteGradientsInPercent(copy);
   std::ostringstream text;
   group.print(text, "", pugi::format_raw);
   return text.str();

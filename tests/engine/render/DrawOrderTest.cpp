@@ -1,0 +1,129 @@
+#include "engine/render/DrawOrder.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class DrawOrderTest : public RenderFixture {
+ protected:
+  static std::vector<std::string> BackToFront() {
+    std::vector<std::string> names;
+    const DrawOrder order;
+    for (const auto& entry : order.Entries()) {
+      if (entry.drawable) names.push_back(entry.node->Name());
+    }
+    return names;
+  }
+
+  static std::vector<std::string> HitsAt(float x, float y) {
+    std::vector<std::string> names;
+    for (const auto& hit : DrawOrder().HitsAt(Camera::ScreenToWorld(Host::ScreenSize() / 2.0f + Vector2(x, y)))) {
+      names.push_back(hit->node()->Name());
+    }
+    return names;
+  }
+};
+
+TEST_F(DrawOrderTest, SortsByLayerOrderDepthAndHierarchyKeepingGroupsTogether) {
+  Build(R"(<Node>
+    <Canvas><Image name="panel"><Image name="icon" z="5"/></Image></Canvas>
+    <SpriteRenderer name="raised" sortingOrder="1" z="9"/>
+    <SortingGroup z="2">
+      <SpriteRenderer name="hat" sortingOrder="50"/>
+      <SpriteRenderer name="bubble" sortingLayer="Foreground"/>
+      <SpriteRenderer name="body"/>
+    </SortingGroup>
+    <SpriteRenderer name="near" z="1"/>
+    <SpriteRenderer name="nearToo" z="1"/>
+    <SpriteRenderer name="far" z="3"/>
+    <SpriteRenderer name="hidden" active="false"/>
+    <SpriteRenderer name="floor" sortingLayer="Background" sortingOrder="99"/>
+  </Node>)");
+  EXPECT_THAT(BackToFront(),
+              ElementsAre("floor", "far", "body", "hat", "near", "nearToo", "raised", "bubble", "panel", "icon"));
+}
+
+TEST_F(DrawOrderTest, ACellLiftedOutOfAClippedListIsDrawnAndHitAboveTheMask) {
+  const auto root = Build(R"(<Canvas>
+    <RectClip size="100"><Image name="cell" size="300 50" color="#ff0000"/></RectClip>
+    <Canvas overrideSorting="true" sortingOrder="10"><Image name="mask" size="640 20" color="#0000ff"/></Canvas>
+  </Canvas>)");
+  EXPECT_THAT(HitsAt(0, 0), ElementsAre("mask", "cell"));
+  EXPECT_THAT(HitsAt(100, 20), IsEmpty());
+  EXPECT_EQ(ColorAt(100, 20), kBackground);
+
+  const auto lift = root->FindDescendant("cell")->AddComponent<Canvas>();
+  lift->overrideSorting = true;
+  lift->sortingOrder = 11;
+  EXPECT_THAT(HitsAt(100, 0), ElementsAre("cell", "mask"));
+  EXPECT_EQ(ColorAt(100, 0), kRed);
+
+  DestroyComponentImmediate(lift);
+  EXPECT_EQ(ColorAt(100, 0), kBlue);
+}
+
+TEST_F(DrawOrderTest, ASceneObjectInsideAnotherGroupCanBeLiftedAboveTheMask) {
+  const auto root = Build(R"(<Node>
+    <SortingGroup><Node name="desk"><SpriteRenderer name="top"/></Node><SpriteRenderer name="chair"/></SortingGroup>
+    <Canvas sortingOrder="10"><Image name="mask"/></Canvas>
+  </Node>)");
+  const auto desk = root->FindDescendant("desk"), mask = root->FindDescendant("mask");
+  EXPECT_LT(DrawOrder().PlaceOf(desk), DrawOrder().PlaceOf(mask));
+
+  const auto lift = desk->AddComponent<SortingGroup>();
+  lift->sortingLayer = SortingLayer::UI;
+  lift->sortingOrder = 11;
+  EXPECT_THAT(BackToFront(), ElementsAre("chair", "mask", "top"));
+  EXPECT_GT(DrawOrder().PlaceOf(desk), DrawOrder().PlaceOf(mask));
+}
+
+TEST_F(DrawOrderTest, SceneObjectsInsideAScreenBehaveLikeWidgets) {
+  AddArt("Block.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)");
+  Build(R"(<Canvas>
+    <Image name="panel" size="400" color="#ff0000"/>
+    <RectClip size="300 60">
+      <SceneInset zoom="2">
+        <SpriteRenderer name="hat" sortingOrder="1"/><SpriteRenderer name="body" sprite="Block"/>
+      </SceneInset>
+    </RectClip>
+    <Image name="badge" size="10"/>
+  </Canvas>)");
+  EXPECT_THAT(BackToFront(), ElementsAre("panel", "body", "hat", "badge"));
+  EXPECT_EQ(ColorAt(95, 0), kGreen);
+  EXPECT_EQ(ColorAt(105, 0), kRed);
+  EXPECT_EQ(ColorAt(0, 40), kRed);
+}
+
+TEST_F(DrawOrderTest, ThePointerPassesThroughWhatIsNoTarget) {
+  const auto root = Build(R"(<Canvas>
+    <Graphic name="invisible" size="100"/>
+    <Image name="decoration" size="100" raycastTarget="false"/>
+    <Text name="label" size="100" text="Hello"/>
+    <Image name="flat" size="100" scale="0"/>
+    <Image name="turned" size="100" rotation="45"/>
+    <CanvasGroup name="group" alpha="0"><Image name="faded" size="100"/></CanvasGroup>
+  </Canvas>)");
+  EXPECT_THAT(HitsAt(45, 45), ElementsAre("faded", "invisible"));
+  root->GetComponentInChildren<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_THAT(HitsAt(0, 0), ElementsAre("turned", "invisible"));
+}
+
+TEST_F(DrawOrderTest, TheCanvasFollowsTheCameraAsItMovesAndZooms) {
+  const auto root = Build(R"(<Node><Camera name="camera"/>
+    <Canvas><Image name="corner" anchor="top-right" size="40" color="#ff0000"/></Canvas></Node>)");
+  Camera::Main()->node()->SetPosition(Vector2(30, -7));
+  Camera::Main()->orthographicSize = 9;
+  EXPECT_THAT(HitsAt(300, 549), ElementsAre("corner"));
+  EXPECT_EQ(ColorAt(281, 531), kRed);
+  EXPECT_EQ(ColorAt(279, 531), kBackground);
+  EXPECT_NEAR(Camera::WorldToScreen(root->FindDescendant("corner")->Position()).y, 1138, 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/RenderFixture.h"
+
+namespace {
+
+class TextTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    m_Text = Build("<Canvas><Text fontSize='20' textAlign='TopLeft'/></Canvas>")->GetComponentInChildren<Text>();
+  }
+
+  void Show(const std::string& text, Vector2 box) {
+    m_Text->text = text;
+    m_Text->node()->SetSize(box);
+  }
+
+  // The text with "|" where each further line starts.
+  std::string Wrapped(const std::string& text, float width) {
+    Show(text, {width, 1000});
+    std::string marked;
+    for (int i = 0; i < std::ssize(text); ++i) {
+      const bool startsCharacter = (text[i] & 0xc0) != 0x80;
+      if (i > 0 && startsCharacter && m_Text->CaretPosition(i).x == m_Text->CaretPosition(0).x) marked += '|';
+      marked += text[i];
+    }
+    return marked;
+  }
+
+  Ref<Text> m_Text;
+};
+
+TEST_F(TextTest, WrapsBetweenWordsAndChineseCharactersButNotBeforePunctuation) {
+  EXPECT_EQ(Wrapped("a sunny day out", 90), "a sunny |day out");
+  EXPECT_EQ(Wrapped("one\n\ntwo", 500), "one\n|\n|two");
+  EXPECT_EQ(Wrapped("欢迎来到旅行社", 80), "欢迎来到|旅行社");
+  EXPECT_EQ(Wrapped("欢迎光临，朋友", 80), "欢迎光|临，朋友");
+  EXPECT_EQ(Wrapped("欢迎你（朋友）", 80), "欢迎你|（朋友）");
+  EXPECT_EQ(Wrapped("获得了1200个", 80), "获得了|1200个");
+}
+
+TEST_F(TextTest, FitsExactlyIntoItsPreferredSize) {
+  for (const char* text : {"Sunny Trails", "阳光 Trails 🌴", "Lv. ", "two\nlines"}) {
+    m_Text->text = text;
+    Show(text, {m_Text->PreferredWidth(), m_Text->PreferredHeight(m_Text->PreferredWidth())});
+    EXPECT_EQ(m_Text->LineCount(), 1 + std::ranges::count(m_Text->text, '\n')) << text;
+    EXPECT_FALSE(m_Text->Overflows()) << text;
+  }
+}
+
+TEST_F(TextTest, BestFitShrinksRatherThanCutAWordAndReportsWhatStillOverflows) {
+  Show("Congratulations", {125, 100});
+  EXPECT_TRUE(m_Text->Overflows());
+  m_Text->bestFit = true;
+  EXPECT_FALSE(m_Text->Overflows());
+  EXPECT_EQ(m_Text->LineCount(), 1);
+  EXPECT_LT(m_Text->FittedFontSize(), 20);
+
+  Show("far too many words for such a box", {60, 30});
+  EXPECT_TRUE(m_Text->Overflows());
+  EXPECT_EQ(m_Text->FittedFontSize(), m_Text->minFontSize);
+}
+
+TEST_F(TextTest, TagsTakeNoRoomAndOtherBracketsStay) {
+  m_Text->text = "<Color=#FF0000>a</COLOR> <i>1 < 2</i> <x></color>";
+  EXPECT_EQ(m_Text->PlainText(), "a 1 < 2 <x>");
+  EXPECT_EQ(m_Text->MeasureWidth(m_Text->text), m_Text->MeasureWidth("a 1 < 2 <x>"));
+
+  m_Text->fontSize = 100;
+  m_Text->textAlign = TextAlign::Center;
+  m_Text->color = Color::FromRgb(0x0000ff);
+  Show("<color=#ff0000>●</color>●", {600, 200});
+  const float offset = m_Text->MeasureWidth("●") / 2;
+  EXPECT_EQ(ColorAt(-offset, 0), kRed);
+  EXPECT_EQ(ColorAt(offset, 0), kBlue);
+}
+
+TEST_F(TextTest, JoinedEmojiAreOneGlyphAndUnknownCharactersAreReported) {
+  for (const char* emoji : {"🧑‍💼", "✈️", "👍🏽", "🇫🇷", "1️⃣"}) {
+    EXPECT_EQ(m_Text->MeasureWidth(emoji), m_Text->MeasureWidth("🌴")) << emoji;
+  }
+  m_Text->text = "Café 旅行 ✈️ ★ → ก";
+  EXPECT_EQ(m_Text->MissingGlyphs(), "ก");
+  m_Text->text = "torn \xe6\x97";
+  EXPECT_GT(m_Text->PreferredWidth(), m_Text->MeasureWidth("torn"));
+}
+
+}  // namespace
