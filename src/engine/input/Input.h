@@ -9,8 +9,8 @@
 enum class FingerPhase { None, Began, Moved, Stationary, Ended, Cancelled };
 
 // Back is the phone's back key: Escape on a keyboard. Paste stands for the desktop's shortcut.
-ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Space, Paste, Backquote, F1, F2, F3,
-     F4, F5, F6, F7, F8, F9, F10, F11, F12)
+ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Space, Paste, Backquote, Period, Comma,
+     Slash, M, Q, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12)
 
 // What the player does in this frame. The mouse is one finger. Positions are in screen units: 640 x 1138, from the
 // bottom left corner.

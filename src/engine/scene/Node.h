@@ -114,9 +114,12 @@ class Node final : public Object {
   Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
   void SetAnchoredPosition(Vector2 position);
   Vector2 SizeDelta() const { return m_SizeDelta; }
+  // An axis that these two change becomes fixed in the hints, so that the layout does not undo it.
   void SetSizeDelta(Vector2 delta);
   Vector2 Size() const;
   void SetSize(Vector2 size);
+  // For the layout: leaves the hints alone.
+  void SetLaidOutSize(Vector2 size);
   Rect LocalRect() const;
   Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
 
@@ -148,6 +151,7 @@ class Node final : public Object {
   void RectangleChanged();
   void TreeChanged();
   Vector2 AnchorPoint() const;
+  Vector2 AnchorSpan() const;
 
   // Finds components by a cast that the caller supplies, so that the templates above stay small.
   using Cast = void* (*)(Component*);

@@ -1,6 +1,8 @@
 // Where a node is: its transform and its rectangle.
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/Node.h"
 
@@ -102,17 +104,23 @@ void Node::SetAnchoredPosition(Vector2 position) {
 
 void Node::SetSizeDelta(Vector2 delta) {
   if (delta == m_SizeDelta) return;
+  if (delta.x != m_SizeDelta.x && m_AnchorMin.x == m_AnchorMax.x) m_Hints.width = std::max(0.0f, delta.x);
+  if (delta.y != m_SizeDelta.y && m_AnchorMin.y == m_AnchorMax.y) m_Hints.height = std::max(0.0f, delta.y);
   m_SizeDelta = delta;
   RectangleChanged();
 }
 
-Vector2 Node::Size() const {
-  if (m_AnchorMin == m_AnchorMax || !m_Parent) return m_SizeDelta;
-  return (m_AnchorMax - m_AnchorMin) * m_Parent->Size() + m_SizeDelta;
+Vector2 Node::AnchorSpan() const {
+  return m_AnchorMin == m_AnchorMax || !m_Parent ? Vector2() : (m_AnchorMax - m_AnchorMin) * m_Parent->Size();
 }
 
-void Node::SetSize(Vector2 size) {
-  SetSizeDelta(m_Parent ? size - (m_AnchorMax - m_AnchorMin) * m_Parent->Size() : size);
+Vector2 Node::Size() const { return AnchorSpan() + m_SizeDelta; }
+
+void Node::SetSize(Vector2 size) { SetSizeDelta(size - AnchorSpan()); }
+
+void Node::SetLaidOutSize(Vector2 size) {
+  const Vector2 delta = size - AnchorSpan();
+  if (std::exchange(m_SizeDelta, delta) != delta) RectangleChanged();
 }
 
 Rect Node::LocalRect() const {

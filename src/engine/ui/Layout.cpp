@@ -1,0 +1,87 @@
+#include "engine/ui/Layout.h"
+
+#include <unordered_set>
+
+#include "engine/base/Frame.h"
+#include "engine/base/Logging.h"
+#include "engine/ui/LayoutPass.h"
+
+namespace {
+
+struct LayoutState {
+  std::vector<Ref<Node>> dirty;
+  bool running = false;
+};
+
+LayoutState& State() {
+  static auto* state = new LayoutState;
+  return *state;
+}
+
+// A hidden node is marked again when it is shown.
+void Mark(Node& node) {
+  LayoutState& state = State();
+  if (state.running || !node.ActiveInHierarchy()) return;
+  if (state.dirty.empty() || state.dirty.back() != &node) state.dirty.emplace_back(&node);
+}
+
+// Whether a node takes room in its parent can change with its hints and anchors, so the parent is asked too.
+void OnNodeChanged(Node& node) {
+  if (State().running || !node.ActiveInHierarchy()) return;
+  Mark(node);
+  Node* parent = node.ParentPointer();
+  if (parent && node.Hints().ignore && LayoutPass::ContainerOf(*parent)) Mark(*parent);
+}
+
+Node& RootOf(Node& node) {
+  Node* root = &node;
+  while (LayoutPass::AffectsParent(*root)) root = root->ParentPointer();
+  return *root;
+}
+
+bool HasAncestorIn(const Node& node, const std::unordered_set<Node*>& nodes) {
+  for (Node* above = node.ParentPointer(); above; above = above->ParentPointer()) {
+    if (nodes.contains(above)) return true;
+  }
+  return false;
+}
+
+void LayOut(Node& root) {
+  State().running = true;
+  Guarded("layout", [&] { LayoutPass().Run(root); });
+  State().running = false;
+}
+
+void LayOutDirty() {
+  if (State().dirty.empty()) return;
+  std::unordered_set<Node*> roots;
+  for (const Ref<Node>& node : std::exchange(State().dirty, {})) {
+    if (node && node->ActiveInHierarchy()) roots.insert(&RootOf(*node));
+  }
+  for (Node* root : roots) {
+    if (!HasAncestorIn(*root, roots)) LayOut(*root);
+  }
+}
+
+const FrameStep kLayout(FramePhase::Layout, &LayOutDirty);
+[[maybe_unused]] const bool kListening = (Node::SetLayoutListener(&OnNodeChanged), true);
+
+}  // namespace
+
+void MarkLayoutDirty(const Ref<Node>& node) {
+  if (node) Mark(*node);
+}
+
+void RebuildLayout(const Ref<Node>& node) {
+  if (!node || State().running) return;
+  Mark(*node);
+  LayOutDirty();
+  if (node->ActiveInHierarchy()) return;
+  // Nothing hidden is reached from above, so each hidden branch on the way down is laid out by itself.
+  std::vector<Node*> branches;
+  for (Node* each = node.Get(); each && !each->ActiveInHierarchy(); each = each->ParentPointer()) {
+    if (!each->ActiveSelf()) branches.insert(branches.begin(), each);
+  }
+  if (branches.empty()) branches.push_back(&RootOf(*node));
+  for (Node* branch : branches) LayOut(*branch);
+}
