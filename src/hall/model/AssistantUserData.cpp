@@ -1,0 +1,74 @@
+#include "hall/model/AssistantUserData.h"
+
+#include "core/Log.h"
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "core/TimeHelper.h"
+#include "data/effects/AffectHelper.h"
+#include "hall/model/AffectUserData.h"
+#include "hall/model/AssistantCfgs.h"
+#include "hall/model/NewMark.h"
+
+REGISTER_RECORD(AssistantUserData)
+
+void AssistantUserDataArgs::ShowNew() {
+  isLvNew = NewMark::Unseen(lv);
+  GameDataMgr::_AssistantUserData()->SaveData();
+}
+
+void AssistantUserDataArgs::ClearNew() {
+  if (TimeHelper::GetServerTime() < seniorityEndTime) return;
+  isLvNew = NewMark::Seen(lv);
+  GameDataMgr::_AssistantUserData()->SaveData();
+}
+
+bool AssistantUserDataArgs::IsShowRedDot() const {
+  return isLvNew == NewMark::Unseen(lv) && TimeHelper::GetServerTime() >= seniorityEndTime;
+}
+
+Shared<AssistantUserDataArgs> AssistantUserData::GetAssistantData(const std::string& id) {
+  if (!m_AssistantDataD.contains(id)) UpLvAssistant(id, 0);
+  return m_AssistantDataD.at(id);
+}
+
+std::vector<Shared<AssistantUserDataArgs>> AssistantUserData::GetAssistantDatasByJob(EAssistantJob job) {
+  std::vector<Shared<AssistantUserDataArgs>> entries;
+  for (const auto& row : GameDataMgr::AssistantCfgs()->GetAssistantCfgByJob(job))
+    entries.push_back(GetAssistantData(row->ID));
+  return entries;
+}
+
+int64_t AssistantUserData::GetTargetLevel(const std::string& id) { return GetAssistantData(id)->lv; }
+
+int AssistantUserData::GetRecruitAssAmount() const {
+  const auto isRecruited = [](const auto& entry) { return entry.second->lv > 0; };
+  return static_cast<int>(std::count_if(m_AssistantDataD.begin(), m_AssistantDataD.end(), isRecruited));
+}
+
+void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
+  const int64_t scoreBefore = GameDataMgr::_AffectUserData()->mainTAScore();
+
+  const auto entry = m_AssistantDataD.try_emplace(id, MakeShared<AssistantUserDataArgs>()).first->second;
+  entry->id = id;
+  entry->lv = level;
+  entry->ShowNew();
+  if (level > 0) NotBuilt("MStatistics.OnBuy_Employee");
+
+  const auto row = GameDataMgr::AssistantCfgs()->GetConfig(id);
+  if (!row) {
+    Log::e("AssistantUserData", "未查询到id为:" + id + "的店员配置数据");
+  } else if (const auto levelRow = row->GetTagrtLvCfg(level)) {
+    SetSeniorityEndTime(id, TimeHelper::GetServerTime() + levelRow->Seniority);
+    AffectHelper::TriggerAffect(levelRow->Affects);
+  }
+
+  MEventCentre::Broadcast(MEventType::OnAssistantLvChangeArgs, OnCommonStringArgs{id});
+  SaveData();
+  GameDataMgr::_AffectUserData()->ShowMainScoreGainSince(scoreBefore);
+}
+
+void AssistantUserData::SetSeniorityEndTime(const std::string& id, int64_t endTime) {
+  GetAssistantData(id)->seniorityEndTime = endTime;
+  SaveData();
+  NotBuilt("AssistantObserver seniority watch");
+}

@@ -1,0 +1,17 @@
+#include "hall/model/CostumeCfgs.h"
+
+REGISTER_TABLE(CostumeCfgs)
+
+std::vector<ChangeSkinInfo> CostumeCfgs::GetChangeSkinInfo(const std::vector<std::string>& ids) const {
+  std::vector<ChangeSkinInfo> changes;
+  for (const std::string& id : ids) {
+    const auto costume = GetConfig(id);
+    if (!costume) continue;
+    for (const CostumeInfoItem& part : costume->CostumeInfo) changes.push_back({part.Type, part.Res});
+  }
+  return changes;
+}
+
+std::vector<ChangeSkinInfo> CostumeCfgs::GetChangeSkinInfo(const std::string& id) const {
+  return GetChangeSkinInfo(std::vector{id});
+}

@@ -1,0 +1,33 @@
+#include "hall/model/TravelHallDailyUserDataArgs.h"
+
+#include "core/MEventCentre.h"
+#include "core/TimeHelper.h"
+#include "data/GameSettings.h"
+
+void TravelHallDailyUserDataArgs::ResetADDoubleGiftTime() { remainADDoubleGiftTime = Tuning()->HallDoubleDailyCount; }
+
+void TravelHallDailyUserDataArgs::ReleaseDoubleTime(int64_t amount) {
+  remainADDoubleGiftTime = std::max<int64_t>(0, remainADDoubleGiftTime - amount);
+  Save();
+}
+
+bool TravelHallDailyUserDataArgs::CheckIsInDoubleTime() const {
+  return adDoubleGiftEndTime >= TimeHelper::GetServerTime();
+}
+
+int64_t TravelHallDailyUserDataArgs::GetDoubleKeepTimeRemainTime() const {
+  return std::max<int64_t>(0, adDoubleGiftEndTime - TimeHelper::GetServerTime());
+}
+
+void TravelHallDailyUserDataArgs::AddDoubleGiftKeepTime(int64_t keepTime) {
+  const int64_t ahead = std::min(GetDoubleKeepTimeRemainTime() + keepTime, Tuning()->HallDoubleStorageTime);
+  SetADDoubleGiftEndTime(TimeHelper::GetServerTime() + ahead);
+}
+
+void TravelHallDailyUserDataArgs::SetADDoubleGiftEndTime(int64_t time) {
+  adDoubleGiftEndTime = time;
+  Save();
+  MEventCentre::Broadcast(MEventType::OnHallDoubleTimeChanged_NoArgs);
+}
+
+void TravelHallDailyUserDataArgs::ClearDoubleKeepTime() { SetADDoubleGiftEndTime(TimeHelper::GetServerTime()); }

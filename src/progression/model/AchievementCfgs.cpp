@@ -1,0 +1,3 @@
+#include "progression/model/AchievementCfgs.h"
+
+REGISTER_TABLE(AchievementCfgs)

@@ -1,0 +1,3 @@
+#include "progression/model/ExpatriatesCfgs.h"
+
+REGISTER_TABLE(ExpatriatesCfgs)

@@ -1,0 +1,3 @@
+#include "progression/model/MailboxCfgs.h"
+
+REGISTER_TABLE(MailboxCfgs)

@@ -1,0 +1,24 @@
+#include "progression/model/MissionProgress.h"
+
+#include "core/NotBuilt.h"
+#include "data/goods/AwardTip.h"
+#include "data/goods/InBagItemUserData.h"
+
+bool MissionProgress::TryMarkClaimed(bool isComplete) {
+  if (!isComplete || HasClaimAward) {
+    NotBuilt(fmt::format("UIMgr.ShowMessageCenter {}", isComplete ? "已领取" : "未完成"));
+    return false;
+  }
+  HasClaimAward = true;
+  return true;
+}
+
+void MissionProgress::PayAwards(const std::vector<GoodsItem>& awards) {
+  std::vector<GoodsItem> paid;
+  for (const GoodsItem& award : awards) {
+    const int64_t count = award.Count();
+    GameDataMgr::_InBagItemUserData()->AddItem(award.GetGoodsID(), count);
+    paid.emplace_back(award.GetGoodsID(), count);
+  }
+  ShowAwardTip(paid);
+}

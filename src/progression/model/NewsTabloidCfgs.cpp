@@ -1,0 +1,3 @@
+#include "progression/model/NewsTabloidCfgs.h"
+
+REGISTER_TABLE(NewsTabloidCfgs)

@@ -1,0 +1,45 @@
+#include "progression/model/TutorialMissionUserData.h"
+
+#include "core/MEventCentre.h"
+#include "progression/model/TutorialMissionCfgs.h"
+
+REGISTER_RECORD(TutorialMissionUserData)
+
+void TutorialMissionUserData::SetCurrentMissionOrder(int order) {
+  CurrentMissionOrder = order;
+  Preferences::SetString("TutorialMCurrentMissionOrder", std::to_string(order));
+}
+
+void TutorialMissionUserData::SetActionProgress(int64_t progress) {
+  ActionProgress = progress;
+  Preferences::SetString("TutorialMActionProgress", std::to_string(progress));
+}
+
+void TutorialMissionUserData::SetMission(int order) {
+  if (order >= 1) MoveTo(order);
+}
+
+void TutorialMissionUserData::PrevMission() {
+  if (CurrentMissionOrder >= 1) MoveTo(CurrentMissionOrder - 1);
+}
+
+bool TutorialMissionUserData::NextMission() { return MoveTo(CurrentMissionOrder + 1); }
+
+bool TutorialMissionUserData::MoveTo(int order) {
+  SetCurrentMissionOrder(order);
+  SetActionProgress(0);
+  const auto mission = GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(order);
+  if (!mission) return false;
+  MEventCentre::Broadcast(MEventType::OnTMUpdateROPArgs, OnTMUpdateROPArgs{mission->ID, 0, mission->GetTarget()});
+  SaveData();
+  return true;
+}
+
+bool TutorialMissionUserData::HasMission() const {
+  return GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(CurrentMissionOrder) != nullptr;
+}
+
+bool TutorialMissionUserData::HasDone() const {
+  const auto mission = GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(CurrentMissionOrder);
+  return mission && ActionProgress >= mission->GetTarget();
+}

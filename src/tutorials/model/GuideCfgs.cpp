@@ -1,0 +1,3 @@
+#include "tutorials/model/GuideCfgs.h"
+
+REGISTER_TABLE(GuideCfgs)
