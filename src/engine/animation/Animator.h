@@ -11,7 +11,6 @@
 #include "engine/scene/Component.h"
 
 class Poser;
-struct AnimatorState;
 
 // Plays the states of a controller on its node and the nodes below, on scaled time, on screen or not.
 // Disabling it freezes the pose. Deactivating its node rewinds it to the first state and clears the parameters, unless
@@ -60,9 +59,7 @@ class Animator : public Component {
     return nullptr;
   }
 
-  // Logs an error for every track without its node or field, and every event without its method. False if any.
-  bool Check();
-
+  std::string FindTemplateMistake() const override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnDestroyed() override;
@@ -89,11 +86,11 @@ class Animator : public Component {
   const std::vector<Shared<StateBehaviour>>& Behaviours();
   void AdoptController();
   void DropBehaviours();
+  void ClearParameters();
   int FirstState() const;
   void Update(float seconds);
   void Enter(int index, float time);
-  void Reach(double time, bool fromEntry);
-  void FireEvents(double from, double to, bool fromEntry);
+  void FireEvents(double from, bool fromEntry);
   void FollowTransitions();
   void Tell(void (StateBehaviour::*callback)(const Ref<Animator>&));
 
@@ -105,5 +102,6 @@ class Animator : public Component {
   std::optional<Request> m_Request;
   int m_Current = -1, m_LastEventId = 0;
   double m_Time = 0;
+  int64_t m_EnteredFrame = -1;
   bool m_Listed = false, m_Updating = false;
 };

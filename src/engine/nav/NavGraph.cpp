@@ -14,8 +14,8 @@ std::vector<NavGraph*>& EnabledGraphs() {
 
 }  // namespace
 
-Ref<NavGraph> NavGraph::Find(std::string_view graphName) {
-  const auto found = std::ranges::find(EnabledGraphs(), graphName, &NavGraph::name);
+Ref<NavGraph> NavGraph::Find(std::string_view name) {
+  const auto found = std::ranges::find(EnabledGraphs(), name, &NavGraph::graphName);
   return found == EnabledGraphs().end() ? nullptr : *found;
 }
 

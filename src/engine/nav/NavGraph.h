@@ -10,11 +10,11 @@
 // The walkable floor of a scene: a box centred on the node, less the NavObstacles that were active at the last scan.
 // It scans itself when first used.
 class NavGraph : public Component {
-  COMPONENT(NavGraph, Component, name, area, cellSize, clearance)
+  COMPONENT(NavGraph, Component, graphName, area, cellSize, clearance)
 
  public:
   // Among the enabled graphs; empty when there is none.
-  static Ref<NavGraph> Find(std::string_view graphName);
+  static Ref<NavGraph> Find(std::string_view name);
   static Ref<NavGraph> Nearest(Vector2 point);
 
   void Scan();
@@ -25,7 +25,7 @@ class NavGraph : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  std::string name;
+  std::string graphName;
   Vector2 area;
   float cellSize = 0.1f;
   // How far walkers keep from obstacles.

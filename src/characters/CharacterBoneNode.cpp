@@ -1,0 +1,3 @@
+#include "characters/CharacterBoneNode.h"
+
+REGISTER(CharacterBoneNode)

@@ -1,0 +1,243 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/Poser.h"
+
+REGISTER(Animator)
+REGISTER(StateBehaviour)
+
+namespace {
+
+// A clip that lacks only this much of a pass, by the rounding of frame times, has ended.
+constexpr double kTolerance = 1e-5;
+
+// Disabled animators leave after the next update, so callbacks can only add to it.
+std::vector<std::shared_ptr<Animator>>& Listed() {
+  static auto& animators = *new std::vector<std::shared_ptr<Animator>>;
+  return animators;
+}
+
+// On the nearest node, from this one up, where a component has the method.
+void Send(const AnimationEvent& event, const Ref<Node>& from) {
+  for (Ref<Node> node = from; node; node = node->Parent()) {
+    if (node->SendMessage(event.method, event.argument)) return;
+  }
+  LogError(fmt::format("{}: nothing on or above \"{}\" has a method \"{}\"", event.place, from->Path(), event.method));
+}
+
+const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
+
+}  // namespace
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::UpdateAll() {
+  // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame.
+  for (size_t i = 0; i < Listed().size(); ++i) {
+    Animator& animator = *Listed()[i];
+    animator.Update(animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime());
+  }
+  std::erase_if(Listed(), [](const auto& animator) { return !(animator->m_Listed = animator->IsActiveAndEnabled()); });
+}
+
+std::string Animator::FindTemplateMistake() const {
+  if (!controller) return {};
+  if (!state.empty() && !HasState(state)) return fmt::format("the controller has no state \"{}\"", state);
+  return Poser(*controller.Graph(), node()).FindMistake();
+}
+
+void Animator::OnEnabled() {
+  if (m_Request && m_Request->frame != Time::FrameCount() && m_Current < 0) m_Request.reset();
+  if (!std::exchange(m_Listed, true)) Listed().push_back(std::static_pointer_cast<Animator>(Pin()));
+}
+
+void Animator::OnDisabled() {
+  if (node()->ActiveInHierarchy() || !m_Behaviours.empty() || !m_Graph) return;
+  m_Poser->Rest();
+  m_Current = -1;
+  m_Time = 0;
+  ClearParameters();
+}
+
+void Animator::OnDestroyed() {
+  m_AddedEvents.clear();
+  DropBehaviours();
+}
+
+void Animator::DropBehaviours() {
+  for (const auto& behaviour : std::exchange(m_Behaviours, {})) {
+    if (!behaviour) continue;
+    Guarded("OnHostDestroyed", [&] { behaviour->OnHostDestroyed(); });
+    behaviour->MarkDestroyed();
+  }
+}
+
+void Animator::AdoptController() {
+  if (m_Graph == controller.Graph() || m_Updating) return;
+  if (m_Poser) m_Poser->Rest();
+  DropBehaviours();
+  m_Poser.reset();
+  m_Graph = controller.Graph();
+  m_Current = -1;
+  m_Request.reset();
+  m_AddedEvents.clear();
+  ClearParameters();
+  if (!m_Graph) return;
+  m_Poser = std::make_unique<Poser>(*m_Graph, node());
+  for (size_t i = 0; i < m_Graph->states.size(); ++i) {
+    if (!m_Graph->states[i].behaviour) continue;
+    m_Behaviours.resize(m_Graph->states.size());
+    m_Behaviours[i] = std::static_pointer_cast<StateBehaviour>(m_Graph->states[i].behaviour->Create());
+  }
+}
+
+const std::vector<Shared<StateBehaviour>>& Animator::Behaviours() {
+  AdoptController();
+  return m_Behaviours;
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+  AdoptController();
+  const int index = m_Graph ? m_Graph->FindState(stateName) : -1;
+  if (index < 0) return LogError(fmt::format("The animator of \"{}\" has no state \"{}\"", node()->Path(), stateName));
+  m_Request = {index, std::max(0.0f, normalizedTime), Time::FrameCount()};
+}
+
+void Animator::Evaluate() { Update(0); }
+
+bool Animator::HasState(std::string_view stateName) const { return StateLength(stateName) > 0; }
+
+float Animator::StateLength(std::string_view stateName) const {
+  const int index = controller ? controller.Graph()->FindState(stateName) : -1;
+  return index < 0 ? 0 : controller.Graph()->states[index].seconds;
+}
+
+int Animator::FirstState() const {
+  const int chosen = controller.Graph()->FindState(state);
+  return chosen < 0 ? controller.Graph()->defaultState : chosen;
+}
+
+const std::string& Animator::CurrentState() const {
+  static const std::string none;
+  if (m_Current >= 0) return m_Graph->states[m_Current].name;
+  return controller ? controller.Graph()->states[FirstState()].name : none;
+}
+
+// Those that conditions test come first, in the controller's order.
+void Animator::ClearParameters() {
+  m_Parameters.clear();
+  if (!m_Graph) return;
+  for (const std::string& name : m_Graph->parameters) m_Parameters.emplace_back(name, 0);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  AdoptController();
+  const auto found = std::ranges::find(m_Parameters, name, &std::pair<std::string, float>::first);
+  (found == m_Parameters.end() ? m_Parameters.emplace_back(name, 0) : *found).second = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const auto found = std::ranges::find(m_Parameters, name, &std::pair<std::string, float>::first);
+  return found == m_Parameters.end() ? 0 : found->second;
+}
+
+int Animator::AddEvent(std::string_view stateName, float fraction, Action<> action) {
+  AdoptController();
+  m_AddedEvents.push_back(
+      {++m_LastEventId, m_Graph ? m_Graph->FindState(stateName) : -1, Clamp01(fraction), std::move(action)});
+  return m_LastEventId;
+}
+
+void Animator::RemoveEvent(int id) {
+  std::erase_if(m_AddedEvents, [id](const AddedEvent& event) { return event.id == id; });
+}
+
+void Animator::Update(float seconds) {
+  if (m_Updating || !IsActiveAndEnabled()) return;
+  AdoptController();
+  if (!m_Graph) return;
+  const auto pin = Pin();
+  m_Updating = true;
+  Guarded("animator", [&] {
+    if (const auto request = std::exchange(m_Request, {})) {
+      Enter(request->state, request->time);
+    } else if (m_Current < 0) {
+      Enter(FirstState(), 0);
+    } else {
+      const AnimatorState& current = m_Graph->states[m_Current];
+      const double from = m_Time;
+      m_Time += std::max(0.0f, seconds * speed) / current.seconds;
+      if (m_Time > from && m_Time + kTolerance >= std::floor(from) + 1) m_Time = std::max(m_Time, std::floor(from) + 1);
+      m_Poser->Show(current, m_Time * current.seconds);
+      FireEvents(from, false);
+      if (seconds > 0 || Time::DeltaTime() == 0) Tell(&StateBehaviour::OnStateUpdate);
+    }
+    FollowTransitions();
+  });
+  m_Updating = false;
+}
+
+void Animator::Enter(int index, float time) {
+  Tell(&StateBehaviour::OnStateExit);
+  if (!IsActiveAndEnabled()) return;
+  m_Current = index;
+  m_Time = time;
+  m_EnteredFrame = Time::FrameCount();
+  const AnimatorState& entered = m_Graph->states[index];
+  m_Poser->Begin(entered);
+  m_Poser->Show(entered, m_Time * entered.seconds);
+  Tell(&StateBehaviour::OnStateEnter);
+  FireEvents(time, true);
+}
+
+void Animator::Tell(void (StateBehaviour::*callback)(const Ref<Animator>&)) {
+  if (m_Current < 0 || m_Behaviours.empty()) return;
+  const Shared<StateBehaviour> behaviour = m_Behaviours[m_Current];
+  if (behaviour) Guarded(behaviour->Class().name, [&] { (*behaviour.*callback)(this); });
+}
+
+// All events up to now run, in order of time, even when one of them hides the node or requests another state.
+void Animator::FireEvents(double from, bool fromEntry) {
+  if (m_Current < 0) return;
+  const AnimatorState& current = m_Graph->states[m_Current];
+  if (current.events.empty() && m_AddedEvents.empty()) return;
+
+  struct Due {
+    double time;
+    const AnimationEvent* authored;
+    int addedId;
+  };
+  std::vector<Due> due;
+  const auto collect = [&](float at, const AnimationEvent* authored, int addedId) {
+    const double firstPass = current.loop ? std::max(0.0, std::floor(from) - 1) : 0;
+    for (double time = firstPass + at; time <= m_Time; ++time) {
+      if (time > from || (fromEntry && time == from)) due.push_back({time, authored, addedId});
+      if (!current.loop) break;
+    }
+  };
+  for (const AnimationEvent& event : current.events) collect(event.at, &event, 0);
+  for (const AddedEvent& event : m_AddedEvents) {
+    if (event.state == m_Current) collect(event.at, nullptr, event.id);
+  }
+  std::ranges::stable_sort(due, {}, &Due::time);
+
+  for (const Due& event : due) {
+    if (IsDestroyed()) return;
+    const auto added = std::ranges::find(m_AddedEvents, event.addedId, &AddedEvent::id);
+    if (event.authored)
+      Guarded("animation event", [&] { Send(*event.authored, node()); });
+    else if (added != m_AddedEvents.end())
+      Guarded("animation event", Action(added->action));
+  }
+}
+
+void Animator::FollowTransitions() {
+  if (m_Current < 0 || m_Request || !IsActiveAndEnabled()) return;
+  const auto holds = [this](const auto& condition) {
+    return condition.Holds(m_Parameters[condition.parameter].second);
+  };
+  for (const AnimatorTransition& transition : m_Graph->states[m_Current].transitions) {
+    if (m_Time >= transition.earliest && std::ranges::all_of(transition.conditions, holds))
+      return Enter(transition.to, 0);
+  }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/tween/Ease.h"
+
+// What an ".anim" file is read into. Every `place` is "file:line", for messages.
+
+// One animated number. X, Y and Rotation are added to the rest pose and the scales multiply it; the others replace it.
+struct AnimatedProperty {
+  enum class Kind { X, Y, Rotation, ScaleX, ScaleY, Alpha, Red, Green, Blue, Active, Sprite, Field };
+
+  std::string node;
+  Kind kind = Kind::X;
+  std::string field;  // "Class.field"
+  std::string place;
+};
+
+struct AnimationCurve {
+  struct Key {
+    float at;  // A fraction of the curve.
+    float value;
+    Ease ease;  // Of the way to this key.
+  };
+
+  float ValueAt(double stateSeconds) const;
+
+  int property = 0;
+  std::vector<Key> keys;
+  // A borrowed clip keeps its own timing inside the state.
+  float delay = 0, seconds = 1;
+  bool loop = false;
+};
+
+struct AnimationEvent {
+  float at = 0;
+  std::string method, argument, place;
+};
+
+struct AnimatorTransition {
+  struct Condition {
+    enum class Test { Equal, NotEqual, Greater, Less, AtLeast, AtMost };
+
+    bool Holds(float actual) const;
+
+    int parameter = 0;
+    Test test = Test::NotEqual;
+    float value = 0;
+  };
+
+  int to = 0;
+  float earliest = 0;  // In passes of the clip.
+  std::vector<Condition> conditions;
+};
+
+struct AnimatorState {
+  std::string name;
+  float seconds = 1;
+  bool loop = false;
+  const ClassInfo* behaviour = nullptr;
+  std::vector<AnimationCurve> curves;
+  std::vector<AnimationEvent> events;
+  std::vector<AnimatorTransition> transitions;
+};
+
+struct AnimatorGraph {
+  // -1 when there is none.
+  int FindState(std::string_view name) const;
+
+  std::vector<AnimatorState> states;
+  int defaultState = 0;
+  std::vector<std::string> parameters;
+  std::vector<AnimatedProperty> properties;
+  std::vector<Sprite> sprites;  // The values of sprite curves count into this.
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/scene/Node.h"
+
+// Puts the curves of a controller on one animator's nodes, and remembers the rest pose to go back to.
+// A value that something else writes meanwhile, such as the layout or a tween, becomes the new rest value.
+class Poser {
+ public:
+  Poser(const AnimatorGraph& graph, Ref<Node> root);
+
+  // The first track whose node or field is missing; empty when there is none.
+  std::string FindMistake();
+  // Binds the state's tracks, and lets whatever it does not animate return to rest.
+  void Begin(const AnimatorState& state);
+  void Show(const AnimatorState& state, double seconds);
+  // Leaves activity to the next Begin, since this is called while nodes are being deactivated.
+  void Rest();
+
+ private:
+  struct Binding {
+    Ref<Node> node;
+    Ref<Object> target;  // What holds the value: the node or one of its components.
+    Value field;
+    AnimatedProperty::Kind kind{};
+    bool posed = false, reported = false;
+    float rest = 0, written = 0;
+    Sprite restSprite;
+  };
+
+  // What went wrong, or nothing.
+  std::string Connect(int property);
+  void Pose(Binding& binding, float value);
+  void Restore(Binding& binding);
+  static float Get(const Binding& binding);
+  static void Set(const Binding& binding, float value);
+
+  const AnimatorGraph& m_Graph;
+  Ref<Node> m_Root;
+  std::vector<Binding> m_Bindings;  // By property.
+};

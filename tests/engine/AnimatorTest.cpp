@@ -1,0 +1,162 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/Appearance.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/TestSupport.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> notes;
+
+class AnimationListener : public Component {
+  COMPONENT(AnimationListener, Component)
+  METHODS(Note, Vanish)
+
+ public:
+  void Note(const std::string& what) { notes.push_back(what); }
+  void Vanish() { DestroyImmediate(node()); }
+};
+REGISTER(AnimationListener)
+
+class NotingBehaviour : public StateBehaviour {
+  REFLECTED(NotingBehaviour, StateBehaviour)
+
+ public:
+  void OnStateEnter(const Ref<Animator>& host) override { notes.push_back("enter " + host->CurrentState()); }
+  void OnStateUpdate(const Ref<Animator>& host) override { notes.push_back("update " + host->CurrentState()); }
+  void OnStateExit(const Ref<Animator>& host) override { notes.push_back("exit " + host->CurrentState()); }
+};
+REGISTER(NotingBehaviour)
+
+class AnimatorTest : public testing::Test {
+ protected:
+  void Use(const std::string& states) {
+    root->AddComponent<AnimationListener>();
+    animator->controller = AnimatorController::Parse("Test.anim", "<Animator>" + states + "</Animator>");
+    Frame::Step();
+  }
+
+  Ref<Node> root = Node::Create("Root"), node = Node::Create("Animated", root), child = Node::Create("Child", node);
+  Ref<Animator> animator = node->AddComponent<Animator>();
+};
+
+TEST_F(AnimatorTest, PosesAreRelativeToRestAndReturnToIt) {
+  child->SetLocalPosition(Vector2(10, 0));
+  child->SetLocalScale(2);
+  const auto art = child->AddComponent<SpriteRenderer>();
+  Use(R"(<State name="A" ease="Linear"><Track node="Child" x="0:0 1:4" scale="3" alpha="0.5" color="#ff0000"
+           active="0:true 0.9:false" sprite="Figure_Shadow" SpriteRenderer.fillAmount="0:0 1:1"/></State><State name="B"/>)");
+  Frame::Run(30);
+  EXPECT_NEAR(child->LocalPosition().x, 12, 1e-3);
+  EXPECT_EQ(child->LocalScale().y, 6);
+  EXPECT_EQ(art->color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_NEAR(art->fillAmount, 0.5f, 1e-3);
+  EXPECT_TRUE(art->sprite);
+
+  child->SetLocalPosition(Vector2(20, 0));
+  Frame::Run(60);
+  EXPECT_EQ(child->LocalPosition().x, 24);
+  EXPECT_FALSE(child->ActiveSelf());
+
+  animator->Play("B");
+  Frame::Step();
+  EXPECT_EQ(child->LocalPosition().x, 20);
+  EXPECT_EQ(child->LocalScale().y, 2);
+  EXPECT_EQ(art->color, Color::White());
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_FALSE(art->sprite);
+}
+
+TEST_F(AnimatorTest, BorrowedClipsKeepTheirTimingAndStartOverWhenShownAgain) {
+  Use(R"(<State name="Show" next="Gone"><Clip name="FadeIn" node="Child" length="0.5"/>
+           <Clip name="FadeOut" node="Child" delay="1" length="0.5"/></State><State name="Gone" clip="Hidden"/>)");
+  EXPECT_EQ(animator->StateLength("Show"), 1.5f);
+  for (int round = 0; round < 2; ++round) {
+    for (const float alpha : {0.0f, 0.5f, 1.0f, 1.0f, 1.0f, 0.5f}) {
+      EXPECT_NEAR(NodeAlpha(*child), alpha, 1e-3);
+      Frame::Run(15);
+    }
+    EXPECT_TRUE(animator->IsInState("Gone"));
+    node->SetActive(false);
+    node->SetActive(true);
+    Frame::Step();
+    EXPECT_EQ(node->LocalScale().x, 1);
+  }
+}
+
+TEST_F(AnimatorTest, EventsFireOncePerPassHoweverLongTheFrame) {
+  Use(R"(<State name="Loop" loop="true"><Event call="Note" arg="end"/><Event at="0" call="Note" arg="top"/></State>
+         <State name="Once"><Event call="Note" arg="over"/></State>)");
+  Frame::Run(60);
+  EXPECT_THAT(std::exchange(notes, {}), ElementsAre("top", "end", "top"));
+  animator->speed = 120;
+  Frame::Step();
+  EXPECT_THAT(std::exchange(notes, {}), ElementsAre("end", "top", "end", "top"));
+  for (const float start : {0.0f, 1.0f}) {
+    animator->Play("Once", start);
+    Frame::Run(5);
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("over"));
+  }
+}
+
+TEST_F(AnimatorTest, AnEventMayDestroyTheAnimator) {
+  Use(R"(<State name="A" call="Vanish" next="A"/>)");
+  Frame::RunFor(2);
+  EXPECT_FALSE(animator);
+}
+
+TEST_F(AnimatorTest, TransitionsFollowParameters) {
+  Use(R"(<State name="Idle"><Transition to="Walk" when="speed > 0.5 and !Tired"/></State>
+         <State name="Walk"/><State name="Sleep"/><Transition to="Sleep" when="Hour == 22"/>)");
+  animator->SetFloat("speed", 1);
+  animator->SetBool("Tired", true);
+  Frame::Step();
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  animator->SetBool("Tired", false);
+  Frame::Step();
+  EXPECT_EQ(animator->CurrentState(), "Walk");
+  animator->SetInteger("Hour", 22);
+  Frame::Run(31);
+  EXPECT_EQ(animator->CurrentState(), "Sleep");
+  EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-3);
+}
+
+TEST_F(AnimatorTest, OnlyTheLastRequestIsEnteredAndBehavioursDieWithTheHost) {
+  Use(R"(<State name="A" behaviour="NotingBehaviour"/><State name="B" behaviour="NotingBehaviour"/>
+         <State name="C" behaviour="NotingBehaviour"/>)");
+  animator->Play("B");
+  animator->Play("C");
+  EXPECT_EQ(animator->CurrentState(), "A");
+  Frame::Run(2);
+  animator->Play("C");
+  Frame::Step();
+  const auto behaviour = animator->GetBehaviour<NotingBehaviour>();
+  EXPECT_TRUE(behaviour);
+  DestroyImmediate(node);
+  EXPECT_FALSE(behaviour);
+  EXPECT_THAT(notes, ElementsAre("enter A", "exit A", "enter C", "update C", "exit C", "enter C"));
+}
+
+TEST_F(AnimatorTest, MistakesNameFileAndLine) {
+  for (const char* state :
+       {R"(<State name="A" next="Z"/>)", R"(<State name="A" clip="Z"/>)", R"(<State name="A" lenght="1"/>)",
+        R"(<State name="A" behaviour="Animator"/>)", R"(<State name="A"><Clip name="A"/></State>)",
+        R"(<State name="A"><Track x="1:0 0:1"/></State>)", R"(<State name="A"><Track node="Z" x="1"/></State>)",
+        R"(<State name="A"><Track Animator.state="1"/></State>)", R"(<State name="A"><Event at="0" call="Z"/></State>)",
+        R"(<State name="A"><Transition to="A" when="a>1"/></State>)"}) {
+    SCOPED_TRACE(state);
+    const ExpectedError error("Test.anim:2:");
+    Use(std::string("\n") + state);
+  }
+}
+
+TEST_F(AnimatorTest, EveryControllerOfTheGameLoads) {
+  for (const auto& bundle : Content::Bundles()) {
+    for (const auto& file : bundle->Files(".anim"))
+      EXPECT_TRUE(bundle->Load<AnimatorController>(file.stem().string())) << file;
+  }
+}
+
+}  // namespace

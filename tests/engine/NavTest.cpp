@@ -1,0 +1,67 @@
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavGraph.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class NavTest : public testing::Test {
+ protected:
+  NavTest() {
+    graph->graphName = "Floor";
+    graph->area = {6, 6};
+    agent->Teleport({-2, 0});
+    agent->maxSpeed = 2;
+  }
+
+  Ref<NavObstacle> AddWall(Vector2 size) {
+    const auto wall = Node::Create("Wall")->AddComponent<NavObstacle>();
+    wall->box = size;
+    return wall;
+  }
+
+  Ref<NavGraph> graph = Node::Create("Floor")->AddComponent<NavGraph>();
+  Ref<NavAgent> agent = Node::Create("Walker")->AddComponent<NavAgent>();
+};
+
+TEST_F(NavTest, GoesRoundAWallBuiltOnTheWayAndArrivesExactly) {
+  int arrivals = 0;
+  agent->onArrived.Add([&arrivals] { ++arrivals; });
+  agent->SetDestination({2.03f, 0.01f});
+  EXPECT_EQ(agent->SteeringTarget(), agent->Destination());
+  Frame::Run(10);
+  const Rect wall = AddWall({0.02f, 3})->Bounds();
+  NavGraph::Find("Floor")->Scan();
+  EXPECT_TRUE(Frame::RunUntil(
+      [&] {
+        EXPECT_FALSE((Rect{wall.min - 0.03f, wall.max + 0.03f}).Contains(agent->Position()));
+        return agent->ReachedEndOfPath();
+      },
+      2.7));
+  Frame::Run(5);
+  EXPECT_EQ(agent->Position(), agent->Destination());
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(NavTest, SnapsToTheNearestReachablePoint) {
+  AddWall({1, 8});
+  const std::pair<Vector2, Vector2> cases[] = {{{2, 1}, {-0.65f, 1}}, {{0, -1}, {-0.65f, -1}}, {{-9, 2}, {-2.95f, 2}}};
+  for (const auto& [goal, end] : cases) {
+    agent->SetDestination(goal);
+    ASSERT_TRUE(Frame::RunUntil([&] { return agent->ReachedEndOfPath(); }));
+    EXPECT_LT(glm::distance(agent->Position(), end), 0.08f);
+  }
+}
+
+TEST_F(NavTest, WaitsWhileHeldAndWalksOutOfAnObstacle) {
+  AddWall({1, 1});
+  agent->Teleport({0.1f, 0});
+  agent->SetDestination({-2, 2});
+  agent->canMove = false;
+  Frame::Run(10);
+  EXPECT_EQ(agent->Position(), Vector2(0.1f, 0));
+  agent->canMove = true;
+  Frame::RunFor(3);
+  EXPECT_EQ(agent->Position(), Vector2(-2, 2));
+}
+
+}  // namespace
