@@ -6,7 +6,6 @@
 // Every tour group that exists, oldest first. Despite its name this is a record of its own, and no new day resets it.
 class DailyTGroupUserDataArgs : public BaseUserData {
  public:
-  DailyTGroupUserDataArgs();
   void AfterLoaded() override;
 
   // Offers a group at a store that has none waiting: of a rarity drawn by agency level, or of the given one.

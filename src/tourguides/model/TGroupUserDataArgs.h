@@ -8,7 +8,7 @@ struct TGroupRCfgsItem;
 ENUM(ETGroupStatus, Waiting, OnTour, Finished)
 
 // One tour group: it waits at a store for a guide, travels, and then waits for its awards to be collected.
-// Make it with MakeShared: events carry it.
+// Make it with MakeShared: OnTGroupStatusChanged_Args carries it as a Shared<TGroupUserDataArgs>.
 class TGroupUserDataArgs : public Object {
  public:
   TGroupUserDataArgs() = default;
@@ -49,6 +49,10 @@ class TGroupUserDataArgs : public Object {
   bool isPlayAnim = false;  // its list cell has played the entry animation
 
  private:
+  friend class DailyTGroupUserDataArgs;
+
+  Shared<TGroupUserDataArgs> Handle();
+  void AnnounceStatus();
   void DrawAwards(const TGroupRCfgsItem& rarity);
   void RaiseAwards(int64_t bonusPercent);
   std::vector<Vector2> WalkStops() const;

@@ -131,8 +131,6 @@ class SpawnAreaCfgs : public BaseCfgs<SpawnAreaCfgsItem> {
   void DoAfterConfigLoaded() override;
 
  private:
-  void PlaceStores(const std::vector<Shared<SecondAreaItem>>& areas);
-  void PlaceRoutes(const std::vector<Shared<PlaceItem>>& places);
   Shared<SecondAreaItem> Neighbour(const std::string& areaId, int step) const;
 
   OrderedMap<std::string, Shared<SecondAreaItem>> m_AreasByService;

@@ -1,0 +1,165 @@
+#include "minigames/bustour/model/BusTourGroupUserData.h"
+
+#include "core/Collections.h"
+#include "core/Log.h"
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "data/goods/AwardHelper.h"
+#include "hall/model/AffectUserData.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
+
+REGISTER_RECORD(BusTourGroupUserData)
+
+namespace {
+
+constexpr size_t kSignedSpotsForATour = 3;
+
+int64_t Seats() { return GameDataMgr::_AffectUserData()->vehicleCusNumLimit(); }
+
+}  // namespace
+
+void BusTourGroupUserData::SetIsShowNotGoTipStatus(bool show) {
+  m_IsShowNotGoTip = show;
+  SaveData();
+}
+
+void BusTourGroupUserData::SetInBusCusNum(int64_t count) {
+  const int64_t before = std::exchange(m_InBusCusNum, std::max<int64_t>(std::min(count, Seats()), 0));
+  SaveData();
+  MEventCentre::Broadcast(MEventType::OnBusCusChangedArgs, OnPreAndLastChangedArgs(before, m_InBusCusNum));
+}
+
+bool BusTourGroupUserData::CheckInBusCusIsLimit() const { return m_InBusCusNum >= Seats(); }
+
+bool BusTourGroupUserData::CheckInBusCusIsLimit(int64_t& count, int64_t& limit) const {
+  count = m_InBusCusNum;
+  limit = Seats();
+  return CheckInBusCusIsLimit();
+}
+
+Shared<BusTourGroupTAStoreDataArgs> BusTourGroupUserData::GetBusTourGroupTAStoreData(const std::string& storeId) {
+  if (!GameDataMgr::TAStoreCfgs()->GetConfig(storeId)) return nullptr;
+  auto& store = m_BusTourGroupTADataDic[storeId];
+  if (!store) {
+    store = MakeShared<BusTourGroupTAStoreDataArgs>(storeId);
+    SaveData();
+  }
+  return store;
+}
+
+EBusTourStoreStatus BusTourGroupUserData::GetTAStoreStatus(const std::string& storeId) {
+  const auto store = GetBusTourGroupTAStoreData(storeId);
+  const auto worldMap = GameDataMgr::_RouteUserData();
+  const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(storeId);
+  if (!worldMap->CheckTAStoreIsBuild(storeId) || !area) return EBusTourStoreStatus::NotAvailable;
+  if (worldMap->GetSecondAreaAllSignRoute(area->ID).size() < kSignedSpotsForATour) return EBusTourStoreStatus::TooFewSpots;
+  return store->tourGroupCount() < 1 ? EBusTourStoreStatus::New : EBusTourStoreStatus::Toured;
+}
+
+void BusTourGroupUserData::SetBusTourGroupOneLineData(const std::string& storeId, Shared<BusTourGroupOneLineDataArgs> puzzle) {
+  const auto store = GetBusTourGroupTAStoreData(storeId);
+  if (!store) return;
+  store->SetOneLineData(std::move(puzzle));
+  SaveData();
+}
+
+void BusTourGroupUserData::ChangeTourGroupOneLineCellData(const std::string& storeId, int64_t gridNum, BusTourGroupOneLineDataArgs::Cells cells, BusTourGroupOneLineDataArgs::Cells path) {
+  const auto store = GetBusTourGroupTAStoreData(storeId);
+  if (!store) return;
+  store->busTourGroupOneLineData()->ChangeCellData(gridNum, std::move(cells), std::move(path));
+  SaveData();
+}
+
+void BusTourGroupUserData::SetBusTourGroupTABestScore(const std::string& storeId, int64_t score) {
+  if (const auto store = GetBusTourGroupTAStoreData(storeId)) store->RaiseBestScore(score);
+  SaveData();
+}
+
+void BusTourGroupUserData::SetLastTGroupTAStoreID(const std::string& storeId) {
+  m_LastTGroupTAStoreID = storeId;
+  SaveData();
+}
+
+void BusTourGroupUserData::StartBusTourGroup(const std::string& guideId, const std::string& storeId, int64_t power, CurInBusTourGroupDataArgs::Stations stations) {
+  const auto store = GetBusTourGroupTAStoreData(storeId);
+  if (!store) return;
+  store->ClearBusTourGroupOneLineData();
+  store->AddTourGroupCount(1);
+  m_CurInBusTourGroupData = MakeShared<CurInBusTourGroupDataArgs>(guideId, storeId, power, std::move(stations));
+  SaveData();
+}
+
+void BusTourGroupUserData::ChangeStationStatus(const Shared<InBusTourGroupStationDataArgs>& station, EBusStationStatus status) {
+  if (!station) return Log::e("_data is Null");
+  if (!m_CurInBusTourGroupData) return Log::e("curInBusTourGroupData is Null");
+  station->ChangeStatus(status, m_CurInBusTourGroupData->taStoreCfgID(), m_CurInBusTourGroupData->tgCfgID());
+  SaveData();
+}
+
+CurInBusTourGroupDataArgs::Stations BusTourGroupUserData::GetCompleteEliminateStation() const {
+  if (!m_CurInBusTourGroupData) return {};
+  return _Where(m_CurInBusTourGroupData->inBusTourGroupStationDataL(), [](const auto& station) { return station->stationStatus() >= EBusStationStatus::TargetsMet; });
+}
+
+int BusTourGroupUserData::GetTotalSkillSpawnSpcuEleCount() const {
+  if (!m_CurInBusTourGroupData) return 0;
+  int total = 0;
+  for (const auto& station : m_CurInBusTourGroupData->inBusTourGroupStationDataL()) total += station->skillSpawnSpcuCount();
+  return total;
+}
+
+void BusTourGroupUserData::ResetCurInBusTourGroup() {
+  if (m_CurInBusTourGroupData) m_LastTGroupTAStoreID = m_CurInBusTourGroupData->taStoreCfgID();
+  m_CurInBusTourGroupData.reset();
+  SetInBusCusNum(0);
+}
+
+void BusTourGroupUserData::ChangeEliminateGridData(const Shared<BusTourGroupEliminateDataArgs>& board, BusTourGroupEliminateDataArgs::Cells cells) {
+  board->ChangeEliminateGridData(std::move(cells));
+  SaveData();
+}
+
+void BusTourGroupUserData::AddEliminateEle(const Shared<BusTourGroupEliminateDataArgs>& board, EEliminate type, int64_t count) {
+  board->AddEliminateEle(type, count);
+  SaveData();
+}
+
+CurInBusTourGroupDataArgs& BusTourGroupUserData::EditTrip() {
+  SaveData();
+  return *m_CurInBusTourGroupData;
+}
+
+bool BusTourGroupUserData::ReleasePower(int64_t amount) { return EditTrip().ReleasePower(amount); }
+
+bool BusTourGroupUserData::AddPower(int64_t amount) { return EditTrip().AddPower(amount); }
+
+void BusTourGroupUserData::AddSkillAddPowerCount(int64_t count) { EditTrip().m_AddPowerSkillTriggerCount += count; }
+
+void BusTourGroupUserData::AddOpenAdAddPowerPopCount(int64_t count) {
+  int64_t& offers = EditTrip().m_AdGetPowerCount;
+  offers = std::max<int64_t>(offers + count, 0);
+}
+
+void BusTourGroupUserData::AddGoodRate(int64_t amount) { EditTrip().m_GoodRate += amount; }
+
+void BusTourGroupUserData::AddGetGoods(const std::string& goodsId, int64_t amount) { EditTrip().m_AwardBagDic[goodsId] += amount; }
+
+void BusTourGroupUserData::SetIsGetStartAward() { EditTrip().m_IsGetStartAward = true; }
+
+void BusTourGroupUserData::SetCurInBusTourGroupEnd() { EditTrip().m_IsEnd = true; }
+
+std::vector<GoodsItem> BusTourGroupUserData::CompleteCurInBusTourGroup(bool isDoubleGetAward) {
+  const auto trip = m_CurInBusTourGroupData;
+  const int64_t factor = isDoubleGetAward ? 2 : 1;
+  std::vector<GoodsItem> awards;
+  for (const auto& [goodsId, amount] : trip->awardBagDic()) awards.emplace_back(goodsId, amount * factor);
+  if (const int64_t contracts = trip->GetContractCount()) awards.emplace_back(GoodsID::ID_Contract, contracts * factor);
+
+  AwardHelper::GetAwards(awards);
+  SetBusTourGroupTABestScore(trip->taStoreCfgID(), trip->goodRate());
+  NotBuilt("MStatistics.OnRoute_Travel");
+  ResetCurInBusTourGroup();
+  return awards;
+}

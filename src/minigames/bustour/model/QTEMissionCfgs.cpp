@@ -1,0 +1,10 @@
+#include "minigames/bustour/model/QTEMissionCfgs.h"
+
+#include "core/ExtendMethods.h"
+#include "data/conditions/ConditionHelper.h"
+
+REGISTER_TABLE(QTEMissionCfgs)
+
+Shared<QTEMissionCfgsItem> QTEMissionCfgs::RandomGetAFullCondMission() const {
+  return _GetRandElementByWeight(_Where(datas, [](const auto& mission) { return ConditionHelper::IsMeetConditions(mission->UnlockCond); }));
+}

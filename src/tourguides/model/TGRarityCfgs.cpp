@@ -1,0 +1,9 @@
+#include "tourguides/model/TGRarityCfgs.h"
+
+#include "core/Collections.h"
+
+REGISTER_TABLE(TGRarityCfgs)
+
+Shared<TGRarityCfgsItem> TGRarityCfgs::GetTargetQualityCfgs(int64_t quality) const {
+  return _First(datas, [&](const auto& rarity) { return rarity->Quality == quality; });
+}

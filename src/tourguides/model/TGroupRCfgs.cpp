@@ -1,0 +1,9 @@
+#include "tourguides/model/TGroupRCfgs.h"
+
+#include "hall/model/AffectUserData.h"
+
+REGISTER_TABLE(TGroupRCfgs)
+
+int64_t TGroupRCfgsItem::GetCurTGroupDur() const {
+  return std::max<int64_t>(TGroupDur - GameDataMgr::_AffectUserData()->subTourGroupDur(), 0);
+}

@@ -1,0 +1,3 @@
+#include "tourney/model/TourneyTAStoreCfgs.h"
+
+REGISTER_TABLE(TourneyTAStoreCfgs)

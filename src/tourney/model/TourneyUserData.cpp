@@ -1,0 +1,155 @@
+#include "tourney/model/TourneyUserData.h"
+
+#include "core/EngineExtensions.h"
+#include "core/ExtendMethods.h"
+#include "core/Log.h"
+#include "core/TimeHelper.h"
+#include "data/GameSettings.h"
+#include "tourney/model/TourneyCfgs.h"
+
+REGISTER_RECORD(TourneyUserData)
+
+namespace {
+
+struct RoundAward {
+  ETourneyAwardType type = ETourneyAwardType::Goods;
+  std::string id;
+  int64_t amount = 0;
+};
+
+RoundAward AwardFor(const TourneyRoundCfgs& round, bool wasWonBefore) {
+  const std::string& goodsId = wasWonBefore ? round.AwardGoodsID : round.FirstAwardGoodsID;
+  if (!goodsId.empty()) return {ETourneyAwardType::Goods, goodsId, wasWonBefore ? round.AwardGoodsNum : round.FirstAwardGoodsNum};
+  if (wasWonBefore || round.FirstAwardUnlockEquipLvID.empty()) return {};
+  return {ETourneyAwardType::Equip, round.FirstAwardUnlockEquipLvID, 1};
+}
+
+TourneyUserData::Round MakeRound(const TourneyRoundCfgs& row, const std::string& venueId, const TourneyEnemyTACfgs& rival, bool wasWonBefore) {
+  const auto roleId = rival.RoleIDs.empty() ? std::nullopt : std::optional(_GetRandElement(rival.RoleIDs));
+  const RoundAward award = AwardFor(row, wasWonBefore);
+  const auto round = MakeShared<TourneyInRaceRoundUserDataArgs>(row.ID, venueId, rival.ID, roleId, award.type, award.id, award.amount);
+  round->SpawnRoundStationData();
+  return round;
+}
+
+// One element for each of `count` rounds, in random order. When the pool runs out, its last element serves the rest.
+template <class T>
+std::vector<T> DealToRounds(std::vector<T> pool, size_t count) {
+  RandomSortList(pool);
+  pool.resize(count, T(pool.back()));
+  return pool;
+}
+
+}  // namespace
+
+TourneyUserDataArgs::TourneyUserDataArgs(std::string tourneyId) : m_CfgID(std::move(tourneyId)) {
+  const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(m_CfgID);
+  if (!cup) return;
+  for (const auto& round : cup->RoundCfgs) m_TourneyRoundUserDataArgsL[round->ID] = MakeShared<TourneyRoundUserDataArgs>(round->ID);
+}
+
+Shared<TourneyRoundUserDataArgs> TourneyUserDataArgs::GetTargetRoundData(const std::string& roundId) const {
+  return _TryGetValueSafely(m_TourneyRoundUserDataArgsL, roundId);
+}
+
+void TourneyUserDataArgs::RecordWin(const std::string& roundId, int64_t order) {
+  m_BestRound = std::max(m_BestRound, order);
+  auto& round = m_TourneyRoundUserDataArgsL[roundId];
+  if (!round) round = MakeShared<TourneyRoundUserDataArgs>(roundId);
+  round->SetIsGetFirstAward(true);
+}
+
+Shared<TourneyUserDataArgs> TourneyUserData::GetTourneyData(const std::string& tourneyId) {
+  if (!GameDataMgr::TourneyCfgs()->GetConfig(tourneyId)) {
+    Log::e("DataError", "未查询到id为:" + tourneyId + "的大奖赛配置数据");
+    return nullptr;
+  }
+  auto& history = m_TourneyUserDataArgsL[tourneyId];
+  if (!history) {
+    history = MakeShared<TourneyUserDataArgs>(tourneyId);
+    SaveData();
+  }
+  return history;
+}
+
+Shared<TourneyRoundUserDataArgs> TourneyUserData::GetTargetTourneyRoundData(const std::string& tourneyId, const std::string& roundId) {
+  const auto history = GetTourneyData(tourneyId);
+  return history ? history->GetTargetRoundData(roundId) : nullptr;
+}
+
+void TourneyUserData::ReportTourney(const std::string& tourneyId) {
+  m_InRaceData = MakeShared<TourneyInRaceUserDataArgs>(tourneyId);
+  SaveData();
+}
+
+void TourneyUserData::SpawnTourneySchedule() {
+  if (!m_InRaceData) return Log::e("当前没有报名的大奖赛数据们无法生成大奖赛日程");
+  const std::string& tourneyId = m_InRaceData->tourneyCfgID();
+  const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(tourneyId);
+  if (!cup) return Log::e("没有查找到ID:" + tourneyId + "的大奖赛配置,无法生成大奖赛日程");
+  if (!cup->CheckCanSchedule()) return;
+
+  const auto rows = cup->GetRoundsInOrder();
+  const auto venues = DealToRounds(cup->TourneyTAStorePools, rows.size());
+  const auto rivals = DealToRounds(cup->EnemyTACfgs, rows.size());
+  OrderedMap<std::string, Round> schedule;
+  for (size_t i = rows.size(); i-- > 0;) {
+    const auto history = GetTargetTourneyRoundData(tourneyId, rows[i]->ID);
+    const Round round = MakeRound(*rows[i], venues[i], *rivals[i], history && history->isGetFirstAward());
+    if (i == 0) round->SetStartTime(TimeHelper::GetServerTime());
+    schedule[round->cfgID()] = round;
+  }
+  m_InRaceData->SetInRaceRoundDataDic(std::move(schedule));
+  SaveData();
+}
+
+void TourneyUserData::DeleteInRaceData() {
+  m_InRaceData.reset();
+  SaveData();
+}
+
+void TourneyUserData::SetCurRoundTourneyPlayerTG(const std::string& roundId, const std::string& guideId) {
+  if (!m_InRaceData) return;
+  if (const auto round = m_InRaceData->GetTargetRoundCfgIDCompeteData(roundId)) round->SetPlayerTG(guideId);
+}
+
+void TourneyUserData::ChangeStatus(const Round& round, ETourneyRoundStatus status) {
+  round->ChangeStatus(status);
+  SaveData();
+}
+
+void TourneyUserData::SetRoundPlayerData(const Round& round, Shared<TourneySideUserDataArgs> side) {
+  round->SetPlayerData(std::move(side));
+  SaveData();
+}
+
+void TourneyUserData::SetRoundEnemyData(const Round& round, Shared<TourneySideUserDataArgs> side) {
+  round->SetEnemyData(std::move(side));
+  SaveData();
+}
+
+void TourneyUserData::WinRound(Round round) {
+  const auto run = m_InRaceData;
+  ChangeStatus(round, ETourneyRoundStatus::Won);
+  if (const auto row = GameDataMgr::TourneyCfgs()->GetTargetTourneyRoundCfg(run->tourneyCfgID(), round->cfgID())) {
+    GetTourneyData(run->tourneyCfgID())->RecordWin(row->ID, row->Order);
+  }
+  if (const auto next = run->GetNextCompeteData()) {
+    next->SetStartTime(TimeHelper::GetServerTime() + std::max<int64_t>(Tuning()->TourneyRoundCD, 0));
+  } else {
+    DeleteInRaceData();
+  }
+}
+
+void TourneyUserData::RestartRound(const Round& round) {
+  round->SetPlayerData(nullptr);
+  round->SetEnemyData(nullptr);
+  round->SetResult(ETourneyRoundResult::Undecided);
+  for (const auto& station : round->stationDataL()) station->ReSet();
+  SaveData();
+}
+
+void TourneyUserData::SetIsShowNotSkillStationTipStatus(bool show) {
+  m_IsShowNotSkillStationTip = show;
+  SaveData();
+}

@@ -1,0 +1,40 @@
+#include "worldmap/model/RouteUserDataArgs.h"
+
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "core/TimeHelper.h"
+#include "hall/model/LevelRows.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/TAStoreCfgs.h"
+
+void RouteUserDataArgs::SetStatus(ERouteStatus status) {
+  m_Status = status;
+  if (status == ERouteStatus::Find) {
+    m_FindTimeStamp = TimeHelper::GetServerTime();
+    // The default routes of a new game are found before any observer exists.
+    NotBuilt("StoryChatObserver.CheckHaveMainSpotStory");
+  }
+  MEventCentre::Broadcast(MEventType::OnRouteStatusChangedArgs, OnRouteStatusChangedArgs{m_RouteId, status});
+}
+
+void RouteUserDataArgs::SetLv(int64_t level) {
+  m_Lv = level;
+  CaluteSpotScoreValue();
+  MEventCentre::Broadcast(MEventType::OnRouteLvChangedArgs, OnCommonStringArgs{m_RouteId});
+}
+
+void RouteUserDataArgs::SetNextOpenUpTime(int64_t time) {
+  m_NextOpenUpTime = time;
+  GameDataMgr::_RouteUserData()->SaveData();
+}
+
+int64_t RouteUserDataArgs::spotScoreValue() {
+  if (!m_SpotScoreValue) CaluteSpotScoreValue();
+  return *m_SpotScoreValue;
+}
+
+void RouteUserDataArgs::CaluteSpotScoreValue() {
+  const auto route = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(m_RouteId);
+  const bool counts = route && m_Status == ERouteStatus::Sign;
+  m_SpotScoreValue = counts ? LevelRows::SumUpTo(route->RouteLV, &RouteLVItem::AwardSpotScore, m_Lv) : 0;
+}

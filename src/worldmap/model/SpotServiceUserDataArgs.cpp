@@ -1,0 +1,42 @@
+#include "worldmap/model/SpotServiceUserDataArgs.h"
+
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "hall/model/AffectUserData.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/ServiceSkillUserData.h"
+#include "worldmap/model/SpotServiceCfgs.h"
+
+std::vector<Shared<RouteUserDataArgs>> SpotServiceUserDataArgs::SetLv(int64_t level) {
+  const auto worldMap = GameDataMgr::_RouteUserData();
+  const int64_t scoreBefore = worldMap->GetCurTotalSpotScoreValue();
+
+  m_Lv = level;
+  if (const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(m_SpotServiceId)) {
+    GameDataMgr::_ServiceSkillUserData()->SetLv(service->SkillID, level);
+    if (const auto row = service->GetLvCfg(level)) {
+      const auto effects = GameDataMgr::_AffectUserData();
+      effects->SetSignCoinBuff(effects->signCoinBuff() + row->SignCoinsBuff);
+    }
+  }
+  CaluteSpotScoreValue();
+  worldMap->SaveData();
+
+  MEventCentre::Broadcast(MEventType::OnSpotServiceLvChangedArgs, OnCommonStringArgs{m_SpotServiceId});
+  NotBuilt(fmt::format("FBtn_TravelLv.AddAScoreChange(2, {})", worldMap->GetCurTotalSpotScoreValue() - scoreBefore));
+  return {};
+}
+
+int64_t SpotServiceUserDataArgs::spotScoreValue() {
+  if (!m_SpotScoreValue) CaluteSpotScoreValue();
+  return *m_SpotScoreValue;
+}
+
+void SpotServiceUserDataArgs::CaluteSpotScoreValue() {
+  m_SpotScoreValue = 0;
+  const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(m_SpotServiceId);
+  if (!service) return;
+  for (const auto& row : service->Lv) {
+    if (row->Level >= 1 && row->Level <= m_Lv) *m_SpotScoreValue += row->AwardSpotScore;
+  }
+}

@@ -1,0 +1,8 @@
+#include "worldmap/model/TAStoreUserDataArgs.h"
+
+#include "core/MEventCentre.h"
+
+void TAStoreUserDataArgs::SetIsBuildStatus(ETAStoreStatus status) {
+  m_Status = status;
+  MEventCentre::Broadcast(MEventType::OnTAStoreStatusChanged_Args, OnCommonStringArgs{m_TAStoreId});
+}
