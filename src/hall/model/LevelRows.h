@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "data/effects/Affect.h"
 
-// Look-ups shared by the level lists of facilities and assistants: rows with a `Level` and its `Affects`.
+// Look-ups shared by the level lists of facilities, staff, guides, routes and services: rows with a `Level`.
 namespace LevelRows {
 
 // The first row of that level, or none.
@@ -17,6 +17,16 @@ int64_t MaxLevel(const std::vector<Shared<Row>>& rows) {
   int64_t highest = 0;
   for (const auto& row : rows) highest = std::max(highest, row->Level);
   return highest;
+}
+
+// The total of one figure over the levels up to and including `level`.
+template <class Row>
+int64_t SumUpTo(const std::vector<Shared<Row>>& rows, int64_t Row::*figure, int64_t level) {
+  int64_t total = 0;
+  for (const auto& row : rows) {
+    if (row->Level <= level) total += (*row).*figure;
+  }
+  return total;
 }
 
 // Every effect of one kind that the levels up to and including `level` bring.

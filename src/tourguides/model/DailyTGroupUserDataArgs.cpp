@@ -69,16 +69,19 @@ void DailyTGroupUserDataArgs::GuideClearData() {
   MEventCentre::Broadcast(MEventType::OnTGroupMissionCountChanged_NoArgs);
 }
 
-std::vector<Shared<TGroupUserDataArgs>> DailyTGroupUserDataArgs::GetTargetStatusData(const std::vector<ETGroupStatus>& statuses) const {
-  return _Where(m_TGroupUserDataArgsL, [&](const auto& mission) { return _Contains(statuses, mission->status()); });
+std::vector<Shared<TGroupUserDataArgs>> DailyTGroupUserDataArgs::GetTargetStatusData(
+    const std::vector<ETGroupStatus>& statuses) const {
+  return _Where(m_TGroupUserDataArgsL, [&](const auto& mission) { return Contains(statuses, mission->status()); });
 }
 
-Shared<TGroupUserDataArgs> DailyTGroupUserDataArgs::GetDataByTAStoreID(const std::string& storeId, ETGroupStatus status) const {
-  return _First(GetTargetStatusData({status}), [&](const auto& mission) { return mission->taStoreID == storeId; });
+Shared<TGroupUserDataArgs> DailyTGroupUserDataArgs::GetDataByTAStoreID(const std::string& storeId,
+                                                                       ETGroupStatus status) const {
+  return FindFirst(GetTargetStatusData({status}), [&](const auto& mission) { return mission->taStoreID == storeId; });
 }
 
 Shared<TGroupUserDataArgs> DailyTGroupUserDataArgs::GetTargetTGInTGPTGroupData(const std::string& guideId) const {
-  return _First(GetTargetStatusData({ETGroupStatus::OnTour}), [&](const auto& mission) { return mission->tgID() == guideId; });
+  return FindFirst(GetTargetStatusData({ETGroupStatus::OnTour}),
+                   [&](const auto& mission) { return mission->tgID() == guideId; });
 }
 
 Shared<TGroupUserDataArgs> DailyTGroupUserDataArgs::GetTargetMissionIDTGroupData(const std::string& missionId) const {

@@ -27,7 +27,7 @@ int64_t TGLevelItem::GetTGScore() const {
   return CeilToLong(ToFloat(Tuning()->TGScoreRate) * static_cast<float>(Property1 + Property2 + Property3));
 }
 
-bool TGCfgsItem::HasTag(ETGTags tag) const { return _Contains(Tags, EnumName(tag)); }
+bool TGCfgsItem::HasTag(ETGTags tag) const { return Contains(Tags, EnumName(tag)); }
 
 Shared<TGLevelItem> TGCfgsItem::GetCfgByLevel(int64_t level) const { return LevelRows::Find(TGLevel, level); }
 

@@ -5,5 +5,5 @@
 REGISTER_TABLE(TGRarityCfgs)
 
 Shared<TGRarityCfgsItem> TGRarityCfgs::GetTargetQualityCfgs(int64_t quality) const {
-  return _First(datas, [&](const auto& rarity) { return rarity->Quality == quality; });
+  return FindFirst(datas, [&](const auto& rarity) { return rarity->Quality == quality; });
 }

@@ -15,7 +15,7 @@ REGISTER_RECORD(TGUserData)
 
 namespace {
 
-bool IsDefaultGuide(const std::string& guideId) { return _Contains(Tuning()->DefaultTG, guideId); }
+bool IsDefaultGuide(const std::string& guideId) { return Contains(Tuning()->DefaultTG, guideId); }
 
 void SaveGuides() { GameDataMgr::_TGUserData()->SaveData(); }
 
@@ -79,7 +79,8 @@ ETGStatus TGUserDataArgs::GetTGNowStatus() const {
 
 void TGUserData::OnLoadFailAndNew() {
   for (const std::string& guideId : Tuning()->DefaultTG) {
-    if (GameDataMgr::TGCfgs()->GetConfig(guideId)) m_TGInfoD.emplace(guideId, MakeShared<TGUserDataArgs>(guideId, 1, true));
+    if (GameDataMgr::TGCfgs()->GetConfig(guideId))
+      m_TGInfoD.emplace(guideId, MakeShared<TGUserDataArgs>(guideId, 1, true));
   }
   SaveData();
 }

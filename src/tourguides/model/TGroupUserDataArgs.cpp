@@ -47,7 +47,9 @@ TGroupUserDataArgs::TGroupUserDataArgs(std::string tGroupCfgId, std::string stor
   if (const auto rarity = GetRarityConfig()) DrawAwards(*rarity);
 }
 
-Shared<TGroupCfgsItem> TGroupUserDataArgs::GetConfig() const { return GameDataMgr::TGroupCfgs()->GetConfig(m_TGroupCfgID); }
+Shared<TGroupCfgsItem> TGroupUserDataArgs::GetConfig() const {
+  return GameDataMgr::TGroupCfgs()->GetConfig(m_TGroupCfgID);
+}
 
 Shared<TGroupRCfgsItem> TGroupUserDataArgs::GetRarityConfig() const {
   const auto group = GetConfig();
@@ -60,7 +62,8 @@ void TGroupUserDataArgs::DrawAwards(const TGroupRCfgsItem& rarity) {
     const auto [least, most] = std::minmax({LongAt(range, 0), LongAt(range, 1)});
     m_AwardL.emplace_back(GoodsID::ID_Popularity, Random::Range(least, most + 1));
   }
-  if (const auto other = _GetRandElementByWeight(rarity.OtherAward)) m_AwardL.push_back(other->ConvertToNoneCountType());
+  if (const auto other = _GetRandElementByWeight(rarity.OtherAward))
+    m_AwardL.push_back(other->ConvertToNoneCountType());
   std::erase_if(m_AwardL, [](const GoodsItem& award) { return award.Count() < 1; });
 }
 
@@ -119,16 +122,17 @@ void TGroupUserDataArgs::CompleteTGroupMission() {
 
 std::vector<GoodsItem> TGroupUserDataArgs::GetAward(bool isDouble) {
   const auto self = Handle();
-  if (!_Contains(Missions()->missions(), self)) return {};
-  const auto granted = _Select(m_AwardL, [&](const GoodsItem& award) {
-    return GoodsItem(award.GoodsID, award.Count() * (isDouble ? 2 : 1));
-  });
+  if (!Contains(Missions()->missions(), self)) return {};
+  const auto granted = _Select(
+      m_AwardL, [&](const GoodsItem& award) { return GoodsItem(award.GoodsID, award.Count() * (isDouble ? 2 : 1)); });
   AwardHelper::GetAwards(granted);
   Missions()->RemoveTargetTGroupData(self);
   return granted;
 }
 
-Shared<TGroupUserDataArgs> TGroupUserDataArgs::Handle() { return std::static_pointer_cast<TGroupUserDataArgs>(shared_from_this()); }
+Shared<TGroupUserDataArgs> TGroupUserDataArgs::Handle() {
+  return std::static_pointer_cast<TGroupUserDataArgs>(shared_from_this());
+}
 
 void TGroupUserDataArgs::AnnounceStatus() {
   MEventCentre::Broadcast(MEventType::OnTGroupStatusChanged_Args, OnGeneralArgs{Handle()});
@@ -137,12 +141,14 @@ void TGroupUserDataArgs::AnnounceStatus() {
 std::vector<Vector2> TGroupUserDataArgs::WalkStops() const {
   const auto areas = GameDataMgr::SpawnAreaCfgs();
   const auto group = GetConfig();
-  const auto area = group ? areas->GetSecondAreaBySecondId(group->SecondAreaID) : areas->GetSecondAreaByTAStoreId(taStoreID);
+  const auto area =
+      group ? areas->GetSecondAreaBySecondId(group->SecondAreaID) : areas->GetSecondAreaByTAStoreId(taStoreID);
   if (!area) return {};
 
   std::vector<Vector2> stops{MapCoordToPoint(area->Coord)};
   for (const std::string& serviceId : area->ServiceIds) {
-    if (const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId)) stops.push_back(MapCoordToPoint(service->Coord));
+    if (const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId))
+      stops.push_back(MapCoordToPoint(service->Coord));
   }
   return stops;
 }

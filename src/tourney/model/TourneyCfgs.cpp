@@ -22,13 +22,13 @@ int64_t TourneyRoundCfgs::GetPropertyEliminateTarget(int64_t propertyValue) cons
 }
 
 Shared<TourneyRoundCfgs> TourneyCfgsItem::GetTourneyRoundCfg(int64_t order) const {
-  const auto found = _First(RoundCfgs, [&](const auto& round) { return round->Order == order; });
+  const auto found = FindFirst(RoundCfgs, [&](const auto& round) { return round->Order == order; });
   if (!found) Log::e(kTag, MString::Format("Id为:{0}的大奖赛未查询到第{1}轮的小组赛配置数据", ID, order));
   return found;
 }
 
 Shared<TourneyRoundCfgs> TourneyCfgsItem::GetTourneyRoundCfg(const std::string& roundId) const {
-  const auto found = _First(RoundCfgs, [&](const auto& round) { return round->ID == roundId; });
+  const auto found = FindFirst(RoundCfgs, [&](const auto& round) { return round->ID == roundId; });
   if (!found) Log::e(kTag, "Id为:" + ID + "的大奖赛未查询到ID:" + roundId + "的小组赛配置数据");
   return found;
 }
@@ -42,7 +42,7 @@ std::vector<Shared<TourneyRoundCfgs>> TourneyCfgsItem::GetRoundsInOrder() const 
 Shared<TourneyRoundCfgs> TourneyCfgsItem::GetFinalRoundCfg() const { return _Last(GetRoundsInOrder()); }
 
 Shared<TourneyEnemyTACfgs> TourneyCfgsItem::GetTargetEnemyTACfg(const std::string& agencyId) const {
-  return _First(EnemyTACfgs, [&](const auto& agency) { return agency->ID == agencyId; });
+  return FindFirst(EnemyTACfgs, [&](const auto& agency) { return agency->ID == agencyId; });
 }
 
 int64_t TourneyCfgsItem::GetPropertyEliminateTarget(const std::string& roundId, int64_t propertyValue) const {
@@ -67,12 +67,14 @@ Shared<TourneyRoundCfgs> TourneyCfgs::GetTargetTourneyRoundCfg(const std::string
   return cup ? cup->GetTourneyRoundCfg(order) : nullptr;
 }
 
-Shared<TourneyRoundCfgs> TourneyCfgs::GetTargetTourneyRoundCfg(const std::string& tourneyId, const std::string& roundId) const {
+Shared<TourneyRoundCfgs> TourneyCfgs::GetTargetTourneyRoundCfg(const std::string& tourneyId,
+                                                               const std::string& roundId) const {
   const auto cup = ExpectCup(tourneyId);
   return cup ? cup->GetTourneyRoundCfg(roundId) : nullptr;
 }
 
-int64_t TourneyCfgs::GetPropertyEliminateTarget(const std::string& tourneyId, const std::string& roundId, int64_t propertyValue) const {
+int64_t TourneyCfgs::GetPropertyEliminateTarget(const std::string& tourneyId, const std::string& roundId,
+                                                int64_t propertyValue) const {
   const auto cup = ExpectCup(tourneyId);
   return cup ? cup->GetPropertyEliminateTarget(roundId, propertyValue) : 0;
 }

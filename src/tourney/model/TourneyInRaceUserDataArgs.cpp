@@ -8,7 +8,8 @@ using Round = TourneyInRaceUserDataArgs::Round;
 std::vector<Round> TourneyInRaceUserDataArgs::GetAllInRaceRoundDataL() const { return _ToList(m_InRaceRoundDataDic); }
 
 Round TourneyInRaceUserDataArgs::GetCurCompeteData() const {
-  return _First(GetAllInRaceRoundDataL(), [](const Round& round) { return round->status() == ETourneyRoundStatus::UnderWay; });
+  return FindFirst(GetAllInRaceRoundDataL(),
+                   [](const Round& round) { return round->status() == ETourneyRoundStatus::UnderWay; });
 }
 
 Round TourneyInRaceUserDataArgs::GetNextCompeteData() const {
@@ -30,5 +31,6 @@ Round TourneyInRaceUserDataArgs::GetTargetRoundCfgIDCompeteData(const std::strin
 }
 
 bool TourneyInRaceUserDataArgs::CheckTGIsSelect(const std::string& guideId) const {
-  return std::ranges::any_of(GetAllInRaceRoundDataL(), [&](const Round& round) { return round->playerTGID() == guideId; });
+  return std::ranges::any_of(GetAllInRaceRoundDataL(),
+                             [&](const Round& round) { return round->playerTGID() == guideId; });
 }

@@ -61,10 +61,10 @@ bool RouteUserData::BuildTAStore(const std::string& storeId) {
   if (!store) return false;
   store->SetIsBuildStatus(ETAStoreStatus::InBuilding);
   store->SetBuildEndTime(TimeHelper::GetServerTime() + GameDataMgr::TAStoreCfgs()->GetConfig(storeId)->BuildCD);
-  if (!_Contains(Tuning()->DefaultBuildTAStore, storeId)) NotBuilt("MStatistics.OnRoute_Build");
+  if (!Contains(Tuning()->DefaultBuildTAStore, storeId)) NotBuilt("MStatistics.OnRoute_Build");
   SaveData();
   // The default stores of a new game are built before any observer exists.
-  NotBuilt("TAStoreBuildObserver.AddATAStoreToBuildList");
+  NotBuilt("TAStoreObServer.AddATAStoreToBuildList");
   return true;
 }
 
@@ -226,7 +226,7 @@ void RouteUserData::SetRouteLv(const Shared<RouteUserDataArgs>& route) {
   route->SetLv(std::clamp<int64_t>(level, 0, row->GetMaxLv()));
   SaveData();
 
-  if (route->lv() > 0 || !_Contains(Tuning()->DefaultSignRoute, row->ID)) {
+  if (route->lv() > 0 || !Contains(Tuning()->DefaultSignRoute, row->ID)) {
     NotBuilt(fmt::format("FBtn_TravelLv.AddAScoreChange(2, {})", GetCurTotalSpotScoreValue() - scoreBefore));
   }
 }
@@ -248,8 +248,9 @@ int64_t RouteUserData::GetRouteLv(const std::string& routeId) {
   return route ? route->lv() : 0;
 }
 
-std::vector<Shared<RouteUserDataArgs>> RouteUserData::GetRouteDataByStatus(const std::vector<ERouteStatus>& statuses) const {
-  return _Where(_ToList(m_RouteDataD), [&](const auto& route) { return _Contains(statuses, route->status()); });
+std::vector<Shared<RouteUserDataArgs>> RouteUserData::GetRouteDataByStatus(
+    const std::vector<ERouteStatus>& statuses) const {
+  return _Where(_ToList(m_RouteDataD), [&](const auto& route) { return Contains(statuses, route->status()); });
 }
 
 std::vector<Shared<RouteUserDataArgs>> RouteUserData::GetRouteDataExcludeStatus(ERouteStatus status) const {
@@ -338,12 +339,15 @@ void RouteUserData::VerifyExplorePower() {
   }
 }
 
-int64_t RouteUserData::GetCurExplorePowerLimit() const { return m_ExplorePowerLimit + Tuning()->DefaultExplorePowerLimit; }
+int64_t RouteUserData::GetCurExplorePowerLimit() const {
+  return m_ExplorePowerLimit + Tuning()->DefaultExplorePowerLimit;
+}
 
 int64_t RouteUserData::GetCurExplorePowerActualLimit() const {
   return GetCurExplorePowerLimit() - GameDataMgr::_AffectUserData()->subPerExploreNeedPower();
 }
 
 int64_t RouteUserData::GetCurExplorePowerConsume() const {
-  return m_ExplorePowerPerConsum + Tuning()->DefaultExplorePowerConsume - GameDataMgr::_AffectUserData()->subPerExploreNeedPower();
+  return m_ExplorePowerPerConsum + Tuning()->DefaultExplorePowerConsume -
+         GameDataMgr::_AffectUserData()->subPerExploreNeedPower();
 }

@@ -15,7 +15,7 @@ void SpotServiceCfgs::DoAfterConfigLoaded() {
 }
 
 Shared<SpotServiceCfgsItem> SpotServiceCfgs::GetConfig(ESpotServiceType type) const {
-  return _First(datas, [&](const auto& service) { return service->Type == EnumName(type); });
+  return FindFirst(datas, [&](const auto& service) { return service->Type == EnumName(type); });
 }
 
 int64_t SpotServiceCfgs::GetTargetLvPerCusGoodRate(const std::string& serviceId, int64_t level) const {

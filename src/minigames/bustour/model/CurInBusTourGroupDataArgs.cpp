@@ -15,11 +15,15 @@ bool IsPassed(const Shared<InBusTourGroupStationDataArgs>& station) {
 
 }  // namespace
 
-CurInBusTourGroupDataArgs::CurInBusTourGroupDataArgs(std::string guideId, std::string storeId, int64_t power, Stations stations)
-    : m_Power(power), m_TGCfgID(std::move(guideId)), m_TAStoreCfgID(std::move(storeId)), m_InBusTourGroupStationDataL(std::move(stations)) {}
+CurInBusTourGroupDataArgs::CurInBusTourGroupDataArgs(std::string guideId, std::string storeId, int64_t power,
+                                                     Stations stations)
+    : m_Power(power),
+      m_TGCfgID(std::move(guideId)),
+      m_TAStoreCfgID(std::move(storeId)),
+      m_InBusTourGroupStationDataL(std::move(stations)) {}
 
 Shared<InBusTourGroupStationDataArgs> CurInBusTourGroupDataArgs::GetFirstNotPassStationData() const {
-  return _First(m_InBusTourGroupStationDataL, std::not_fn(IsPassed));
+  return FindFirst(m_InBusTourGroupStationDataL, std::not_fn(IsPassed));
 }
 
 Shared<InBusTourGroupStationDataArgs> CurInBusTourGroupDataArgs::GetLastPassStationData() const {
