@@ -1,1 +1,3 @@
-int main() {}
+#include "drive/Subcommand.h"
+
+int main(int argc, char** argv) { return Subcommand::Main(argc, argv); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Host.h"
+
+// What the command line asked for.
+struct DriveOptions {
+  HostOptions host{.language = "English", .seed = 1, .virtualTime = true};
+  std::string scene;            // Empty: the game itself.
+  std::filesystem::path shots;  // Empty: "shots" beside the program.
+  bool verbose = false;
+
+  std::vector<std::string> operands;
+  std::map<std::string, std::string> extras;  // A subcommand's own options by name, such as "--minutes".
+};
