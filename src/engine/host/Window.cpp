@@ -32,6 +32,23 @@ bool StartVideo() {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// Without a graphics device OpenGL is emulated, which costs 100 MB and more time than drawing the game does.
+bool LacksGraphicsDevice() {
+  std::error_code ignored;
+  for (const char* device : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}) {
+    if (std::filesystem::exists(device, ignored)) return false;
+  }
+  return std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  if (!LacksGraphicsDevice()) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return renderer;
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Window::Window(const std::string& title) {
@@ -42,8 +59,7 @@ Window::Window(const std::string& title) {
   const SDL_Rect size = FitScreen(display.w * kShareOfDisplay, display.h * kShareOfDisplay);
   m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (m_Window) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (m_Window && !m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+  if (m_Window) m_Renderer = CreateRenderer(m_Window);
   if (!m_Renderer) {
     const std::string reason = SDL_GetError();
     Close();

@@ -7,7 +7,7 @@ REGISTER(SpriteRenderer)
 namespace {
 
 // In square UI units. Sprites up to this size are what figures are made of; larger ones are scenery.
-constexpr float kLargestGlidingArea = 128 * 128;
+constexpr float kLargestGlidingArea = 160 * 160;
 
 }  // namespace
 

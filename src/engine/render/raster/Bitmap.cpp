@@ -61,6 +61,17 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   return false;
 }
 
+void Bitmap::FindInk() {
+  PixelRect ink{m_Width, m_Height, 0, 0};
+  for (int y = 0; y < m_Height; ++y) {
+    int left = 0, right = m_Width;
+    while (left < right && At(left, y) == 0) ++left;
+    while (left < right && At(right - 1, y) == 0) --right;
+    if (left < right) ink = {std::min(ink.left, left), std::min(ink.top, y), std::max(ink.right, right), y + 1};
+  }
+  m_Ink = ink;
+}
+
 void Bitmap::TurnGrey() {
   for (Pixel& pixel : m_Pixels) {
     const uint32_t light = ((pixel >> 16 & 0xff) * 77 + (pixel >> 8 & 0xff) * 150 + (pixel & 0xff) * 29) >> 8;

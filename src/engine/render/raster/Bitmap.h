@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,12 +44,16 @@ class Bitmap {
   int Height() const { return m_Height; }
   bool IsEmpty() const { return m_Pixels.empty(); }
   PixelRect Bounds() const { return {0, 0, m_Width, m_Height}; }
+  // Outside this, every pixel is transparent. The whole bitmap, until FindInk has looked.
+  PixelRect Ink() const { return m_Ink.value_or(Bounds()); }
   size_t Bytes() const { return m_Pixels.size() * sizeof(Pixel); }
   Pixel* Row(int y) { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
   const Pixel* Row(int y) const { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
   Pixel At(int x, int y) const { return Row(y)[x]; }
 
   void Fill(Pixel pixel) { std::fill(m_Pixels.begin(), m_Pixels.end(), pixel); }
+  // For a finished picture: its blank margins then cost nothing to draw.
+  void FindInk();
   void TurnGrey();
   Bitmap Resized(int width, int height) const;
   // Stretches only what lies inside `middle`, so that corners keep their shape.
@@ -60,4 +65,5 @@ class Bitmap {
   int m_Width = 0;
   int m_Height = 0;
   std::vector<Pixel> m_Pixels;
+  std::optional<PixelRect> m_Ink;
 };

@@ -143,7 +143,8 @@ void Compositor::Fill(const PixelRect& area, Pixel color) {
 }
 
 void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
-  const PixelRect box = m_Clip.Intersection({left, top, left + source.Width(), top + source.Height()});
+  const PixelRect ink = source.Ink();
+  const PixelRect box = m_Clip.Intersection({left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
   if (box.IsEmpty()) return;
   for (int y = box.top; y < box.bottom; ++y) {
     BlendRow(m_Target.Row(y) + box.left, source.Row(y - top) + (box.left - left), box.right - box.left, tint);
@@ -151,8 +152,10 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
 }
 
 void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) {
-  if (source.IsEmpty() || !IsInvertible(toTarget)) return;
-  const PixelRect box = BoundsOf(Vector2(source.Width(), source.Height()), toTarget).Intersection(m_Clip);
+  const PixelRect ink = source.Ink();
+  if (ink.IsEmpty() || !IsInvertible(toTarget)) return;
+  const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
+  const PixelRect box = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget).Intersection(m_Clip);
   if (box.IsEmpty()) return;
   const Affine toSource = toTarget.Inverse();
   const Vector2 step = toSource.xAxis;
@@ -160,8 +163,8 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   for (int y = box.top; y < box.bottom; ++y) {
     const Vector2 start = toSource.Apply({box.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
     float first = 0, last = box.right - box.left;
-    NarrowToSource(start.x, step.x, source.Width(), first, last);
-    NarrowToSource(start.y, step.y, source.Height(), first, last);
+    NarrowToSource(start.x - ink.left, step.x, ink.right - ink.left, first, last);
+    NarrowToSource(start.y - ink.top, step.y, ink.bottom - ink.top, first, last);
     if (last <= first) continue;
     const int count = static_cast<int>(last - first);
     SampleRow(source, start + step * first, step, m_Row.data(), count);

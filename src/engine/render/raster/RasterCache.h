@@ -23,6 +23,7 @@ class RasterCache {
     Entry& entry = m_Entries[key];
     if (entry.lastUsed == 0) {
       entry.bitmap = make();
+      entry.bitmap.FindInk();
       m_Bytes += Cost(entry);
     }
     entry.lastUsed = m_Frame;
