@@ -98,6 +98,8 @@ class TableSlot {
   std::shared_ptr<TableBase> table;
 
  private:
+  bool Replace(const std::function<bool(TableBase&)>& load);
+
   std::string m_Name;
   Factory m_Create;
 };

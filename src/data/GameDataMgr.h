@@ -17,7 +17,7 @@ GAME_RECORDS(DECLARE_CLASS)
 //
 // An accessor gives an empty Shared while its table or record is not loaded. Each is defined by the REGISTER_TABLE or
 // REGISTER_RECORD in the source file of its class.
-class GameDataMgr : public Singleton<GameDataMgr> {
+class GameDataMgr : public Singleton<GameDataMgr>, public IMgr {
  public:
 #define TABLE_ACCESSOR(Name) static Shared<::Name> Name();
 #define RECORD_ACCESSOR(Name, Key) static Shared<::Name> _##Key();
@@ -27,7 +27,7 @@ class GameDataMgr : public Singleton<GameDataMgr> {
 #undef RECORD_ACCESSOR
 
   // Fixes the save folder.
-  void Init();
+  void Init() override;
   // The two steps of start-up. When one fails it stops the game with a message (Host::Fail) and ends with its flag
   // unset, so the caller must test the flag and not wait for it.
   Routine InitConfigData();
@@ -47,11 +47,11 @@ class GameDataMgr : public Singleton<GameDataMgr> {
   void Update(float) { SaveWaiteSaveData(); }
   // Hands the dirty records to the save queue, all together.
   void SaveWaiteSaveData();
-  // Writes everything unsaved and waits for the disk. Call it before the process ends.
+  // Writes everything unsaved and waits for the disk. It runs by itself when the host shuts down.
   void SaveDatasOnExitGame();
 
   // The restart: writes everything unsaved, then drops the records. The tables stay.
-  void Clear();
+  void Clear() override;
 
   bool IsInit() const { return IsInitConfig && IsInitUserData; }
   bool IsInitConfig = false;

@@ -11,3 +11,6 @@ float FloatAt(const TextList& list, int64_t index);
 
 // For lists indexed by a running count: the last element also serves every index beyond the list.
 const std::string& TextAtOrLast(const TextList& list, int64_t index);
+
+// True for "null" and "nil" in any letter case, which rows write in place of a kind.
+bool IsNullWord(const std::string& text);

@@ -32,6 +32,7 @@ class InBagItemUserDataArgs {
 class InBagItemUserData : public BaseUserData {
  public:
   using Entry = Shared<InBagItemUserDataArgs>;
+  static constexpr char kOutOfRangeLog[] = "ID{0} prev={1} new={2} 无法添加 因为 数量小于0，或者超过 maxcount={3}";
 
   void OnLoadFailAndNew() override { SaveData(); }
   void AfterLoaded() override;

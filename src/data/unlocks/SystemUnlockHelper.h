@@ -3,12 +3,18 @@
 #include "data/conditions/Condition.h"
 #include "data/unlocks/SysID.h"
 
+// A component that locks its node behind a feature: the lock switch of a button.
+struct ISystemLock {
+  virtual ~ISystemLock() = default;
+  virtual std::string GetUnlockId() const = 0;
+};
+
 // Answers whether a feature is open to the player, and calls back when that may have changed.
 namespace SystemUnlockHelper {
 // True when the unlock is saved, the feature has no row, or its conditions hold now. `showTip` floats the first unmet
 // condition over the screen.
 bool CheckIsUnlock(const std::string& systemId, bool showTip = false);
-// By the node's lock switch; true when it has none.
+// By the node's ISystemLock; true when it has none.
 bool CheckIsUnlock(const Ref<Node>& node, bool showTip = false);
 inline bool CheckSysAlwaysUnlock(const std::string&, bool = false) { return true; }
 // Nothing, with a warning, for a feature without a row.

@@ -16,6 +16,7 @@
 #include "engine/base/Logging.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
+#include "engine/base/ShutdownStep.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct HostState {
   std::optional<int> exitCode;
   std::string failure;
   std::string clipboard;
+  std::vector<void (*)()> shutdownSteps;
 
   std::mutex jobsLock;
   std::vector<Job> mainThreadJobs;
@@ -82,7 +84,10 @@ void Host::Start(HostOptions options) {
   Preferences::Load();
 }
 
+ShutdownStep::ShutdownStep(void (*step)()) { State().shutdownSteps.push_back(step); }
+
 void Host::Shutdown() {
+  for (const auto step : State().shutdownSteps) Guarded("shutdown", step);
   for (auto threads = TakeAll(State().threads); !threads.empty(); threads = TakeAll(State().threads)) {
     for (const auto& thread : threads) thread.wait();
   }

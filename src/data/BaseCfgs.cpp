@@ -1,0 +1,96 @@
+#include "data/BaseCfgs.h"
+
+#include "core/AssetBundleMgr.h"
+#include "core/FileUtil.h"
+#include "core/JsonUtil.h"
+#include "core/Log.h"
+
+namespace {
+
+std::map<std::string, TableSlot*>& Slots() {
+  static std::map<std::string, TableSlot*> slots;
+  return slots;
+}
+
+std::optional<std::string> LoadFromAB(const std::string& fileName) {
+  if (!TableBase::builtInTablesAreNewer) {
+    std::string downloaded = FileUtil::ReadFileByPath(TableBase::roPath() + fileName + ".json");
+    if (!downloaded.empty()) return downloaded;
+  }
+  const auto asset = AssetBundleMgr::Instance()->LoadAsset<TextAsset>(ABNames::gamedatas, fileName);
+  return asset ? std::optional(asset.Text()) : std::nullopt;
+}
+
+}  // namespace
+
+std::string TableBase::roPath() { return FileUtil::PersistentDataPath() + "/config/"; }
+
+bool TableBase::Init(const std::string& fileName) {
+  const auto text = LoadFromAB(fileName);
+  if (!text) Log::e("==配置表[" + fileName + "]读取失败");
+  return text && InitFromText(*text, fileName);
+}
+
+bool TableBase::InitFromText(const std::string& text, const std::string& fileName) {
+  m_FileName = fileName;
+  if (!ReadRows(text, fileName)) {
+    Log::e("==配置表[" + fileName + "]解析失败");
+    return false;
+  }
+  DoAfterConfigLoaded();
+  GenericDicFromDeserializedList();
+  return true;
+}
+
+bool TableBase::Parse(const std::string& text, const std::string& fileName, Value target) {
+  return JsonUtil::Read(text, target, fileName);
+}
+
+bool TableBase::BeginDictionary(bool hasRowList, const std::type_info& rowType) {
+  if (hasRowList) {
+    _Dictionary.emplace();
+  } else {
+    Log::w("读取到了空的表,type=" + ReadableTypeName(rowType));
+  }
+  return hasRowList;
+}
+
+void TableBase::AddToDictionary(const std::string& id, size_t index) {
+  if (!id.empty()) {
+    _Dictionary->try_emplace(id, index);
+  } else if (!std::exchange(m_HasRowWithoutId, true)) {
+    Log::w(m_FileName + " has a row without an ID");
+  }
+}
+
+std::optional<size_t> TableBase::IndexOf(const std::string& id) const {
+  if (!_Dictionary) {
+    Log::e(ReadableTypeName(typeid(*this)) + " 配置的字典尚未初始化，无法查找");
+    return std::nullopt;
+  }
+  const auto found = _Dictionary->find(id);
+  return found == _Dictionary->end() ? std::nullopt : std::optional(found->second);
+}
+
+TableSlot::TableSlot(const char* name, Factory create) : m_Name(name), m_Create(create) { Slots()[name] = this; }
+
+TableSlot* TableSlot::Find(const std::string& name) {
+  const auto found = Slots().find(name);
+  return found == Slots().end() ? nullptr : found->second;
+}
+
+bool TableSlot::LoadConfig() {
+  return Replace([this](TableBase& fresh) { return fresh.Init(m_Name); });
+}
+
+bool TableSlot::LoadFromText(const std::string& text) {
+  return Replace([&](TableBase& fresh) { return fresh.InitFromText(text, m_Name); });
+}
+
+bool TableSlot::Replace(const std::function<bool(TableBase&)>& load) {
+  const std::shared_ptr<TableBase> fresh(m_Create());
+  bool loaded = false;
+  Guarded(m_Name, [&] { loaded = load(*fresh); });
+  if (loaded) table = fresh;
+  return loaded;
+}

@@ -1,0 +1,8 @@
+#include "data/conditions/IUIJump.h"
+
+#include "core/NotBuilt.h"
+
+bool IUIJump::CheckCanJump() const {
+  NotBuilt("JumpHelper.CheckCanJump");
+  return false;
+}

@@ -1,0 +1,50 @@
+#include "data/daily/BaseDailyUserDatas.h"
+
+#include "core/GetServerTime.h"
+#include "core/Log.h"
+#include "core/TimeHelper.h"
+#include "core/TimerMgr.h"
+#include "core/Tools.h"
+#include "data/daily/DailyUserData.h"
+
+namespace {
+
+// A stamp from before the game existed (July 2017) is not a real one, and is left alone.
+constexpr int64_t kEarliestStamp = 1'500'000'000;
+constexpr float kCheckIntervalSeconds = 1;
+
+}  // namespace
+
+int64_t BaseDailyUserDatas::GetNextDayStamp() const { return Tools::GetNow24TimeStamp(true); }
+
+void BaseDailyUserDatas::Save() { GameDataMgr::_DailyUserData()->SaveData(); }
+
+void BaseDailyUserDatas::InitCheckPassDayAfterGameReady() {
+  if (std::exchange(m_SyncedFlag, true)) return;
+  if (m_NextDayStamp == 0) {
+    Log::i(ReadableTypeName(typeid(*this)) + " 第一次初始化");
+    m_NextDayStamp = GetNextDayStamp();
+    OnFirstInit();
+    Save();
+  }
+  CheckPassDay();
+  TimerMgr::Instance()->AddTimerRepeat(HashText() + "dailyMissionCheckPassDay", kCheckIntervalSeconds,
+                                       Bind(this, &BaseDailyUserDatas::CheckPassDay));
+}
+
+void BaseDailyUserDatas::CheckPassDay() {
+  if (!GetServerTime::IsGetServerTime) return;
+  const int64_t now = TimeHelper::GetServerTime();
+  if (m_NextDayStamp >= now || m_NextDayStamp <= kEarliestStamp) return;
+
+  const int64_t next = GetNextDayStamp();
+  if (next <= m_NextDayStamp) {
+    Log::w(fmt::format("当前'下一天时间戳 {}' 小于等于本地储存的'下一天时间戳 {}'", next, m_NextDayStamp));
+    return;
+  }
+  const int64_t previous = std::exchange(m_NextDayStamp, next);
+  OnPassDay();
+  Save();
+  Log::i(fmt::format("{} 到达下一天：之前时间戳= {}, 下一天时间戳={} , 当前时间戳= {}", ReadableTypeName(typeid(*this)),
+                     previous, next, now));
+}

@@ -1,0 +1,17 @@
+#include "data/player/TempUserData.h"
+
+#include "core/EngineExtensions.h"
+
+REGISTER_RECORD(TempUserData)
+
+void TempUserData::Set(const std::string& key, const std::string& text) {
+  datas[key] = text;
+  SaveData();
+}
+
+std::string TempUserData::Get(const std::string& key, const std::string& fallback) const {
+  const auto found = datas.find(key);
+  return found == datas.end() ? fallback : found->second;
+}
+
+int64_t TempUserData::GetLong(const std::string& key) const { return ToLong(Get(key)); }

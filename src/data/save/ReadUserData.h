@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/BaseUserData.h"
+
+// Turns what is stored back into records.
+namespace ReadUserData {
+// From the store's copy, else from the file, else new. Stored texts that a new record is about to replace are first
+// kept beside the save file as "<key>.unreadable".
+Shared<BaseUserData> Load(const RecordSlot& slot);
+// Plain or encrypted, whatever the build. Empty when the text is neither.
+Shared<BaseUserData> ParseData(const RecordSlot& slot, const std::string& text);
+
+std::string ReadSql(const std::string& fileName);
+std::string ReadFile(const std::string& fileName);
+}  // namespace ReadUserData

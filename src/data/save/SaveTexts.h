@@ -1,0 +1,4 @@
+#pragma once
+
+// The JSON of records by storage key.
+using SaveTexts = OrderedMap<std::string, std::string>;

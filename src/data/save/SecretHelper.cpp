@@ -1,0 +1,116 @@
+#include "data/save/SecretHelper.h"
+
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include "core/MEventCentre.h"
+#include "core/Settings.h"
+
+namespace {
+
+using Crypto::CipherMode;
+
+constexpr size_t kAesBytes = 16, kDesBytes = 8;
+
+std::string Fitted(std::string text, size_t length) {
+  text.resize(length, '\0');
+  return text;
+}
+
+std::string AesKey(const std::string& text = "") {
+  return Fitted(text.empty() ? Settings::Get("keys.save") : text, kAesBytes);
+}
+
+std::string DecryptOrEmpty(const std::string& text, const std::string& key, CipherMode mode) {
+  try {
+    return Crypto::AesDecrypt(Crypto::Base64Decode(text), key, mode);
+  } catch (const std::exception& error) {
+    LogWarning(fmt::format("==存档解密失败!:{}", error.what()));
+    return "";
+  }
+}
+
+const std::string& NotEmpty(const std::string& source) {
+  if (source.empty()) throw std::invalid_argument("source is not valid");
+  return source;
+}
+
+const unsigned char* Bytes(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+std::string RunCipher(const EVP_CIPHER* cipher, bool encrypt, const std::string& input, const std::string& key,
+                      const std::string& iv) {
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                &EVP_CIPHER_CTX_free);
+  std::vector<unsigned char> output(input.size() + EVP_MAX_BLOCK_LENGTH);
+  int body = 0, tail = 0;
+  const bool done =
+      context && EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), Bytes(iv), encrypt) &&
+      EVP_CipherUpdate(context.get(), output.data(), &body, Bytes(input), static_cast<int>(input.size())) &&
+      EVP_CipherFinal_ex(context.get(), output.data() + body, &tail);
+  if (!done) throw std::runtime_error("the cipher refused its input");
+  return {output.begin(), output.begin() + body + tail};
+}
+
+// OpenSSL no longer offers single DES by default, but triple DES with one key three times is the same cipher.
+std::string RunDes(bool encrypt, const std::string& input, const std::string& key, const std::string& iv) {
+  const std::string single = Fitted(key, kDesBytes);
+  return RunCipher(EVP_des_ede3_cbc(), encrypt, input, single + single + single, Fitted(iv, kDesBytes));
+}
+
+}  // namespace
+
+std::string SecretHelper::AESEncrypt(const std::string& text) {
+  try {
+    return Crypto::Base64Encode(Crypto::AesEncrypt(text, AesKey(), CipherMode::CBC));
+  } catch (const std::exception& error) {
+    LogWarning(fmt::format("==存档加密错误!:{}", error.what()));
+    return "";
+  }
+}
+
+std::string SecretHelper::AESDecrypt(const std::string& text, CipherMode mode) {
+  return DecryptOrEmpty(text, AesKey(), mode);
+}
+
+std::string SecretHelper::AESEncryptVerify(const std::string& plain, const std::string& encrypted,
+                                           const std::string& key) {
+  if (DecryptOrEmpty(encrypted, AesKey(key), CipherMode::CBC) == plain) return encrypted;
+  MEventCentre::Broadcast(MEventType::OnDataVerifyFailedArgs, OnDataVerifyFailedArgs{});
+  return "";
+}
+
+std::string SecretHelper::AesEncrypt_ECB(const std::string& text, const std::string& key) {
+  return text.empty() ? "" : Crypto::Base64Encode(Crypto::AesEncrypt(text, AesKey(key), CipherMode::ECB));
+}
+
+std::string SecretHelper::AesDecrypt_ECB(const std::string& text, const std::string& key) {
+  return text.empty() ? "" : Crypto::AesDecrypt(Crypto::Base64Decode(text), AesKey(key), CipherMode::ECB);
+}
+
+std::string SecretHelper::Base64Encode(const std::string& bytes) { return Crypto::Base64Encode(NotEmpty(bytes)); }
+
+std::string SecretHelper::Base64Decode(const std::string& text) { return Crypto::Base64Decode(NotEmpty(text)); }
+
+std::string SecretHelper::SHA256Encrypt(const std::string& text) { return Crypto::Base64Encode(Crypto::Sha256(text)); }
+
+std::string SecretHelper::SHA512Encrypt(const std::string& text) {
+  unsigned char digest[SHA512_DIGEST_LENGTH];
+  SHA512(Bytes(text), text.size(), digest);
+  return Crypto::Base64Encode(std::string(std::begin(digest), std::end(digest)));
+}
+
+std::string SecretHelper::DesEncode(const std::string& line, const std::string& key, const std::string& iv) {
+  return Crypto::Base64Encode(RunDes(true, line, key, iv));
+}
+
+std::string SecretHelper::DesDecode(const std::string& text, const std::string& key, const std::string& iv) {
+  return RunDes(false, Crypto::Base64Decode(text), key, iv);
+}
+
+bool SecretHelper::TestAES() {
+  const std::string sample = "0123456789", key(kAesBytes, '\x01'), iv(kAesBytes, '\x02');
+  const std::string encrypted = RunCipher(EVP_aes_128_cfb128(), true, sample, key, iv);
+  const std::string decrypted = RunCipher(EVP_aes_128_cfb128(), false, encrypted, key, iv);
+  for (const std::string& bytes : {sample, encrypted, decrypted}) LogInfo(Crypto::HexEncode(bytes));
+  return decrypted == sample;
+}

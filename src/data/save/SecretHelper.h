@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/crypto/Crypto.h"
+
+// The save cipher, AES-128 under the setting "keys.save", and its relatives. Cipher texts are Base64; a key text is cut
+// or zero-filled to the cipher's key length. Any thread may call these.
+namespace SecretHelper {
+// These log a failure and give the empty text.
+std::string AESEncrypt(const std::string& text);
+std::string AESDecrypt(const std::string& text, Crypto::CipherMode mode = Crypto::CipherMode::CBC);
+// `encrypted` when it decrypts to `plain`; else raises OnDataVerifyFailedArgs and gives the empty text.
+std::string AESEncryptVerify(const std::string& plain, const std::string& encrypted, const std::string& key = "");
+
+// An empty key means the save key. The empty text stays empty; malformed input throws.
+std::string AesEncrypt_ECB(const std::string& text, const std::string& key = "");
+std::string AesDecrypt_ECB(const std::string& text, const std::string& key = "");
+
+// These throw std::invalid_argument for the empty text.
+std::string Base64Encode(const std::string& bytes);
+std::string Base64Decode(const std::string& text);
+
+// Base64 of the digest.
+std::string SHA256Encrypt(const std::string& text);
+std::string SHA512Encrypt(const std::string& text);
+
+// DES in CBC mode, to read and write old formats; it protects nothing.
+std::string DesEncode(const std::string& line, const std::string& key, const std::string& iv);
+std::string DesDecode(const std::string& text, const std::string& key, const std::string& iv);
+
+// A developer's self-test: logs a sample, its AES-CFB cipher bytes and their decryption. True when they match.
+bool TestAES();
+}  // namespace SecretHelper

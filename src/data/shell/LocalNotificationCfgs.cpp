@@ -1,0 +1,3 @@
+#include "data/shell/LocalNotificationCfgs.h"
+
+REGISTER_TABLE(LocalNotificationCfgs)

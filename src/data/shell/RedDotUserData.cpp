@@ -1,0 +1,3 @@
+#include "data/shell/RedDotUserData.h"
+
+REGISTER_RECORD(RedDotUserData)

@@ -1,0 +1,3 @@
+#include "data/shop/ShopAdsAwardCfgs.h"
+
+REGISTER_TABLE(ShopAdsAwardCfgs)

@@ -1,0 +1,54 @@
+#include "data/shop/StoreUserData.h"
+
+#include "core/Collections.h"
+#include "core/MEventCentre.h"
+#include "core/Tools.h"
+#include "data/shop/ShopExcCfgs.h"
+
+REGISTER_RECORD(StoreUserData)
+
+namespace {
+
+Shared<StoreUserDataExcArgs> MakeSlot(const Shared<ItemPoolItem>& offer) {
+  // An offer that costs no goods gives one exchange for free, and then DailyMax for ads.
+  const int freeExchanges = offer->UseGoodsID.empty() ? 1 : 0;
+  return MakeShared<StoreUserDataExcArgs>(
+      StoreUserDataExcArgs{offer->FID, offer->ID, static_cast<int>(offer->DailyMax) + freeExchanges});
+}
+
+}  // namespace
+
+bool StoreUserDataExcArgs::Remaining(int num) {
+  RemainingExcCount = std::max(RemainingExcCount - num, 0);
+  GameDataMgr::_StoreUserData()->SaveData();
+  return true;
+}
+
+StoreUserData::Slots StoreUserData::GetStoreExcData(const std::string& type, bool isForce) {
+  if (isForce || Tools::GetTotalDay(true) > lastGenDay) DrawLists();
+  if (type == ShopExcCfgs::kDailyList) return excDailyData;
+  if (type == ShopExcCfgs::kTourGuideList) return excGTData;
+  return {};
+}
+
+void StoreUserData::DrawLists() {
+  excDailyData = _Select(GameDataMgr::ShopExcCfgs()->GetNewDailyCfgs(), &MakeSlot);
+  excGTData = _Select(GameDataMgr::ShopExcCfgs()->GetNewTourGuidCfgs(), &MakeSlot);
+  lastGenDay = Tools::GetTotalDay(true);
+  SaveData();
+  MEventCentre::Broadcast(MEventType::OnStoreReSetExcNoArgs);
+}
+
+bool StoreUserData::IsAdsAwardGet(const std::string& id) {
+  if (const int today = Tools::GetTotalDay(true); today > lastAdsDay) {
+    adsGetDic.clear();
+    lastAdsDay = today;
+    SaveData();
+  }
+  return _TryGetValueSafely(adsGetDic, id);
+}
+
+void StoreUserData::SetAdsAwardGet(const std::string& id) {
+  adsGetDic[id] = true;
+  SaveData();
+}

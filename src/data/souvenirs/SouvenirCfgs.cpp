@@ -1,0 +1,3 @@
+#include "data/souvenirs/SouvenirCfgs.h"
+
+REGISTER_TABLE(SouvenirCfgs)
