@@ -59,12 +59,12 @@ def shopping(award, *items):
 
 # Picture, routes to sign first, and the game. They pay contracts, so they start when services are near.
 MISSIONS = [
-    ("🥡", 8, packing(6, 1, 2, 3)),
+    ("🥡", 8, packing(12, 1, 2, 3)),
     ("🎤", 8, singing(6)),
     ("🏨", 10, check_in(6, 1, 2, 3, 4)),
     ("🛍️", 12, shopping(6, 1, 2, 3, 4, 5, 6)),
-    ("🍱", 16, packing(10, 4, 5, 6, 7, 8)),
-    ("🎶", 18, singing(10)),
+    ("🍱", 16, packing(15, 4, 5, 6, 7, 8)),
+    ("🎶", 18, singing(11)),
     ("🛎️", 20, check_in(10, *range(1, 9))),
     ("🎁", 22, shopping(10, *range(3, 13))),
 ]
