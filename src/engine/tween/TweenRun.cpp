@@ -44,7 +44,11 @@ void TweenRun::Seek(double time, bool innerCallbacks) {
   m_Pass = pass;
   if (!show(pass, atEnd ? 1 : passes - pass)) return;
 
-  Notify(onUpdate);
+  // OnUpdate may complete the tween, which must not call it again.
+  if (!std::exchange(m_Reporting, true)) {
+    Notify(onUpdate);
+    m_Reporting = false;
+  }
   if (!atEnd || interrupted() || complete) return;
   complete = true;
   Notify(onComplete);
@@ -59,8 +63,9 @@ void TweenRun::Rewind() {
 }
 
 void TweenRun::Finish(bool innerCallbacks) {
-  if (IsEndless() || complete) return;
-  Seek(TotalSeconds(), innerCallbacks);
+  if (IsEndless() || complete || std::exchange(m_Finishing, true)) return;
+  Guarded("tween", [&] { Seek(TotalSeconds(), innerCallbacks); });
+  m_Finishing = false;
   if (complete && autoKill) Kill();
 }
 

@@ -51,7 +51,7 @@ class TweenRun {
  private:
   double m_Time = 0;
   int m_Pass = 0;
-  bool m_Begun = false, m_Started = false;
+  bool m_Begun = false, m_Started = false, m_Reporting = false, m_Finishing = false;
 };
 
 class SequenceRun final : public TweenRun {
