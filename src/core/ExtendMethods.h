@@ -5,6 +5,7 @@
 #include "core/MString.h"
 #include "core/RandomPicks.h"
 #include "engine/Engine.h"
+#include "engine/tween/Tween.h"
 
 // The game's general operations: texts, clicks, sprites and number tweens here, and with them the random picks and
 // the list and table helpers.
@@ -48,6 +49,16 @@ void SetOnValueChanged(const Ref<Toggle>& toggle, const Action<bool>& action);
 void LoadSpriteAsync(const Ref<Image>& image, const std::string& abName, const std::string& assetName,
                      Action<> done = {});
 void LoadSpriteAsync(const Ref<Image>& image, ABNames abName, const std::string& assetName, Action<> done = {});
+
+// Counts in plain digits from one number text to the other, and ends on `to` as it stands. A text that is no whole
+// number, such as "1.2K", counts as 0. Equal numbers leave the label alone.
+Tween _TweenTextNumber(const Ref<Text>& label, const std::string& from, const std::string& to, float scrollTime = 0.5f);
+// The same for texts like "1.2K": with one decimal when `number` is above 999, and always with the suffix of `to`.
+Tween _TweenTextBigNumber(const Ref<Text>& label, int64_t number, const std::string& from, const std::string& to,
+                          float scrollTime = 0.5f);
+// Hands every step to `onUpdate`, the first at once; writing the label is left to that.
+Tween DoTextNumber(const Ref<Text>& label, int64_t from, int64_t to, const Action<int64_t>& onUpdate, float time = 1);
+Tween Delay(float duration, float from = 0, float to = 1, Action<float> onUpdate = {});
 
 template <class T>
 Ref<T> GetOrAddComponent(const Ref<Node>& node) {

@@ -6,6 +6,8 @@
 // (two over HTTP, one over NTP) agree. From then on the device's clock has no say. The sources are Settings.
 class GetServerTime {
  public:
+  static constexpr const char* kUtcOffsetPreference = "utcOffset";
+
   // Starts the synchronisation, once per process. It runs by itself before the first scene loads.
   static void DataStandardTime();
   // The device's clock in Unix seconds.

@@ -1,0 +1,227 @@
+// JsonUtil::Read. The parser's events go straight into the target's fields; no document is built in between.
+
+#include <strings.h>
+
+#include <cfloat>
+#include <nlohmann/json.hpp>
+
+#include "core/JsonUtil.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Value FindField(const FieldList& fields, const std::string& key) {
+  if (Value exact = fields.Find(key)) return exact;
+  for (const Field& field : fields) {
+    if (field.name.size() == key.size() && strncasecmp(field.name.data(), key.data(), key.size()) == 0) {
+      return field.value;
+    }
+  }
+  return {};
+}
+
+bool StoreReal(Value target, double number) {
+  switch (target.Kind()) {
+    case ValueKind::Double:
+      target.As<double>() = number;
+      return true;
+    case ValueKind::Float:
+      // The shortest text of the largest float lies a hair above it.
+      if (std::isfinite(number) && std::abs(number) > FLT_MAX * (1 + 0x1p-25)) return false;
+      target.As<float>() = static_cast<float>(number);
+      return true;
+    case ValueKind::Integer:
+      return number == std::trunc(number) && std::abs(number) < 0x1p63 &&
+             target.SetInteger(static_cast<int64_t>(number));
+    default:
+      return false;
+  }
+}
+
+bool StoreInteger(Value target, int64_t number) {
+  switch (target.Kind()) {
+    case ValueKind::Integer:
+    case ValueKind::Enum:
+      return target.SetInteger(number);
+    case ValueKind::Bool:
+      target.As<bool>() = number != 0;
+      return true;
+    case ValueKind::Text:
+      return target.Parse(std::to_string(number));
+    default:
+      return StoreReal(target, static_cast<double>(number));
+  }
+}
+
+// Numbers, flags and enumerations may come as text too.
+bool StoreText(Value target, const std::string& text) {
+  switch (target.Kind()) {
+    case ValueKind::Text:
+      target.As<std::string>() = text;
+      return true;
+    case ValueKind::Enum: {
+      auto number = target.Enum().ValueOf(text);
+      if (!number) number = target.Enum().ValueOf(text, true);
+      if (!number) number = ParseInteger(text);
+      return number && target.SetInteger(*number);
+    }
+    case ValueKind::Float:
+    case ValueKind::Double:
+      if (text == "NaN") return StoreReal(target, NAN);
+      if (text == "Infinity" || text == "-Infinity") return StoreReal(target, text[0] == '-' ? -INFINITY : INFINITY);
+      return target.Parse(text);
+    case ValueKind::Bool:
+    case ValueKind::Integer:
+    case ValueKind::Opaque:
+      return target.Parse(text);
+    default:
+      return false;
+  }
+}
+
+bool StoreNull(Value target) {
+  switch (target.Kind()) {
+    case ValueKind::Nullable:
+    case ValueKind::List:
+    case ValueKind::Map:
+      target.Clear();
+      return true;
+    case ValueKind::Text:
+      target.As<std::string>().clear();
+      return true;
+    default:
+      return target.Kind() == ValueKind::Record;
+  }
+}
+
+// An empty Value stands for a part of the text that is passed over.
+class JsonReader : public Json::json_sax_t {
+ public:
+  explicit JsonReader(Value root) : m_Next(root) {}
+
+  const std::string& Failure() const { return m_Failure; }
+
+  bool null() override {
+    const Value target = NextSlot();
+    return !target || StoreNull(target) || Fail("null is not allowed");
+  }
+  bool boolean(bool flag) override {
+    return Store([&](Value target) { return StoreText(target, flag ? "true" : "false"); });
+  }
+  bool number_integer(int64_t number) override {
+    return Store([&](Value target) { return StoreInteger(target, number); });
+  }
+  bool number_unsigned(uint64_t number) override {
+    if (std::in_range<int64_t>(number)) return number_integer(static_cast<int64_t>(number));
+    return number_float(static_cast<double>(number), std::to_string(number));
+  }
+  bool number_float(double number, const std::string& text) override {
+    return Store([&](Value target) {
+      return target.Kind() == ValueKind::Text ? StoreText(target, text) : StoreReal(target, number);
+    });
+  }
+  bool string(std::string& text) override {
+    return Store([&](Value target) { return StoreText(target, text); });
+  }
+  bool binary(binary_t&) override { return false; }
+
+  bool start_array(size_t) override { return Enter({ValueKind::List}); }
+  bool end_array() override { return Leave(); }
+  bool start_object(size_t) override { return Enter({ValueKind::Record, ValueKind::Map}); }
+  bool end_object() override { return Leave(); }
+
+  bool key(std::string& name) override {
+    Level& level = m_Levels.back();
+    m_Next = {};
+    if (!level.container) return true;
+    if (level.container.Kind() == ValueKind::Record) {
+      m_Next = FindField(level.fields, name);
+      level.field = m_Next ? name : "";
+      return true;
+    }
+    m_Next = level.container.Entry(name);
+    if (!m_Next) return Fail("a key has the wrong type");
+    StoreNull(m_Next);  // An entry replaces an earlier one of its key.
+    return true;
+  }
+
+  // The library's own message would quote the text, which may be personal.
+  bool parse_error(size_t position, const std::string&, const Json::exception&) override {
+    return Fail(fmt::format("malformed text at byte {}", position));
+  }
+
+ private:
+  static constexpr size_t kMaxDepth = 64;
+
+  struct Level {
+    Value container;
+    FieldList fields;
+    std::string field;
+  };
+
+  Value NextSlot() {
+    const Value container = m_Levels.empty() ? Value() : m_Levels.back().container;
+    return container && container.Kind() == ValueKind::List ? container.Append() : std::exchange(m_Next, {});
+  }
+
+  // The next slot, or what it holds when it is a nullable.
+  Value NextTarget() {
+    Value target = NextSlot();
+    while (target && target.Kind() == ValueKind::Nullable) target = target.Target() ? target.Target() : target.Emplace();
+    return target;
+  }
+
+  bool Store(const auto& store) {
+    const Value target = NextTarget();
+    return !target || store(target) || Fail("a value has the wrong type or is out of range");
+  }
+
+  bool Enter(std::initializer_list<ValueKind> kinds) {
+    if (m_Levels.size() == kMaxDepth) return Fail("nested too deeply");
+    const Value target = NextTarget();
+    if (target && std::ranges::count(kinds, target.Kind()) == 0) return Fail("a value has the wrong type");
+    m_Levels.push_back({target, target && target.Kind() == ValueKind::Record ? target.Fields() : FieldList()});
+    return true;
+  }
+
+  bool Leave() {
+    m_Levels.pop_back();
+    return true;
+  }
+
+  bool Fail(const std::string& reason) {
+    std::string path;
+    for (const Level& level : m_Levels) {
+      if (!level.field.empty()) path += (path.empty() ? "" : ".") + level.field;
+      if (level.container && level.container.Kind() == ValueKind::List && level.container.Count() > 0) {
+        path += fmt::format("[{}]", level.container.Count() - 1);
+      }
+    }
+    m_Failure = path.empty() ? reason : reason + ", in " + path;
+    return false;
+  }
+
+  std::vector<Level> m_Levels;
+  Value m_Next;
+  std::string m_Failure;
+};
+
+}  // namespace
+
+bool JsonUtil::Read(std::string_view json, Value target, const std::string& fileName) {
+  if (json.empty()) {
+    LogWarning("--------JsonUtil.FormJson json string is NULL--------");
+    return false;
+  }
+  JsonReader reader(target);
+  std::string failure;
+  try {
+    if (Json::sax_parse(json, &reader)) return true;
+    failure = reader.Failure();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  LogWarning(fileName + "-----json字符串序列化为对象 异常-----" + failure);
+  return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// One answer to the question of what time it is.
+struct ReqTimeResult {
+  static ReqTimeResult Success(int64_t time, const std::string& source) { return {0, "", time, source}; }
+  static ReqTimeResult Failure(const std::string& text, const std::string& source) { return {1, text, 0, source}; }
+
+  int code = 0;
+  std::string msg;
+  int64_t reqTime = 0;  // Unix seconds.
+  std::string url;
+};
+
+using ReqTimeCallBack = Action<const ReqTimeResult&>;
