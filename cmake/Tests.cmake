@@ -17,3 +17,8 @@ foreach(play ${plays})
   add_test(NAME play.${name} COMMAND sunny-drive run ${play})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 1800)
 endforeach()
+
+foreach(language English Chinese)
+  add_test(NAME gallery.${language}
+           COMMAND sunny-drive gallery ${CMAKE_BINARY_DIR}/gallery/${language} --lang ${language})
+endforeach()

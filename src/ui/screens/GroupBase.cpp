@@ -1,0 +1,3 @@
+#include "ui/screens/GroupBase.h"
+
+REGISTER(GroupBase)

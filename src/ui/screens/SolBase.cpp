@@ -1,0 +1,3 @@
+#include "ui/screens/SolBase.h"
+
+REGISTER(SolBase)

@@ -1,0 +1,53 @@
+#include "ui/screens/UITransitions.h"
+
+#include "app/UIMgr.h"
+#include "core/AssetBundleMgr.h"
+#include "core/DelayCallAction.h"
+#include "core/ExtendMethods.h"
+#include "data/GameDataMgr.h"
+#include "data/GameSettings.h"
+#include "engine/animation/Animator.h"
+#include "ui/widgets/KVText.h"
+
+REGISTER(UITransitions)
+
+namespace {
+
+constexpr float kFadeInSeconds = 1, kLingerSeconds = 0.5f;
+
+std::string RandomTip() {
+  const std::vector<std::string>& keys = GameDataMgr::GameSettings()->data->LoadTips;
+  return keys.empty() ? "" : _ToLanguage(keys[Random::Range(0, static_cast<int>(keys.size()))]);
+}
+
+}  // namespace
+
+Ref<UITransitions> UITransitions::Instance() {
+  static Ref<UITransitions> instance;
+  if (!instance) {
+    const auto source = AssetBundleMgr::Instance()->LoadAsset<Template>(ABNames::ui, "UITransitions");
+    instance = source.Instantiate(UIMgr::Instance()->m_TransitionToolContent)->GetComponent<UITransitions>();
+  }
+  return instance;
+}
+
+void UITransitions::Play(Action<> onFadeIn) {
+  tip->SetText(RandomTip());
+  _BlockClick->SetActive(true);
+  isFadeInOk = false;
+  _Animator->Play("FadeIn");
+  IsPlay = true;
+  DelayCallAction::Instance()->DelayAction(kFadeInSeconds, Bind(this, [this, onFadeIn] {
+                                             isFadeInOk = true;
+                                             onFadeIn();
+                                           }));
+}
+
+void UITransitions::Hide(Action<> onFadeOut) {
+  DelayCallAction::Instance()->DelayAction(kLingerSeconds, Bind(this, [this, onFadeOut] {
+                                             _Animator->Play("FadeOut");
+                                             _BlockClick->SetActive(false);
+                                             onFadeOut();
+                                             IsPlay = false;
+                                           }));
+}

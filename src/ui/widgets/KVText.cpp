@@ -1,0 +1,4 @@
+#include "ui/widgets/KVText.h"
+
+REGISTER(KVText)
+REGISTER(KVShrinkText)

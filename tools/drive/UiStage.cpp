@@ -1,0 +1,40 @@
+#include "drive/UiStage.h"
+
+#include "app/LanguageMgr.h"
+#include "app/MAudioMgr.h"
+#include "app/UIMgr.h"
+#include "core/DelayCallAction.h"
+#include "data/GameDataMgr.h"
+#include "drive/DriveFailure.h"
+#include "ui/screens/NotificationMgr.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/screens/StackPopMgr.h"
+#include "ui/screens/WindowMgr.h"
+
+namespace {
+
+Routine LoadEverything() {
+  AssetBundleMgr* assets = AssetBundleMgr::Instance();
+  co_await assets->Init();
+  for (const auto& bundle : Content::Bundles()) assets->LoadABAsync(bundle->Name(), {});
+  co_await WaitWhile([assets] { return assets->IsAnyLoading(); });
+  GameDataMgr::Instance()->Init();
+  co_await GameDataMgr::Instance()->InitConfigData();
+  co_await GameDataMgr::Instance()->InitUserData();
+}
+
+}  // namespace
+
+void StartUiStage() {
+  Scene::Load("UIRoot");
+  const RoutineHandle loading = DelayCallAction::Instance()->StartRoutine(LoadEverything());
+  Frame::RunUntil([loading] { return !loading.IsRunning(); });
+  if (!GameDataMgr::Instance()->IsInit()) throw DriveFailure("the game data did not load");
+  MAudioMgr::Instance()->Init();
+  LanguageMgr::Instance()->Init();
+  UIMgr::Instance()->Init();
+  WindowMgr::Instance()->Init();
+  PopMgr::Instance()->Init();
+  StackPopMgr::Instance()->Init();
+  NotificationMgr::Instance()->Init();
+}

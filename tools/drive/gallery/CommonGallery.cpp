@@ -1,0 +1,40 @@
+// The common dialogs, banners and the curtain.
+
+#include "app/UIMgr.h"
+#include "core/ExtendMethods.h"
+#include "data/GameDataMgr.h"
+#include "drive/gallery/Gallery.h"
+#include "ui/screens/Notification_Normal.h"
+#include "ui/screens/Pop_CommonTip.h"
+#include "ui/screens/Pop_CommonWarning.h"
+#include "ui/screens/UITransitions.h"
+#include "worldmap/model/ServiceSkillTypeCfgs.h"
+
+namespace {
+
+const GalleryEntry kTip("Pop_CommonTip", [](Driver&) {
+  Pop_CommonTip::OpenNewVersion()
+      ->SetAgreenAction(&Pop_CommonTip::Dismiss)
+      .SetCancelButtonTxt("Common_1002")
+      .SetCancelAction(&Pop_CommonTip::Dismiss)
+      .SetADBtn(&Pop_CommonTip::Dismiss, "Common_1009", _ToSpriteText("💎") + "+20")
+      .RefreshUI();
+});
+
+const GalleryEntry kWarning("Pop_CommonWarning", [](Driver&) { Pop_CommonWarning::OpenNewVersion(); });
+
+const GalleryEntry kBanner("Notification_Normal", [](Driver&) {
+  Pop_Mask::Open();
+  const std::string message = _ToLanguage("NewVersion_UI_1003");
+  Notification_Normal::Open({Sprite::Find("📬"), _ToLanguage("NewVersion_UI_1002"), message});
+  UIMgr::ShowMessageCenter(message + " " + _ToSpriteText("💎") + "<color=#ff9f2e>+20</color>");
+});
+
+const GalleryEntry kSkillBanner("Notification_ServiceSkill", [](Driver&) {
+  const Common_StringArgs skill{GameDataMgr::ServiceSkillTypeCfgs()->GetListCopy().at(0)->ID};
+  NotificationMgr::Instance()->Open(ENotificationName::Notification_ServiceSkill, skill);
+});
+
+const GalleryEntry kCurtain("UITransitions", [](Driver&) { UITransitions::Instance()->Play(); });
+
+}  // namespace

@@ -1,0 +1,4 @@
+#include "drive/UiStage.h"
+#include "drive/gallery/Gallery.h"
+
+void EnterGalleryState(Driver& driver) { StartUiStage(); }
