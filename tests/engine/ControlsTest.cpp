@@ -167,7 +167,7 @@ TEST_F(Controls, TheMapMovesAndZoomsOnlyBesideTheUi) {
   driver.Drag(kCentre, kCentre + Vector2(200, 0));
   driver.Drag({100, 100}, {100, 300});
   EXPECT_NEAR(glm::distance(root->Find("Map")->Position(), Vector3(0, 2, 0)), 0, 1e-3);
-  for (const Vector2 place : {kCentre, Vector2(100, 100)}) {
+  for (const Vector2& place : {kCentre, Vector2(100, 100)}) {
     Input::FeedMove(place);
     Input::FeedWheel(1);
     driver.Step();

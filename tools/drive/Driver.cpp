@@ -25,6 +25,10 @@ void Driver::StartHost(const DriveOptions& options) {
     if (std::ranges::none_of(m_AllowedErrors, allows)) m_Errors.emplace_back(line);
   });
   Host::Start(options.host);
+  AddTestContent();
+}
+
+void Driver::AddTestContent() {
   std::error_code missing;
   const auto testContent = std::filesystem::canonical(ProgramFolder() / "content/../tests/content", missing);
   if (!missing) Content::AddRoot(testContent);

@@ -26,6 +26,8 @@ class Driver {
   void Launch(const DriveOptions& options);
   // The same without a scene.
   void StartHost(const DriveOptions& options);
+  // Lets the game find what is under tests/content, when the checkout is there.
+  static void AddTestContent();
   void LoadScene(const std::string& name = "Main");
   // Ends the app as closing the window does.
   void Quit();
