@@ -5,6 +5,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -20,12 +21,16 @@ bool IsScreen(const Node& node) {
 
 bool AreRelated(const Ref<Node>& a, const Ref<Node>& b) { return a->IsChildOf(b) || b->IsChildOf(a); }
 
-// Short enough to read, and usable as a target.
+// Short enough to read, and usable as a target: its screen or else its parent, its table cell, and itself.
 std::string ShortName(const Ref<Node>& node) {
-  for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
-    if (IsScreen(*above)) return above->Name() + "/" + node->Name();
+  std::string name;
+  for (Ref<Node> each = node; each; each = each->Parent()) {
+    const auto cell = each->GetComponent<TableViewCell>();
+    if (each != node && !cell && !IsScreen(*each)) continue;
+    name = each->Name() + (cell ? fmt::format("[{}]", cell->Index()) : "") + (name.empty() ? "" : "/") + name;
+    if (IsScreen(*each)) return name;
   }
-  return node->Parent() ? node->Parent()->Name() + "/" + node->Name() : node->Name();
+  return name == node->Name() && node->Parent() ? node->Parent()->Name() + "/" + name : name;
 }
 
 std::string Quoted(const Text& text) {

@@ -31,6 +31,9 @@ struct InputState {
   std::optional<Rect> textEntryArea;
 } g_Input;
 
+// While text is entered these are typing, not shortcuts.
+bool IsCharacter(Key key) { return key == Key::Space || (key >= Key::Backquote && key <= Key::Q); }
+
 void Apply(const RawEvent& event) {
   switch (event.kind) {
     case RawEvent::Move:
@@ -54,7 +57,7 @@ void Apply(const RawEvent& event) {
       if (std::exchange(g_Input.held, false)) g_Input.phase = FingerPhase::Cancelled;
       break;
     case RawEvent::KeyPress:
-      g_Input.key = event.key;
+      if (!g_Input.textEntryArea || !IsCharacter(event.key)) g_Input.key = event.key;
       break;
     case RawEvent::Text:
       g_Input.typed = event.text;

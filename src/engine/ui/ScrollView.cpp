@@ -147,6 +147,11 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent&) { m_Dragging = false; }
 
+// The wheel is vertical by nature, so a horizontal list leaves it to a list around it.
+bool ScrollView::WantsScroll() const {
+  return CanScroll() && (ScrollAxis() == kAxisY || !FindHandlerNode<ScrollHandler>(node()->Parent()));
+}
+
 void ScrollView::OnScroll(const PointerEvent& event) {
   m_Velocity = 0;
   m_WheelDistance = Limited(Offset() + m_WheelDistance - event.scroll * kUnitsPerNotch) - Offset();

@@ -41,7 +41,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler, p
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
-  bool WantsScroll() const override { return CanScroll(); }
+  bool WantsScroll() const override;
   void OnScroll(const PointerEvent& event) override;
 
   Extent MeasureWidth(LayoutPass& pass) override;
