@@ -34,7 +34,7 @@ class Controls : public testing::Test {
 };
 
 TEST_F(Controls, AClickNeedsPressAndReleaseOnTheButtonEvenWithinOneFrame) {
-  Build(R"(<Button name="Go" size="100"><Image size="100"/></Button>)");
+  Build(R"(<Node name="Go" component="Button" size="100"><Image size="100"/></Node>)");
   const auto clicks = Count(Get<Button>("Go")->onClick);
   Input::FeedPress(kCentre);
   Input::FeedRelease(kCentre);
@@ -54,7 +54,7 @@ TEST_F(Controls, AClickNeedsPressAndReleaseOnTheButtonEvenWithinOneFrame) {
 
 TEST_F(Controls, ADragOnAButtonScrollsTheListThatRunsThatWay) {
   Build(R"(<ScrollView name="Outer" size="300"><Column>
-      <ScrollView name="Inner" direction="Horizontal"><Row><Button name="Go" component="Image" size="900"/></Row></ScrollView>
+      <ScrollView name="Inner" direction="Horizontal"><Row><Image name="Go" component="Button" size="900"/></Row></ScrollView>
     </Column></ScrollView>)");
   const auto clicks = Count(Get<Button>("Go")->onClick);
   const auto outer = Get<ScrollView>("Outer"), inner = Get<ScrollView>("Inner");
@@ -101,7 +101,8 @@ TEST_F(Controls, TableCellsAreAsTallAsTheirContent) {
   Build(R"(<TableView name="Table" size="200 400"><Text/></TableView>)");
   const auto table = Get<TableView>("Table");
   table->SetActive(false);
-  table->Show<Text>(3, [](Text& cell, int index) { cell.SetText(index == 1 ? "a long text that has to wrap" : "one"); });
+  table->Show<Text>(3,
+                    [](Text& cell, int index) { cell.SetText(index == 1 ? "a long text that has to wrap" : "one"); });
   table->SetActive(true);
   driver.Step();
   const auto rectOf = [&](int index) { return table->CellAt(index)->node()->WorldRect(); };

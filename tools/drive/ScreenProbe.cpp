@@ -39,6 +39,13 @@ std::string Quoted(const Text& text) {
   return '"' + plain + '"';
 }
 
+std::string LabelOf(const Ref<Node>& node) {
+  for (const Ref<Text>& text : node->GetComponentsInChildren<Text>()) {
+    if (!text->text.empty()) return " " + Quoted(*text);
+  }
+  return "";
+}
+
 }  // namespace
 
 Rect ScreenProbe::OnScreen(const Rect& world) { return Camera::ScreenToWorldTransform().Inverse().Bounds(world); }
@@ -92,8 +99,9 @@ std::string ScreenProbe::ObstacleAt(const Ref<Node>& node, Vector2 point) const 
   }
   const Ref<Node> hit = hits.front()->node();
   const Ref<Node> wanted = FindHandlerNode<ClickHandler>(node), reached = FindHandlerNode<ClickHandler>(hit);
-  const bool ours = wanted == node ? reached == node
-                                   : AreRelated(hit, node) || (wanted && reached == wanted && node->GetComponent<Text>());
+  const bool ours = wanted == node
+                        ? reached == node
+                        : AreRelated(hit, node) || (wanted && reached == wanted && node->GetComponent<Text>());
   return ours && !node->GetComponent<SceneSelectable>() ? "" : "is covered by " + hit->Path();
 }
 
@@ -148,11 +156,11 @@ std::string ScreenProbe::Describe() const {
       texts.push_back(Quoted(*text));
     }
   }
-  std::string report = fmt::format("screens: {}\ntexts: {}\ntappable:\n", fmt::join(screens, ", "), fmt::join(texts, " "));
+  std::string report =
+      fmt::format("screens: {}\ntexts: {}\ntappable:\n", fmt::join(screens, ", "), fmt::join(texts, " "));
   for (const Ref<Node>& node : Tappables()) {
     const Vector2 point = *FindReach(node).point;
-    const auto label = node->GetComponentInChildren<Text>();
-    report += fmt::format("  {}{} at {:.0f} {:.0f}\n", ShortName(node), label ? " " + Quoted(*label) : "", point.x, point.y);
+    report += fmt::format("  {}{} at {:.0f} {:.0f}\n", ShortName(node), LabelOf(node), point.x, point.y);
   }
   return report;
 }
