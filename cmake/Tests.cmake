@@ -22,3 +22,5 @@ foreach(language English Chinese)
   add_test(NAME gallery.${language}
            COMMAND sunny-drive gallery ${CMAKE_BINARY_DIR}/gallery/${language} --lang ${language})
 endforeach()
+
+add_test(NAME content COMMAND sunny-drive check-content)

@@ -10,6 +10,9 @@ class TableBase : public Object {
   // The same from JSON text.
   bool InitFromText(const std::string& text, const std::string& fileName);
 
+  // What the file fills, for tools: the list of rows.
+  virtual Value Contents() = 0;
+
   // The folder of downloaded tables, which hide the built-in ones unless those are newer.
   static std::string roPath();
   static inline bool builtInTablesAreNewer = false;
@@ -48,6 +51,7 @@ class BaseCfgs : public TableBase {
   }
   const Rows& DesList() const { return datas; }
   Rows GetListCopy() const { return datas; }
+  Value Contents() override { return ValueOf(datas); }
 
   // In file order.
   Rows datas;
@@ -94,6 +98,9 @@ class TableSlot {
   // These replace the table, or give false and leave it.
   bool LoadConfig();
   bool LoadFromText(const std::string& text);
+
+  // A table of this class without rows, for tools.
+  std::shared_ptr<TableBase> CreateEmpty() const { return std::shared_ptr<TableBase>(m_Create()); }
 
   std::shared_ptr<TableBase> table;
 

@@ -25,3 +25,5 @@ float GameSettings::Zoom(const std::string& tuned, float developer) const {
 }
 
 Shared<const GameSettingsItem> Tuning() { return GameDataMgr::GameSettings()->data; }
+
+Value GameSettings::Contents() { return ValueOf(data); }

@@ -19,6 +19,8 @@ class GameSettings : public TableBase {
   float wmFocusServiceScale() const { return Zoom(data->WMFocusServiceScale, m_DevWMFocusServiceScale); }
   float wmFocusTAStoreScale() const { return Zoom(data->WMFocusTAStoreScale, m_DevWMFocusTAStoreScale); }
 
+  Value Contents() override;
+
   Shared<GameSettingsItem> data;
 
   int64_t m_ExtraSignQuesProb = 0;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drive/content/Cell.h"
+
+// Looks for mistakes in everything under Content::Roots(), so that a player never meets them.
+class ContentCheck {
+ public:
+  // Each problem names its file, and in a table its row and key.
+  static std::vector<std::string> FindProblems();
+
+  // The list of rows; for GameSettings its one record.
+  Cell Table(const std::string& name) const;
+  std::vector<Cell> Rows(const std::string& table) const { return Table(table).Items(); }
+  Cell Setting(std::string_view key) const { return Table("GameSettings")[key]; }
+  // The values under `key` in every table.
+  std::vector<Cell> Everywhere(std::string_view key) const;
+  // The ids of a table's rows, or of the rows nested in them under `nested`.
+  const std::set<std::string>& Ids(const std::string& table, const std::string& nested = "");
+  static bool IsBuilt(std::string_view feature);
+
+  void Report(const std::string& place, std::string_view problem);
+  void Report(const Cell& cell, std::string_view problem) { Report(cell.Place(), problem); }
+  // Reports `demand` when it is not met.
+  void Require(bool met, const Cell& cell, std::string_view demand);
+
+ private:
+  void ReadTables();
+  void ReadTable(const std::string& name);
+  void CheckKeys(const Cell& cell, Value value);
+
+  std::map<std::string, std::shared_ptr<nlohmann::json>> m_Tables;
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> m_Ids;
+  std::vector<std::string> m_Problems;
+};
+
+// The parts of the check, a file each.
+void CheckReferences(ContentCheck& check);
+void CheckTexts(ContentCheck& check);
+void CheckAssets(ContentCheck& check);
+void CheckAgencyRules(ContentCheck& check);
+void CheckWorldRules(ContentCheck& check);
+void CheckMentions(ContentCheck& check);
