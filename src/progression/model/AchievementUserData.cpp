@@ -1,10 +1,10 @@
 #include "progression/model/AchievementUserData.h"
 
 #include "core/Collections.h"
-#include "core/JsonUtil.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
+#include "data/save/KeyValueTools.h"
 #include "progression/model/AchievementCfgs.h"
 
 REGISTER_RECORD(AchievementUserData)
@@ -39,8 +39,7 @@ bool AchievementUserData::Find(const std::string& id, Shared<AchievementUserData
   if (entry) return true;
 
   // An entry may also be kept in the preferences, under the achievement's id.
-  const std::string text = Preferences::GetString(id);
-  if (!text.empty()) entry = JsonUtil::FromJson<AchievementUserDataArgs>(text);
+  entry = KeyValueTools::GetString<AchievementUserDataArgs>(id);
   if (entry) {
     m_AchievementDatasD[id] = entry;
   } else {

@@ -1,18 +1,19 @@
 #include "progression/model/TutorialMissionUserData.h"
 
 #include "core/MEventCentre.h"
+#include "data/save/KeyValueTools.h"
 #include "progression/model/TutorialMissionCfgs.h"
 
 REGISTER_RECORD(TutorialMissionUserData)
 
 void TutorialMissionUserData::SetCurrentMissionOrder(int order) {
   CurrentMissionOrder = order;
-  Preferences::SetString("TutorialMCurrentMissionOrder", std::to_string(order));
+  KeyValueTools::SetInt("TutorialMCurrentMissionOrder", order);
 }
 
 void TutorialMissionUserData::SetActionProgress(int64_t progress) {
   ActionProgress = progress;
-  Preferences::SetString("TutorialMActionProgress", std::to_string(progress));
+  KeyValueTools::SetLong("TutorialMActionProgress", progress);
 }
 
 void TutorialMissionUserData::SetMission(int order) {

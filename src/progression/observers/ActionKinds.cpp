@@ -11,6 +11,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/BaseActionConditionObsever.h"
+#include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
@@ -105,7 +106,9 @@ Trigger OnAssistantLevelUp() {
   return OnText(E::OnAssistantLvChangeArgs, [](auto& id) { return AssistantLevel(id) > 1; });
 }
 
-int64_t GuideLevel(const std::string& id) { return GameDataMgr::_TGUserData()->GetTGLv(id); }
+int64_t GuideLevel(const std::string& id) {
+  return GameDataMgr::TGCfgs()->GetConfig(id) ? GameDataMgr::_TGUserData()->GetTGLv(id) : 0;
+}
 Trigger OnGuideLevelUp() {
   return OnText(E::OnTGLvChangeArgs, [](auto& id) { return GuideLevel(id) > 1; });
 }

@@ -44,7 +44,7 @@ std::optional<TextList> TextArguments(Kind kind, const IActionCondition& goal) {
       return TargetAndName(goal, facility ? facility->GetTargetLvCfg(goal.GetTarget()) : nullptr);
     }
     case Kind::BuyRoute: {
-      const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(id);
+      const auto place = id.empty() ? nullptr : GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(id);
       return place ? std::optional(TextList{_ToLanguage(place->NameID)}) : std::nullopt;
     }
     case Kind::UpLvAssToLv:
