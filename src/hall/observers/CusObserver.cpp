@@ -3,6 +3,8 @@
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/screens/StackPopMgr.h"
 
 REGISTER_OBSERVER(CusObserver)
 
@@ -20,7 +22,7 @@ void CusObserver::OnRelationLvChanged(const OnCommonStringArgs& customer) {
 
 void CusObserver::TryOpen() {
   if (CusRelationLvChangedQ.empty()) return;
-  NotBuilt("PopMgr and StackPopMgr: wait while either has an active popup");
+  if (PopMgr::Instance()->GetNowActivePopAmount() > 0 || StackPopMgr::Instance()->GetNowActivePopAmount() > 0) return;
   OpenCusRelationLvChangedPop();
 }
 

@@ -1,5 +1,6 @@
 #include "progression/model/MailBoxUserData.h"
 
+#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
@@ -123,7 +124,7 @@ void MailBoxUserData::DeleteReadedNoAwardGetMail(const std::string& tipKey) {
   if (std::erase_if(m_MailL, [](const auto& mail) { return mail->IsReadAndClaimed(); }) > 0) {
     SaveData();
   } else if (!tipKey.empty()) {
-    NotBuilt("UIMgr.ShowMessageCenter " + tipKey);
+    UIMgr::ShowMessageCenter(tipKey);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "progression/model/MissionProgress.h"
 
-#include "core/NotBuilt.h"
+#include "app/UIMgr.h"
 #include "data/goods/AwardTip.h"
 #include "data/goods/InBagItemUserData.h"
 
 bool MissionProgress::TryMarkClaimed(bool isComplete) {
   if (!isComplete || HasClaimAward) {
-    NotBuilt(fmt::format("UIMgr.ShowMessageCenter {}", isComplete ? "已领取" : "未完成"));
+    UIMgr::ShowMessageCenter(isComplete ? "已领取" : "未完成");
     return false;
   }
   HasClaimAward = true;
