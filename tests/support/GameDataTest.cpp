@@ -11,6 +11,7 @@
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "support/LoadBundles.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void GameDataTest::SetUp() {
 void GameDataTest::LoadTables() {
   GetServerTime::NTPServerTime = Host::Options().virtualUnixSeconds;
   GetServerTime::IsGetServerTime = true;
+  LoadBundles({ABNames::gamedatas});
   GameDataMgr::Instance()->Init();
   if (!GameDataMgr::LoadConfig()) throw std::runtime_error(Host::FailureMessage());
 }
