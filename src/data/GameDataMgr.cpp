@@ -1,5 +1,6 @@
 #include "data/GameDataMgr.h"
 
+#include "app/LanguageMgr.h"
 #include "core/FileUtil.h"
 #include "core/NotBuilt.h"
 #include "core/SqlMgr.h"
@@ -52,7 +53,7 @@ Routine GameDataMgr::InitConfigData() {
 Routine GameDataMgr::ReLoadConfig() {
   IsInitConfig = false;
   isLoadConfigFlag = false;
-  NotBuilt("LanguageMgr.Clear");
+  LanguageMgr::Instance()->Clear();
   co_await InitConfigData();
 }
 
@@ -74,7 +75,8 @@ bool GameDataMgr::LoadConfig() {
 }
 
 void GameDataMgr::OnConfigLoaded() {
-  NotBuilt("LanguageMgr.AddLanguage of LanguageCfgs, then GuideLanguages");
+  LanguageMgr::Instance()->AddLanguage(*LanguageCfgs());
+  LanguageMgr::Instance()->AddLanguage(*GuideLanguages());
   ::SystemUnlockCfgs::ListenForGameStart();
 }
 
