@@ -1,7 +1,6 @@
 #include "data/GameDataMgr.h"
 
 #include "app/LanguageMgr.h"
-#include "core/FileUtil.h"
 #include "core/NotBuilt.h"
 #include "core/SqlMgr.h"
 #include "data/BaseCfgs.h"
@@ -62,9 +61,7 @@ bool GameDataMgr::LoadConfig() {
   const double start = Host::RealSeconds();
   for (const char* name : kTableNames) {
     TableSlot* slot = TableSlot::Find(name);
-    if (!slot) {
-      NotBuilt(name);
-    } else if (!slot->LoadConfig()) {
+    if (!slot || !slot->LoadConfig()) {
       Host::Fail(fmt::format("The game's table \"{}\" is missing or damaged.", name));
       return false;
     }
@@ -100,10 +97,7 @@ void GameDataMgr::LoadUserData() {
   m_SaveablesL.clear();
   for (const char* key : kRecordKeys) {
     RecordSlot* slot = RecordSlot::Find(key);
-    if (!slot) {
-      NotBuilt(key);
-      continue;
-    }
+    if (!slot) throw std::logic_error(fmt::format("{} is not registered", key));
     slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));
     if (slot->Key() == "GuideUserData") NotBuilt("GuideManager.Init with the model of GuideUserData");
   }

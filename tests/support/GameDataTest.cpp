@@ -1,5 +1,6 @@
 #include "support/GameDataTest.h"
 
+#include "app/LanguageMgr.h"
 #include "core/GetServerTime.h"
 #include "core/JsonUtil.h"
 #include "core/MEventCentre.h"
@@ -40,6 +41,7 @@ void GameDataTest::LoadTables() {
 void GameDataTest::StartRun() {
   GameDataMgr* data = GameDataMgr::Instance();
   data->OnConfigLoaded();
+  LanguageMgr::Instance()->Language = MultiLanguageType::English;
   GameDataSaveHelper::Start();
   SqlMgr::Instance()->Init();
   if (!GameDataMgr::AsyncLoadUserData()) throw std::runtime_error(Host::FailureMessage());
@@ -55,6 +57,7 @@ void GameDataTest::EndRun() {
   SqlMgr::Instance()->Clear();
   Bag::Clear();
   SystemUnlockHelper::Clear();
+  LanguageMgr::Instance()->Clear();
 }
 
 void GameDataTest::SaveAndReload() {

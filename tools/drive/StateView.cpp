@@ -162,6 +162,12 @@ std::string StateView::Read(const std::string& path) {
   return text;
 }
 
+void StateView::Write(const std::string& path, const std::string& text) {
+  FollowPath(SplitPath(path), [&](Value value) {
+    if (!value || !value.Parse(text)) throw DriveFailure(fmt::format("{} cannot be set to \"{}\"", path, text));
+  });
+}
+
 Object* StateView::ReadObject(Object& start, const std::string& steps) {
   Object* object = nullptr;
   FollowObject(start, SplitPath(steps), [&](Value value) {

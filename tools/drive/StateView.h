@@ -24,5 +24,7 @@ class StateView {
   // What a reference field, some steps on from an object, points at; null when it is empty.
   static Object* ReadObject(Object& start, const std::string& steps);
 
+  // Sets a number, text, flag or list from its text form.
+  static void Write(const std::string& path, const std::string& text);
   static std::string Checksum();
 };

@@ -66,9 +66,29 @@ std::string PrepareDatabaseFile() {
   return path;
 }
 
+bool IsDamaged(sqlite3* connection) {
+  const int status = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
+}
+
 }  // namespace
 
 SqlData::SqlData() {
+  Open();
+  if (SqlConnection && IsDamaged(SqlConnection)) StartAnew();
+}
+
+// A damaged file would refuse every write for good. It is kept beside the new one.
+void SqlData::StartAnew() {
+  const std::string path = sqlite3_db_filename(SqlConnection, "main");
+  Close();
+  Log::w("SqlData", "the database is damaged and starts anew");
+  std::error_code ignored;  // Every write then reports the failure.
+  std::filesystem::rename(path, path + ".damaged", ignored);
+  Open();
+}
+
+void SqlData::Open() {
   try {
     if (sqlite3_open(PrepareDatabaseFile().c_str(), &SqlConnection) != SQLITE_OK) {
       throw std::runtime_error(sqlite3_errmsg(SqlConnection));

@@ -44,6 +44,8 @@ class SqlData {
   using Parameters = std::vector<Value>;
   using RowReader = std::function<void(sqlite3_stmt*)>;
 
+  void Open();
+  void StartAnew();
   bool Execute(const char* step, const char* statement, const Parameters& parameters, const RowReader& readRow);
   bool ExecuteNonQuery(const char* statement, const Parameters& parameters = {});
   bool ExecuteReader(const char* statement, const RowReader& readRow);

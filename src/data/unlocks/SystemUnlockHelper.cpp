@@ -1,8 +1,8 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 
+#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/unlocks/SystemUnlockCfgs.h"
 #include "data/unlocks/SystemUnlockUserData.h"
@@ -74,7 +74,7 @@ bool SystemUnlockHelper::CheckIsUnlock(const std::string& systemId, bool showTip
   if (ConditionHelper::IsMeetCondition(ConditionsOf(systemId), notMeets)) return true;
   if (showTip) {
     const Condition& first = notMeets.front();
-    NotBuilt("UIMgr.ShowMessageCenter: " + ConditionHelper::ConvertToString(first, first.GetCusLanID()));
+    UIMgr::ShowMessageCenter(ConditionHelper::ConvertToString(first, first.GetCusLanID()));
   }
   return false;
 }

@@ -1,0 +1,112 @@
+#include "core/GetServerTime.h"
+#include "core/MEventCentre.h"
+#include "core/TimeHelper.h"
+#include "core/TimerMgr.h"
+#include "data/daily/DailyUserData.h"
+#include "data/draws/LotteryDailyUserDataArgs.h"
+#include "data/shop/StoreUserData.h"
+#include "support/GameDataTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kUntilMidnight = 14 * 3600;  // Tests start at 10:00.
+
+class DailyTest : public GameDataTest {
+ protected:
+  void SetUpTables() override {
+    Tune(R"({"ADLotteryLimit": 3, "LotteryNeedTickets": ["1", "2", "5"]})");
+    ReplaceTable("ShopExcCfgs", R"([
+        {"ID": "1", "Type": "DailyCash", "ItemPool": [
+            {"FID": "1", "ID": "early", "Weight": 1, "DailyMax": 2, "OutType": "NeedTravelAgencyLv", "OutValue": ["2"]},
+            {"FID": "1", "ID": "late", "Weight": 1, "DailyMax": 2, "UseGoodsID": "goods_money", "InType": "NeedTravelAgencyLv", "InValue": ["2"]}]},
+        {"ID": "2", "Type": "DailyCash", "ItemPool": [{"FID": "2", "ID": "never", "InType": "PleaseWaite"}]},
+        {"ID": "3", "Type": "TourGuid", "ItemPool": [{"FID": "3", "ID": "guide"}]}])");
+  }
+
+  static Shared<LotteryDailyUserDataArgs> Lottery() { return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs; }
+  static std::vector<std::string> Offers(const std::string& type, bool force = false) {
+    std::vector<std::string> offers;
+    for (const auto& slot : GameDataMgr::_StoreUserData()->GetStoreExcData(type, force)) {
+      offers.push_back(fmt::format("{} x{}", slot->ID, slot->RemainingExcCount));
+    }
+    return offers;
+  }
+};
+
+TEST_F(DailyTest, TheDayEndsJustAfterMidnight) {
+  EXPECT_EQ(Lottery()->nextDayStamp(), TimeHelper::GetServerTime() + kUntilMidnight + 1);
+  EXPECT_EQ(Lottery()->adLotteryCount(), 3);
+  Lottery()->SetLotteryCount(4);
+  Lottery()->SetADLotteryCount(1);
+  GameDataMgr::_DailyUserData()->AfterAllLoaded();
+  PassTime(kUntilMidnight);
+  EXPECT_EQ(TimerMgr::Instance()->Count(), 8);
+  EXPECT_EQ(Lottery()->lotteryCount(), 4);
+  PassTime(4);
+  EXPECT_EQ(Lottery()->lotteryCount(), 0);
+  EXPECT_EQ(Lottery()->adLotteryCount(), 1);
+}
+
+TEST_F(DailyTest, ThreeDaysAwayAreOneResetOnceTheClockIsTrusted) {
+  const int64_t firstStamp = Lottery()->nextDayStamp();
+  Lottery()->SetLotteryCount(4);
+  EndRun();
+  Host::SkipTime(3 * kDay);
+  GetServerTime::IsGetServerTime = false;
+  StartRun();
+  static int resets = 0;
+  MEventCentre::AddListener(MEventType::OnLookAdNoArgs, [] { ++resets; });
+  PassTime(2);
+  EXPECT_EQ(Lottery()->lotteryCount(), 4);
+  GetServerTime::IsGetServerTime = true;
+  PassTime(2);
+  PassTime(2);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(Lottery()->lotteryCount(), 0);
+  EXPECT_EQ(Lottery()->nextDayStamp(), firstStamp + 3 * kDay);
+}
+
+TEST_F(DailyTest, AnAncientStampStaysAndMissingPartsAreSetUp) {
+  FillRecord("DailyUserData", R"({"_DailyStoreDataArgs": null, "_LotteryDailyUserDataArgs": {"m_NextDayStamp": 1500000000, "m_LotteryCount": 4}})");
+  SaveAndReload();
+  PassTime(kDay);
+  EXPECT_EQ(Lottery()->lotteryCount(), 4);
+  EXPECT_THAT(RecordJson("DailyUserData"), testing::Not(testing::HasSubstr("\"m_NextDayStamp\":0")));
+}
+
+TEST_F(DailyTest, TheTicketPriceFollowsTodaysDraws) {
+  for (const int price : {1, 2, 5, 5}) {
+    EXPECT_EQ(Lottery()->GetCurLotteryNeedTicketNum(), price);
+    Lottery()->SetLotteryCount(Lottery()->lotteryCount() + 1);
+  }
+  Tune(R"({"LotteryNeedTickets": []})");
+  const ExpectedError empty("LotteryNeedTickets is empty");
+  EXPECT_EQ(Lottery()->GetCurLotteryNeedTicketNum(), 1);
+}
+
+TEST_F(DailyTest, TheStoreDrawsBothListsOnANewDayOrByForce) {
+  static int draws = 0;
+  MEventCentre::AddListener(MEventType::OnStoreReSetExcNoArgs, [] { ++draws; });
+  const auto store = GameDataMgr::_StoreUserData();
+  EXPECT_THAT(Offers("DailyCash"), ElementsAre("early x3"));
+  store->GetStoreExcData("DailyCash").at(0)->Remaining(5);
+  EXPECT_FALSE(store->IsAdsAwardGet("ad"));
+  store->SetAdsAwardGet("ad");
+  FillRecord("TALvUserData", R"({"m_Lv": 2})");
+  Host::SkipTime(-kDay);
+  EXPECT_THAT(Offers("DailyCash"), ElementsAre("early x0"));
+  EXPECT_TRUE(store->IsAdsAwardGet("ad"));
+
+  Host::SkipTime(2 * kDay);
+  EXPECT_THAT(Offers("TourGuid"), ElementsAre("guide x1"));
+  EXPECT_THAT(Offers("DailyCash"), ElementsAre("late x2"));
+  EXPECT_FALSE(store->IsAdsAwardGet("ad"));
+  EXPECT_EQ(draws, 1);
+  EXPECT_THAT(Offers("Other", true), ElementsAre());
+  EXPECT_EQ(draws, 2);
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "core/FileUtil.h"
+#include "core/JsonUtil.h"
+#include "core/Settings.h"
+#include "core/SqlMgr.h"
+#include "core/Tools.h"
+#include "data/goods/Bag.h"
+#include "data/player/PlayerUserData.h"
+#include "data/player/TempUserData.h"
+#include "data/save/GameDataSaveHelper.h"
+#include "data/save/KeyValueTools.h"
+#include "data/save/ReadUserData.h"
+#include "data/save/SLTools.h"
+#include "data/save/SecretHelper.h"
+#include "data/shell/RedDotUserData.h"
+#include "engine/base/Files.h"
+#include "support/GameDataTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Gives every member, however deep, a value that no constructor would.
+void Scribble(Value value, int& counter) {
+  const int number = ++counter;
+  switch (value.Kind()) {
+    case ValueKind::Bool:
+      value.As<bool>() = !value.As<bool>();
+      break;
+    case ValueKind::Integer:
+      if (!value.SetInteger((int64_t{1} << 60) + number)) value.SetInteger(number % 100 + 2);
+      break;
+    case ValueKind::Enum:
+      value.SetInteger(value.Enum().Members().back().value);
+      break;
+    case ValueKind::Text:
+      value.Parse(fmt::format("\"旅\\\n{}", number));
+      break;
+    case ValueKind::Record:
+      for (const Field& field : value.Fields()) Scribble(field.value, counter);
+      break;
+    case ValueKind::List:
+    case ValueKind::Nullable:
+      Scribble(value.Append(), counter);
+      break;
+    case ValueKind::Map:
+      for (const char* key : {"2", "1"}) Scribble(value.Entry(key), counter);
+      break;
+    default:
+      value.Parse(fmt::format("{}.1", number));
+  }
+}
+
+Shared<BaseUserData> Scribbled(const std::string& key) {
+  const auto record = RecordSlot::Find(key)->Create();
+  int counter = 0;
+  Scribble(record->SavedFields(), counter);
+  return record;
+}
+
+// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_Limit);
+    const rlimit tiny{8, m_Limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Limit); }
+
+ private:
+  rlimit m_Limit{};
+};
+
+class SavesTest : public GameDataTest {
+ protected:
+  static void Note(const std::string& text) { GameDataMgr::_TempUserData()->Set("note", text); }
+  static std::string Noted() { return GameDataMgr::_TempUserData()->Get("note"); }
+  static std::string TempFile() { return SLTools::SaveFilePath("TempUserData"); }
+  static void Launch() {
+    LoadTables();
+    StartRun();
+  }
+
+  // As the next launch would find it.
+  static void ExpectOnDisk(const std::string& note) {
+    SqlMgr::Instance()->Init();
+    for (const std::string& text : {ReadUserData::ReadSql("TempUserData"), ReadUserData::ReadFile("TempUserData")}) {
+      const auto record = ReadUserData::ParseData(*RecordSlot::Find("TempUserData"), text).As<TempUserData>();
+      EXPECT_EQ(record ? record->Get("note") : "(nothing)", note);
+    }
+  }
+};
+
+// Starts with nothing loaded.
+class LaunchesTest : public SavesTest {
+  void SetUp() override {}
+};
+
+class SaveFormTest : public LaunchesTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(PlainAndEncrypted, SaveFormTest, testing::Bool());
+
+TEST_P(SaveFormTest, EveryRecordComesBackEqualInANewProcess) {
+#define RECORD_KEY(Name, Key) #Key,
+  const std::vector<std::string> keys = {GAME_RECORDS(RECORD_KEY)};
+  const bool plain = GetParam();
+  InChildProcess([&] {
+    Host::Options().development = plain;
+    ASSERT_EQ(Tools::IsDev(), plain);
+    SqlMgr::Instance()->Init();
+    GameDataSaveHelper::Start();
+    for (const std::string& key : keys) Scribbled(key)->Save();
+  });
+
+  SqlMgr::Instance()->Init();
+  for (const std::string& key : keys) {
+    const std::string stored = ReadUserData::ReadSql(key);
+    EXPECT_EQ(stored.starts_with('{'), plain) << key;
+    EXPECT_EQ(ReadWholeFile(Host::DataDir() / "korvane/ZQVData" / key), "\xEF\xBB\xBF" + stored);
+    const auto record = ReadUserData::ParseData(*RecordSlot::Find(key), stored);
+    ASSERT_TRUE(record) << key;
+    EXPECT_EQ(record->TakeSaveText(), Scribbled(key)->TakeSaveText());
+  }
+}
+
+TEST_F(LaunchesTest, QuittingSavesTheLastChangeUnlessTheQueueWasStopped) {
+  InChildProcess([] {
+    Launch();
+    Note("kept");
+    GameDataMgr::_PlayerUserData()->SetTravelAgencyName("Sunny");
+    GameDataMgr::_RedDotUserData()->GetRedDotDic()["Mail"] = {"new"};
+    static_cast<IRedDotData&>(*GameDataMgr::_RedDotUserData()).Save();
+  });
+  InChildProcess([] {
+    Launch();
+    Note("discarded");
+    GameDataMgr::Instance()->Update(0);
+    GameDataSaveHelper::Stop();
+  });
+  Launch();
+  EXPECT_EQ(Noted(), "kept");
+  EXPECT_EQ(GameDataMgr::_TempUserData()->GetDeviceID(), Tools::GetDeviceID());
+  EXPECT_EQ(GameDataMgr::_PlayerUserData()->travelAgencyName(), "Sunny");
+  EXPECT_THAT(GameDataMgr::_RedDotUserData()->_RedDotDic["Mail"], testing::ElementsAre("new"));
+}
+
+// The child pays in one record for what it gets in another, as fast as it can, until it is killed.
+TEST_F(LaunchesTest, AKillNeverSeparatesAPaymentFromWhatItBought) {
+  LoadTables();
+  int64_t bought = 0;
+  for (int round = 0; round < 8; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      StartRun();
+      for (int64_t count = bought + 1;; ++count) {
+        SetGoods(GoodsID::ID_Diamond, count);
+        GameDataMgr::_TempUserData()->Set("bought", count);
+        GameDataMgr::Instance()->Update(0);
+        GameDataSaveHelper::Flush();
+        if (count == bought + 1) close(ready[1]);
+      }
+    }
+    close(ready[1]);
+    char none = 0;
+    EXPECT_EQ(read(ready[0], &none, 1), 0);
+    std::this_thread::sleep_for(round * 1300us);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    StartRun();
+    EXPECT_GT(Goods(GoodsID::ID_Diamond), bought);
+    bought = Goods(GoodsID::ID_Diamond);
+    EXPECT_EQ(GameDataMgr::_TempUserData()->GetLong("bought"), bought);
+    EndRun();
+  }
+}
+
+TEST_F(LaunchesTest, TheWorkerThreadWritesAndCanBeRestarted) {
+  LoadTables();
+  Host::Options().virtualTime = false;
+  StartRun();
+  GameDataSaveHelper::Stop();
+  GameDataSaveHelper::Start();
+  Note("first");
+  GameDataMgr::Instance()->Update(0);
+  Note("second");
+  GameDataMgr::Instance()->Update(0);
+  for (int i = 0; i < 500 && !fs::exists(TempFile()); ++i) std::this_thread::sleep_for(20ms);
+  GameDataSaveHelper::Flush();
+  ExpectOnDisk("second");
+}
+
+TEST_F(SavesTest, ARestartKeepsTheLastChangeAndDropsTheRecords) {
+  const auto old = GameDataMgr::_TempUserData();
+  Note("last");
+  EndRun();
+  EXPECT_FALSE(GameDataMgr::_TempUserData());
+  EXPECT_TRUE(GameDataMgr::Records().empty());
+  old->Set("note", "from a callback of the old run");
+  StartRun();
+  PassTime(1);
+  EXPECT_EQ(Noted(), "last");
+  ExpectOnDisk("last");
+}
+
+TEST_F(SavesTest, ADamagedStoreCopyFallsBackToTheFile) {
+  Note("safe");
+  for (const char* damage : {"{\"datas\": 3", " {}", "AAAA", "{\"datas\": [1]}"}) {
+    EndRun();
+    SqlMgr::Instance()->Init();
+    SqlMgr::Instance()->SetString("TempUserData", damage);
+    StartRun();
+    EXPECT_EQ(Noted(), "safe") << damage;
+  }
+  EXPECT_FALSE(fs::exists(TempFile() + ".unreadable"));
+}
+
+TEST_F(SavesTest, ADamagedDatabaseIsSetAsideAndWrittenAnew) {
+  Note("safe");
+  EndRun();
+  FileUtil::WriteFileByPath(Host::DataDir() / "korvane/db/data.db", std::string(5000, 'x'));
+  StartRun();
+  EXPECT_EQ(Noted(), "safe");
+  Note("later");
+  PassTime(1);
+  ExpectOnDisk("later");
+}
+
+TEST_F(SavesTest, ASaveUnderAnotherKeyIsKeptBeforeItIsReplaced) {
+  Note("precious");
+  EndRun();
+  const std::string original = FileUtil::ReadFileByPath(TempFile());
+  for (const char* key : {"another key", "a third key"}) {
+    Settings::Set("keys.save", key);
+    StartRun();
+    EXPECT_EQ(Noted(), "");
+    Note(key);
+    EndRun();
+  }
+  EXPECT_EQ(FileUtil::ReadFileByPath(TempFile() + ".unreadable"), original);
+  EXPECT_TRUE(fs::exists(TempFile() + ".unreadable2"));
+}
+
+TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {
+  EndRun();
+  FileUtil::WriteFileByPath(SLTools::SaveFilePath("RedDotUserData"), "not a record at all");
+  const ExpectedError cause("cannot keep a copy of RedDotUserData"), stop("could not be loaded");
+  const FullDisk fullDisk;
+  EXPECT_FALSE(GameDataMgr::AsyncLoadUserData());
+  EXPECT_EQ(Host::ExitCode(), 1);
+  EXPECT_TRUE(GameDataMgr::Records().empty());
+  EXPECT_FALSE(GameDataMgr::_TempUserData());
+}
+
+TEST_F(SavesTest, AFullDiskIsReportedOnceAndTheNewestTextWrittenLater) {
+  Note("old");
+  PassTime(1);
+  const CapturedLog log;
+  {
+    const FullDisk fullDisk;
+    Note("newer");
+    PassTime(2);
+    Note("newest");
+    PassTime(2);
+    ExpectOnDisk("old");
+  }
+  EXPECT_EQ(log.Count("存档异常 触发条件=存档文件写入不成功_TempUserData"), 1);
+  PassTime(1);
+  ExpectOnDisk("newest");
+}
+
+TEST_F(SavesTest, ARestartOnAFullDiskLosesNothing) {
+  PassTime(1);
+  {
+    const FullDisk fullDisk;
+    Note("unwritten");
+    SaveAndReload();
+    EXPECT_EQ(Noted(), "unwritten");
+  }
+  PassTime(1);
+  ExpectOnDisk("unwritten");
+}
+
+TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
+  // Permissions do not stop root, but a file in a folder's place does.
+  for (const std::string folder : {"korvane/db", "korvane/ZQVData"}) {
+    const CapturedLog log;
+    fs::remove_all(Host::DataDir() / folder);
+    FileUtil::WriteFileByPath(Host::DataDir() / folder, "");
+    Note(folder);
+    PassTime(1);
+    EXPECT_TRUE(log.Contains("存档文件写入不成功_TempUserData"));
+    const std::string other = folder == "korvane/db" ? ReadUserData::ReadFile("TempUserData") : ReadUserData::ReadSql("TempUserData");
+    EXPECT_THAT(SecretHelper::AESDecrypt(other), testing::HasSubstr(folder));
+
+    fs::remove(Host::DataDir() / folder);
+    PassTime(1);
+    ExpectOnDisk(folder);
+  }
+}
+
+TEST_F(SavesTest, SaveAllWritesEveryRecordEvenAfterTheFolderIsDeleted) {
+  Note("queued");
+  GameDataMgr::Instance()->Update(0);
+  Note("all");
+  fs::remove_all(Host::DataDir() / "korvane");
+  EXPECT_TRUE(SLTools::SaveAll());
+  EXPECT_TRUE(GameDataMgr::_TempUserData()->NeedSaveFlag);
+  EXPECT_EQ(std::distance(fs::directory_iterator(SLTools::persistentDataPath()), {}), 27);
+  GameDataSaveHelper::Flush();
+  ExpectOnDisk("all");
+}
+
+TEST_F(SavesTest, TemporaryValuesAreTexts) {
+  const auto temp = GameDataMgr::_TempUserData();
+  EXPECT_EQ(temp->Get("key", "default"), "default");
+  temp->Set("key", "");
+  EXPECT_EQ(temp->Get("key", "default"), "");
+  temp->Set("IsSeeRateUs", "abc");
+  EXPECT_FALSE(temp->GetIsSeeRateUs());
+  temp->Set("IsSeeRateUs", 2);
+  EXPECT_TRUE(temp->GetIsSeeRateUs());
+
+  EXPECT_EQ(KeyValueTools::GetInt("key", 7), 7);
+  KeyValueTools::SetString("key", "abc");
+  EXPECT_EQ(KeyValueTools::GetInt("key", 7), 0);
+  KeyValueTools::SetString("key", std::vector{1, 2});
+  EXPECT_THAT(*KeyValueTools::GetString<std::vector<int>>("key"), testing::ElementsAre(1, 2));
+}
+
+// The cipher texts are those of the `openssl enc` command.
+TEST(SecretHelperTest, MatchesKnownCipherTexts) {
+  const std::string plain = "{\"a\":\"more than one block\"}";
+  Settings::Set("keys.save", "0123456789abcdef and more");
+  EXPECT_EQ(SecretHelper::AESEncrypt(plain), "4T/mZ0R8Xl9k4Zfm5I3pWWHbxArfG/3GJu5LvaixVXs=");
+  Settings::Set("keys.save", "short");
+  EXPECT_EQ(SecretHelper::AESDecrypt("vXPdmjkmGGOSSLfDXp46CIZPR6u1KMWkBMJMealiyis="), plain);
+  EXPECT_EQ(SecretHelper::AESDecrypt("not Base64!"), "");
+  EXPECT_EQ(SecretHelper::DesEncode("line", "12345678", "abcdefgh"), "nLMWKYX+ysg=");
+  EXPECT_EQ(SecretHelper::DesDecode("nLMWKYX+ysg=", "12345678", "abcdefgh"), "line");
+  EXPECT_TRUE(SecretHelper::TestAES());
+}
+
+}  // namespace
