@@ -114,7 +114,9 @@ const std::vector<Shared<BaseUserData>>& GameDataMgr::Records() { return m_Savea
 void GameDataMgr::SaveWaiteSaveData() {
   SaveTexts texts;
   for (const auto& record : m_SaveablesL) {
-    if (record->NeedSaveFlag) texts[record->DefaultFileName()] = record->TakeSaveText();
+    if (!record->NeedSaveFlag) continue;
+    // One record that cannot be written out must not cost the others their save.
+    Guarded(record->DefaultFileName(), [&] { texts.emplace(record->DefaultFileName(), record->TakeSaveText()); });
   }
   if (!texts.empty()) GameDataSaveHelper::AddDataStrs(texts);
 }

@@ -33,7 +33,9 @@ class RulesTest : public GameDataTest {
         {"ID": "D4", "DecType": "Desk4", "ViewEquipType": "TravelHall"}, {"ID": "D5", "DecType": "Desk5", "ViewEquipType": "TravelHall"},
         {"ID": "D6", "DecType": "Desk6", "ViewEquipType": "TravelHall"}, {"ID": "Road", "DecType": "Road", "ViewEquipType": "Outside"}])");
     ReplaceTable("RoleCfgs", R"([{"ID": "Role", "NameID": "Ann"}])");
-    ReplaceTable("CustomerCfgs", R"([{"ID": "C", "RoleID": "Role", "CusRelationCfgs": [{"Lv": 1, "LikeabilityEnd": 10}, {"Lv": 2, "LikeabilityStart": 10, "LikeabilityEnd": 20}]}])");
+    ReplaceTable(
+        "CustomerCfgs",
+        R"([{"ID": "C", "RoleID": "Role", "CusRelationCfgs": [{"Lv": 1, "LikeabilityEnd": 10}, {"Lv": 2, "LikeabilityStart": 10, "LikeabilityEnd": 20}]}])");
     ReplaceTable("InBagItemCfgs", R"([{"ID": "goods_guide_G", "DefaultAmount": 5}])");
     ReplaceTable("TGCfgs", R"([
         {"ID": "G", "RoleID": "Role", "Tags": ["CanRecruit"], "RarityID": "Gold", "TGLevel": [
@@ -41,7 +43,8 @@ class RulesTest : public GameDataTest {
             {"Level": 2, "UpLvConsume": [{"GoodsID": "goods_guide_G", "GoodsCount": 3}]},
             {"Level": 3, "UpLvConsume": [{"GoodsID": "goods_guide_G", "GoodsCount": 50}]}]},
         {"ID": "H", "Tags": ["CanRecruit"], "RarityID": "Jade"}])");
-    ReplaceTable("TourneyCfgs", R"([{"ID": "T", "NameID": "Cup", "RoundCfgs": [{"ID": "T2", "Order": 2, "WinRankDesID": "Top 4"}]}])");
+    ReplaceTable("TourneyCfgs",
+                 R"([{"ID": "T", "NameID": "Cup", "RoundCfgs": [{"ID": "T2", "Order": 2, "WinRankDesID": "Top 4"}]}])");
 
     FillRecord("RouteUserData", R"({"m_RouteDataD": {
         "R4": {"m_RouteId": "R4", "m_Status": 3, "m_Lv": 1}, "R1": {"m_RouteId": "R1", "m_Status": 3, "m_Lv": 2},
@@ -51,8 +54,10 @@ class RulesTest : public GameDataTest {
     FillRecord("CustomerUserData", R"({"m_CusUserD": {"C": {"m_Id": "C", "m_Likability": 20}}})");
     FillRecord("AssistantUserData", R"({"m_AssistantDataD": {"A": {"id": "A", "lv": 1}, "B": {"id": "B"}}})");
     FillRecord("TGUserData", R"({"m_TGInfoD": {"G": {"m_ID": "G", "m_Lv": 3}}})");
-    FillRecord("TourneyUserData", R"({"m_TourneyUserDataArgsL": [{"m_CfgID": "T", "m_BestRound": 2}]})");
-    FillRecord("ViewEquipUserData", R"({"m_EquipDataL": [{"m_ID": "D1", "m_Lv": 2}, {"m_ID": "D6", "m_Lv": 1}, {"m_ID": "Road", "m_Lv": 1}]})");
+    FillRecord("TourneyUserData", R"({"m_TourneyUserDataArgsL": {"T": {"m_CfgID": "T", "m_BestRound": 2}}})");
+    FillRecord(
+        "ViewEquipUserData",
+        R"({"m_EquipDataL": [{"m_ID": "D1", "m_Lv": 2}, {"m_ID": "D6", "m_Lv": 1}, {"m_ID": "Road", "m_Lv": 1}]})");
   }
 };
 
@@ -120,7 +125,8 @@ TEST_F(RulesTest, AListReportsItsFirstUnmetConditionAndAllAfterIt) {
   std::vector<Condition> notMeets;
   EXPECT_TRUE(ConditionHelper::IsMeetCondition({Need("", {}), Need("NULL", {}), Need("Nil", {})}, notMeets));
   EXPECT_FALSE(ConditionHelper::IsMeetCondition({Need("", {}), Need(PleaseWaite, {}), Need("nil", {})}, notMeets));
-  EXPECT_THAT(notMeets, ElementsAre(testing::Field(&Condition::Type, PleaseWaite), testing::Field(&Condition::Type, "nil")));
+  EXPECT_THAT(notMeets,
+              ElementsAre(testing::Field(&Condition::Type, PleaseWaite), testing::Field(&Condition::Type, "nil")));
 
   const ExpectedError test("未查询到条件类型为:needpraise"), text("条件 转换为 文本 失败,condition=needpraise");
   EXPECT_FALSE(ConditionHelper::IsMeetCondition("needpraise", "0"));
@@ -138,7 +144,8 @@ TEST_F(RulesTest, ConditionTextsTakeTheirKindsArguments) {
       {Need(NeedTourneyBestRank, {"T", "2"}), "Cup|Top 4|{2}"},
       {Need(NeedTAStoreAllSpotSign, {"Unplaced"}), "|{1}|{2}"},
   };
-  for (const auto& [condition, text] : cases) EXPECT_EQ(ConditionHelper::ConvertToString(condition, "{0}|{1}|{2}"), text);
+  for (const auto& [condition, text] : cases)
+    EXPECT_EQ(ConditionHelper::ConvertToString(condition, "{0}|{1}|{2}"), text);
   EXPECT_THAT(ConditionHelper::ConvertToString(Need(NeedTravelAgencyLv, {"12"}), ""), testing::HasSubstr("level 12"));
   EXPECT_EQ(ConditionHelper::GetDefaultLanID(Need(NeedSignRouteLv, {"R1", "1"})), "ConditionText_UI_1005_F1");
   EXPECT_EQ(ConditionHelper::GetDefaultLanID(Need(NeedSignRouteLv, {"R1", "2"})), "ConditionText_UI_1005_F2");
@@ -153,14 +160,16 @@ TEST_F(RulesTest, UnlockListenersHearOnlyTheirKind) {
   const ExpectedError unwatched("未处理的解锁条件:NeedPraise");
   std::map<std::string, Action<>> actions;
   for (const std::string id : {"Routes", "Hall", "Desks", "Street", "Score"}) {
-    SystemUnlockHelper::AddListenerByCondition(id, actions[id] = [id] { heard += id; });
+    SystemUnlockHelper::AddListenerByCondition(
+        id, actions[id] = [id] { heard += id; });
   }
   const auto hearers = [](MEventType event, const auto& payload) {
     MEventCentre::Broadcast(event, payload);
     return std::exchange(heard, "");
   };
   EXPECT_EQ(hearers(MEventType::OnRouteStatusChangedArgs, OnRouteStatusChangedArgs{"R1", ERouteStatus::OpenUp}), "");
-  EXPECT_EQ(hearers(MEventType::OnRouteStatusChangedArgs, OnRouteStatusChangedArgs{"R1", ERouteStatus::Sign}), "Routes");
+  EXPECT_EQ(hearers(MEventType::OnRouteStatusChangedArgs, OnRouteStatusChangedArgs{"R1", ERouteStatus::Sign}),
+            "Routes");
   EXPECT_EQ(hearers(MEventType::OnViewEquipLvChangeArgs, OnEquipLvChangeArgs{"D1"}), "HallDesks");
   EXPECT_EQ(hearers(MEventType::OnViewEquipLvChangeArgs, OnEquipLvChangeArgs{"Road"}), "Street");
   SystemUnlockHelper::RemoveListener("Hall", actions["Hall"]);
@@ -172,12 +181,14 @@ using UnlockTest = GameDataTest;
 
 TEST_F(UnlockTest, IsSavedAtItsEventAlsoAfterARestart) {
   const std::string level3 = R"("Unlock": [{"Type": "NeedTravelAgencyLv", "Value": ["3"]}])";
-  ReplaceTable("SystemUnlockCfgs", R"([{"ID": "Free", )" + level3 + R"(}, {"ID": "Priced", "Consume": [{}], )" + level3 + "}]");
+  ReplaceTable("SystemUnlockCfgs",
+               R"([{"ID": "Free", )" + level3 + R"(}, {"ID": "Priced", "Consume": [{}], )" + level3 + "}]");
   SaveAndReload();
   GameDataMgr::Instance()->OnConfigLoaded();
   EXPECT_EQ(MEventCentre::ListenerCount(MEventType::OnGameInited_NoArgs), 1);
   static std::vector<std::string> announced;
-  MEventCentre::AddListener<OnCommonStringArgs>(MEventType::OnSystemUnlockArgs, [](const auto& id) { announced.push_back(id.msg); });
+  MEventCentre::AddListener<OnCommonStringArgs>(MEventType::OnSystemUnlockArgs,
+                                                [](const auto& id) { announced.push_back(id.msg); });
   MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
   EXPECT_FALSE(SystemUnlockHelper::CheckIsUnlock("Free"));
   EXPECT_TRUE(SystemUnlockHelper::CheckIsUnlock("WithoutRow"));

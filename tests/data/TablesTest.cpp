@@ -6,6 +6,7 @@
 #include "data/shell/RedDotExCfgs.h"
 #include "data/souvenirs/SouvenirCfgs.h"
 #include "support/GameDataTest.h"
+#include "support/LoadBundles.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class TablesTest : public GameDataTest {
 };
 
 class StartUpTest : public TablesTest {
-  void SetUp() override {}
+  void SetUp() override { LoadBundles({ABNames::gamedatas}); }
 };
 
 TEST_F(StartUpTest, LoadsEveryTableAndRecord) {
@@ -52,7 +53,7 @@ TEST_F(StartUpTest, ADamagedTableStopsTheGameBeforeAnyRecordIsTouched) {
 }
 
 TEST_F(StartUpTest, AMissingTableIsNamed) {
-  const ExpectedError missing("==配置表[NoSuchCfgs]读取失败");
+  const ExpectedError asset("TextAsset [NoSuchCfgs]"), missing("==配置表[NoSuchCfgs]读取失败");
   EXPECT_FALSE(SouvenirCfgs().Init("NoSuchCfgs"));
 }
 
