@@ -2,6 +2,7 @@
 
 #include "core/EGameView.h"
 #include "core/GameBase.h"
+#include "ui/scene/BaseSceneNode.h"
 
 // A place inside a scene view: the door queue, a desk, a shop, a station.
 class Slot_Base : public GameBase {
@@ -40,7 +41,7 @@ class ViewBase : public GameBase {
 
   EGameView mEGameView{};
   // The view's stop in the navigation between scenes.
-  OptionalRef<Component> sceneNode;
+  OptionalRef<BaseSceneNode> sceneNode;
   std::vector<Ref<Slot_Base>> m_AllSlots;
 
  private:

@@ -1,0 +1,70 @@
+#include "app/jumps/JumpHelper.h"
+
+#include "app/UIMgr.h"
+#include "core/DelayCallAction.h"
+#include "core/ExtendMethods.h"
+#include "core/NotBuilt.h"
+#include "data/unlocks/SystemUnlockHelper.h"
+
+namespace {
+
+// A jump that is closed until a feature is unlocked.
+struct JumpLock {
+  EJumpType type;
+  const char* feature;
+  const char* reason;
+};
+
+constexpr JumpLock kLocks[] = {
+    {EJumpType::JumpToExplore, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
+    {EJumpType::JumpToSignSpot, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
+    {EJumpType::JumpToOutsideLotteryMachine, SysID::StationLottery, "JumpFalse_JumpToOutsideLotteryMachine"},
+};
+
+std::vector<RoutineHandle> runningJumps;
+
+std::map<EJumpType, JumpAction::Function>& Actions() {
+  static std::map<EJumpType, JumpAction::Function> actions;
+  return actions;
+}
+
+std::optional<EJumpType> TypeOf(const IUIJump& request) { return ParseEnum<EJumpType>(request.GetJumpType()); }
+
+const JumpLock* LockOf(const IUIJump& request) {
+  const auto type = TypeOf(request);
+  for (const JumpLock& lock : kLocks) {
+    if (lock.type == type) return &lock;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+JumpAction::JumpAction(EJumpType type, Function function) { Actions()[type] = function; }
+
+void JumpHelper::Jump(const IUIJump& request, bool showMsg) {
+  if (!CheckCanJump(request, showMsg)) return;
+  const auto action = Actions().find(*TypeOf(request));
+  if (action == Actions().end()) return NotBuilt("发现未实现的枚举跳转方法  " + request.GetJumpType() + "  ");
+
+  const RoutineHandle jump =
+      DelayCallAction::Instance()->StartRoutine(action->second(DefaultJump(action->first, request.GetJumpValues())));
+  std::erase_if(runningJumps, [](const RoutineHandle& each) { return !each.IsRunning(); });
+  runningJumps.push_back(jump);
+}
+
+bool JumpHelper::CheckCanJump(const IUIJump& request, bool showMsg) {
+  const JumpLock* lock = LockOf(request);
+  if (TypeOf(request) && (!lock || SystemUnlockHelper::CheckIsUnlock(lock->feature))) return true;
+  if (showMsg) UIMgr::ShowMessageCenter(GetCantJumpMsg(request));
+  return false;
+}
+
+std::string JumpHelper::GetCantJumpMsg(const IUIJump& request) {
+  const JumpLock* lock = LockOf(request);
+  return _ToLanguage(lock ? lock->reason : "JumpFalse_Common");
+}
+
+void JumpHelper::Clear() {
+  for (const RoutineHandle& jump : std::exchange(runningJumps, {})) jump.Stop();
+}

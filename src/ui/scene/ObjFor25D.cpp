@@ -1,0 +1,54 @@
+#include "ui/scene/ObjFor25D.h"
+
+#include "core/Collections.h"
+
+REGISTER(ObjFor25D)
+REGISTER(ObjFor25D_Character)
+REGISTER(ObjFor25D_Customer)
+REGISTER(ObjFor25D_Mesh)
+REGISTER(ObjFor25D_SR)
+REGISTER(ObjFor25DMgr)
+
+void ObjFor25D::ChangeUpdateType(EObjFor25DUpdateType type) {
+  if (type == m_updateZType) return;
+  if (IsPerFrame()) ObjFor25DMgr::Instance()->Remove(this);
+  m_updateZType = type;
+  if (IsPerFrame()) ObjFor25DMgr::Instance()->Registered(this);
+}
+
+void ObjFor25D::UpdatePos() {
+  m_targetPos = ObjFor25DUtils::CaluteTargetPos(*this);
+  // Only the depth is written: taking x and y to the world and back every frame would let rounding errors add up.
+  const float parentDepth = node()->Parent() ? node()->Parent()->Position().z : 0;
+  node()->SetLocalPosition(Vector3(Vector2(node()->LocalPosition()), m_targetPos.z - parentDepth));
+}
+
+void ObjFor25D::OnEnabled() {
+  if (IsPerFrame()) ObjFor25DMgr::Instance()->Registered(this);
+  if (m_updateZType == EObjFor25DUpdateType::OnEnableOnce) UpdatePos();
+}
+
+void ObjFor25D::OnDisabled() {
+  if (!IsPerFrame()) return;
+  if (const auto registry = ObjFor25DMgr::Instance()) registry->Remove(this);
+}
+
+bool ObjFor25D::IsPerFrame() const {
+  return m_updateZType == EObjFor25DUpdateType::OnPerUpdate || m_updateZType == EObjFor25DUpdateType::OnPerLateUpdate;
+}
+
+Vector3 ObjFor25DUtils::CaluteTargetPos(const ObjFor25D& object) {
+  const Vector2 position(object.node()->Position());
+  return Vector3(position, (object.m_floorHeight + (position.y - object.halfBound().y)) * tan45);
+}
+
+void ObjFor25DMgr::Registered(const Ref<ObjFor25D>& object) {
+  Objects& objects = reg25DObjs[object->updateZType()];
+  if (!Contains(objects, object)) objects.push_back(object);
+}
+
+void ObjFor25DMgr::UpdateTragetPos(const Objects& objects) {
+  for (const auto& object : objects) {
+    if (object) object->UpdatePos();
+  }
+}
