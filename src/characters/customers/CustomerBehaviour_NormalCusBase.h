@@ -1,0 +1,41 @@
+#pragma once
+
+#include "characters/customers/CusBehavData.h"
+#include "characters/customers/CustomerBehaviour_Base.h"
+
+// What the states of ordinary and mission customers share. It keeps the speed in step with the hall's bonus.
+class CustomerBehaviour_NormalCusBase : public CustomerBehaviour_Base {
+  REFLECTED(CustomerBehaviour_NormalCusBase, CustomerBehaviour_Base)
+
+ public:
+  // For LeaveTheEquipGoToTarget, by which a troublemaker lures a customer out of a state: `onLeave` runs when the
+  // customer sets off, `onArrive` at the target. The customer stays in its state; the caller decides what follows.
+  using CustomerCallback = Action<const Ref<CustomerNode>&>;
+
+  void OnStateEnter(const Ref<Animator>& host) override;
+  void OnStateExit(const Ref<Animator>& host) override;
+
+ protected:
+  virtual void SetBaseMoveSpeed() { SetSpeedFactor(1); }
+  void SetSpeedFactor(float factor);
+  // Lets the counter announce a customer who has not been here before.
+  void CheckIsNewCusCome();
+  // These two count a customer once a visit.
+  bool TryAddGarbageNeedCusCount();
+  void CountReception();
+
+  bool HasSigned() const;
+  // On to the next state, with the data it expects.
+  void LeaveByExit();
+  // To the station for a customer who has signed, else by the exit.
+  void LeaveAfterVisit();
+  void EndUseOfPlace();
+  void HideBubbles();
+  void WalkAway(Vector3 target, const CustomerCallback& onLeave, const CustomerCallback& onArrive);
+
+  static bool IsDoubleIncome();
+  void ColourProgressBubble();
+
+ private:
+  void OnAddNormalCusTAHallMoveSpeed_NoArgs() { SetBaseMoveSpeed(); }
+};
