@@ -42,6 +42,24 @@ struct ExploreFinalAwardGrid {
   int GetWeight() const { return static_cast<int>(Weight); }
 };
 
+// Two award forms that no table holds at present.
+struct ExploreFinalAward {
+  std::string FID;
+  std::string ID;
+  int64_t Weight = 0;
+  std::string Type;
+  std::vector<std::string> Args;
+  FIELDS(FID, ID, Weight, Type, Args)
+};
+
+struct ExploreNPCEventAward {
+  std::string FID;
+  std::vector<std::string> AwardTags;
+  std::string NPCEventID;
+  int64_t Weight = 0;
+  FIELDS(FID, AwardTags, NPCEventID, Weight)
+};
+
 // One kind of explore map. Ranges are two texts.
 struct ExploreMapCfgItem {
   std::string ID;

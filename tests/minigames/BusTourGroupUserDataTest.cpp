@@ -1,0 +1,131 @@
+#include "minigames/bustour/model/BusTourGroupUserData.h"
+
+#include "core/JsonUtil.h"
+#include "hall/model/AffectUserData.h"
+#include "support/SmallWorldTest.h"
+#include "worldmap/model/RouteUserData.h"
+
+using Station = InBusTourGroupStationDataArgs;
+using StationType = EInBusTourGroupStationType;
+
+class BusTourTest : public SmallWorldTest {
+ protected:
+  static Shared<BusTourGroupUserData> Bus() { return GameDataMgr::_BusTourGroupUserData(); }
+
+  static void StartTrip(const std::vector<std::string>& routeIds) {
+    CurInBusTourGroupDataArgs::Stations stations;
+    for (const std::string& routeId : routeIds) stations.push_back(MakeShared<Station>(StationType::Spot, routeId));
+    Bus()->StartBusTourGroup("TG1", "S1", 3, stations);
+  }
+
+  static Shared<Station> Reach(size_t index) {
+    const auto station = Bus()->curInBusTourGroupData()->inBusTourGroupStationDataL().at(index);
+    Bus()->ChangeStationStatus(station, EBusStationStatus::Reached);
+    return station;
+  }
+
+  static bool HasCross(const BusTourGroupEliminateDataArgs::Cells& cells) {
+    return cells.back().m_EleType == EEliminate::SpcuCross;
+  }
+};
+
+TEST_F(BusTourTest, SeatsFollowTheBusCapacity) {
+  GameDataMgr::_AffectUserData()->SetVehicleCusNumLimit(10);
+  Bus()->SetInBusCusNum(-5);
+  EXPECT_EQ(Bus()->inBusCusNum(), 0);
+  Bus()->AddInBusCusNum(11);
+  EXPECT_EQ(Bus()->inBusCusNum(), 10);
+  EXPECT_TRUE(Bus()->CheckInBusCusIsLimit());
+}
+
+TEST_F(BusTourTest, AStoreNeedsThreeSignedSpots) {
+  EXPECT_EQ(Bus()->GetTAStoreStatus("Unknown"), EBusTourStoreStatus::NotAvailable);
+  EXPECT_EQ(Bus()->GetTAStoreStatus("S2"), EBusTourStoreStatus::NotAvailable);
+  WorldMap()->OnSignRoute("R2");
+  EXPECT_EQ(Bus()->GetTAStoreStatus("S1"), EBusTourStoreStatus::TooFewSpots);
+  WorldMap()->OnSignRoute("R3");
+  EXPECT_EQ(Bus()->GetTAStoreStatus("S1"), EBusTourStoreStatus::New);
+  StartTrip({});
+  EXPECT_EQ(Bus()->GetTAStoreStatus("S1"), EBusTourStoreStatus::Toured);
+}
+
+TEST_F(BusTourTest, SavesExactlyItsKeys) {
+  const auto cell = MakeShared<OneLineCellData>(1, 2, EOneLineGameCellType::End);
+  Bus()->StartBusTourGroup("TG1", "S1", 3, {MakeShared<Station>(StationType::Start)});
+  Bus()->SetBusTourGroupOneLineData("S1", MakeShared<BusTourGroupOneLineDataArgs>(1, std::vector{cell}, BusTourGroupOneLineDataArgs::Cells()));
+  EXPECT_THAT(
+      RecordJson("BusTourGroupUserData"),
+      testing::EndsWith(
+          R"("m_IsShowNotGoTip":true,"m_InBusCusNum":0,"m_LastTGroupTAStoreID":null,"m_CurInBusTourGroupData":{)"
+          R"("m_IsEnd":false,"m_IsGetStartAward":false,"m_AddPowerSkillTriggerCount":0,"m_GoodRate":0,"m_Power":3,)"
+          R"("m_AdGetPowerCount":0,"m_TGCfgID":"TG1","m_TAStoreCfgID":"S1","m_AwardBagDic":{},)"
+          R"("m_InBusTourGroupStationDataL":[{"m_StationType":0,"m_SkillSpawnSpcuCount":0,"m_RouteID":null,)"
+          R"("m_ServiceID":null,"m_StationStatus":0,"m_EliminateData":null}]},)"
+          R"("m_BusTourGroupTADataDic":{"S1":{"m_TAStoreID":"S1","m_TourGroupCount":1,"m_BestScore":0,)"
+          R"("m_BusTourGroupOneLineData":{"m_GridNum":1,"m_CellData":[{"m_X":1,"m_Y":2,"m_CellType":20,)"
+          R"("m_ServiceId":"","m_RouteId":""}],"m_PresetPathL":[]}}},"isShowNotGoTip":true})"));
+
+  const BusTourGroupEliminateDataArgs board({{EEliminate::Property2, 5}}, {{0, 1, EEliminate::Goods, {"x", "2"}}});
+  EXPECT_EQ(JsonUtil::ToJson(board),
+            R"({"m_EliminateGridDataL":[{"m_X":0,"m_Y":1,"m_EleType":100,"m_ExtraArgs":["x","2"]}],)"
+            R"("m_EliminateTargetDic":{"20":5},"m_AreadyEliminateDic":{}})");
+}
+
+TEST_F(BusTourTest, ASignedStationMakesItsBoardOnceAndResumesWithIt) {
+  StartTrip({"R2", "R1"});
+  EXPECT_FALSE(Reach(0)->eliminateData());
+  Bus()->ChangeStationStatus(Reach(0), EBusStationStatus::Passed);
+  const auto board = Reach(1)->eliminateData();
+  EXPECT_EQ(board->eliminateGridDataL().size(), 12);
+  Bus()->AddEliminateEle(board, EEliminate::Property2, 4);
+  EXPECT_TRUE(Bus()->ReleasePower(3));
+  EXPECT_FALSE(Bus()->ReleasePower(1));
+
+  SaveAndReload();
+  EXPECT_EQ(Bus()->curInBusTourGroupData()->GetFirstNotPassStationData()->routeID(), "R1");
+  EXPECT_EQ(Bus()->curInBusTourGroupData()->power(), 0);
+  EXPECT_EQ(JsonUtil::ToJson(Reach(1)->eliminateData()), JsonUtil::ToJson(board));
+}
+
+TEST_F(BusTourTest, TargetsShareABudgetSetByTheGuidesScore) {
+  std::set<size_t> targetCounts;
+  for (int draw = 0; draw < 100; ++draw) {
+    const auto targets = Station::SpawnATargetData("S1", "TG1");  // 3000 / 60: a budget of 50, and a floor of 5
+    int64_t total = 0;
+    for (const auto& [type, count] : targets) {
+      EXPECT_GT(count, 5);
+      total += count;
+    }
+    EXPECT_THAT(total, testing::AllOf(testing::Ge(31), testing::Le(50)));
+    targetCounts.insert(targets.size());
+  }
+  EXPECT_THAT(targetCounts, testing::ElementsAre(2, 3));
+}
+
+TEST_F(BusTourTest, OnlyTheFirstBoardOfTheFirstThreeStationsCanHoldACross) {
+  GameDataMgr::_AffectUserData()->SetSpawnBusTGroupSpcuElimateElePCT(100);
+  StartTrip({"R1", "R1", "R1", "R1"});
+  EXPECT_FALSE(HasCross(Reach(0)->SpawnAEliminateGridData("S1")));
+  for (size_t index = 0; index < 4; ++index) {
+    EXPECT_EQ(HasCross(Reach(index)->eliminateData()->eliminateGridDataL()), index < 3) << index;
+  }
+}
+
+TEST_F(BusTourTest, TheResultPaysTheBagAndTurnsGoodRateIntoContracts) {
+  for (const auto& [conversion, contracts] : {std::pair{"10", 22}, {"0", 0}, {"x", 0}}) {
+    Tune(fmt::format(R"({{"BusTGroupGoodRateConvertToContract": "{}"}})", conversion));
+    SetGoods("goods_contract", 0);
+    SetGoods("goods_ticket", 0);
+    StartTrip({"R1"});
+    Bus()->AddGoodRate(105);
+    Bus()->AddGetGoods("goods_ticket", 1);
+    Bus()->AddGetGoods("goods_ticket", 2);
+
+    Bus()->CompleteCurInBusTourGroup(true);
+    EXPECT_EQ(Goods("goods_contract"), contracts) << conversion;
+    EXPECT_EQ(Goods("goods_ticket"), 6);
+  }
+  EXPECT_FALSE(Bus()->curInBusTourGroupData());
+  EXPECT_EQ(Bus()->GetBusTourGroupTAStoreData("S1")->bestScore(), 105);
+  EXPECT_EQ(Bus()->lastTGroupTAStoreID(), "S1");
+}

@@ -1,0 +1,176 @@
+#include "tourney/model/TourneyUserData.h"
+
+#include "core/Collections.h"
+#include "core/JsonUtil.h"
+#include "support/SmallWorldTest.h"
+#include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneySkillCfgs.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Round = TourneyUserData::Round;
+using enum ETourneyEleType;
+
+namespace {
+
+Shared<TourneyUserData> Tourney() { return GameDataMgr::_TourneyUserData(); }
+
+std::vector<Round> Enter(const std::string& cupId) {
+  Tourney()->ReportTourney(cupId);
+  Tourney()->SpawnTourneySchedule();
+  return Tourney()->inRaceData()->GetAllInRaceRoundDataL();
+}
+
+std::vector<std::string> Awards(const std::vector<Round>& rounds) {
+  return _Select(rounds, [](const Round& round) {
+    return fmt::format("{} {} {}", EnumName(round->awardType()), round->awardCfgID(), round->awardAmount());
+  });
+}
+
+}  // namespace
+
+class TourneyTest : public SmallWorldTest {
+ protected:
+  void SetUpTables() override {
+    SmallWorldTest::SetUpTables();
+    Tune(R"({"TourneyRoundCD": 30})");
+    ReplaceTable("TourneyTAStoreCfgs", R"([{"ID": "Track", "TAStoreID": "S1"}])");
+    ReplaceTable("TourneySkillCfgs", R"([{"ID": "Piece", "SkillReleaseType": "Ele", "Args": ["2"]},
+                                         {"ID": "Card", "SkillReleaseType": "StationCard"}])");
+    UseCup(R"(["Track"])");
+  }
+
+  static void UseCup(const std::string& venues, const std::string& extraRound = "") {
+    ReplaceTable("TourneyCfgs", R"([{"ID": "Cup", "TourneyTAStorePools": )" + venues + R"(,
+      "EnemyTACfgs": [{"ID": "Rival"}], "RoundCfgs": [
+        {"ID": "Final", "Order": 2, "FirstAwardUnlockEquipLvID": "Bus_5"},
+        {"ID": "Heat", "Order": 1, "FirstAwardGoodsID": "gold", "FirstAwardGoodsNum": 9, "AwardGoodsID": "tin",
+         "AwardGoodsNum": 2, "TargetArgA": "20", "TargetArgB": "3", "TargetArgC": "-1"})" + extraRound + "]}]");
+  }
+
+  static void WinEveryRound() {
+    while (const auto run = Tourney()->inRaceData()) Tourney()->WinRound(run->GetNextCompeteData());
+  }
+};
+
+TEST_F(TourneyTest, ARunIsStoredFinalFirstAndPlayedInOrder) {
+  EXPECT_THAT(Awards(Enter("Cup")), ElementsAre("Equip Bus_5 1", "Goods gold 9"));
+  SaveAndReload();
+  const auto run = Tourney()->inRaceData();
+  const auto rounds = run->GetAllInRaceRoundDataL();
+  const Round final = rounds.at(0), heat = rounds.at(1);
+  EXPECT_EQ(run->GetNextCompeteData(), heat);
+  EXPECT_EQ(heat->startTime(), Now());
+  EXPECT_EQ(final->startTime(), 0);
+
+  Tourney()->SetCurRoundTourneyPlayerTG("Heat", "TG1");
+  Tourney()->ChangeStatus(heat, ETourneyRoundStatus::UnderWay);
+  Tourney()->SetRoundPlayerData(heat, MakeShared<TourneySideUserDataArgs>(false));
+  heat->stationDataL().at(0)->SetEnemyIsTrriger();
+  Tourney()->RestartRound(heat);
+  EXPECT_EQ(run->GetCurCompeteData(), heat);
+  EXPECT_FALSE(heat->selfData() || heat->stationDataL().at(0)->enemyIsTrriger());
+
+  Tourney()->WinRound(heat);
+  EXPECT_TRUE(run->CheckTGIsSelect("TG1"));
+  EXPECT_EQ(final->startTime(), Now() + 30);
+  Tourney()->WinRound(final);
+  EXPECT_FALSE(Tourney()->inRaceData());
+  EXPECT_EQ(Tourney()->GetTourneyData("Cup")->bestRound(), 2);
+  EXPECT_THAT(Awards(Enter("Cup")), ElementsAre("Goods  0", "Goods tin 2"));
+}
+
+TEST_F(TourneyTest, ARoundAddedLaterPaysItsFirstAwardOnce) {
+  Enter("Cup");
+  WinEveryRound();
+  UseCup(R"(["Track"])", R"(, {"ID": "Encore", "Order": 3, "FirstAwardGoodsID": "gem", "FirstAwardGoodsNum": 1})");
+  EXPECT_EQ(Enter("Cup").front()->awardCfgID(), "gem");
+  WinEveryRound();
+  EXPECT_EQ(Enter("Cup").front()->awardCfgID(), "");
+}
+
+TEST_F(TourneyTest, StationsAlternateAndRepeatTheLastCardOfAShortDeck) {
+  std::set<std::string> layouts;
+  for (int draw = 0; draw < 20; ++draw) {
+    std::string layout;
+    const Round round = Enter("Cup").front();
+    for (const auto& station : round->stationDataL()) {
+      layout += EnumName(station->stationType());
+      EXPECT_THAT(station->selfStationSkillIDL(), ElementsAre("Card", "Card", "Card"));
+    }
+    layouts.insert(layout);
+  }
+  EXPECT_THAT(layouts, ElementsAre("SpotServiceService", "SpotServiceSpot"));
+}
+
+TEST_F(TourneyTest, SurvivesGapsInTheTables) {
+  EXPECT_EQ(GameDataMgr::TourneySkillCfgs()->GetConfig("Piece")->IntArg(1), 0);
+  ReplaceTable("TourneySkillCfgs", "[]");
+  EXPECT_THAT(Enter("Cup").front()->stationDataL().at(0)->enemyStationSkillIDL(), IsEmpty());
+  UseCup(R"(["Nowhere"])");
+  EXPECT_THAT(Enter("Cup").front()->stationDataL(), IsEmpty());
+
+  UseCup("[]");
+  ExpectedError refused("cannot be played");
+  EXPECT_FALSE(GameDataMgr::TourneyCfgs()->GetConfig("Cup")->CheckCanSchedule());
+  EXPECT_THAT(Enter("Cup"), IsEmpty());
+}
+
+TEST_F(TourneyTest, TargetsFallWithTheGuidesPropertiesAndCapWhatIsCleared) {
+  TourneySideUserDataArgs side(false);
+  EXPECT_EQ(side.GetTargetProgress(), 0);
+  side.SetTarget(Enter("Cup").back()->CaluteTargetByTG("Cup", "TG1", 1));
+  EXPECT_EQ(side.targetDic(), (TourneyEleCounts{{Property1, 4}, {Property2, 0}})) << "a negative target is dropped";
+
+  side.AddEliminate({{Property1, 3}, {Property2, 5}, {Property4, 5}});
+  EXPECT_EQ(side.GetTargetProgress(), 0.75f);
+  side.AddEliminate({{Property1, 3}});
+  EXPECT_EQ(side.GetTargetProgress(), 1);
+  EXPECT_EQ(side.GetRemainTarget(Property1), 0);
+}
+
+TEST_F(TourneyTest, SavesExactlyItsKeys) {
+  Tourney()->ReportTourney("Cup");
+  Tourney()->GetTourneyData("Cup")->RecordWin("Heat", 1);
+  EXPECT_THAT(RecordJson("TourneyUserData"),
+              testing::EndsWith(R"("m_IsShowNotSkillStationTip":true,"m_NextMatchTime":0,)"
+                                R"("m_InRaceData":{"m_TourneyCfgID":"Cup","m_InRaceRoundDataDic":{}},)"
+                                R"("m_TourneyUserDataArgsL":{"Cup":{"m_CfgID":"Cup","m_BestRound":1,)"
+                                R"("m_TourneyRoundUserDataArgsL":{)"
+                                R"("Final":{"m_CfgID":"Final","m_IsGetFirstAward":false,"isGetFirstAward":false},)"
+                                R"("Heat":{"m_CfgID":"Heat","m_IsGetFirstAward":true,"isGetFirstAward":true}}}}})"));
+  EXPECT_FALSE(JsonUtil::FromJson<TourneyRoundUserDataArgs>(R"({"isGetFirstAward":true})")->isGetFirstAward());
+
+  TourneyInRaceRoundUserDataArgs round("Heat", "Track", "Rival", std::nullopt, ETourneyAwardType::Equip, "Bus_5", 1);
+  round.SetEnemyData(MakeShared<TourneySideUserDataArgs>(true));
+  round.enemyData()->SetTarget({{Property3, 4}});
+  round.enemyData()->SetGridData(TourneyGridUserDataArgs(1, 2, "Property2"));
+  round.enemyData()->SetGridData(TourneyGridUserDataArgs(1, 2));
+  round.SetStationDataL({MakeShared<TourneyStationUserDataArgs>()});
+  EXPECT_EQ(JsonUtil::ToJson(round),
+            R"({"m_AwardType":1,"m_Status":-1,"m_Result":-1,"m_StartTime":0,"m_AwardAmount":1,"m_CfgID":"Heat",)"
+            R"("m_CompeteTourneyTAStoreID":"Track","m_CompeteTAID":"Rival","m_CompeteRoleID":null,"m_PlayerTGID":"",)"
+            R"("m_AwardCfgID":"Bus_5","m_SelfData":null,"m_EnemyData":{"m_IsEnemy":true,"m_ActionPoint":0,)"
+            R"("m_SpawnXEleAddSkill":0,"m_TargetDic":{"2":4},"m_EliminateDic":{},)"
+            R"("m_GridDataL":[{"m_X":1,"m_Y":2,"m_EleType":3,"m_EleStatus":0,"m_SkillID":""}]},)"
+            R"("m_StationDataL":[{"m_SelfIsTrriger":false,"m_EnemyIsTrriger":false,"m_StationType":0,"m_CfgID":"",)"
+            R"("m_SelfStationSkillIDL":[],"m_EnemyStationSkillIDL":[]}]})");
+}
+
+class DefaultTourneyTest : public GameDataTest {};
+
+TEST_F(DefaultTourneyTest, EveryCupSchedulesFiveWinnableRoundsOfThreeStations) {
+  GameDataMgr::SpawnAreaCfgs()->SpawnAreaOrderPlace("", "");
+  for (const auto& cup : GameDataMgr::TourneyCfgs()->datas) {
+    const auto rounds = Enter(cup->ID);
+    EXPECT_EQ(rounds.size(), 5);
+    for (const Round& round : rounds) {
+      SCOPED_TRACE(round->cfgID());
+      const auto row = cup->GetTourneyRoundCfg(round->cfgID());
+      const auto targets = _ToList(round->CaluteTargetByTG(cup->ID, row->TGID, row->TGLV));
+      EXPECT_THAT(targets, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Gt(0))));
+      EXPECT_EQ(round->stationDataL().size(), 3);
+    }
+  }
+}
