@@ -1,8 +1,10 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 
 #include "core/JsonUtil.h"
+#include "drive/UiStage.h"
 #include "hall/model/AffectUserData.h"
 #include "support/SmallWorldTest.h"
+#include "ui/screens/Notification_ServiceSkill.h"
 #include "worldmap/model/RouteUserData.h"
 
 using Station = InBusTourGroupStationDataArgs;
@@ -52,7 +54,8 @@ TEST_F(BusTourTest, AStoreNeedsThreeSignedSpots) {
 TEST_F(BusTourTest, SavesExactlyItsKeys) {
   const auto cell = MakeShared<OneLineCellData>(1, 2, EOneLineGameCellType::End);
   Bus()->StartBusTourGroup("TG1", "S1", 3, {MakeShared<Station>(StationType::Start)});
-  Bus()->SetBusTourGroupOneLineData("S1", MakeShared<BusTourGroupOneLineDataArgs>(1, std::vector{cell}, BusTourGroupOneLineDataArgs::Cells()));
+  Bus()->SetBusTourGroupOneLineData(
+      "S1", MakeShared<BusTourGroupOneLineDataArgs>(1, std::vector{cell}, BusTourGroupOneLineDataArgs::Cells()));
   EXPECT_THAT(
       RecordJson("BusTourGroupUserData"),
       testing::EndsWith(
@@ -103,12 +106,14 @@ TEST_F(BusTourTest, TargetsShareABudgetSetByTheGuidesScore) {
 }
 
 TEST_F(BusTourTest, OnlyTheFirstBoardOfTheFirstThreeStationsCanHoldACross) {
+  StartUiStage();
   GameDataMgr::_AffectUserData()->SetSpawnBusTGroupSpcuElimateElePCT(100);
   StartTrip({"R1", "R1", "R1", "R1"});
   EXPECT_FALSE(HasCross(Reach(0)->SpawnAEliminateGridData("S1")));
   for (size_t index = 0; index < 4; ++index) {
     EXPECT_EQ(HasCross(Reach(index)->eliminateData()->eliminateGridDataL()), index < 3) << index;
   }
+  EXPECT_TRUE(NotificationMgr::Instance()->Find<NotificationBase>(ENotificationName::Notification_ServiceSkill));
 }
 
 TEST_F(BusTourTest, TheResultPaysTheBagAndTurnsGoodRateIntoContracts) {

@@ -96,7 +96,12 @@ struct MapType final : TypeBase<T, ValueKind::Map> {
   size_t Count(void* self) const override { return this->Self(self).size(); }
   void Clear(void* self) const override { this->Self(self).clear(); }
   void ForEachEntry(void* self, const std::function<void(const std::string&, Value)>& visit) const override {
-    for (const auto& entry : this->Self(self)) visit(ValueOf(entry.first).ToText(), ValueOf(entry.second));
+    for (const auto& [key, value] : this->Self(self)) {
+      // An enumeration is saved as its number, also when it is a key.
+      const Value keyValue = ValueOf(key);
+      const bool isEnum = keyValue.Kind() == ValueKind::Enum;
+      visit(isEnum ? std::to_string(keyValue.GetInteger()) : keyValue.ToText(), ValueOf(value));
+    }
   }
   Value Entry(void* self, std::string_view text) const override {
     typename T::key_type key{};

@@ -8,6 +8,10 @@
 
 REGISTER(Notification_ServiceSkill)
 
+void Notification_ServiceSkill::Announce(EServiceSkillType skill) {
+  NotificationMgr::Instance()->Open(ENotificationName::Notification_ServiceSkill, Common_StringArgs{EnumName(skill)});
+}
+
 void Notification_ServiceSkill::OnOpen(const OpenData& data) {
   if (const auto args = data.As<Common_StringArgs>()) {
     m_SkillTypeCfg = GameDataMgr::ServiceSkillTypeCfgs()->GetConfig(args->m_Msg);

@@ -2,11 +2,12 @@
 
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/screens/Notification_ServiceSkill.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -28,7 +29,8 @@ constexpr int kCrossRollsPerTrip = 3;
 
 }  // namespace
 
-InBusTourGroupStationDataArgs::InBusTourGroupStationDataArgs(StationType type, const std::string& id) : m_StationType(type) {
+InBusTourGroupStationDataArgs::InBusTourGroupStationDataArgs(StationType type, const std::string& id)
+    : m_StationType(type) {
   if (type != StationType::Spot && type != StationType::Service) return;
   const bool isSpot = type == StationType::Spot;
   m_RouteID = isSpot ? id : "";
@@ -44,21 +46,25 @@ bool InBusTourGroupStationDataArgs::IsValidStation() const {
 
 std::string InBusTourGroupStationDataArgs::GetStationName() const {
   if (m_StationType == StationType::Spot) {
-    if (const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeID())) return _ToLanguage(place->NameID);
+    if (const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeID()))
+      return _ToLanguage(place->NameID);
   } else if (m_StationType == StationType::Service) {
-    if (const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceID())) return _ToLanguage(service->NameID);
+    if (const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceID()))
+      return _ToLanguage(service->NameID);
   }
   return "";
 }
 
-void InBusTourGroupStationDataArgs::ChangeStatus(EBusStationStatus status, const std::string& storeId, const std::string& guideId) {
+void InBusTourGroupStationDataArgs::ChangeStatus(EBusStationStatus status, const std::string& storeId,
+                                                 const std::string& guideId) {
   m_StationStatus = status;
   if (status == EBusStationStatus::Reached && !m_EliminateData && IsValidStation()) {
     m_EliminateData = SpawnAEliminateData(storeId, guideId);
   }
 }
 
-Shared<Board> InBusTourGroupStationDataArgs::SpawnAEliminateData(const std::string& storeId, const std::string& guideId) {
+Shared<Board> InBusTourGroupStationDataArgs::SpawnAEliminateData(const std::string& storeId,
+                                                                 const std::string& guideId) {
   Board::Counts targets = SpawnATargetData(storeId, guideId);
   return MakeShared<Board>(std::move(targets), SpawnAEliminateGridData(storeId));
 }
@@ -67,14 +73,16 @@ Board::Counts InBusTourGroupStationDataArgs::SpawnATargetData(const std::string&
   const auto difficulty = static_cast<float>(GameDataMgr::TAStoreCfgs()->GetConfig(storeId)->BusTGroupDiffLv);
   const float score = std::clamp(static_cast<float>(GameDataMgr::_TGUserData()->GetTGScore(guideId)), 1.0f, 0x1p31f);
   const int64_t budget = std::max(CeilToLong(difficulty / score), kSmallestBudget);
-  const int64_t floor = budget > kSmallBudgetLimit ? CeilToLong(kFloorShare * static_cast<float>(budget)) : kSmallestFloor;
+  const int64_t floor =
+      budget > kSmallBudgetLimit ? CeilToLong(kFloorShare * static_cast<float>(budget)) : kSmallestFloor;
 
   const std::vector properties{EEliminate::Property1, EEliminate::Property2, EEliminate::Property3};
   const int targetCount = Random::Range(0, 100) < kTwoTargetsPercent ? 2 : 3;
   int64_t left = budget - floor * targetCount;
   Board::Counts targets;
   for (const EEliminate type : _GetRandElement(properties, targetCount)) {
-    const int64_t share = std::max<int64_t>(CeilToLong(Random::Range(kLeastShare, kMostShare) * static_cast<float>(left)), 0);
+    const int64_t share =
+        std::max<int64_t>(CeilToLong(Random::Range(kLeastShare, kMostShare) * static_cast<float>(left)), 0);
     targets[type] = floor + share;
     left -= share;
   }
@@ -104,7 +112,7 @@ Board::Cells InBusTourGroupStationDataArgs::SpawnAEliminateGridData(const std::s
     const auto replaced = cells.begin() + Random::Range(0, static_cast<int>(cells.size()));
     *replaced = {replaced->m_X, replaced->m_Y, EEliminate::SpcuCross, {}};
     std::rotate(replaced, replaced + 1, cells.end());
-    NotBuilt("Notification_ServiceSkill: SpawnBusTGroupSpcuElimateEle");
+    Notification_ServiceSkill::Announce(EServiceSkillType::SpawnBusTGroupSpcuElimateEle);
   }
   return cells;
 }
