@@ -8,6 +8,7 @@
 #include "core/MathTools.h"
 #include "core/NodeSearch.h"
 #include "core/Tools.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Graphic.h"
 
 namespace {
@@ -134,6 +135,11 @@ void Reset(const Ref<Node>& node) {
 void ResetLocalTransform(const Ref<Node>& node) {
   Reset(node);
   node->SetLocalRotation(0);
+}
+
+void PlayLastFrame(const Ref<Animator>& animator) {
+  animator->speed = 1;
+  animator->Play(animator->state.empty() ? animator->CurrentState() : animator->state, 1);
 }
 
 void SetAlpha(const Ref<Graphic>& graphic, int alpha) { graphic->color.a = std::clamp(alpha, 0, 255) / 255.0f; }

@@ -5,6 +5,7 @@
 
 // Everyday operations on texts, lists and nodes. Rarer searches of the tree are in core/NodeSearch.h.
 
+class Animator;
 class Graphic;
 
 // Numbers from text, whatever the locale. Surrounding white space and a sign are accepted; an empty or malformed
@@ -69,6 +70,9 @@ Vector3 GetPositionZ_Zero(const Ref<Node>& node);
 // Local position zero and scale one; ResetLocalTransform also clears the rotation.
 void Reset(const Ref<Node>& node);
 void ResetLocalTransform(const Ref<Node>& node);
+
+// Jumps to the end of the animator's first state, at normal speed.
+void PlayLastFrame(const Ref<Animator>& animator);
 
 // `alpha` goes from 0 to 255.
 void SetAlpha(const Ref<Graphic>& graphic, int alpha);

@@ -31,7 +31,7 @@ int TruncToInt(double value) {
 
 namespace MathTools {
 
-double Calculate(double a, double b, MathOperator op, double defaultValue) {
+double CalculateReal(double a, double b, MathOperator op, double defaultValue) {
   a = std::abs(a);
   b = std::abs(b);
   switch (op) {
@@ -57,11 +57,7 @@ int64_t Calculate(int64_t a, int64_t b, MathOperator op, int64_t defaultValue) {
   b = Magnitude(b);
   if (op == MathOperator::Add) return CheckResultWillOverflow(a, b, op) ? a : a + b;
   if (op == MathOperator::Release) return a - b;
-  return RoundToLong(RequireNumber(Calculate(double(a), double(b), op, double(defaultValue))));
-}
-
-int Calculate(int a, int b, MathOperator op, int defaultValue) {
-  return TruncToInt(Calculate(double(a), double(b), op, double(defaultValue)));
+  return RoundToLong(RequireNumber(CalculateReal(double(a), double(b), op, double(defaultValue))));
 }
 
 bool CheckResultWillOverflow(int64_t a, int64_t b, MathOperator op) {

@@ -21,8 +21,16 @@ namespace MathTools {
 // Both operands count as positive. An addition that would overflow is dropped, giving `a`; a release may go below 0.
 // The other operators go through double precision and stop at the largest value; 0 / 0 throws std::overflow_error.
 int64_t Calculate(int64_t a, int64_t b, MathOperator op, int64_t defaultValue = 0);
-double Calculate(double a, double b, MathOperator op, double defaultValue = 0);
-int Calculate(int a, int b, MathOperator op, int defaultValue = 0);
+double CalculateReal(double a, double b, MathOperator op, double defaultValue = 0);
+
+// For two doubles or two ints. Mixed integer operands take the 64-bit form.
+template <class T>
+  requires std::is_same_v<T, double> || std::is_same_v<T, int>
+T Calculate(T a, T b, MathOperator op, std::type_identity_t<T> defaultValue = 0) {
+  const double result = CalculateReal(a, b, op, defaultValue);
+  return std::is_same_v<T, int> ? TruncToInt(result) : result;
+}
+
 bool CheckResultWillOverflow(int64_t a, int64_t b, MathOperator op);
 
 inline int64_t Clamp(int64_t a, int64_t min, int64_t max) { return std::min(std::max(a, min), max); }

@@ -1,9 +1,11 @@
 #include "core/views/ViewMgr.h"
 
+#include "app/GameRootMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
 #include "engine/nav/NavGraph.h"
+#include "ui/screens/UITransitions.h"
 
 REGISTER(ViewMgr)
 
@@ -11,10 +13,7 @@ namespace {
 
 constexpr int kFramesPerScan = 5;
 
-Ref<Node> GameRoot() {
-  NotBuilt("GameRootMgr: the parent of the scene views");
-  return nullptr;
-}
+Ref<Node> GameRoot() { return GameRootMgr::Instance() ? GameRootMgr::Instance()->node() : nullptr; }
 
 }  // namespace
 
@@ -53,10 +52,12 @@ void ViewMgr::LoadAndOpen(const std::string& viewName, const BundleName& abName,
     const Ref<ViewBase> view = Open(viewName, abName);
     if (view) view->OnOpen();
     onOpened(view);
-    NotBuilt("UITransitions.Hide");
+    UITransitions::Instance()->Hide();
   });
-  NotBuilt("UITransitions.Play, GameRootMgr.MoveCameraOutside");
-  AssetBundleMgr::Instance()->LoadABAsync(abName, open);
+  UITransitions::Instance()->Play([abName, open] {
+    GameRootMgr::Instance()->MoveCameraOutside();
+    AssetBundleMgr::Instance()->LoadABAsync(abName, open);
+  });
 }
 
 void ViewMgr::Close(const std::string& viewName) {

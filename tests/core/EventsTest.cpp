@@ -1,0 +1,96 @@
+#include "core/GameAccel.h"
+#include "core/MEventCentre.h"
+#include "core/events/EventCenter.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr MEventType kEvent = MEventType::OnNewMailArgs;
+
+struct Ear : Object {
+  void OnPlain() { heard += "plain;"; }
+  void OnText(const OnCommonStringArgs& args) { heard += args.msg + ";"; }
+  std::string heard;
+};
+
+TEST(MEventCentre, ReachesOnlyListenersOfThePayloadTypeAndEachOnce) {
+  const auto ear = MakeShared<Ear>();
+  CapturedLog log;
+  MEventCentre::AddListener(kEvent, Bind(ear, &Ear::OnPlain));
+  MEventCentre::AddListener(kEvent, Bind(ear, &Ear::OnText));
+  MEventCentre::AddListener<OnCommonStringArgs>(kEvent, Bind(ear, &Ear::OnText));
+  EXPECT_EQ(log.Count("same delegate : type = OnNewMailArgs"), 1);
+
+  MEventCentre::Broadcast(kEvent, OnCommonStringArgs{"mail"});
+  MEventCentre::Broadcast(kEvent, OnEquipLvChangeArgs{"desk", 2});
+  MEventCentre::Broadcast(kEvent);
+  MEventCentre::RemoveListener(kEvent, Bind(ear, &Ear::OnText));
+  MEventCentre::Broadcast(kEvent, OnCommonStringArgs{"late"});
+  EXPECT_EQ(ear->heard, "mail;plain;");
+}
+
+TEST(MEventCentre, ABroadcastWalksTheListenersItBeganWithUnlessTheyAreFreed) {
+  const auto removed = MakeShared<Ear>(), added = MakeShared<Ear>();
+  auto freed = MakeShared<Ear>();
+  MEventCentre::AddListener(kEvent, [&] {
+    MEventCentre::RemoveListener(kEvent, Bind(removed, &Ear::OnPlain));
+    MEventCentre::AddListener(kEvent, Bind(added, &Ear::OnPlain));
+    freed = nullptr;
+  });
+  MEventCentre::AddListener(kEvent, Bind(freed, [] { ADD_FAILURE(); }));
+  MEventCentre::AddListener(kEvent, Bind(removed, &Ear::OnPlain));
+  MEventCentre::Broadcast(kEvent);
+  EXPECT_EQ(removed->heard, "plain;");
+  EXPECT_EQ(added->heard, "");
+  EXPECT_EQ(MEventCentre::ListenerCount(), 2);
+}
+
+TEST(MEventCentre, AnOwnerHasOneListenerPerEventAndDropsThemTogether) {
+  const auto ear = MakeShared<Ear>();
+  MEventCentre::AddListener(ear.get(), kEvent, Bind(ear, &Ear::OnPlain));
+  MEventCentre::AddListener(ear.get(), kEvent, Bind(ear, &Ear::OnText));
+  MEventCentre::AddListener(ear.get(), MEventType::OnZeroTime, Bind(ear, &Ear::OnPlain));
+  MEventCentre::AddListener(kEvent, [] {});
+  EXPECT_EQ(MEventCentre::ListenerCount(), 3);
+  MEventCentre::RemoveListener(ear.get());
+  EXPECT_EQ(MEventCentre::ListenerCount(), 1);
+
+  MEventCentre::AddListener(ear.get(), kEvent, Bind(ear, &Ear::OnPlain));
+  MEventCentre::RemoveAll();
+  EXPECT_EQ(MEventCentre::ListenerCount(), 0);
+  MEventCentre::AddListener(ear.get(), kEvent, Bind(ear, &Ear::OnPlain));
+  EXPECT_EQ(MEventCentre::ListenerCount(kEvent), 1);
+}
+
+TEST(MEventCentre, AListenersErrorReachesTheSender) {
+  MEventCentre::AddListener(kEvent, [] { throw std::runtime_error("no"); });
+  MEventCentre::AddListener(kEvent, [] { ADD_FAILURE(); });
+  EXPECT_THROW(MEventCentre::Broadcast(kEvent), std::runtime_error);
+}
+
+TEST(EventCenter, SetReplacesAndASendReachesWhatItAdds) {
+  const auto target = MakeShared<Ear>();
+  const auto note = [&](std::string text) { return [&, text](const std::any&) { target->heard += text; }; };
+  EventCenter::AddEvent(target, "PlayAd", note("replaced"));
+  EventCenter::SetEvent(target, EventCenterName::PlayAd, [&](const std::any& argument) {
+    EventCenter::AddEvent(nullptr, "PlayAd", note("no target"));
+    EventCenter::AddEvent(target, "PlayAd", note(std::any_cast<std::string>(argument)));
+  });
+  EventCenter::SendEvent(EventCenterName::PlayAd, std::string("added"));
+  EventCenter::RemoveEvent(target);
+  EventCenter::SendEvent("PlayAd");
+  EXPECT_EQ(target->heard, "added");
+}
+
+TEST(GameAccel, AnnouncesChangesAndAppliesEachFactorToItsView) {
+  int changes = 0;
+  MEventCentre::AddListener(MEventType::OnGameAccelChanged_NoArgs, [&] { ++changes; });
+  GameAccel::SetTravelHallTimeScale(2);
+  GameAccel::SetTravelHallTimeScale(2);
+  GameAccel::SetTimeScale(3);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(GameAccel::GetFinalAccel(EGameView::View_Hall), 6);
+  EXPECT_EQ(GameAccel::GetFinalAccel(EGameView::View_WordMap), 3);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "core/JsonUtil.h"
+
+#include "core/EngineExtensions.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+ENUM(EMood, Calm, Glad = 5)
+
+struct Item {
+  int Count = 7;
+  int count = 8;
+  FIELDS(Count, count)
+};
+
+struct Record {
+  std::string name = "unnamed";
+  int64_t big = 0;
+  float ratio = 0;
+  bool flag = false;
+  EMood mood = EMood::Calm;
+  std::optional<std::string> note;
+  Shared<Item> item;
+  std::vector<int> numbers;
+  OrderedMap<std::string, Item> byName;
+  OrderedMap<int, float> byNumber;
+  FIELDS(name, big, ratio, flag, mood, note, item, numbers, byName, byNumber)
+};
+
+struct Chain {
+  Shared<Chain> next;
+  FIELDS(next)
+};
+
+TEST(JsonUtil, WritesBackExactlyWhatItRead) {
+  const std::string text =
+      R"({"name":"旅\"行\n","big":-9223372036854775808,"ratio":0.1,"flag":true,"mood":5,"note":"","item":null,)"
+      R"("numbers":[3,1],"byName":{"z":{"Count":1,"count":2}," a":{"Count":7,"count":8}},)"
+      R"("byNumber":{"9":2.0,"-1":3.4028235e+38,"4":"NaN","5":"-Infinity"}})";
+  EXPECT_EQ(JsonUtil::ToJson(JsonUtil::FromJson<Record>(text)), text);
+  EXPECT_EQ(JsonUtil::FromJson<Record>(R"({"big":9223372036854775807})")->big, INT64_MAX);
+}
+
+TEST(JsonUtil, MatchesKeysExactlyThenIgnoringCase) {
+  const auto record = JsonUtil::FromJson<Record>(
+      "\xEF\xBB\xBF"
+      R"({"BIG":"12","stranger":{"a":[1,{"big":2}]},"Mood":"Glad","item":{"count":1},"note":null,"numbers":null})");
+  EXPECT_EQ(record->big, 12);
+  EXPECT_EQ(record->name, "unnamed");
+  EXPECT_EQ(record->mood, EMood::Glad);
+  EXPECT_EQ(record->item->Count, 7);
+  EXPECT_EQ(record->item->count, 1);
+  EXPECT_FALSE(record->note);
+}
+
+TEST(JsonUtil, AddsToAListThatHasEntries) {
+  Record record{.numbers = {1}};
+  ASSERT_TRUE(JsonUtil::Read(R"({"numbers":[2]})", ValueOf(record)));
+  EXPECT_THAT(record.numbers, testing::ElementsAre(1, 2));
+}
+
+TEST(JsonUtil, BadTextGivesNothingAndOneLineThatDoesNotQuoteIt) {
+  const std::vector<std::string> texts{"{",
+                                       "[]",
+                                       R"({"name":"secret)",
+                                       R"({"name":["secret"]})",
+                                       R"({"big":"secret"})",
+                                       R"({"big":9223372036854775808})",
+                                       R"({"big":1.5})",
+                                       R"({"big":null})",
+                                       R"({"ratio":1e39})",
+                                       R"({"mood":"secret"})",
+                                       R"({"numbers":[2147483648]})",
+                                       R"({"byNumber":{"secret":1}})",
+                                       "{} secret",
+                                       "{\"name\":\"\xff\"}",
+                                       R"({"stranger":)" + std::string(1000000, '[')};
+  for (const std::string& text : texts) {
+    CapturedLog log;
+    EXPECT_FALSE(JsonUtil::FromJson<Record>(text, "Save")) << text.substr(0, 40);
+    EXPECT_EQ(log.Count("Save-----json"), 1);
+    EXPECT_FALSE(log.Contains("secret"));
+  }
+  EXPECT_FALSE(JsonUtil::FromJson<Record>(""));
+  EXPECT_FALSE(JsonUtil::FromJson<Record>("null"));
+}
+
+TEST(JsonUtil, IndentsOnlyWhenAskedAndNotOverruled) {
+  const OrderedMap<std::string, std::vector<int>> value{{"a", {1}}, {"b", {}}};
+  EXPECT_EQ(JsonUtil::ToJson(value, true), "{\n  \"a\": [\n    1\n  ],\n  \"b\": []\n}");
+  EXPECT_EQ(JsonUtil::ToJson(value, true, "", true), R"({"a":[1],"b":[]})");
+  EXPECT_EQ(JsonUtil::ToJson(Shared<Item>()), "");
+}
+
+TEST(JsonUtil, TextThatIsNotUtf8CanStillBeReadBack) {
+  EXPECT_EQ(JsonUtil::FromJson<Record>(JsonUtil::ToJson(Record{.name = "a\xff"}))->name, "a\uFFFD");
+}
+
+TEST(JsonUtil, ClonesDeeplyAndRefusesCycles) {
+  const Record original{.item = MakeShared<Item>()};
+  CloneObj(original)->item->Count = 1;
+  EXPECT_EQ(original.item->Count, 7);
+
+  const auto ring = MakeShared<Chain>();
+  ring->next = ring;
+  EXPECT_THROW(JsonUtil::ToJson(ring), std::runtime_error);
+  ExpectedError error("Clone 失败 ");
+  EXPECT_FALSE(CloneObj(ring));
+  ring->next = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <thread>
+
+#include "core/FileUtil.h"
+#include "core/Settings.h"
+#include "core/Shell.h"
+#include "core/SqlMgr.h"
+#include "core/Tools.h"
+#include "core/storage/KvData.h"
+#include "core/storage/UserData.h"
+#include "core/storage/ZipHelper.h"
+
+namespace {
+
+std::string Sql(const std::string& statement) { return Shell("sqlite3 korvane/db/data.db \"" + statement + "\""); }
+SqlMgr& Store() { return *SqlMgr::Instance(); }
+
+TEST(SqlMgr, ValuesSurviveTheProcessInADatabaseThatTheShellReads) {
+  InChildProcess([] {
+    EXPECT_FALSE(Store().SetString("closed", "x"));
+    Store().Init();
+    EXPECT_FALSE(Store().SetString("", "x"));
+    Store().SetString("it's", "first");
+    Store().SetString("it's", "旅行'); DROP TABLE data; --");
+    Store().SetLong("long", INT64_MIN);
+    Store().SetFloat("float", 0.1f);
+    Store().SetString("retyped", "text");
+    Store().SetInt("retyped", 7);
+    Store().SetInt("gone", 1);
+    Store().DeleteValue("gone");
+  });
+  EXPECT_EQ(Sql("select key, valueType, valueInt, valueLong from data"),
+            "it's|1||\nlong|3||-9223372036854775808\nfloat|4||\nretyped|2|7|\n");
+  Store().Init();
+  EXPECT_EQ(Store().GetString("it's"), "旅行'); DROP TABLE data; --");
+  EXPECT_EQ(Store().GetLong("long"), INT64_MIN);
+  EXPECT_EQ(Store().GetFloat("float"), 0.1f);
+  EXPECT_EQ(Store().GetString("retyped"), "7");
+  EXPECT_EQ(Store().GetInt("long", -1), -1);
+  EXPECT_EQ(Store().GetInt("it's", -1), -1);
+  Store().Clear();
+  EXPECT_FALSE(Store().HasKey("long"));
+}
+
+TEST(SqlMgr, AFailedWriteIsReportedUndoesItsBatchAndCanBeRepeated) {
+  Store().Init();
+  Store().SetString("money", "10");
+  Sql("create trigger refuse before insert on data begin select raise(fail, 'disk full'); end");
+  EXPECT_FALSE(Store().SetStrings({{"money", "0"}, {"desk", "bought"}}));
+  EXPECT_FALSE(Store().SetString("desk", "bought"));
+  EXPECT_EQ(Store().GetString("desk"), "bought");
+  EXPECT_EQ(Sql("drop trigger refuse; select key, valueString from data"), "money|10\n");
+  EXPECT_TRUE(Store().SetStrings({{"money", "0"}, {"desk", "bought"}}));
+  EXPECT_EQ(Sql("select key, valueString from data"), "money|0\ndesk|bought\n");
+}
+
+TEST(SqlMgr, TakesOverAnEarlierFileOnce) {
+  Store().Init();
+  Store().Clear();
+  Sql("insert into data (key, valueType, valueString) values ('a', 1, 'early'), ('a', 1, 'last'), ('b', 9, 'x')");
+  Shell("mv korvane/db/data.db korvane/korvane.db");
+  Store().Init();
+  EXPECT_EQ(Store().GetString("a"), "last");
+  EXPECT_FALSE(Store().HasKey("b"));
+  Store().SetString("a", "new");
+  Store().Init();
+  EXPECT_EQ(Store().GetString("a"), "new");
+}
+
+TEST(SqlMgr, RunsOnItsMirrorWhenTheFileCannotBeOpened) {
+  FileUtil::WriteFile("korvane", "a file where the folder should be");
+  Store().Init();
+  EXPECT_FALSE(Store().SetInt("key", 1));
+  EXPECT_FALSE(Store().SetStrings({{"other", "x"}}));
+  EXPECT_EQ(Store().GetInt("key"), 1);
+}
+
+TEST(SqlMgr, WritesMayRunIntoOpeningAndClosing) {
+  std::jthread writer([](std::stop_token stop) {
+    for (int i = 0; !stop.stop_requested(); ++i) Store().SetInt("key", i);
+  });
+  for (int i = 0; i < 20; ++i) {
+    Store().Init();
+    Store().SetInt("key", -1);
+    Store().Clear();
+  }
+  writer = {};
+  EXPECT_EQ(Sql("select count(*) from data"), "1\n");
+}
+
+TEST(KvData, FallsBackToThePreferences) {
+  KvData::SetLong("key", 1LL << 40);
+  Store().Init();
+  EXPECT_EQ(KvData::GetLong("key"), 1LL << 40);
+}
+
+TEST(FileUtil, WritesReadsCopiesAndDeletes) {
+  EXPECT_TRUE(FileUtil::WriteFile("a/b/marked", "\xEF\xBB\xBFtext"));
+  EXPECT_EQ(FileUtil::ReadFile("a/b/marked"), "text");
+  EXPECT_EQ(FileUtil::ReadFile("missing"), "");
+  EXPECT_FALSE(FileUtil::WriteFileByPath("no-folder", "x"));
+  EXPECT_FALSE(FileUtil::WriteFile("a/b/marked/below", "x"));
+  EXPECT_ANY_THROW(FileUtil::CopyFile(InDataDir("missing"), InDataDir("copy"), true));
+
+  FileUtil::WriteFile("a/Android/res/kept", "");
+  FileUtil::WriteFile("a/Android/other", "");
+  FileUtil::CopyDir(InDataDir("a"), InDataDir("c"));
+  FileUtil::DeleteDirectory(InDataDir("a"), false);
+  EXPECT_EQ(Shell("find a"), "a\na/Android\na/Android/res\na/Android/res/kept\n");
+  EXPECT_EQ(FileUtil::ReadFile("c/b/marked"), "text");
+}
+
+TEST(Crypto, MatchesTheOpensslCommand) {
+  const std::string key = "0123456789abcdef", text = "sixteen + 旅行社 bytes";
+  const auto openssl = [&](const std::string& cipher) {
+    return Shell(fmt::format("printf '{}' | openssl enc -a -A {} -K {}", text, cipher, Crypto::HexEncode(key)));
+  };
+  const std::string cbc = openssl("-aes-128-cbc -iv " + std::string(32, '0'));
+  EXPECT_EQ(Tools::AesEncrypt(text, key, Crypto::CipherMode::CBC), TrimSpaces(cbc));
+  EXPECT_EQ(Tools::AesDecrypt(cbc, key, Crypto::CipherMode::CBC), text);
+  EXPECT_EQ(UserData::AesEncrypt_ECB(text, key), TrimSpaces(openssl("-aes-128-ecb")));
+  EXPECT_EQ(Tools::md5("a"), "0cc175b9c0f1b6a831c399e269772661");
+  for (const char* bad : {"abc", "ab=c", "a===", "ab!d"}) EXPECT_ANY_THROW(Crypto::Base64Decode(bad)) << bad;
+}
+
+TEST(AesGcm, ReadsTheStandardsVectorAndNoticesTampering) {
+  const std::string key(32, '0');
+  std::string sealed = Crypto::HexDecode(std::string(24, '0') + "0388dace60b6a392f328c2b971b2fe78" +
+                                         "ab6e47d42cec13bdf53a67b21257bddf");
+  EXPECT_EQ(AesGcm::Decrypt(Crypto::Base64Encode(sealed), key), std::string(16, '\0'));
+  sealed[AesGcm::NONCE_LEN] ^= 1;
+  EXPECT_ANY_THROW(AesGcm::Decrypt(Crypto::Base64Encode(sealed), key));
+  EXPECT_ANY_THROW(AesGcm::Decrypt("AAAA", key));
+  EXPECT_ANY_THROW(AesGcm::Encrypt("text", "abcd"));
+  EXPECT_NE(AesGcm::Encrypt("text", key), AesGcm::Encrypt("text", key));
+  for (const char* text : {"", "姓名"}) EXPECT_EQ(AesGcm::Decrypt(AesGcm::Encrypt(text, key), key), text);
+}
+
+TEST(UserData, ReadsPlainJsonSavesEncryptedAndSurvivesDamage) {
+  FileUtil::WriteFileByPath(UserData::FilePath(), R"({"idName":"Ann"})");
+  UserData::GetData()->SetIDNumber("42");
+  EXPECT_EQ(Shell("openssl enc -d -a -A -aes-128-ecb -in korvane/korvane.data -K " +
+                  Crypto::HexEncode(Settings::Get("keys.identity"))),
+            R"({"tkId":null,"idName":"Ann","idNumber":"42","authID":null})");
+  EXPECT_EQ(UserData::GetData(true)->idNumber, "42");
+
+  FileUtil::WriteFileByPath(UserData::FilePath(), "not a cipher text");
+  EXPECT_EQ(UserData::GetData(true)->idName, "Ann");
+  FileUtil::WriteFileByPath(UserData::FilePath(), "{broken");
+  EXPECT_FALSE(UserData::GetData(true)->idName);
+}
+
+TEST(ZipHelper, PackedArchivesOpenWithUnzipAndCallsDoNotShareArguments) {
+  Shell("mkdir -p a/sub a/hollow b none && printf one > a/sub/1 && touch a/.DS_Store && printf two > b/2");
+  std::vector<bool> results;
+  const auto note = [&](bool ok) { results.push_back(ok); };
+  ZipHelper::AsyncZip(InDataDir("a/"), "", note);
+  ZipHelper::AsyncZip(InDataDir("b"), InDataDir("other.zip"), note);
+  ZipHelper::AsyncZip(InDataDir("missing"), "", note);
+  ZipHelper::AsyncZip(InDataDir("none"), "", note);
+  Frame::Run(2);
+  EXPECT_THAT(results, testing::ElementsAre(true, true, false, true));
+  EXPECT_EQ(Shell("unzip -Z1 a.zip; unzip -p a.zip; unzip -p other.zip"), "sub/1\nonetwo");
+  EXPECT_EQ(ZipHelper::_UnZip(InDataDir("none.zip"), InDataDir("out"), true), 0);
+}
+
+TEST(ZipHelper, UnpacksWhatZipPacked) {
+  Shell("mkdir -p in/d in/__MACOSX && cd in && seq 2000 > d/Android && touch __MACOSX/x n.zip && zip -qr ../a.zip .");
+  bool unpacked = false;
+  ZipHelper::AsyncUnZip(InDataDir("a.zip"), InDataDir("out"), [&](bool ok, std::string) { unpacked = ok; });
+  Frame::Run(2);
+  EXPECT_TRUE(unpacked);
+  EXPECT_EQ(Shell("cmp in/d/Android out/d/ZipAndroid && find out"), "out\nout/d\nout/d/ZipAndroid\n");
+}
+
+TEST(ZipHelper, RefusesMissingArchivesAndEntriesThatLeaveTheFolder) {
+  Shell("mkdir in && touch evil && cd in && zip -q ../a.zip ../evil && rm ../evil");
+  ExpectedError error("==解压错误:");
+  for (const char* archive : {"a.zip", "missing.zip"}) {
+    ZipHelper::UnZip(InDataDir(archive), InDataDir("out"), [](bool ok, std::string message) {
+      EXPECT_FALSE(ok || message.empty());
+    });
+  }
+  EXPECT_EQ(error.Count(), 2);
+  EXPECT_FALSE(FileUtil::FileExists(InDataDir("evil")));
+}
+
+}  // namespace
