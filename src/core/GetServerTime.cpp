@@ -46,7 +46,10 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
  public:
   static constexpr MonoSingletonAttribute kPlacement{"K_SDK/TimeSynchroniser"};
 
-  void StartCycle() { StartRoutine(IEGetHttpTime()); }
+  void StartCycle() {
+    m_CycleScheduled = false;
+    StartRoutine(IEGetHttpTime());
+  }
   void OnAppQuit() override { NTPTimeClient::Abandon(); }
 
  private:
@@ -92,7 +95,8 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
     }
     if (!disagreed) return;
     HttpTime1 = HttpTime2 = ntpTime = 0;
-    Retry(&Self::StartCycle);
+    // Late answers of one cycle can disagree a second time; a new cycle for each would multiply the requests.
+    if (!std::exchange(m_CycleScheduled, true)) Retry(&Self::StartCycle);
   }
 
   static void SetGetTime(int64_t agreed) {
@@ -103,6 +107,7 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
 
   // This cycle's answers; 0 for none yet.
   int64_t HttpTime1 = 0, HttpTime2 = 0, ntpTime = 0;
+  bool m_CycleScheduled = false;
 };
 
 REGISTER(TimeSynchroniser)

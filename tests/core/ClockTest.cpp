@@ -51,14 +51,25 @@ TEST(Clock, TheStandInsMakeItTrustedWithoutRunningAheadAfterAnHourOffline) {
   EXPECT_EQ(Tools::InstallDay(), 2);
 }
 
-TEST(Clock, AnswersMustLieWithin99SecondsElseANewCycleStarts) {
-  const int64_t far = kMonday + 50000;
-  AnswerWith({far, far + 100, far + 500, far + 599});
+TEST(Clock, AnswersThatLie99SecondsApartAgreeOnTheFirst) {
+  AnswerWith({kMonday + 5000, kMonday + 5099});
   StartClock(kMonday, 0);
-  Frame::RunFor(0.9);
-  EXPECT_FALSE(Tools::IsGetServerTime());
   ASSERT_TRUE(Frame::RunUntil(Tools::IsGetServerTime, 0.5));
-  EXPECT_EQ(Tools::GetNowTimeStamp(), far + 500);
+  EXPECT_EQ(Tools::GetNowTimeStamp(), kMonday + 5000);
+}
+
+TEST(Clock, AnswersThatDisagreeStartOneNewCycleEachSecond) {
+  int requests = 0;
+  LocalHttpService::Serve("/time_json.php", [&](const HttpRequest&) {
+    return HttpResponse{fmt::format(R"({{"time":{}}})", kMonday + 5000 + 100 * ++requests)};
+  });
+  StartClock(kMonday, 0);
+  Frame::RunFor(20);
+  EXPECT_FALSE(Tools::IsGetServerTime());
+  EXPECT_NEAR(requests, 40, 2);
+
+  AnswerWith({kMonday + 30, kMonday + 30, kMonday + 30, kMonday + 30});
+  EXPECT_TRUE(Frame::RunUntil(Tools::IsGetServerTime, 2.5));
 }
 
 TEST(Clock, AnUnreadableAnswerIsAskedForAgain) {
