@@ -94,6 +94,8 @@ void SqlData::Open() {
       throw std::runtime_error(sqlite3_errmsg(SqlConnection));
     }
     sqlite3_busy_timeout(SqlConnection, kBusyTimeoutMs);
+    // A headless run saves hours of play in seconds. It must survive a kill, but not a power cut.
+    if (Host::IsVirtual()) ExecuteNonQuery("PRAGMA synchronous = OFF");
   } catch (const std::exception& error) {
     LogInfo(error.what());
     Close();
