@@ -5,7 +5,7 @@ file(CREATE_LINK ${content_link} ${CMAKE_BINARY_DIR}/content SYMBOLIC)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE table_sources CONFIGURE_DEPENDS tools/content/*.py content/text/*.tsv content/gamedatas/*.json
-     content/character/*.wardrobe)
+     content/character/*.wardrobe content/equip/*.looks)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/tables.stamp
   COMMAND Python3::Interpreter -B ${CMAKE_SOURCE_DIR}/tools/content/generate.py ${CMAKE_BINARY_DIR}/generated

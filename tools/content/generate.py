@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True
 
 import features
 import figures
+import looks
 import texts
 from output import ContentError, Output
 
@@ -28,6 +29,7 @@ def generate(out_dir):
         importlib.import_module(f"features.{name}").build(out)
     texts.build(out, CONTENT_DIR / "text")
     figures.build(out, CONTENT_DIR / "character" / "Figure.wardrobe")
+    looks.build(out, CONTENT_DIR / "equip")
 
     for table in out.tables:
         if (CONTENT_DIR / "gamedatas" / f"{table}.json").exists():

@@ -25,13 +25,16 @@ class Output:
         self._files[f"{bundle}/{self.feature}-rows.sprites"] += f"{name}\t{source}\n"
         return name
 
-    def svg(self, bundle, name, width, height, shapes):
+    def svg(self, bundle, name, width, height, shapes, pivot="0.5 0.5"):
         """Adds a drawn sprite. Returns the name."""
         self._files[f"{bundle}/{name}.svg"] = (
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">{shapes}</svg>\n'
+            f'viewBox="0 0 {width} {height}" data-pivot="{pivot}">{shapes}</svg>\n'
         )
         return name
+
+    def template(self, bundle, name, markup):
+        self._files[f"{bundle}/{name}.xml"] = markup + "\n"
 
     def write(self, out_dir):
         """Writes every file, and removes those that only an earlier run made."""

@@ -49,7 +49,6 @@ class Facility:
     id: str
     opens_at: int  # agency level
     price: int  # of level 1; nominal for one that is there from the start
-    icons: str  # an emoji per look
     effects: tuple
     default: bool = False
     needs: tuple = ()  # further conditions of level 1
@@ -58,44 +57,44 @@ class Facility:
 
 
 def desk(number, opens_at, price):
-    return Facility(f"Hall_Desk{number}", opens_at, price, "📝 💻 🖥️", (new_desk,),
+    return Facility(f"Hall_Desk{number}", opens_at, price, (new_desk,),
                     needs=(facility_level(f"Hall_Desk{number - 1}"),) if number > 2 else (), opens_feature=number == 2)
 
 
 # In the order of the facility lists, which is roughly the order of buying.
 FACILITIES = [
-    Facility("Hall_Counter", 1, 90, "🛎️ ☎️ 🏵️", (online_orders, first_then("SubCounterDealDur", 0.2, 0.3)), default=True),
-    Facility("Hall_Desk1", 1, 70, "📝 💻 🖥️", (online_orders,), default=True),
-    Facility("Hall_Plant", 1, 50, "🌱 🪴 🌴", (online_orders,)),
+    Facility("Hall_Counter", 1, 90, (online_orders, first_then("SubCounterDealDur", 0.2, 0.3)), default=True),
+    Facility("Hall_Desk1", 1, 70, (online_orders,), default=True),
+    Facility("Hall_Plant", 1, 50, (online_orders,)),
     desk(2, 1, 240),
-    Facility("Hall_Trash", 1, 160, "🧺 🗑️ ♻️", (online_orders,), opens_feature=True),
-    Facility("Hall_DrinkShop", 1, 450, "🍋 🧋 🍹", (shop("Drink", 30, 5),)),
-    Facility("Hall_Floor", 1, 130, "🟫 🪵 💠", (online_orders, each("AddNormalCusHallMoveSpeed", 0.03)), default=True),
-    Facility("Hall_Carpet", 2, 650, "🧶 🟥 🌈", (online_orders,)),
+    Facility("Hall_Trash", 1, 160, (online_orders,), opens_feature=True),
+    Facility("Hall_DrinkShop", 1, 450, (shop("Drink", 30, 5),)),
+    Facility("Hall_Floor", 1, 130, (online_orders, each("AddNormalCusHallMoveSpeed", 0.03)), default=True),
+    Facility("Hall_Carpet", 2, 650, (online_orders,)),
     desk(3, 2, 1000),
-    Facility("Hall_FoodShop", 2, 1600, "🍪 🥐 🍰", (shop("Food", 70, 7),)),
-    Facility("Hall_Aircon", 3, 2400, "🎐 🌀 ❄️", (online_orders, each("AddSignSucCusConsumePCT", 400))),
+    Facility("Hall_FoodShop", 2, 1600, (shop("Food", 70, 7),)),
+    Facility("Hall_Aircon", 3, 2400, (online_orders, each("AddSignSucCusConsumePCT", 400))),
     desk(4, 3, 3200),
-    Facility("Hall_EquipShop", 3, 4500, "🧢 🎒 🧳", (shop("Equip", 150, 9),)),
-    Facility("Hall_Bookcase", 3, 16000, "🗺️ 📚 🌍", (online_orders,), needs=(facility_level("Hall_EquipShop"),),
+    Facility("Hall_EquipShop", 3, 4500, (shop("Equip", 150, 9),)),
+    Facility("Hall_Bookcase", 3, 16000, (online_orders,), needs=(facility_level("Hall_EquipShop"),),
              opens_feature=True),
     desk(5, 4, 15000),
     desk(6, 6, 60000),
-    Facility("Outside_TravelWall1", 1, 220, "🏠 🏪 🏨", (online_orders,), default=True),
-    Facility("Outside_OutsideCarpet", 1, 100, "👣 🟩 🌟", (online_orders,)),
-    Facility("Outside_Sign", 1, 360, "🪧 ✈️ 🌞", (each("SubSignCusIntv", 0.5),), opens_feature=True),
-    Facility("Outside_TravelDoor", 1, 150, "🚪 🔔 🎀", (first_then("AddOutsideQueueLimit", 0, 1), online_orders), default=True),
-    Facility("Outside_Road", 1, 120, "🪨 🧱 🛣️", (each("SubSpawnWanderCusIntv", 0.2), online_orders), default=True),
-    Facility("Outside_Mailbox", 1, 110, "📪 📬 📮", (each("AddLeafletLimit", 1), online_orders), default=True),
-    Facility("Outside_Sunshade", 2, 800, "🌂 ⛱️ 🎪", (online_orders, each("AddSubNatureConsumIntv", 1))),
-    Facility("Outside_AdsBoard", 2, 1300, "📌 🖼️ 📺", (each("SubSignCusIntv", 0.4), online_orders)),
-    Facility("Outside_CampingStarting", 3, 2800, "🔥 ⛺ 🏕️", (each("AddLeafletLimit", 2), online_orders), slot="Publicity"),
-    Facility("Outside_Station", 4, 20000, "🚏 🚌 🚉", (first_then("AddVehicleCusNumLimit", 6, 2),),
+    Facility("Outside_TravelWall1", 1, 220, (online_orders,), default=True),
+    Facility("Outside_OutsideCarpet", 1, 100, (online_orders,)),
+    Facility("Outside_Sign", 1, 360, (each("SubSignCusIntv", 0.5),), opens_feature=True),
+    Facility("Outside_TravelDoor", 1, 150, (first_then("AddOutsideQueueLimit", 0, 1), online_orders), default=True),
+    Facility("Outside_Road", 1, 120, (each("SubSpawnWanderCusIntv", 0.2), online_orders), default=True),
+    Facility("Outside_Mailbox", 1, 110, (each("AddLeafletLimit", 1), online_orders), default=True),
+    Facility("Outside_Sunshade", 2, 800, (online_orders, each("AddSubNatureConsumIntv", 1))),
+    Facility("Outside_AdsBoard", 2, 1300, (each("SubSignCusIntv", 0.4), online_orders)),
+    Facility("Outside_CampingStarting", 3, 2800, (each("AddLeafletLimit", 2), online_orders), slot="Publicity"),
+    Facility("Outside_Station", 4, 20000, (first_then("AddVehicleCusNumLimit", 6, 2),),
              needs=(world_map_open(), signed_routes(DISPATCH_ROUTES)), opens_feature=True),
 ]
 
 # Never bought: the upper floor shows the shop front's level, and the bus the station's.
-FOLLOWERS = {"Outside_TravelWall2": "🪟 🏘️ 🏙️", "Outside_Vehicle": "🚐 🚌 🚍"}
+FOLLOWERS = ("Outside_TravelWall2", "Outside_Vehicle")
 
 
 def price_of(facility, level):
@@ -110,16 +109,14 @@ def score_of(facility, level):
 def build(out):
     for facility in FACILITIES:
         levels = [look(facility.id, level) | purchase(facility, level) for level in LEVELS]
-        add_facility(out, facility.id, facility.icons, levels, facility.slot, IsShowEquip=1, IsDefault=int(facility.default),
+        add_facility(out, facility.id, levels, facility.slot, IsShowEquip=1, IsDefault=int(facility.default),
                      UnlockDesID=f"{facility.id}_Opens" if facility.opens_feature else "")
-    for facility_id, icons in FOLLOWERS.items():
-        add_facility(out, facility_id, icons, [look(facility_id, level) for level in LEVELS])
+    for facility_id in FOLLOWERS:
+        add_facility(out, facility_id, [look(facility_id, level) for level in LEVELS])
 
 
-def add_facility(out, facility_id, icons, levels, slot="", **keys):
+def add_facility(out, facility_id, levels, slot="", **keys):
     place, name = facility_id.split("_")
-    for number, emoji in enumerate(icons.split(), start=1):
-        out.sprite("equip", f"{facility_id}_Icon_{number}", emoji)
     out.add("ViewEquipCfgs", {
         "ID": facility_id, "Sorting": len(out.tables["ViewEquipCfgs"]) + 1, "DecType": slot or name,
         "ViewEquipType": "TravelHall" if place == "Hall" else "Outside", **keys, "EquipLVs": levels,
@@ -128,11 +125,11 @@ def add_facility(out, facility_id, icons, levels, slot="", **keys):
 
 def look(facility_id, level):
     number = (level - 1) // LEVELS_PER_LOOK + 1
-    text = "Hall_Desk" if facility_id.startswith("Hall_Desk") else facility_id
+    kind = "Hall_Desk" if facility_id.startswith("Hall_Desk") else facility_id
     return {
         "ID": f"{facility_id}_{level}", "Level": level, "NameID": f"{facility_id}_Name_{number}",
-        "DescriptionID": f"{text}_Des", "ItemIcon": f"{facility_id}_Icon_{number}",
-        "ItemPrefab": f"{facility_id}_Model_{number}",
+        "DescriptionID": f"{kind}_Des", "ItemIcon": f"{kind}_Icon_{number}",
+        "ItemPrefab": f"{kind}_Model_{number}",
     }
 
 
