@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hall/scene/Slot_ViewMain.h"
+
+class SceneSelectable;
+
+// The mailbox, which shows an envelope while there is unread mail.
+class Slot_ViewMain_MailBox : public Slot_ViewMain_Ins {
+  COMPONENT(Slot_ViewMain_MailBox, Slot_ViewMain_Ins, m_SelectAble, m_NewMailTip)
+
+ public:
+  void SetIns(bool isInit) override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void OnEquipChanged() override;
+  void Refresh();
+  void OnSelectUp();
+
+  Ref<SceneSelectable> m_SelectAble;
+  Ref<Node> m_NewMailTip;
+};
