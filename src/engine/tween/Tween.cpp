@@ -111,6 +111,12 @@ void Tween::KillAll(const Ref<Object>& target, bool complete) {
   }
 }
 
+void Tween::KillEverything() {
+  for (const auto& run : std::vector(Runs())) {
+    if (!run->nested) run->Kill();
+  }
+}
+
 bool Tween::IsActive() const { return Run() != nullptr; }
 
 bool Tween::IsPlaying() const {

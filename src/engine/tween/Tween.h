@@ -85,6 +85,7 @@ class Tween {
   void Complete(bool withInnerCallbacks = false) const;
   void Kill(bool complete = false) const;
   static void KillAll(const Ref<Object>& target, bool complete = false);
+  static void KillEverything();
 
   // False once it is killed, by whatever cause.
   bool IsActive() const;

@@ -1,0 +1,273 @@
+#include "app/GameMgr.h"
+
+#include "app/GameFactoryMgr.h"
+#include "app/GameRootMgr.h"
+#include "app/LanguageMgr.h"
+#include "app/MAudioMgr.h"
+#include "app/OnlineObserver.h"
+#include "app/RunTimeDataMapMgr.h"
+#include "app/UIMgr.h"
+#include "app/start/LogoTransition.h"
+#include "app/start/Window_Comics.h"
+#include "app/start/Window_SelectSpawnArea.h"
+#include "app/start/Window_Start.h"
+#include "app/update/CheckNewConfig.h"
+#include "app/update/Pop_NewConfig.h"
+#include "app/update/UpdateVersionHelper.h"
+#include "core/AssetBundleMgr.h"
+#include "core/CoroutineMgr.h"
+#include "core/DelayCallAction.h"
+#include "core/GetServerTime.h"
+#include "core/Log.h"
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "core/SqlMgr.h"
+#include "core/TimeHelper.h"
+#include "core/TimerMgr.h"
+#include "core/Tools.h"
+#include "core/views/ViewMgr.h"
+#include "data/GameDataMgr.h"
+#include "data/GameSettings.h"
+#include "data/goods/Bag.h"
+#include "data/goods/GoodsID.h"
+#include "data/save/GameDataSaveHelper.h"
+#include "data/unlocks/SystemUnlockHelper.h"
+#include "engine/input/TapSelector.h"
+#include "engine/tween/Tween.h"
+#include "hall/model/ViewHallUserData.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "tutorials/model/GuideUserData.h"
+#include "ui/screens/NotificationMgr.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/screens/StackPopMgr.h"
+#include "ui/screens/UITransitions.h"
+#include "ui/screens/WindowMgr.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+
+REGISTER(GameMgr)
+
+namespace {
+
+// What the title needs, and what the game needs besides.
+const std::vector<ABNames> mainLoadScheduleABL = {ABNames::font,  ABNames::ui,      ABNames::sounds,   ABNames::gamedatas,
+                                                  ABNames::guide, ABNames::lancher, ABNames::character};
+const std::vector<ABNames> mainViewLoadScheduleABL = {
+    ABNames::view_common,  ABNames::equip,          ABNames::view_main,         ABNames::view_hall,
+    ABNames::view_wordmap, ABNames::travelspoticon, ABNames::view_bustourgroup, ABNames::view_tourney};
+
+constexpr const char *kLoadData = "LoadData", *kStartGame = "StartGame", *kReStart = "IReStart";
+constexpr float kFirstTutorialDelay = 1, kTutorialStartSeconds = 0.1f;
+
+bool IsFirstTutorialComplete() { return GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide01); }
+
+// The chance is the one that the version service gave in the run before.
+bool IsShowSplashAd() {
+  const int percent = Preferences::GetInt(UpdateVersionHelper::kSplashChancePreference);
+  LogInfo(fmt::format("==SplashAd概率:{}", percent));
+  return percent >= 100 || (percent > 0 && Random::Range(0, 100) < percent);
+}
+
+void InitManagers() {
+  RunTimeDataMapMgr::Instance()->Init();
+  CoroutineMgr::Instance()->Init();
+  NotBuilt("ObjFor25DMgr.Init");
+  TimerMgr::Instance()->Init();
+  NotBuilt("AdsPlayMgr.Init");
+  MAudioMgr::Instance()->Init();
+  LanguageMgr::Instance()->Init();
+  UIMgr::Instance()->Init();
+  WindowMgr::Instance()->Init();
+  PopMgr::Instance()->Init();
+  StackPopMgr::Instance()->Init();
+  NotificationMgr::Instance()->Init();
+  ViewMgr::Instance()->Init();
+  GameDataSaveHelper::Start();
+  NotBuilt("MStatistics.Init");
+  NotBuilt("MLocalNotificationMgr.Init");
+}
+
+// The first tutorial starts over when it was left unfinished, and needs these full.
+void RefillTutorialSupplies() {
+  Bag::GetGoods(GoodsID::ID_Leaflet)->SetDefault();
+  GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning()->HallSpeedMax));
+}
+
+void RedDotInit() { NotBuilt("ReddotMgr.Init"); }
+
+void OnGameRevealed() {
+  if (!GameDataMgr::Instance()->IsInitUserData) return;  // A restart came in between.
+  AssetBundleMgr::Instance()->Unload(ABNames::lancher, true);
+  if (IsFirstTutorialComplete()) GameObserverMgr::Instance()->OnlineObserver->CaluteOfflineSignCus();
+}
+
+void FocusFirstView() { NotBuilt("BaseSceneNode.Focus"); }
+
+void ClearSceneAndScreens() {
+  TapSelector::ClearRestriction();
+  Tween::KillEverything();
+  NotBuilt("ObjFor25DMgr.Clear");
+  GameFactoryMgr::Instance()->Clear();
+  SystemUnlockHelper::Clear();
+  DelayCallAction::Instance()->RemoveAllCoroutine();
+  NotBuilt("GuideManager.Clear");
+  ViewMgr::Instance()->Clear();
+  GameObserverMgr::Instance()->Clear();
+  NotificationMgr::Instance()->Clear();
+  StackPopMgr::Instance()->Clear();
+  PopMgr::Instance()->Clear();
+  WindowMgr::Instance()->Clear();
+  UIMgr::Instance()->Clear();
+  LanguageMgr::Instance()->Clear();
+  NotBuilt("AdsPlayMgr.Clear");
+}
+
+void ClearServicesAndData() {
+  CoroutineMgr::Instance()->Clear();
+  TimerMgr::Instance()->Clear();
+  MAudioMgr::Instance()->Clear();
+  MEventCentre::RemoveAll();
+  NotBuilt("ReddotMgr.Clear");
+  RunTimeDataMapMgr::Instance()->Clear();
+  GameDataMgr::Instance()->Clear();
+  GameDataSaveHelper::Stop();
+  SqlMgr::Instance()->Clear();
+  Bag::Clear();
+}
+
+}  // namespace
+
+void GameMgr::OnCreated() {
+  s_Instance = this;
+  NotBuilt("CosMgr.Init, Authentication_Flow.Init and ShowPrivacyPop");
+  ShowLogo();
+}
+
+void GameMgr::FrameTick() {
+  GameDataMgr::Instance()->Update(Time::DeltaTime());
+  TimerMgr::Instance()->Update();
+}
+
+void GameMgr::OnAppPause(bool paused) {
+  MEventCentre::Broadcast(paused ? MEventType::OnLeaveGame_NoArgs : MEventType::OnComeBackInGame_NoArgs);
+  Log::i(paused ? "=====>离开游戏" : "=====>回到游戏");
+  if (!paused) return;
+  // The app may never come back.
+  GameDataMgr::Instance()->SaveWaiteSaveData();
+  GameDataSaveHelper::Flush();
+}
+
+void GameMgr::ShowLogo() {
+  Tools::GetIdfa();
+  NotBuilt("KSDK.Init, ThinkingAnalyticsBridge.Init, RangersAppLog.Init");
+  Init();
+  if (const Ref<LogoTransition> logo = LogoTransition::Create()) {
+    logo->onComplete = Bind(this, [this] { isLogoTransComplete = true; });
+  }
+}
+
+void GameMgr::Init() {
+  GetServerTime::DataStandardTime();
+  NotBuilt(fmt::format("KSDK.IsShowSplashAd = {}", IsShowSplashAd()));
+  StartRoutine(MainLoadSchedule());
+  UpdateVersionHelper::StartGetVersionInfo();
+}
+
+Routine GameMgr::MainLoadSchedule() {
+  co_await AssetBundleMgr::Instance()->Init();
+  co_await LoadABRes(mainLoadScheduleABL);
+  CheckNewConfig::Instance()->Init();
+  GameDataMgr::Instance()->Init();
+  co_await IInit();
+}
+
+// A load that fails has stopped the host with a message, so here and in LoadData the chain just ends.
+Routine GameMgr::IInit() {
+  co_await GameDataMgr::Instance()->InitConfigData();
+  if (!GameDataMgr::Instance()->IsInitConfig) co_return;
+  co_await LoadABRes(mainLoadScheduleABL);
+  InitManagers();
+  co_await WaitUntil([this] { return isLogoTransComplete; });
+  if (!Window_Start::Open()) co_return Host::Fail("The template \"Window_Start\" is missing or damaged.");
+  CheckNewConfig::Instance()->Check([](bool hasNewTables) {
+    if (hasNewTables) Pop_NewConfig::Open();
+  });
+}
+
+Routine GameMgr::LoadABRes(std::vector<ABNames> bundles) {
+  const auto remaining = std::make_shared<size_t>(bundles.size());
+  for (const ABNames bundle : bundles) AssetBundleMgr::Instance()->LoadABAsync(bundle, [remaining] { --*remaining; });
+  co_await WaitUntil([remaining] { return *remaining == 0; });
+}
+
+void GameMgr::LoadEntryGameData() { StartRoutine(kLoadData, LoadData()); }
+
+Routine GameMgr::LoadData() {
+  TimeHelper::Instance()->Init();
+  co_await LoadABRes(mainViewLoadScheduleABL);
+  co_await GameDataMgr::Instance()->InitUserData();
+  if (!GameDataMgr::Instance()->IsInitUserData) co_return;
+  NotBuilt("MStatistics.OnRegister, UserSetOnceOnRegister, OnLogin");
+  if (!IsFirstTutorialComplete()) RefillTutorialSupplies();
+
+  const Ref<UITransitions> curtain = UITransitions::Instance();
+  if (!Window_Comics::WasSeen()) {
+    curtain->Hide();
+    co_await Window_Comics::Open()->Complete();
+  }
+  if (!GameDataMgr::_RouteUserData()->spawnAreaID().empty()) co_return BeginGame();
+
+  if (curtain->IsPlay) curtain->Hide();
+  co_await Window_SelectSpawnArea::Open()->Complete();
+  NotBuilt("MStatistics.UserSetOnceOnCreateRole");
+  curtain->Play(Bind(this, &GameMgr::BeginGame));
+}
+
+void GameMgr::BeginGame() {
+  if (GameDataMgr::Instance()->IsInitUserData) StartRoutine(kStartGame, StartGame());
+}
+
+Routine GameMgr::StartGame() {
+  const auto routes = GameDataMgr::_RouteUserData();
+  GameDataMgr::SpawnAreaCfgs()->SpawnAreaOrderPlace(routes->spawnAreaID(), routes->countryID());
+  GameFactoryMgr::Instance()->Init();
+  NotBuilt("CustomerFactory.IPreLoadCusSkin");
+
+  GameObserverMgr::Instance()->Init();
+  RedDotInit();
+  GameDataMgr::OnAllUserDataLoaded();
+  GameObserverMgr::Instance()->Start();
+  co_await LoadGameScene();
+
+  IsGameInied = true;
+  MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
+  UITransitions::Instance()->Hide(&OnGameRevealed);
+  co_await IGuideIfNeed();
+  NotBuilt("StoryChatObserver.CheckHaveMainSpotStory");
+}
+
+Routine GameMgr::LoadGameScene() {
+  NotBuilt("ViewMgr.Open of View_Main and View_Hall");
+  co_await NextFrame();
+}
+
+Routine GameMgr::IGuideIfNeed() {
+  FocusFirstView();
+  co_await WaitSeconds(kFirstTutorialDelay);
+  NotBuilt("GuideManager.StartGuide(Guide01), then wait while IsGuiding");
+  co_await WaitSeconds(kTutorialStartSeconds);
+}
+
+void GameMgr::ReStart() {
+  UITransitions::Instance()->Play(Bind(this, [this] { StartRoutine(kReStart, IReStart()); }));
+}
+
+Routine GameMgr::IReStart() {
+  StopRoutine(kLoadData);
+  StopRoutine(kStartGame);
+  ClearSceneAndScreens();
+  co_await WaitUntil([] { return GameRootMgr::Instance()->node()->ChildCount() == 0; });
+  ClearServicesAndData();
+  co_await IInit();
+  UITransitions::Instance()->Hide();
+}

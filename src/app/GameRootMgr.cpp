@@ -1,0 +1,21 @@
+#include "app/GameRootMgr.h"
+
+#include "app/UIMgr.h"
+#include "engine/render/Camera.h"
+
+REGISTER(GameRootMgr)
+
+namespace {
+
+constexpr Vector2 kOutside{0, -50};
+
+Ref<Node> CameraNode() { return UIMgr::Instance()->uiCamera->node(); }
+
+}  // namespace
+
+void GameRootMgr::MoveCameraOutside() {
+  mainCameraX = CameraNode()->Position().x;
+  CameraNode()->SetPosition(kOutside);
+}
+
+void GameRootMgr::ResetCamera() { CameraNode()->SetPosition(Vector2(mainCameraX, 0)); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "progression/observers/BaseObserver.h"
+
+// Notes when the game last ran, grants what accrued while it did not, and restarts it after a long absence.
+class OnlineObserver : public BaseObserver {
+ public:
+  OnlineObserver();
+
+  // At every game start and every return to the app.
+  void Start() override;
+  // Spawns the customers who came meanwhile, once the street and the hall can be seen.
+  void CaluteOfflineSignCus();
+
+  // Unix seconds, to within five; the first read stores the present.
+  int64_t lastOnlineTime() const;
+  // Seconds played, in steps of five.
+  int64_t gameTotalTime() const;
+
+ private:
+  void Clear() override;
+  void ReStartRecord();
+  void RecordTick();
+  void CaluteOfflineInBusCus();
+  void CaluteOfflineExplorePower();
+  void OnComeBackInGame_NoArgs();
+  int64_t SecondsAway() const;
+  // 0 for an interval that is not positive.
+  float IntervalsAway(float interval) const;
+
+  int64_t lastOfflineTime = 0;
+};

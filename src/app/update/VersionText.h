@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// Makes the label beside it show the version. In a development build a tap on it opens the developer panel.
+class VersionText : public Component {
+  COMPONENT(VersionText, Component)
+  METHODS(ClickDevBtn)
+
+ public:
+  void OnFirstFrame() override;
+  void ClickDevBtn();
+};

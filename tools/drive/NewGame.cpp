@@ -1,0 +1,67 @@
+#include "drive/NewGame.h"
+
+#include "app/GameMgr.h"
+#include "drive/DriveFailure.h"
+#include "drive/Driver.h"
+#include "drive/script/ScriptCommand.h"
+#include "drive/script/Words.h"
+#include "tutorials/model/GuideCfgs.h"
+#include "tutorials/model/GuideUserData.h"
+
+namespace {
+
+void TapStart(Driver& driver) {
+  driver.Until("visible Window_Start/StartPrompt");
+  driver.Tap("Window_Start/Start");
+  driver.Until("hidden Window_Start");
+}
+
+void AwaitGame(Driver& driver) {
+  driver.Until([] { return GameMgr::IsGameInied; });
+  driver.Until("hidden UITransitions/Curtain");
+}
+
+// `complete-tutorials [Guide01 ...]`
+const ScriptCommand kCompleteTutorials("complete-tutorials", [](Driver&, Words& words) {
+  std::vector<GuideGroupType> tutorials;
+  while (!words.AtEnd()) {
+    const std::string name = words.Take("a tutorial");
+    if (!ParseText(name, tutorials.emplace_back())) throw DriveFailure("there is no tutorial " + name);
+  }
+  CompleteTutorials(tutorials);
+});
+
+}  // namespace
+
+void ReachTitle(Driver& driver) {
+  Preferences::SetInt("IsAgreement", 1);
+  driver.LoadScene();
+  driver.Until("visible Window_Start/StartPrompt");
+}
+
+void StartNewGame(Driver& driver, bool withTutorials) {
+  ReachTitle(driver);
+  TapStart(driver);
+  driver.Tap("Window_Comics.UIBtn_Skip");
+  if (!withTutorials) CompleteTutorials();
+  driver.Until("hidden Window_Comics");
+  driver.Tap("Window_SelectSpawnArea.m_UIBtn_MakeSure");
+  driver.Tap("Pop_CommonTip.m_UIBtn_Agreen");
+  AwaitGame(driver);
+}
+
+void ContinueGame(Driver& driver) {
+  TapStart(driver);
+  AwaitGame(driver);
+}
+
+void CompleteTutorials(std::vector<GuideGroupType> tutorials) {
+  const auto progress = GameDataMgr::_GuideUserData();
+  if (tutorials.empty()) {
+    tutorials = EnumValues<GuideGroupType>();
+    std::erase(tutorials, GuideGroupType::Null);
+    for (const auto& step : GameDataMgr::GuideCfgs()->datas) progress->SetGuideIdComplete(step->ID);
+  }
+  for (const GuideGroupType tutorial : tutorials) progress->model()->SetGuideComplete(EnumName(tutorial));
+  progress->SaveData();
+}
