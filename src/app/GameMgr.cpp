@@ -7,6 +7,8 @@
 #include "app/OnlineObserver.h"
 #include "app/RunTimeDataMapMgr.h"
 #include "app/UIMgr.h"
+#include "app/hud/Window_Main.h"
+#include "app/jumps/JumpHelper.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
 #include "app/start/Window_SelectSpawnArea.h"
@@ -37,6 +39,8 @@
 #include "hall/model/ViewHallUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "tutorials/model/GuideUserData.h"
+#include "ui/scene/BaseSceneNode.h"
+#include "ui/scene/ObjFor25D.h"
 #include "ui/screens/NotificationMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
@@ -50,8 +54,9 @@ REGISTER(GameMgr)
 namespace {
 
 // What the title needs, and what the game needs besides.
-const std::vector<ABNames> mainLoadScheduleABL = {ABNames::font,  ABNames::ui,      ABNames::sounds,   ABNames::gamedatas,
-                                                  ABNames::guide, ABNames::lancher, ABNames::character};
+const std::vector<ABNames> mainLoadScheduleABL = {ABNames::font,      ABNames::ui,    ABNames::sounds,
+                                                  ABNames::gamedatas, ABNames::guide, ABNames::lancher,
+                                                  ABNames::character};
 const std::vector<ABNames> mainViewLoadScheduleABL = {
     ABNames::view_common,  ABNames::equip,          ABNames::view_main,         ABNames::view_hall,
     ABNames::view_wordmap, ABNames::travelspoticon, ABNames::view_bustourgroup, ABNames::view_tourney};
@@ -71,7 +76,7 @@ bool IsShowSplashAd() {
 void InitManagers() {
   RunTimeDataMapMgr::Instance()->Init();
   CoroutineMgr::Instance()->Init();
-  NotBuilt("ObjFor25DMgr.Init");
+  ObjFor25DMgr::Instance()->Init();
   TimerMgr::Instance()->Init();
   NotBuilt("AdsPlayMgr.Init");
   MAudioMgr::Instance()->Init();
@@ -101,12 +106,21 @@ void OnGameRevealed() {
   if (IsFirstTutorialComplete()) GameObserverMgr::Instance()->OnlineObserver->CaluteOfflineSignCus();
 }
 
-void FocusFirstView() { NotBuilt("BaseSceneNode.Focus"); }
+// The first tutorial begins in the hall.
+void FocusFirstView() {
+  const bool isEstablished = IsFirstTutorialComplete();
+  if (const Ref<ViewBase> hall = ViewMgr::Instance()->Find("View_Hall"); hall && isEstablished) {
+    if (const Ref<Node> tutorialProp = hall->node()->FindDescendant("Void_0")) tutorialProp->SetActive(false);
+  }
+  BaseSceneNode::FocusView(isEstablished ? EGameView::View_Main : EGameView::View_Hall);
+}
 
 void ClearSceneAndScreens() {
   TapSelector::ClearRestriction();
   Tween::KillEverything();
-  NotBuilt("ObjFor25DMgr.Clear");
+  JumpHelper::Clear();
+  Window_Main::OpenAllBtnTouch();
+  ObjFor25DMgr::Instance()->Clear();
   GameFactoryMgr::Instance()->Clear();
   SystemUnlockHelper::Clear();
   DelayCallAction::Instance()->RemoveAllCoroutine();

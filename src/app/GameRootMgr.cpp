@@ -2,6 +2,7 @@
 
 #include "app/UIMgr.h"
 #include "engine/render/Camera.h"
+#include "ui/scene/ScenesNavigation.h"
 
 REGISTER(GameRootMgr)
 
@@ -12,6 +13,15 @@ constexpr Vector2 kOutside{0, -50};
 Ref<Node> CameraNode() { return UIMgr::Instance()->uiCamera->node(); }
 
 }  // namespace
+
+void GameRootMgr::OnCreated() {
+  s_Instance = this;
+  _Navigation = MakeShared<ScenesNavigation>();
+}
+
+void GameRootMgr::OnEnabled() { _Navigation->AddListener(); }
+
+void GameRootMgr::OnDisabled() { _Navigation->RemoveListener(); }
 
 void GameRootMgr::MoveCameraOutside() {
   mainCameraX = CameraNode()->Position().x;

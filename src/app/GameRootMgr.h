@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 
-// The parent of the scene views.
+class ScenesNavigation;
+
+// The parent of the scene views; it listens for swipes between them.
 class GameRootMgr : public Component {
   COMPONENT(GameRootMgr, Component)
 
@@ -14,9 +16,12 @@ class GameRootMgr : public Component {
   void MoveCameraOutside();
   void ResetCamera();
 
-  void OnCreated() override { s_Instance = this; }
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   static inline Ref<GameRootMgr> s_Instance;
+  Shared<ScenesNavigation> _Navigation;
   float mainCameraX = 0;
 };

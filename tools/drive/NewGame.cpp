@@ -26,7 +26,9 @@ const ScriptCommand kCompleteTutorials("complete-tutorials", [](Driver&, Words& 
   std::vector<GuideGroupType> tutorials;
   while (!words.AtEnd()) {
     const std::string name = words.Take("a tutorial");
-    if (!ParseText(name, tutorials.emplace_back())) throw DriveFailure("there is no tutorial " + name);
+    const auto tutorial = ParseEnum<GuideGroupType>(name);
+    if (!tutorial) throw DriveFailure("there is no tutorial " + name);
+    tutorials.push_back(*tutorial);
   }
   CompleteTutorials(tutorials);
 });

@@ -2,6 +2,7 @@
 
 #include "app/MAudioMgr.h"
 #include "core/DelayCallAction.h"
+#include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
 #include "data/player/TempUserData.h"

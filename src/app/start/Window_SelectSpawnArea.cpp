@@ -2,6 +2,7 @@
 
 #include "app/UIMgr.h"
 #include "core/Collections.h"
+#include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
 #include "core/StringUtil.h"
@@ -129,7 +130,8 @@ void Window_SelectSpawnArea::RefreshSelectAreaAndNamedUI() {
   m_Sol_AreaSelect->SetActive(false);
   // The cells are kept, since the tap that ends the editing of the name may be pressing one of them.
   for (size_t i = 0; i < m_SpawnAreaInfos.size(); ++i) {
-    if (i == m_SolAreaSelectL.size()) m_SolAreaSelectL.push_back(Instantiate(m_Sol_AreaSelect, m_Tran_AreaSelectContent));
+    if (i == m_SolAreaSelectL.size())
+      m_SolAreaSelectL.push_back(Instantiate(m_Sol_AreaSelect, m_Tran_AreaSelectContent));
     m_SolAreaSelectL[i]->SetActive(true);
     m_SolAreaSelectL[i]->Init(this, m_SpawnAreaInfos[i]);
   }

@@ -4,6 +4,7 @@
 #include "app/MAudioMgr.h"
 #include "app/update/UpdateVersionHelper.h"
 #include "core/DelayCallAction.h"
+#include "core/ExtendMethods.h"
 #include "core/GetServerTime.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
@@ -23,11 +24,14 @@ constexpr float kPromptDelay = 0.1f;
 
 }  // namespace
 
-Ref<Window_Start> Window_Start::Open() { return WindowMgr::Instance()->Open<Window_Start>({}, false, ABNames::lancher); }
+Ref<Window_Start> Window_Start::Open() {
+  return WindowMgr::Instance()->Open<Window_Start>({}, false, ABNames::lancher);
+}
 
 void Window_Start::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
-  for (const std::string& permission : SplitText(Tools::GetPermisions(), ',')) Log::i("收到需要请求的权限:" + permission);
+  for (const std::string& permission : SplitText(Tools::GetPermisions(), ','))
+    Log::i("收到需要请求的权限:" + permission);
   NotBuilt("Authentication_Flow.ShowAuthenticationPop");
   NotBuilt("MStatistics.OnTutorial GuideReportID_0");
 }

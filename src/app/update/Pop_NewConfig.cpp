@@ -1,6 +1,7 @@
 #include "app/update/Pop_NewConfig.h"
 
 #include "app/update/CheckNewConfig.h"
+#include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"

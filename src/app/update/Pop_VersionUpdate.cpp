@@ -1,6 +1,7 @@
 #include "app/update/Pop_VersionUpdate.h"
 
 #include "app/update/UpdateVersionHelper.h"
+#include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
 #include "core/StringUtil.h"
 #include "ui/Widgets.h"
