@@ -11,8 +11,10 @@
 #include "data/goods/InBagItemUserData.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
+#include "data/shell/RedDotUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "support/LoadBundles.h"
+#include "ui/reddot/ReddotMgr.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ void GameDataTest::StartRun() {
   if (!GameDataMgr::AsyncLoadUserData()) throw std::runtime_error(Host::FailureMessage());
   data->IsInitConfig = data->IsInitUserData = true;
   GameDataMgr::OnAllUserDataLoaded();
+  ReddotMgr::Instance()->Init(GameDataMgr::_RedDotUserData(), nullptr);
 }
 
 void GameDataTest::EndRun() {
@@ -55,6 +58,7 @@ void GameDataTest::EndRun() {
   GameDataMgr::Instance()->Clear();
   GameDataSaveHelper::Stop();
   SqlMgr::Instance()->Clear();
+  ReddotMgr::Instance()->Clear();
   Bag::Clear();
   SystemUnlockHelper::Clear();
   LanguageMgr::Instance()->Clear();

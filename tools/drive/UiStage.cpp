@@ -5,7 +5,9 @@
 #include "app/UIMgr.h"
 #include "core/DelayCallAction.h"
 #include "data/GameDataMgr.h"
+#include "data/shell/RedDotUserData.h"
 #include "drive/DriveFailure.h"
+#include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/NotificationMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
@@ -33,6 +35,7 @@ void StartUiStage() {
   MAudioMgr::Instance()->Init();
   LanguageMgr::Instance()->Init();
   UIMgr::Instance()->Init();
+  ReddotMgr::Instance()->Init(GameDataMgr::_RedDotUserData(), nullptr);
   WindowMgr::Instance()->Init();
   PopMgr::Instance()->Init();
   StackPopMgr::Instance()->Init();

@@ -35,7 +35,7 @@ class ReddotMgr : public Singleton<ReddotMgr> {
   void MarkReddot(RedDotTypes key, bool state, const std::string& tag = kDefaultDotTag) {
     MarkReddot(EnumName(key), state, tag);
   }
-  // Clears every tag of a leaf.
+  // Clears every tag of a leaf. A record that resets itself while it loads comes before Init, which then catches up.
   void ClearKey(const std::string& key);
   void ClearKey(RedDotTypes key) { ClearKey(EnumName(key)); }
   bool GetKeyState(const std::string& key);
@@ -66,5 +66,6 @@ class ReddotMgr : public Singleton<ReddotMgr> {
 
   OrderedMap<std::string, Shared<ReddotNode>> m_ReddotNodeDic;
   Shared<RedDotData> _reddotData;
+  std::set<std::string> m_ClearedBeforeInit;
   bool m_IsInit = false;
 };
