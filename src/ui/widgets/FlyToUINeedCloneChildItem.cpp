@@ -1,0 +1,5 @@
+#include "ui/widgets/FlyToUINeedCloneChildItem.h"
+
+#include "ui/widgets/KVImage.h"
+
+REGISTER(FlyToUINeedCloneChildItem)
