@@ -1,6 +1,7 @@
 #include "ui/widgets/CenterListItem.h"
 
 #include "core/Collections.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/ScrollView.h"
 
@@ -55,7 +56,7 @@ std::vector<Ref<Node>> CenterListItem::Cells() const {
 }
 
 float CenterListItem::TargetX(int index) const {
-  const float width = (m_CellPre ? m_CellPre : Cells().at(0))->Size().x;
+  const float width = (m_CellPre ? Ref<Node>(m_CellPre) : Cells().at(0))->Size().x;
   const float firstCellLeft = m_HLG->node()->LocalRect().min.x + m_HLG->padding.left;
   return -(firstCellLeft + (width + m_HLG->gap) * static_cast<float>(index) + width / 2);
 }

@@ -1,7 +1,7 @@
 #include "ui/widgets/ConditionTemplete.h"
 
+#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "data/conditions/ConditionHelper.h"
 #include "ui/Widgets.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -39,7 +39,7 @@ bool ConditionTemplete::CanJump() const { return m_IsShowJump && jump && jump->C
 
 void ConditionTemplete::Jump() {
   if (!CanJump()) return;
-  NotBuilt("JumpHelper::Jump");
+  JumpHelper::Jump(*jump);
   onClick(this);
 }
 

@@ -23,7 +23,7 @@ void MyLineDrawer::AddSegment(Mesh& mesh, Vector2 start, Vector2 end) const {
   const Vector2 along = Normalized(end - start) * radio;
   const Vector2 left(-along.y, along.x);
   const int first = mesh.AddVertex(start + left, color);
-  for (const Vector2 corner : {start - left, end + left, end - left}) mesh.AddVertex(corner, color);
+  for (const Vector2& corner : {start - left, end + left, end - left}) mesh.AddVertex(corner, color);
   mesh.AddTriangle(first, first + 1, first + 2);
   mesh.AddTriangle(first + 2, first + 3, first + 1);
   AddCap(mesh, start, start - left, start + left);

@@ -4,6 +4,7 @@
 #include "characters/CharacterSkin.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/RoleCfgs.h"
+#include "hall/scene/IUsableSlot.h"
 #include "ui/widgets/WidgetHelpers.h"
 
 REGISTER(UICharacter)
@@ -13,8 +14,8 @@ void UICharacter::SetRoleId(const std::string& id) {
 }
 
 void UICharacter::SetRoleDir(EAgentDir dir) {
-  if (dir == EAgentDir{0}) m_Content->SetLocalScale(1);
-  if (dir == EAgentDir{1}) m_Content->SetLocalScale(Vector3(-1, 1, 1));
+  if (dir == EAgentDir::Left) m_Content->SetLocalScale(1);
+  if (dir == EAgentDir::Right) m_Content->SetLocalScale(Vector3(-1, 1, 1));
 }
 
 void UICharacter::Rebuild() {

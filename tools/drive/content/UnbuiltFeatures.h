@@ -4,16 +4,11 @@
 
 // Features whose templates, sprites and sounds the content check passes over. Take one out when it is built.
 inline constexpr std::string_view kUnbuiltFeatures[] = {
-    "goods widgets",
-
     "red dots",
 
     "street",
 
     "hall",
 
-    "world map",
-    "bus tour",
-    "timed games",
-    "tourney",
+    "world map", "bus tour", "timed games", "tourney",
 };
