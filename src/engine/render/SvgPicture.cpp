@@ -60,6 +60,12 @@ void ExpandUses(pugi::xml_node root) {
   }
 }
 
+// The rasteriser takes the end of a group inside <defs> for that of the group around it, and loses its style.
+void DropDefinedGroups(pugi::xml_node root) {
+  const auto isDefinedGroup = [](pugi::xml_node node) { return Is(node, "g") && Is(node.parent(), "defs"); };
+  while (pugi::xml_node group = root.find_node(isDefinedGroup)) group.parent().remove_child(group);
+}
+
 // The rasteriser lets an element's opacity replace its group's, where the two should multiply.
 void MultiplyOpacities(pugi::xml_node parent, float opacity) {
   for (pugi::xml_node child : parent.children()) {
@@ -118,6 +124,7 @@ SvgPicture::SvgPicture(std::string source) : m_Source(std::move(source)) {
   const pugi::xml_node root = document.child("svg");
   ReadRoot(root);
   ExpandUses(root);
+  DropDefinedGroups(root);
   CollectLabels(root, {}, 1);
   m_Shapes = WriteShapes(root);
 }

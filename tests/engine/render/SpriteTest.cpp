@@ -71,6 +71,13 @@ TEST_F(SpriteTest, GradientsAndCopiesFollowTheirShapes) {
   EXPECT_EQ(ColorAt(-100, 30), kBackground);
 }
 
+TEST_F(SpriteTest, ACopiedGroupTakesTheStyleAroundIt) {
+  AddArt("Row.svg", R"(<svg width="100" height="100"><g fill="#00f">
+    <defs><g id="pane"><rect width="100" height="100"/></g></defs><use href="#pane"/></g></svg>)");
+  Build("<SpriteRenderer sprite='Row'/>");
+  EXPECT_EQ(ColorAt(0, 0), kBlue);
+}
+
 TEST_F(SpriteTest, NineSlicingKeepsTheBorders) {
   AddArt("Frame.svg", R"(<svg width="30" height="30" data-slice="10">
     <rect width="30" height="30" fill="#ff0000"/><rect x="10" y="10" width="10" height="10" fill="#00ff00"/></svg>)");
