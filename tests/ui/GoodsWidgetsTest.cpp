@@ -1,8 +1,9 @@
+#include "app/jumps/JumpHelper.h"
 #include "core/Collections.h"
-#include "support/WidgetTest.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemUserData.h"
 #include "engine/templates/Theme.h"
+#include "support/WidgetTest.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
@@ -117,6 +118,19 @@ TEST_F(GoodsWidgets, AMissingConditionCountsAsMet) {
   row->InitData(nullptr).RefreshUI();
   EXPECT_EQ(row->msg, "");
   driver.Expect("visible Tran_UnlockContent and hidden Tran_LockContent and hidden Go");
+}
+
+TEST_F(GoodsWidgets, OnlyAnUnmetConditionOffersItsJump) {
+  const auto row = Show<ConditionTemplete>(R"(<ConditionRow width="500"/>)");
+  const DefaultJump jump(EJumpType::JumpToAgentLvL);
+  row->InitData(nullptr, &jump, "Reach level 2").RefreshUI();
+  driver.Expect("hidden Go");
+  row->isMeet = false;
+  row->RefreshUI();
+  driver.Until("tappable Go", 0.1);
+  row->m_IsShowJump = false;
+  row->RefreshUI();
+  driver.Expect("hidden Go");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void ConditionTemplete::RefreshUI() {
 
 void ConditionTemplete::OnEnabled() { ::SetOnClick(UIBtn_JumpButton, Bind(this, &ConditionTemplete::Jump)); }
 
-bool ConditionTemplete::CanJump() const { return m_IsShowJump && jump && jump->CheckCanJump(); }
+bool ConditionTemplete::CanJump() const { return m_IsShowJump && jump && JumpHelper::CheckCanJump(*jump); }
 
 void ConditionTemplete::Jump() {
   if (!CanJump()) return;
