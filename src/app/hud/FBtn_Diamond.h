@@ -15,7 +15,7 @@ class FBtn_Diamond : public GoodsCounter<FBtn_Diamond> {
   Ref<Node> GetMoveTarget() const override;
 
  private:
-  std::string goodsId() const override { return "goods_diamond"; }
+  std::string goodsId() const override { return GoodsID::ID_Diamond; }
   Ref<KVText> amountText() const override { return m_KVTxt_DiamondAmount; }
 
   Ref<KVText> m_KVTxt_DiamondAmount;

@@ -15,7 +15,7 @@ class FBtn_Money : public GoodsCounter<FBtn_Money> {
   Ref<Node> GetMoveTarget() const override;
 
  private:
-  std::string goodsId() const override { return "goods_money"; }
+  std::string goodsId() const override { return GoodsID::ID_Money; }
   Ref<KVText> amountText() const override { return m_KVTxt_CashAmount; }
 
   Ref<KVText> m_KVTxt_CashAmount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MEventCentre.h"
+#include "data/goods/GoodsID.h"
 #include "ui/hud/FuncButton.h"
 
 // Shows how much of one goods is in the bag: at once the first time, and from then on by counting up or down.

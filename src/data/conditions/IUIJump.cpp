@@ -1,8 +1,5 @@
 #include "data/conditions/IUIJump.h"
 
-#include "core/NotBuilt.h"
+#include "app/jumps/JumpHelper.h"
 
-bool IUIJump::CheckCanJump() const {
-  NotBuilt("JumpHelper.CheckCanJump");
-  return false;
-}
+bool IUIJump::CheckCanJump() const { return JumpHelper::CheckCanJump(*this); }

@@ -1,5 +1,6 @@
 #include "hall/model/AffectUserData.h"
 
+#include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
@@ -76,5 +77,5 @@ void AffectUserData::SetAddAssMoveSpeed(const std::string& id, float value) {
 }
 
 void AffectUserData::ShowMainScoreGainSince(int64_t earlierScore) const {
-  if (mainTAScore() > earlierScore) NotBuilt("FBtn_TravelLv.AddAScoreChange");
+  FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kAgencyScore, mainTAScore() - earlierScore);
 }

@@ -1,5 +1,6 @@
 #include "progression/model/DailyMissionUserDataArgs.h"
 
+#include "ui/reddot/ReddotMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
@@ -60,7 +61,7 @@ bool DailyMissionUserDatasArgs::ClaimAwards() {
 }
 
 void DailyMissionUserDataArgs::GenNewMissions() {
-  NotBuilt("ReddotMgr.ClearKey Mission_Task_Complete");
+  ReddotMgr::Instance()->ClearKey(RedDotTypes::Mission_Task_Complete);
   _ExcuteMissions.clear();
 
   std::set<std::string> usedKinds;

@@ -1,5 +1,7 @@
 #include "tourguides/model/TGUserData.h"
 
+#include "app/hud/FBtn_TravelLv.h"
+#include "ui/reddot/ReddotMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
@@ -40,7 +42,7 @@ bool TGUserDataArgs::CanLvUp() const {
 
 void TGUserDataArgs::SetTGNotNew() {
   m_IsNew = false;
-  NotBuilt("ReddotMgr.MarkReddot: TourGuide_Find off for " + m_ID);
+  ReddotMgr::Instance()->MarkReddot(RedDotTypes::TourGuide_Find, false, m_ID);
   SaveGuides();
 }
 
@@ -111,7 +113,7 @@ void TGUserData::SetTGLv(const std::string& guideId, int64_t level) {
   if (level >= 2) ActionCondDataHelper::totalUpLvTGCount.Add(1);
   MEventCentre::Broadcast(MEventType::OnTGLvChangeArgs, OnCommonStringArgs{guideId});
   if (level >= 2 || !IsDefaultGuide(guideId)) {
-    NotBuilt(fmt::format("FBtn_TravelLv.AddAScoreChange(3, {})", GetTotalTGScore() - scoreBefore));
+    FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kGuideScore, GetTotalTGScore() - scoreBefore);
   }
 }
 

@@ -26,7 +26,7 @@ class FlyIn {
  private:
   Ref<BaseFuncButton> Button() const { return *m_LiveButton; }
   void FlyIcons(const Ref<FlyToUINeedCloneChildItem>& effect, const Action<>& callback) const;
-  void Land(const Tween& flight, const Action<>& callback) const;
+  void Land(const Ref<Node>& effect, const Action<>& callback) const;
 
   const Ref<BaseFuncButton>* m_LiveButton;
 };

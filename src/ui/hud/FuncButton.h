@@ -25,7 +25,7 @@ class BaseFuncButton : public GameBase, public ScreenPart {
   virtual Ref<Node> GetMoveTarget() const { return node(); }
   void ClickButton();
 
-  // A tracked sequence is completed at once when the button is disabled.
+  // A tracked sequence is completed at once when the button is disabled. One that has ended drops out by itself.
   void AddSeq(const Tween& sequence);
   void RemoveSeq(const Tween& sequence) { std::erase(seqL, sequence); }
   Vector3 _MoveTargetLocalScaleBase() const { return m_RestScale; }

@@ -1,5 +1,6 @@
 #include "worldmap/model/RouteUserData.h"
 
+#include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/NotBuilt.h"
 #include "core/SystemLanguage.h"
@@ -227,7 +228,7 @@ void RouteUserData::SetRouteLv(const Shared<RouteUserDataArgs>& route) {
   SaveData();
 
   if (route->lv() > 0 || !Contains(Tuning()->DefaultSignRoute, row->ID)) {
-    NotBuilt(fmt::format("FBtn_TravelLv.AddAScoreChange(2, {})", GetCurTotalSpotScoreValue() - scoreBefore));
+    FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kSpotScore, GetCurTotalSpotScoreValue() - scoreBefore);
   }
 }
 

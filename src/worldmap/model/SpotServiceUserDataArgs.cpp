@@ -1,7 +1,7 @@
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 
+#include "app/hud/FBtn_TravelLv.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "hall/model/AffectUserData.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillUserData.h"
@@ -23,7 +23,7 @@ std::vector<Shared<RouteUserDataArgs>> SpotServiceUserDataArgs::SetLv(int64_t le
   worldMap->SaveData();
 
   MEventCentre::Broadcast(MEventType::OnSpotServiceLvChangedArgs, OnCommonStringArgs{m_SpotServiceId});
-  NotBuilt(fmt::format("FBtn_TravelLv.AddAScoreChange(2, {})", worldMap->GetCurTotalSpotScoreValue() - scoreBefore));
+  FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kSpotScore, worldMap->GetCurTotalSpotScoreValue() - scoreBefore);
   return {};
 }
 

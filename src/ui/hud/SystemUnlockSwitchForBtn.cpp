@@ -1,0 +1,46 @@
+#include "ui/hud/SystemUnlockSwitchForBtn.h"
+
+#include "app/UIMgr.h"
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "ui/widgets/GrayCT.h"
+
+REGISTER(SystemUnlockSwitchForBtn)
+REGISTER(GuideUnlockSwitchForBtn)
+
+SystemUnlockSwitchForBtn& SystemUnlockSwitchForBtn::SetOnUnlockCondChange(Action<> action) {
+  onUnlockCondChange = std::move(action);
+  return *this;
+}
+
+void SystemUnlockSwitchForBtn::OnUnlockCondChanged() {
+  const bool unlocked = CheckIsUnlock(false);
+  for (auto* parts : {&lockShow, &lockHide, &lockGray}) std::erase(*parts, nullptr);
+  for (const auto& part : lockShow) part->SetActive(!unlocked);
+  for (const auto& part : lockHide) part->SetActive(unlocked);
+  for (const auto& part : lockGray) UIGrayCT::Apply(part, !unlocked);
+  if (unlocked) SystemUnlockHelper::RemoveListener(unlockId, Bind(this, &Self::OnUnlockCondChanged));
+  onUnlockCondChange();
+}
+
+void SystemUnlockSwitchForBtn::OnEnabled() {
+  SystemUnlockHelper::AddListenerByCondition(unlockId, Bind(this, &Self::OnUnlockCondChanged));
+  MEventCentre::AddListener(this, MEventType::OnSystemUnlockArgs, Bind(this, &Self::OnSystemUnlockArgs));
+  OnUnlockCondChanged();
+}
+
+void SystemUnlockSwitchForBtn::OnDisabled() {
+  SystemUnlockHelper::RemoveListener(unlockId, Bind(this, &Self::OnUnlockCondChanged));
+  MEventCentre::RemoveListener(this);
+}
+
+void SystemUnlockSwitchForBtn::OnSystemUnlockArgs(const OnCommonStringArgs& args) {
+  if (args.msg == unlockId) OnUnlockCondChanged();
+}
+
+bool GuideUnlockSwitchForBtn::CheckCanClick() const {
+  NotBuilt("GuideManager: the current step");
+  return true;
+}
+
+void GuideUnlockSwitchForBtn::ShowMsg() const { UIMgr::ShowMessageCenter("请先完成引导"); }
