@@ -33,12 +33,15 @@
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/save/GameDataSaveHelper.h"
+#include "data/shell/RedDotExCfgs.h"
+#include "data/shell/RedDotUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/input/TapSelector.h"
 #include "engine/tween/Tween.h"
 #include "hall/model/ViewHallUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "tutorials/model/GuideUserData.h"
+#include "ui/reddot/ReddotMgr.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/scene/ObjFor25D.h"
 #include "ui/screens/NotificationMgr.h"
@@ -98,7 +101,14 @@ void RefillTutorialSupplies() {
   GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning()->HallSpeedMax));
 }
 
-void RedDotInit() { NotBuilt("ReddotMgr.Init"); }
+void RedDotInit() {
+  ReddotMgr* dots = ReddotMgr::Instance();
+  NotBuilt("RedDotListener");
+  dots->Init(GameDataMgr::_RedDotUserData(), nullptr);
+  GameDataMgr::RedDotExCfgs()->InsertBranches([dots](const auto& key, const auto& children) {
+    dots->AddReddotNode({key, children});
+  });
+}
 
 void OnGameRevealed() {
   if (!GameDataMgr::Instance()->IsInitUserData) return;  // A restart came in between.
@@ -141,7 +151,7 @@ void ClearServicesAndData() {
   TimerMgr::Instance()->Clear();
   MAudioMgr::Instance()->Clear();
   MEventCentre::RemoveAll();
-  NotBuilt("ReddotMgr.Clear");
+  ReddotMgr::Instance()->Clear();
   RunTimeDataMapMgr::Instance()->Clear();
   GameDataMgr::Instance()->Clear();
   GameDataSaveHelper::Stop();

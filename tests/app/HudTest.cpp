@@ -20,7 +20,8 @@ class HudTest : public UiTest {
   }
 
   Ref<Node> Add(const std::string& xml) {
-    const auto added = Template::Parse("Sample", xml).Instantiate(UIMgr::Instance()->m_WindowContent);
+    const auto added = Template::Parse("Sample", "<Node anchor='fill'>" + xml + "</Node>")
+                           .Instantiate(UIMgr::Instance()->m_WindowContent);
     driver.Step();
     return added;
   }
@@ -122,7 +123,8 @@ Routine NoteTarget(DefaultJump request) {
 
 TEST_F(HudTest, AJumpOutlivesItsButtonButNotARestart) {
   const JumpAction action(EJumpType::JumpToHall, &NoteTarget);
-  const auto button = Add(R"(<Button name="Go" component="JumpBtn" m_UIBtn="." m_JumpType="JumpToHall" m_JumpArgs="desk"/>)");
+  const auto button =
+      Add(R"(<Button name="Go" component="JumpBtn" m_UIBtn="." m_JumpType="JumpToHall" m_JumpArgs="desk"/>)");
   driver.Tap("Go");
   DestroyImmediate(button);
   driver.Wait(1);
@@ -133,8 +135,10 @@ TEST_F(HudTest, AJumpOutlivesItsButtonButNotARestart) {
 }
 
 TEST_F(HudTest, LockedAndUnknownJumpsAreRefused) {
-  const std::pair<const char*, const char*> kRefusals[] = {
-      {"", "there yet"}, {"JumpToMoon", "there yet"}, {"JumpToSignSpot", "world map"}, {"JumpToOutsideLotteryMachine", "lottery"}};
+  const std::pair<const char*, const char*> kRefusals[] = {{"", "there yet"},
+                                                           {"JumpToMoon", "there yet"},
+                                                           {"JumpToSignSpot", "world map"},
+                                                           {"JumpToOutsideLotteryMachine", "lottery"}};
   for (const auto& [type, reason] : kRefusals) {
     EXPECT_FALSE(JumpHelper::CheckCanJump(DefaultJump(type), true));
     driver.Until(fmt::format("text UIFloatText contains \"{}\"", reason), 1);

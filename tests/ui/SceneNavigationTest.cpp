@@ -27,7 +27,9 @@ class SceneNavigationTest : public UiTest {
  protected:
   template <class T>
   static Ref<T> Make(const std::string& xml, const Ref<Node>& parent = nullptr) {
-    return Template::Parse("Sample", xml).Instantiate(parent)->GetComponentInChildren<T>();
+    return Template::Parse("Sample", "<Node anchor='fill'>" + xml + "</Node>")
+        .Instantiate(parent)
+        ->GetComponentInChildren<T>();
   }
   static Vector2 CameraAt() { return Vector2(Camera::Main()->node()->Position()); }
 
@@ -56,7 +58,7 @@ TEST_F(SceneNavigationTest, OnlyALongSwipeTowardsANeighbourChangesTheView) {
   const auto navigation = MakeShared<ScenesNavigation>();
   navigation->AddListener();
   a->Focus();
-  for (const Vector2 by : {Vector2(200, 0), Vector2(0, 200), Vector2(-80, 0)}) {
+  for (const Vector2& by : {Vector2(200, 0), Vector2(0, 200), Vector2(-80, 0)}) {
     Swipe(by);
     EXPECT_EQ(CameraAt(), Vector2(0, 0));
   }
@@ -73,8 +75,8 @@ TEST_F(SceneNavigationTest, TheSceneFollowsTheFingerWithinItsRange) {
     Vector2 from, by;
     float cameraX;
   } kSwipes[] = {
-      {{100, 200}, {150, 20}, -1.5f},   {{100, 200}, {0, 200}, -1.5f}, {{100, 200}, {300, 0}, -2},
-      {{320, 569}, {-40, 0}, -2},  // Over the image.
+      {{100, 200}, {150, 20}, -1.5f}, {{100, 200}, {0, 200}, -1.5f},
+      {{100, 200}, {300, 0}, -2},     {{320, 569}, {-40, 0}, -2},  // Over the image.
       {{600, 200}, {-500, 0}, 0.5f},
   };
   for (const auto& swipe : kSwipes) {
@@ -103,9 +105,10 @@ TEST_F(SceneNavigationTest, DepthFollowsTheBaseWhileItIsUpdatedEveryFrame) {
 }
 
 TEST_F(SceneNavigationTest, AConvertedSpriteCoversTheSamePlace) {
-  const auto sprite =
-      Make<SpriteRenderer>(R"(<Node pos="1 2" scale="2"><SpriteRenderer name="Coin" sprite="🪙" pos="0.5 0"/></Node>)");
-  const auto copy = SceneUIConvertHelper::ConvertSceneObjToUIObj(sprite->node()->Parent(), UIMgr::Instance()->m_PopContent);
+  const auto sprite = Make<SpriteRenderer>(
+      R"(<Node name="Shop" pos="1 2" scale="2"><SpriteRenderer name="Coin" sprite="🪙" pos="0.5 0"/></Node>)");
+  const auto copy =
+      SceneUIConvertHelper::ConvertSceneObjToUIObj(sprite->node()->Parent(), UIMgr::Instance()->m_PopContent);
   driver.Step();
   EXPECT_NEAR(glm::distance(copy->Find("Coin")->WorldRect().min, sprite->Bounds().min), 0, 0.001);
   EXPECT_NEAR(glm::distance(copy->Find("Coin")->WorldRect().max, sprite->Bounds().max), 0, 0.001);
@@ -115,7 +118,8 @@ TEST_F(SceneNavigationTest, TheJoystickPointsWhereTheFingerPulls) {
   const auto stick = Make<JoyStick>(R"(
     <Image component="JoyStick" m_JoyStickArea="." anchor="fill">
       <Icon ref="m_JoyStickBg" size="160"><Icon ref="m_JoyStick" size="40"/></Icon>
-    </Image>)", UIMgr::Instance()->m_WindowContent);
+    </Image>)",
+                                    UIMgr::Instance()->m_WindowContent);
   Input::FeedPress({200, 200});
   for (const float y : {220, 260}) {
     driver.Step(2);

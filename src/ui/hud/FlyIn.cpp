@@ -19,6 +19,7 @@ constexpr float kPulseScale = 1.1f, kPulseSeconds = 0.5f;
 
 Tween Pulse(const BaseFuncButton& button) {
   // From the resting size, or pulses that overlap would leave the target swollen.
+  Tween::KillAll(button.GetMoveTarget());
   button.GetMoveTarget()->SetLocalScale(button._MoveTargetLocalScaleBase());
   return Tween::Scale(button.GetMoveTarget(), button._MoveTargetLocalScaleBase() * kPulseScale, kPulseSeconds)
       .SetLoops(2, LoopType::Yoyo);
@@ -49,7 +50,8 @@ void FlyIn::FlyIconsAfter(float delay, const Ref<FlyToUINeedCloneChildItem>& eff
   // Beside the button: it is then covered and lifted with it, but not thrown about by its pulse or by a press.
   effect->node()->SetParent(Button()->node()->Parent());
   if (effect->m_NeedClones.empty()) return callback();
-  DelayCallAction::Instance()->DelayAction(delay, [self = *this, effect, callback] { self.FlyIcons(effect, callback); });
+  DelayCallAction::Instance()->DelayAction(delay,
+                                           [self = *this, effect, callback] { self.FlyIcons(effect, callback); });
 }
 
 void FlyIn::FlyIcons(const Ref<FlyToUINeedCloneChildItem>& effect, const Action<>& callback) const {
