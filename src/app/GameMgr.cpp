@@ -51,6 +51,9 @@
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
+#include "ui/reddot/ReddotMgr.h"
+#include "data/shell/RedDotExCfgs.h"
+#include "data/shell/RedDotUserData.h"
 
 REGISTER(GameMgr)
 
@@ -66,6 +69,13 @@ const std::vector<ABNames> mainViewLoadScheduleABL = {
 
 constexpr const char *kLoadData = "LoadData", *kStartGame = "StartGame", *kReStart = "IReStart";
 constexpr float kFirstTutorialDelay = 1, kTutorialStartSeconds = 0.1f;
+
+// Stops the game when a screen or view that it cannot do without failed to open.
+template <class T>
+bool Opened(const Ref<T>& screen) {
+  if (!screen) Host::Fail(fmt::format("The template \"{}\" is missing or damaged.", T::StaticClass().name));
+  return static_cast<bool>(screen);
+}
 
 bool IsFirstTutorialComplete() { return GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide01); }
 
@@ -212,7 +222,7 @@ Routine GameMgr::IInit() {
   co_await LoadABRes(mainLoadScheduleABL);
   InitManagers();
   co_await WaitUntil([this] { return isLogoTransComplete; });
-  if (!Window_Start::Open()) co_return Host::Fail("The template \"Window_Start\" is missing or damaged.");
+  if (!Opened(Window_Start::Open())) co_return;
   CheckNewConfig::Instance()->Check([](bool hasNewTables) {
     if (hasNewTables) Pop_NewConfig::Open();
   });
@@ -237,12 +247,16 @@ Routine GameMgr::LoadData() {
   const Ref<UITransitions> curtain = UITransitions::Instance();
   if (!Window_Comics::WasSeen()) {
     curtain->Hide();
-    co_await Window_Comics::Open()->Complete();
+    const Ref<Window_Comics> comic = Window_Comics::Open();
+ if (!Opened(comic)) co_return;
+ co_await comic->Complete();
   }
   if (!GameDataMgr::_RouteUserData()->spawnAreaID().empty()) co_return BeginGame();
 
   if (curtain->IsPlay) curtain->Hide();
-  co_await Window_SelectSpawnArea::Open()->Complete();
+  const Ref<Window_SelectSpawnArea> regions = Window_SelectSpawnArea::Open();
+ if (!Opened(regions)) co_return;
+ co_await regions->Complete();
   NotBuilt("MStatistics.UserSetOnceOnCreateRole");
   curtain->Play(Bind(this, &GameMgr::BeginGame));
 }

@@ -17,6 +17,8 @@
 #include "ui/text/InputFieldHelp.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
+#include "ui/widgets/GrayCT.h"
+#include "ui/widgets/WidgetHelpers.h"
 
 REGISTER(Sol_AreaSelect)
 REGISTER(Window_SelectSpawnArea)
@@ -37,6 +39,7 @@ void Sol_AreaSelect::Init(const Ref<Window_SelectSpawnArea>& window, const Share
   SetOnClick(m_Btn, Bind(this, &Sol_AreaSelect::OnBtnClick));
   m_Window = window;
   m_Info = info;
+  node()->SetName(info->m_AreaID);
   RefreshUI();
 }
 
@@ -122,19 +125,15 @@ void Window_SelectSpawnArea::RefreshAreaDesUI() {
   const std::string& areaId = m_CurSelectSpawnAreaInfo->m_AreaID;
   m_KVTxt_AreaDes->SetText(_ToLanguage(GameDataMgr::SpawnAreaCfgs()->GetConfig(areaId)->DesID));
   const bool isLocked = CheckSpawnAreaIsLimit(areaId);
-  NotBuilt("UIGrayCT.SetSelfAndChildrenGray");
+  UIGrayCT::Apply(m_UIBtn_MakeSure->node(), isLocked);
   m_UIBtn_MakeSure->ChangeStandbyEffect(isLocked ? UIStandby::None : UIStandby::LittleBreath);
 }
 
 void Window_SelectSpawnArea::RefreshSelectAreaAndNamedUI() {
   m_Sol_AreaSelect->SetActive(false);
   // The cells are kept, since the tap that ends the editing of the name may be pressing one of them.
-  for (size_t i = 0; i < m_SpawnAreaInfos.size(); ++i) {
-    if (i == m_SolAreaSelectL.size())
-      m_SolAreaSelectL.push_back(Instantiate(m_Sol_AreaSelect, m_Tran_AreaSelectContent));
-    m_SolAreaSelectL[i]->SetActive(true);
-    m_SolAreaSelectL[i]->Init(this, m_SpawnAreaInfos[i]);
-  }
+  ShowCopies(m_Sol_AreaSelect, m_SolAreaSelectL, m_SpawnAreaInfos.size());
+  for (size_t i = 0; i < m_SpawnAreaInfos.size(); ++i) m_SolAreaSelectL[i]->Init(this, m_SpawnAreaInfos[i]);
   m_Inpt_Named->SetText(m_CurNamed);
 }
 

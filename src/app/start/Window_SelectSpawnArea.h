@@ -37,7 +37,7 @@ class Sol_AreaSelect : public SolBase {
 // Where a new player chooses the agency's home region and its name.
 class Window_SelectSpawnArea : public WindowBase {
   COMPONENT(Window_SelectSpawnArea, WindowBase, m_SpawnAreaInfos, m_SpawnAreaLimitL, m_DialogAnim, m_Tran_BuildContent,
-            m_Tran_Earth, m_KVTxt_AreaDes, m_Tran_AreaSelectContent, m_Sol_AreaSelect, m_Inpt_Named, m_KVTxt_NameSuffix,
+            m_Tran_Earth, m_KVTxt_AreaDes, m_Sol_AreaSelect, m_Inpt_Named, m_KVTxt_NameSuffix,
             m_UIBtn_RandomName, m_UIBtn_MakeSure)
 
  public:
@@ -73,7 +73,7 @@ class Window_SelectSpawnArea : public WindowBase {
   void AskToFound(const std::string& areaId, const std::string& regionName);
 
   std::vector<Shared<SpawnAreaInfo>> m_SpawnAreaInfos;
-  Ref<Node> m_Tran_BuildContent, m_Tran_Earth, m_Tran_AreaSelectContent;
+  Ref<Node> m_Tran_BuildContent, m_Tran_Earth;
   Ref<KVText> m_KVTxt_AreaDes, m_KVTxt_NameSuffix;
   Ref<Sol_AreaSelect> m_Sol_AreaSelect;
   Ref<InputField> m_Inpt_Named;

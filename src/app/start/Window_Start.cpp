@@ -15,12 +15,14 @@
 #include "ui/Widgets.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/widgets/UICharacter.h"
+#include "characters/CharacterBoneNode.h"
 
 REGISTER(Window_Start)
 
 namespace {
 
-constexpr float kPromptDelay = 0.1f;
+constexpr float kPromptDelay = 0.1f, kWalkSpeed = 2;
 
 }  // namespace
 
@@ -70,6 +72,6 @@ void Window_Start::RunStartGame() {
   }));
 }
 
-void Window_Start::OpenAgeTip() { NotBuilt("Authentication_Flow.OpenAgeTip"); }
+void Window_Start::OpenAgeTip() { NotBuilt("Authentication_Flow.OpenAgeTip with Window_Start_1005"); }
 
-void Window_Start::SetCharacterAnimParms() { NotBuilt("UICharacter"); }
+void Window_Start::SetCharacterAnimParms() { for (const Ref<UICharacter>& walker : m_UICharacters) { if (walker->boneNode()) walker->boneNode()->m_BodyAnima->SetFloat("moveSpeed", kWalkSpeed); } }

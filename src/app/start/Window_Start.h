@@ -3,10 +3,11 @@
 #include "ui/screens/WindowBase.h"
 
 class Animator;
+class UICharacter;
 
 // The title. A tap starts the game once the clock is trusted and the version service lets this build in.
 class Window_Start : public WindowBase {
-  COMPONENT(Window_Start, WindowBase, m_StartTextAnimator, m_KVTxt_Ver)
+  COMPONENT(Window_Start, WindowBase, m_StartTextAnimator, m_UICharacters, m_KVTxt_Ver)
   METHODS(Btn_StartGame, OpenAgeTip, SetCharacterAnimParms)
 
  public:
@@ -26,6 +27,7 @@ class Window_Start : public WindowBase {
   void RunStartGame();
 
   Ref<Animator> m_StartTextAnimator;
+  std::vector<Ref<UICharacter>> m_UICharacters;
   Ref<KVText> m_KVTxt_Ver;
   bool m_CanTouchStart = false;
 };

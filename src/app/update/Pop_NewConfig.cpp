@@ -3,10 +3,10 @@
 #include "app/update/CheckNewConfig.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/widgets/DisplayTargetChildSwitchTool.h"
 
 REGISTER(Pop_NewConfig)
 
@@ -22,10 +22,11 @@ Ref<Pop_NewConfig> Pop_NewConfig::Open() { return PopMgr::Instance()->Open<Pop_N
 
 void Pop_NewConfig::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
+  _Text->SetText(_ToLanguage("Pop_NewConfig_1002"));
   Show(Page::Offer);
 }
 
-void Pop_NewConfig::Show(Page page) { NotBuilt("DisplayTargetChildSwitchTool"); }
+void Pop_NewConfig::Show(Page page) { _Display->Display(static_cast<int>(page)); }
 
 void Pop_NewConfig::Btn_Down() {
   StartRoutine(kWaitingRoutine, IUpdatePar());

@@ -2,11 +2,12 @@
 
 #include "ui/screens/PopBase.h"
 
+class DisplayTargetChildSwitchTool;
 struct ConfigDownState;
 
 // Development builds: offers the server's newer tables, shows their download and reloads them.
 class Pop_NewConfig : public PopBase {
-  COMPONENT(Pop_NewConfig, PopBase, _Text, m_text)
+  COMPONENT(Pop_NewConfig, PopBase, _Text, _Display, m_text)
   METHODS(Btn_Down, Btn_ReTry, Btn_DownSuc)
 
  public:
@@ -29,5 +30,6 @@ class Pop_NewConfig : public PopBase {
   Routine ReloadTables();
 
   Ref<CustomImageText> _Text;
+  Ref<DisplayTargetChildSwitchTool> _Display;
   Ref<KVText> m_text;
 };

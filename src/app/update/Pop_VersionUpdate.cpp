@@ -2,9 +2,9 @@
 
 #include "app/update/UpdateVersionHelper.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "core/StringUtil.h"
 #include "ui/Widgets.h"
+#include "ui/widgets/PropertyChangeTemplete.h"
 
 REGISTER(Pop_VersionUpdate)
 
@@ -23,7 +23,12 @@ void Pop_VersionUpdate::RefreshUI(const OpenData&) {
   m_UIBtn_Close->SetActive(!getVersionInfo->forced);
   const auto lines = StringUtil::Split(StringUtil::Replace(getVersionInfo->content, "\\n", "\n"), '\n');
   m_KVTxt_Title->SetText(lines.front());
-  NotBuilt("PropertyChangeTemplete");
+  DestroyClear(propertyChangeTempleteL);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const auto row = propertyChangeTempleteL.emplace_back(Instantiate(m_CageInfo_Templete, m_Tran_ChangeInfo));
+    row->SetActive(true);
+    row->Init({.m_Title = lines[i]}).RefreshUI();
+  }
 }
 
 void Pop_VersionUpdate::OpenDownloadPage() {

@@ -2,6 +2,7 @@
 
 #include "ui/screens/PopBase.h"
 
+class PropertyChangeTemplete;
 struct ChannelVersionInfo;
 
 struct Pop_VersionUpdateOpenArgs {
@@ -10,7 +11,7 @@ struct Pop_VersionUpdateOpenArgs {
 
 // Offers a newer version and lists its changes. A forced one cannot be closed.
 class Pop_VersionUpdate : public PopBase {
-  COMPONENT(Pop_VersionUpdate, PopBase, m_UIBtn_Get, m_UIBtn_Close, m_KVTxt_Title)
+  COMPONENT(Pop_VersionUpdate, PopBase, m_UIBtn_Get, m_UIBtn_Close, m_KVTxt_Title, m_CageInfo_Templete, m_Tran_ChangeInfo)
 
  public:
   void Init(const OpenData& data) override;
@@ -23,5 +24,8 @@ class Pop_VersionUpdate : public PopBase {
 
   Ref<UIButton> m_UIBtn_Get, m_UIBtn_Close;
   Ref<KVText> m_KVTxt_Title;
+  Ref<PropertyChangeTemplete> m_CageInfo_Templete;
+  Ref<Node> m_Tran_ChangeInfo;
+  std::vector<Ref<PropertyChangeTemplete>> propertyChangeTempleteL;
   Shared<ChannelVersionInfo> getVersionInfo;
 };
