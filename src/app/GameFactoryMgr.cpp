@@ -1,7 +1,14 @@
 #include "app/GameFactoryMgr.h"
 
-#include "core/NotBuilt.h"
+#include "characters/factories/AssistantFactory.h"
+#include "characters/factories/CustomerFactory.h"
 
-void GameFactoryMgr::Init() { NotBuilt("CustomerFactory, AssistantFactory"); }
+void GameFactoryMgr::Init() {
+  CustomerFactory = MakeShared<::CustomerFactory>();
+  AssistantFactory = MakeShared<::AssistantFactory>();
+}
 
-void GameFactoryMgr::Clear() { NotBuilt("CustomerFactory.Clear, AssistantFactory.Clear"); }
+void GameFactoryMgr::Clear() {
+  if (CustomerFactory) CustomerFactory->Clear();
+  if (AssistantFactory) AssistantFactory->Clear();
+}

@@ -23,6 +23,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
+#include "characters/factories/CustomerFactory.h"
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
@@ -269,7 +270,7 @@ Routine GameMgr::StartGame() {
   const auto routes = GameDataMgr::_RouteUserData();
   GameDataMgr::SpawnAreaCfgs()->SpawnAreaOrderPlace(routes->spawnAreaID(), routes->countryID());
   GameFactoryMgr::Instance()->Init();
-  NotBuilt("CustomerFactory.IPreLoadCusSkin");
+  co_await GameFactoryMgr::CustomerFactory->IPreLoadCusSkin();
 
   GameObserverMgr::Instance()->Init();
   RedDotInit();

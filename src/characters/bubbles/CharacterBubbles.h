@@ -11,7 +11,7 @@ class CharacterBubbles : public GameBase {
   // A duration that never ends.
   static constexpr float kForever = -1;
   // Stands for the bubble's own colour.
-  static inline const Color kDefaultColor{0, 0, 0, 0};
+  static constexpr Color kDefaultColor = Color::Clear();
 
   void HideBubble() { Show(0, {}); }
   // Showing anything cancels the timer.
@@ -24,6 +24,7 @@ class CharacterBubbles : public GameBase {
  protected:
   void Show(int kind, Action<> onClick);
   virtual void OnKindChanged() {}
+  static Color OrDefault(Color color, Color fallback) { return color == kDefaultColor ? fallback : color; }
   Ref<Node> KindNode(int kind) const { return m_switchTool->GetChild(kind); }
 
   int m_CurBubbleType = 0;

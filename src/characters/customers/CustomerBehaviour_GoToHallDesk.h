@@ -1,7 +1,6 @@
 #pragma once
 
 #include "characters/customers/CustomerBehaviour_NormalCusBase.h"
-#include "engine/tween/Tween.h"
 
 class AssistantBehaviour_WorkSignDesk;
 class Slot_ViewHall_Desk;
@@ -17,6 +16,7 @@ class CustomerBehaviour_GoToHallDesk : public CustomerBehaviour_NormalCusBase {
   REFLECTED(CustomerBehaviour_GoToHallDesk, CustomerBehaviour_NormalCusBase)
 
  public:
+  using Status = ECusGoToHallDeskSignStatus;
   using Salesman = Ref<AssistantBehaviour_WorkSignDesk>;
 
   ECustomerFSMID cusFSMID() const override { return ECustomerFSMID::GoToHallDesk; }
@@ -43,6 +43,7 @@ class CustomerBehaviour_GoToHallDesk : public CustomerBehaviour_NormalCusBase {
   void OnUpdate() override;
   void OnExit() override;
   Ref<Slot_ViewHall_Desk> Desk() const;
+  void SetSignResult(const std::string& result);
 
   // To the seat and away from it.
   void PatchASignDeskCall(const Ref<IUsableSlot>& slot);
@@ -81,7 +82,6 @@ class CustomerBehaviour_GoToHallDesk : public CustomerBehaviour_NormalCusBase {
   bool m_IsInSit = false, m_IsGiveUpUse = false, m_IsQuestionOpen = false;
   Action<> m_OnGiveUpUseEnd;
   EUseHallDeskEndActionType m_NextAction = EUseHallDeskEndActionType::ExitTravelHall;
-  Tween m_Hop;
 
   Salesman m_DealAss;
   bool m_IsPrepareDeal = false;

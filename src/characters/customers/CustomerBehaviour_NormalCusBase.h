@@ -29,10 +29,22 @@ class CustomerBehaviour_NormalCusBase : public CustomerBehaviour_Base {
   void LeaveByExit();
   // To the station for a customer who has signed, else by the exit.
   void LeaveAfterVisit();
+  // Puts the customer's oldest data for that state first, making it when there is none.
+  template <class Data>
+  Shared<Data> ResumeData(ECustomerFSMID state) {
+    const Shared<CustomerArgs>& args = m_Customer->customerArgs;
+    Shared<Data> data = args->GetBehavDataByBehavType<Data>(state);
+    if (!data) data = MakeShared<Data>(args);
+    args->AddBehavDataInFirst(data);
+    return data;
+  }
   void EndUseOfPlace();
   void HideBubbles();
   void WalkAway(Vector3 target, const CustomerCallback& onLeave, const CustomerCallback& onArrive);
 
+  static bool Chance(int64_t favourable, int64_t outOf = 100) { return Random::Range(int64_t{0}, outOf) < favourable; }
+  // One of the language keys, translated; empty when there are none.
+  static std::string RandomLine(const std::vector<std::string>& keys);
   static bool IsDoubleIncome();
   void ColourProgressBubble();
 

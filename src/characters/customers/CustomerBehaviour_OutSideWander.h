@@ -28,7 +28,6 @@ class CustomerBehaviour_OutSideWander : public CustomerBehaviour_NormalCusBase {
   // For a refusal, `reaction` is what to show after the thinking.
   bool ThinkIsAcceptSolicit(Action<>& reaction);
   Routine Think(Action<> onThinkEnd);
-  void StopThinking();
   void OnLeaveStatus();
   void FloatFX(const std::string& name);
 

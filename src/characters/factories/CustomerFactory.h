@@ -11,8 +11,6 @@ class CustomerFactory : public Object, public ISkinSpriteCache {
   using OnSpawn = Action<const Ref<CustomerNode>&>;
 
   CustomerFactory();
-  // Begins to serve requests.
-  void Start();
   Routine Init() { return IPreLoadCusSkin(); }
   // Loads the costumes of the customers in the album, one part a frame.
   Routine IPreLoadCusSkin();
@@ -73,11 +71,9 @@ class CustomerFactory : public Object, public ISkinSpriteCache {
     int64_t m_LastUseTime = 0;
   };
 
-  Routine ServeRequests();
+  static Routine ServeRequests(Ref<CustomerFactory> factory);
   void Serve(const WaiteSpawnCusInfo& request);
   Ref<CustomerNode> MakeCustomer(const WaiteSpawnCusInfo& request);
-  // `start` runs only for a customer that was made and whose view is open, and `onSpawn` after it.
-  void SpawnAndStart(const WaiteSpawnCusInfo& request, bool immediately, OnSpawn start);
   void EvictUnusedSprites();
 
   std::deque<WaiteSpawnCusInfo> waiteSpawnCusInfos;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "characters/nodes/FSMSystem.h"
+#include "hall/model/CusMapInfo.h"
 
 class CustomerArgs;
 
-// Which table describes a customer.
-ENUM(ECusType, NormalCus, ExpatriatesCus, Role, SpecCus, QTEMission)
 // What brought a customer to the door.
 ENUM(ECusSource, None, Publicity, Tiktok)
 

@@ -35,6 +35,7 @@ class Animator : public Component {
   // Requests do not show here until they are entered.
   const std::string& CurrentState() const;
   bool IsInState(std::string_view stateName) const { return CurrentState() == stateName; }
+  bool HasRequest() const { return m_Request.has_value(); }
   // Passes of the current clip; it goes on counting after the end.
   float NormalizedTime() const { return static_cast<float>(m_Time); }
 
