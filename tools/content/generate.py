@@ -34,7 +34,7 @@ def generate(out_dir):
     for table in out.tables:
         if (CONTENT_DIR / "gamedatas" / f"{table}.json").exists():
             raise ContentError(f"content/gamedatas/{table}.json: this table is also generated")
-    out.write(out_dir)
+    out.write(out_dir, (CONTENT_DIR / "gamedatas").glob("*.json"))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 """Collects what the feature modules make and writes it out as bundle folders."""
 
+import hashlib
 import json
+import time
 from collections import defaultdict
 
 MANIFEST = ".generated"
@@ -36,11 +38,14 @@ class Output:
     def template(self, bundle, name, markup):
         self._files[f"{bundle}/{name}.xml"] = markup + "\n"
 
-    def write(self, out_dir):
+    def write(self, out_dir, handwritten_tables):
         """Writes every file, and removes those that only an earlier run made."""
         files = dict(self._files)
         for table, rows in self.tables.items():
             files[f"gamedatas/{table}.json"] = json.dumps({"datas": rows}, ensure_ascii=False, indent=1) + "\n"
+        tables = {path.name: path.read_text(encoding="utf-8") for path in handwritten_tables}
+        tables.update({f"{table}.json": files[f"gamedatas/{table}.json"] for table in self.tables})
+        files["gamedatas/configfiles.json"] = _table_list(tables)
 
         manifest = out_dir / MANIFEST
         if manifest.exists():
@@ -51,6 +56,12 @@ class Output:
             path = out_dir / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
+
+
+def _table_list(texts):
+    """The sums and the date by which the game tells whether downloaded tables are newer than its own."""
+    sums = [{"name": name, "md5": hashlib.md5(text.encode()).hexdigest()} for name, text in sorted(texts.items())]
+    return json.dumps({"data": sums, "_time": int(time.time())}, indent=1) + "\n"
 
 
 def _with_owners(value, owner=None):

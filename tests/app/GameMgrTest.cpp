@@ -1,0 +1,151 @@
+#include "app/GameMgr.h"
+
+#include "app/OnlineObserver.h"
+#include "core/MEventCentre.h"
+#include "core/TimerMgr.h"
+#include "data/GameSettings.h"
+#include "data/goods/Bag.h"
+#include "engine/assets/Bundle.h"
+#include "engine/base/Files.h"
+#include "engine/tween/Tween.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "support/GameTest.h"
+#include "ui/screens/Pop_CommonTip.h"
+#include "worldmap/model/RouteUserData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a run could leave behind.
+std::map<std::string, int> Census() {
+  return {{"listeners", MEventCentre::ListenerCount()},
+          {"timers", TimerMgr::Instance()->Count()},
+          {"nodes", Node::LiveCount()},
+          {"routines", RunningRoutineCount()},
+          {"tweens", Tween::LiveCount()}};
+}
+
+void AwaitTitle(Driver& driver) {
+  driver.Until("visible Window_Start and hidden UITransitions/Curtain");
+}
+
+using GameMgrTest = GameTest;
+
+TEST_F(GameMgrTest, TwentyRestartsLoseNoChangeAndLeakNothing) {
+  std::map<std::string, int> first;
+  for (int restart = 0; restart < 20; ++restart) {
+    Pop_CommonTip::Open();
+    const int64_t diamonds = Bag::Diamond()->Count();
+    driver.Away(static_cast<double>(Tuning()->KeepBackGroundRestart));
+    // One more in every frame, up to the very one in which the records are dropped.
+    int added = 0;
+    driver.Until([&] {
+      if (GameDataMgr::Instance()->IsInitUserData) added += Bag::Diamond()->Add(1);
+      return !GameDataMgr::Instance()->IsInitUserData;
+    });
+    AwaitTitle(driver);
+    driver.Expect("hidden Pop_CommonTip");
+    if (restart == 0) first = Census();
+    EXPECT_EQ(Census(), first) << "after restart " << restart;
+
+    ContinueGame(driver);
+    ASSERT_EQ(Bag::Diamond()->Count(), diamonds + added);
+  }
+}
+
+TEST_F(GameMgrTest, ARestartDuringARestartStillEndsOnAWorkingTitle) {
+  for (const int framesApart : {1, 2, 4, 40}) {
+    GameMgr::Instance()->ReStart();
+    driver.Step(framesApart);
+    GameMgr::Instance()->ReStart();
+    driver.Wait(2);
+    AwaitTitle(driver);
+    ContinueGame(driver);
+  }
+}
+
+TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime) {
+  const auto power = Bag::ExplorePower();
+  const auto observer = GameObserverMgr::Instance()->OnlineObserver;
+  const double interval = static_cast<double>(Tuning()->OfflineRecvExplorePowerIntv);
+  const int64_t limit = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
+  power->Release(power->Count());
+  power->Add(limit - 5);
+  const int64_t played = observer->gameTotalTime();
+
+  driver.Away(3 * interval);
+  EXPECT_EQ(power->Count(), limit - 2);
+  driver.Wait(10);
+  driver.Away(5 * interval);
+  EXPECT_EQ(power->Count(), limit);
+  EXPECT_EQ(observer->gameTotalTime(), played + 10);
+  driver.Wait(2);
+  driver.Expect("hidden Window_Start");
+}
+
+TEST(StartUpTest, AGameKilledInTheBackgroundHasSavedEverything) {
+  Driver driver;
+  InChildProcess([&] {
+    StartNewGame(driver);
+    Bag::Diamond()->Release(Bag::Diamond()->Count());
+    Bag::Diamond()->Add(77);
+    Scene::Pause(true);
+    std::_Exit(0);
+  });
+  ReachTitle(driver);
+  ContinueGame(driver);
+  EXPECT_EQ(Bag::Diamond()->Count(), 77);
+}
+
+// Replaces the content by links to its bundles, leaving one out.
+void HideBundle(const std::string& name) {
+  std::vector<fs::path> roots;
+  for (const fs::path& root : Content::Roots()) {
+    roots.push_back(Host::DataDir() / fmt::format("{}-root{}", name, roots.size()));
+    fs::create_directories(roots.back());
+    for (const auto& bundle : fs::directory_iterator(root)) {
+      if (bundle.path().filename() != name) fs::create_symlink(bundle, roots.back() / bundle.path().filename());
+    }
+  }
+  Content::SetRoots(roots);
+}
+
+void DamageFile(const fs::path& file) {
+  const fs::path root = Host::DataDir() / file.stem();
+  WriteFileAtomically(root / file, "<damaged");
+  Content::AddRoot(root);
+}
+
+TEST(StartUpTest, BrokenContentStopsTheGameByNameAndLeavesTheSaveAlone) {
+  Driver driver;
+  InChildProcess([&] {
+    StartNewGame(driver);
+    driver.Quit();
+  });
+  const std::map<std::string, std::function<void()>> breakages = {
+      {"sounds", [] { HideBundle("sounds"); }},
+      {"view_tourney", [] { HideBundle("view_tourney"); }},
+      {"GameSettings", [] { DamageFile("gamedatas/GameSettings.json"); }},
+      {"Window_Start", [] { DamageFile("lancher/Window_Start.xml"); }},
+  };
+  for (const auto& breakage : breakages) {
+    InChildProcess([&] {
+      const ExpectedError anyError("");
+      breakage.second();
+      driver.LoadScene();
+      Frame::RunUntil([&] {
+        driver.TryTap("Window_Start/Start");
+        return Host::ExitCode().has_value();
+      });
+      EXPECT_EQ(Host::ExitCode(), 1) << breakage.first;
+      EXPECT_NE(Host::FailureMessage().find(breakage.first), std::string::npos) << Host::FailureMessage();
+      EXPECT_TRUE(GameDataMgr::Records().empty()) << "nothing is loaded that could be saved";
+      driver.Quit();
+    });
+  }
+  ReachTitle(driver);
+  ContinueGame(driver);
+}
+
+}  // namespace
