@@ -26,9 +26,7 @@ std::map<std::string, int> Census() {
           {"tweens", Tween::LiveCount()}};
 }
 
-void AwaitTitle(Driver& driver) {
-  driver.Until("visible Window_Start and hidden UITransitions/Curtain");
-}
+void AwaitTitle(Driver& driver) { driver.Until("visible Window_Start and hidden UITransitions/Curtain"); }
 
 using GameMgrTest = GameTest;
 
@@ -84,7 +82,7 @@ TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime
   driver.Expect("hidden Window_Start");
 }
 
-TEST(StartUpTest, AGameKilledInTheBackgroundHasSavedEverything) {
+TEST(LaunchTest, AGameKilledInTheBackgroundHasSavedEverything) {
   Driver driver;
   InChildProcess([&] {
     StartNewGame(driver);
@@ -117,14 +115,14 @@ void DamageFile(const fs::path& file) {
   Content::AddRoot(root);
 }
 
-TEST(StartUpTest, BrokenContentStopsTheGameByNameAndLeavesTheSaveAlone) {
+TEST(LaunchTest, BrokenContentStopsTheGameByNameAndLeavesTheSaveAlone) {
   Driver driver;
   InChildProcess([&] {
     StartNewGame(driver);
     driver.Quit();
   });
   const std::map<std::string, std::function<void()>> breakages = {
-      {"sounds", [] { HideBundle("sounds"); }},
+      {"guide", [] { HideBundle("guide"); }},
       {"view_tourney", [] { HideBundle("view_tourney"); }},
       {"GameSettings", [] { DamageFile("gamedatas/GameSettings.json"); }},
       {"Window_Start", [] { DamageFile("lancher/Window_Start.xml"); }},

@@ -10,6 +10,7 @@
 class LoopbackServer {
  public:
   LoopbackServer() {
+    setenv("no_proxy", "*", 1);
     m_Server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       const std::lock_guard guard(m_Lock);
       m_Requested.push_back(request.path);
