@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/goods/GoodsItem.h"
+#include "ui/screens/PopBase.h"
+
+class Goods_Item;
+
+// One of the goods to choose from.
+class Sol_ChooseAwardCard : public Component {
+  COMPONENT(Sol_ChooseAwardCard, Component, m_Goods, m_KVTxt_Name, m_KVTxt_Amount, m_Tran_Highlight, m_UIBtn_Choose)
+
+ public:
+  void Show(const GoodsItem& goods, bool isChosen, Action<> onChoose);
+
+ private:
+  Ref<Goods_Item> m_Goods;
+  Ref<KVText> m_KVTxt_Name, m_KVTxt_Amount;
+  Ref<Node> m_Tran_Highlight;
+  Ref<UIButton> m_UIBtn_Choose;
+};
+
+// Lets the player pick one goods of several. Chain the setters and call RefreshUI; the answers read `curSelect` and
+// close the popup.
+class Pop_ChooseAward : public PopBase {
+  COMPONENT(Pop_ChooseAward, PopBase, m_KVTxt_Des, m_CardPattern, m_UIBtn_AD, m_KVTxt_AD, m_UIBtn_Cancel,
+            m_KVTxt_Cancel)
+
+ public:
+  using Answer = Action<Ref<Pop_ChooseAward>>;
+
+  static Ref<Pop_ChooseAward> Open();
+
+  Self& InitData();
+  Self& SetDes(std::string key);
+  // The first is chosen to begin with.
+  Self& SetWaiteChooseGoods(std::vector<GoodsItem> goods);
+  Self& SetAdBtn(std::string key, Answer answer);
+  Self& SetCancelBtn(std::string key, Answer answer);
+  // By its place in the list. Draws at once.
+  void SetCurChoose(size_t index);
+  std::optional<GoodsItem> curSelect() const;
+
+  void Init(const OpenData& data) override;
+  void RefreshUI(const OpenData& data = {}) override;
+
+ private:
+  Ref<KVText> m_KVTxt_Des, m_KVTxt_AD, m_KVTxt_Cancel;
+  Ref<UIButton> m_UIBtn_AD, m_UIBtn_Cancel;
+  Ref<Sol_ChooseAwardCard> m_CardPattern;
+  std::vector<Ref<Sol_ChooseAwardCard>> m_Cards;
+
+  std::string m_Des, m_AdBtnTxt, m_CancelBtnTxt;
+  std::vector<GoodsItem> m_Goods;
+  size_t m_CurSelect = 0;
+  Answer m_OnAdBtnClick, m_OnCancelClick;
+};
