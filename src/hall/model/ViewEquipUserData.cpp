@@ -9,7 +9,9 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/NewMark.h"
 #include "hall/model/ViewEquipCfgs.h"
+#include "hall/observers/ViewEquipDeliverObServer.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_RECORD(ViewEquipUserData)
 
@@ -37,7 +39,7 @@ void ViewEquipUserDataArgs::UpLv(int64_t level, bool sendMsg) {
 void ViewEquipUserDataArgs::SetEquipDeliverTime(int64_t endTime) {
   m_DeliverEndTime = endTime;
   m_IsInDeliver = true;
-  NotBuilt("ViewEquipDeliverObServer.AddAEquipToDeliverList");
+  if (const auto watcher = GameObserverMgr::Instance()->ViewEquipDeliverObServer) watcher->AddAEquipToDeliverList(m_ID);
   MEventCentre::Broadcast(MEventType::OnViewEquipDeliverStatusChangedArgs, OnCommonStringArgs{m_ID});
 }
 

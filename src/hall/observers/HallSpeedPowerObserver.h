@@ -9,7 +9,7 @@ class HallSpeedPowerObserver : public BaseObserver {
  public:
   HallSpeedPowerObserver();
 
-  bool CheckNeedRecover(float& missing) const;
+  bool CheckNeedRecover() const;
   void RecoverPower();
   // Up to the cap; false when it is full.
   bool Add(float amount);

@@ -16,4 +16,7 @@ class ViewEquipDeliverObServer : public BaseObserver {
   void Clear() override;
   void CheckEquipInDeliver();
   void CheckEquipIsDone();
+  void CheckIsNeedRepeatCheck();
+
+  bool m_IsTimerRunning = false;
 };

@@ -7,7 +7,7 @@ class WorldText;
 
 // The money that lies on a desk or a shop, and the "+50" that rises from it at each sale.
 class EarnPointBubble : public GameBase {
-  COMPONENT(EarnPointBubble, GameBase, m_EarnAnim, m_GainTxt, m_DoubleGainTxt)
+  COMPONENT(EarnPointBubble, GameBase, m_EarnAnim, m_AmountTxt, m_GainTxt, m_DoubleGainTxt)
 
  public:
   void Init(std::function<int64_t()> getAwardNum);
@@ -17,6 +17,6 @@ class EarnPointBubble : public GameBase {
 
  private:
   Ref<Animator> m_EarnAnim;
-  Ref<WorldText> m_GainTxt, m_DoubleGainTxt;
+  Ref<WorldText> m_AmountTxt, m_GainTxt, m_DoubleGainTxt;
   std::function<int64_t()> m_GetAwardNum;
 };

@@ -9,7 +9,7 @@ class Slot_ViewHall_Consume;
 
 // A shop's customers. They wait scattered over a fan in front of it, and are served one by one in order of arrival.
 class Slot_ViewHall_Consume_CustomerDeal : public BaseUsableSlotDeal {
-  COMPONENT(Slot_ViewHall_Consume_CustomerDeal, BaseUsableSlotDeal, m_Slot, m_OrignPos, m_StartDir, m_Angle, m_Radius)
+  COMPONENT(Slot_ViewHall_Consume_CustomerDeal, BaseUsableSlotDeal, m_OrignPos, m_StartDir, m_Angle, m_Radius)
 
  public:
   EEquipUserType targetType() const override { return EEquipUserType::Customer; }
@@ -28,8 +28,8 @@ class Slot_ViewHall_Consume_CustomerDeal : public BaseUsableSlotDeal {
 
  private:
   void OnArrived(const Ref<IEquipUsr>& user);
+  Ref<Slot_ViewHall_Consume> slot() const;
 
-  Ref<Slot_ViewHall_Consume> m_Slot;
   Ref<Node> m_OrignPos;
   Vector2 m_StartDir;
   float m_Angle = 0, m_Radius = 0;
@@ -39,7 +39,7 @@ class Slot_ViewHall_Consume_CustomerDeal : public BaseUsableSlotDeal {
 
 // Puts the shop's assistant behind its counter, once hired. It books nobody.
 class Slot_ViewHall_Consume_AssistantDeal : public BaseUsableSlotDeal {
-  COMPONENT(Slot_ViewHall_Consume_AssistantDeal, BaseUsableSlotDeal, m_Slot, m_AssistantTran)
+  COMPONENT(Slot_ViewHall_Consume_AssistantDeal, BaseUsableSlotDeal, m_AssistantTran)
 
  public:
   EEquipUserType targetType() const override { return EEquipUserType::Assistant; }
@@ -57,7 +57,8 @@ class Slot_ViewHall_Consume_AssistantDeal : public BaseUsableSlotDeal {
   Ref<AssistantNode> assistantNode;
 
  private:
-  Ref<Slot_ViewHall_Consume> m_Slot;
+  Ref<Slot_ViewHall_Consume> slot() const;
+
   Ref<Node> m_AssistantTran;
 };
 

@@ -11,7 +11,7 @@ class Slot_ViewHall_Counter;
 // The queue at the reception counter. It lets customers in from the street while it has room, deals with its head for
 // the counter time, and hands that customer the first free desk.
 class Slot_ViewHall_Counter_CustomerDeal : public BaseUsableSlotDeal {
-  COMPONENT(Slot_ViewHall_Counter_CustomerDeal, BaseUsableSlotDeal, m_Slot, m_UsrPoint, queueIntervalY)
+  COMPONENT(Slot_ViewHall_Counter_CustomerDeal, BaseUsableSlotDeal, m_UsrPoint, queueIntervalY)
 
  public:
   static constexpr int maxQueueUser = 3;
@@ -43,8 +43,8 @@ class Slot_ViewHall_Counter_CustomerDeal : public BaseUsableSlotDeal {
   void CloseRanks();
   Routine WaitCalculateQueuePos();
   Routine CountDown(Action<> callback);
+  Ref<Slot_ViewHall_Counter> slot() const;
 
-  Ref<Slot_ViewHall_Counter> m_Slot;
   Ref<Node> m_UsrPoint;
   float queueIntervalY = 0;
   Users inUseUser, onTheWayUser;
@@ -53,7 +53,7 @@ class Slot_ViewHall_Counter_CustomerDeal : public BaseUsableSlotDeal {
 
 // Brings the counter assistant to its post, once hired.
 class Slot_ViewHall_Counter_AssistantDeal : public StaffPostDeal {
-  COMPONENT(Slot_ViewHall_Counter_AssistantDeal, StaffPostDeal, m_Slot, m_StaffPoint)
+  COMPONENT(Slot_ViewHall_Counter_AssistantDeal, StaffPostDeal, m_StaffPoint)
 
  public:
   void OnEnabled() override;
@@ -66,8 +66,8 @@ class Slot_ViewHall_Counter_AssistantDeal : public StaffPostDeal {
  private:
   Ref<IUsableSlot> Place() const override;
   void WalkOver(const Ref<INavable>& walker, Action<> onArrive) override;
+  Ref<Slot_ViewHall_Counter> slot() const;
 
-  Ref<Slot_ViewHall_Counter> m_Slot;
   Ref<Node> m_StaffPoint;
 };
 

@@ -7,7 +7,7 @@ class Slot_ViewHall_Desk;
 
 // The customer's side of a desk. It brings the customer as far as the wait point; sitting down is the customer's job.
 class Slot_ViewHall_Desk_CustomerDeal : public SingleUserDeal {
-  COMPONENT(Slot_ViewHall_Desk_CustomerDeal, SingleUserDeal, m_Slot, m_UsrWaitePoint, m_UsrSitPoint, m_UsrDir)
+  COMPONENT(Slot_ViewHall_Desk_CustomerDeal, SingleUserDeal, m_UsrWaitePoint, m_UsrSitPoint, m_UsrDir)
 
  public:
   EEquipUserType targetType() const override { return EEquipUserType::Customer; }
@@ -19,15 +19,15 @@ class Slot_ViewHall_Desk_CustomerDeal : public SingleUserDeal {
  private:
   Ref<IUsableSlot> Place() const override;
   void WalkOver(const Ref<INavable>& walker, Action<> onArrive) override;
+  Ref<Slot_ViewHall_Desk> slot() const;
 
-  Ref<Slot_ViewHall_Desk> m_Slot;
   Ref<Node> m_UsrWaitePoint, m_UsrSitPoint;
   EAgentDir m_UsrDir = EAgentDir::Left;
 };
 
 // The salesman's side of a desk.
 class Slot_ViewHall_Desk_AssistantDeal : public StaffPostDeal {
-  COMPONENT(Slot_ViewHall_Desk_AssistantDeal, StaffPostDeal, m_Slot, m_UsrWaitePoint, m_UsrSitPoint, m_UsrDir)
+  COMPONENT(Slot_ViewHall_Desk_AssistantDeal, StaffPostDeal, m_UsrWaitePoint, m_UsrSitPoint, m_UsrDir)
 
  public:
   void OnUseEnd(const Ref<IEquipUsr>& user) override;
@@ -39,8 +39,8 @@ class Slot_ViewHall_Desk_AssistantDeal : public StaffPostDeal {
  private:
   Ref<IUsableSlot> Place() const override;
   void WalkOver(const Ref<INavable>& walker, Action<> onArrive) override;
+  Ref<Slot_ViewHall_Desk> slot() const;
 
-  Ref<Slot_ViewHall_Desk> m_Slot;
   Ref<Node> m_UsrWaitePoint, m_UsrSitPoint;
   EAgentDir m_UsrDir = EAgentDir::Right;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/nodes/FSMSystem.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/scene/hall/Slot_ViewHall.h"
 
@@ -17,8 +16,6 @@ class Slot_ViewHall_Entry : public Slot_ViewHall {
   void OnDisabled() override;
   const Ref<Node>& entryPoint() const { return m_EntryPoint; }
 
-  // Dispose for an assistant without a row or a job.
-  static EAssistantFSMID GetWorkState(const std::string& assistantId);
   // Puts hired staff to work, leaving alone those who are at it.
   void SpawnAssistant(const std::string& assistantId);
   void SpawnAssistant(EAssistantJob job);

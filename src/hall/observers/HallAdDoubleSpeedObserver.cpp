@@ -1,0 +1,68 @@
+#include "hall/observers/HallAdDoubleSpeedObserver.h"
+
+#include "core/CoroutineMgr.h"
+#include "core/EngineExtensions.h"
+#include "core/views/ViewMgr.h"
+#include "data/GameSettings.h"
+#include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/model/HallRules.h"
+#include "hall/scene/Slot_ViewMain_TravelDoor.h"
+#include "progression/observers/GameObserverMgr.h"
+
+REGISTER_OBSERVER(HallAdDoubleSpeedObserver)
+
+namespace {
+
+Ref<Slot_ViewMain_TravelDoor_CustomerDeal> DoorQueue() {
+  const auto door = ViewMgr::Instance()->FindSlot_Main<Slot_ViewMain_TravelDoor>(ESlotViewMain::TravelDoor);
+  return door ? door->customerDeal() : nullptr;
+}
+
+}  // namespace
+
+void HallAdDoubleSpeedObserver::Start() {
+  m_ADDSTipCD = ToFloat(Tuning()->ADDSTipCD);
+  m_ADDSTipShowDur = ToFloat(Tuning()->ADDSTipShowDur);
+  remainADDSTipCD = remainADDSTipShowDur = 0;
+  CoroutineMgr::Instance()->AddCoroutine(HashText(), CountDown());
+}
+
+void HallAdDoubleSpeedObserver::Clear() {
+  CoroutineMgr::Instance()->RemoveCoroutine(HashText());
+  m_OnShowAction.Clear();
+  m_OnHideAction.Clear();
+}
+
+void HallAdDoubleSpeedObserver::TryPressSpeedShowTips() {
+  const auto queue = DoorQueue();
+  if (queue && MayShowTip() && queue->GetQueueUserCount() >= Tuning()->ADDSTipShowQueueCount) ShowTip();
+}
+
+void HallAdDoubleSpeedObserver::TrySolicitMaxQueueShowTips() {
+  const auto queue = DoorQueue();
+  if (queue && MayShowTip() && queue->CheckQueueUserIsMax()) ShowTip();
+}
+
+bool HallAdDoubleSpeedObserver::MayShowTip() const {
+  return SystemUnlockHelper::CheckIsUnlock(SysID::DoubleFunc) && DoubleIncome()->GetDoubleKeepTimeRemainTime() == 0 &&
+         remainADDSTipCD <= 0 && remainADDSTipShowDur <= 0;
+}
+
+void HallAdDoubleSpeedObserver::ShowTip() {
+  remainADDSTipShowDur = m_ADDSTipShowDur;
+  m_OnShowAction.Invoke();
+}
+
+void HallAdDoubleSpeedObserver::HideADDSTip() {
+  remainADDSTipShowDur = 0;
+  if (remainADDSTipCD <= 0) remainADDSTipCD = m_ADDSTipCD;
+  m_OnHideAction.Invoke();
+}
+
+Routine HallAdDoubleSpeedObserver::CountDown() {
+  while (true) {
+    if (remainADDSTipShowDur > 0 && --remainADDSTipShowDur <= 0) HideADDSTip();
+    if (remainADDSTipCD > 0) --remainADDSTipCD;
+    co_await WaitSeconds(1);
+  }
+}

@@ -1,0 +1,46 @@
+#include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
+
+#include "app/GameFactoryMgr.h"
+#include "characters/factories/CustomerFactory.h"
+#include "core/ExtendMethods.h"
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "data/daily/DailyUserData.h"
+#include "hall/model/HallRules.h"
+#include "progression/model/SpecialMissionDailyUserDataArgs.h"
+
+REGISTER(Slot_ViewHall_OtherPoints_Expatriates)
+REGISTER(Slot_ViewHall_OtherPoints_Entrust)
+REGISTER(Slot_ViewHall_OtherPoints)
+
+void Slot_ViewHall_OtherPoints_Expatriates::OnEnabled() {
+  MEventCentre::AddListener(this, MEventType::OnNewExpatriates_NoArgs,
+                            Bind(this, &Slot_ViewHall_OtherPoints_Expatriates::TrySpawnExpatriatesCus));
+  StartRoutine("CheckCanSpawnQTEMission", CheckCanSpawnQTEMission());
+}
+
+void Slot_ViewHall_OtherPoints_Expatriates::OnDisabled() { MEventCentre::RemoveListener(this); }
+
+void Slot_ViewHall_OtherPoints_Expatriates::TrySpawnExpatriatesCus() {
+  if (expatriatesUserInfo) return;
+  expatriatesUserInfo = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs->GetNowWaiteDealExpatriates();
+  if (expatriatesUserInfo) StartRoutine("SpawnExpatriateCusHall", SpawnExpatriateCusHall());
+}
+
+Routine Slot_ViewHall_OtherPoints_Expatriates::SpawnExpatriateCusHall() {
+  co_await WaitUntil(&IsFirstTutorialComplete);
+  if (expatriatesUserInfo) GameFactoryMgr::CustomerFactory->SpawnExpatriateCus_Hall(expatriatesUserInfo->m_CusId);
+}
+
+Routine Slot_ViewHall_OtherPoints_Expatriates::CheckCanSpawnQTEMission() {
+  co_await WaitUntil(&IsFirstTutorialComplete);
+  NotBuilt("SpecialMissionObserver: every 2 s, bring a visitor with a timed game when one is due");
+}
+
+void Slot_ViewHall_OtherPoints_Entrust::OnCreated() {
+  for (const Ref<Node>& point : m_Points) m_EntrustPointInfoL.push_back(MakeShared<EntrustPointInfo>(EntrustPointInfo{point, nullptr}));
+}
+
+auto Slot_ViewHall_OtherPoints_Entrust::TryGetEmptyEntrustPoint() const -> Shared<EntrustPointInfo> {
+  return _GetRandElement(_Where(m_EntrustPointInfoL, [](const auto& point) { return !point->m_CusNode; }));
+}

@@ -1,0 +1,43 @@
+#include "hall/scene/hall/View_Hall.h"
+
+#include "app/UIMgr.h"
+#include "core/NotBuilt.h"
+#include "core/views/ViewMgr.h"
+#include "data/player/TempUserData.h"
+#include "ui/screens/WindowMgr.h"
+#include "worldmap/model/RouteUserData.h"
+
+REGISTER(View_Hall)
+
+namespace {
+
+constexpr size_t kRoutesBeforeRating = 3;
+constexpr float kRatingCheckInterval = 0.5f;
+
+size_t KnownRouteCount() {
+  using enum ERouteStatus;
+  return GameDataMgr::_RouteUserData()->GetRouteDataByStatus({Find, OpenUp, Sign}).size();
+}
+
+}  // namespace
+
+void View_Hall::OnOpen() {
+  for (const Ref<Slot_Base>& slot : m_AllSlots) slot->Init();
+  RefreshNav();
+}
+
+void View_Hall::OnEnabled() {
+  if (!GameDataMgr::_TempUserData()->GetIsSeeRateUs()) StartRoutine("ICheckNeedToShowRateUs", ICheckNeedToShowRateUs());
+}
+
+void View_Hall::RefreshNav() { ViewMgr::Instance()->AddToWaiteScanNavGraph(m_NavGraphName); }
+
+Routine View_Hall::ICheckNeedToShowRateUs() {
+  do {
+    co_await WaitSeconds(kRatingCheckInterval);
+  } while (KnownRouteCount() < kRoutesBeforeRating);
+  co_await WaitUntil([] { return !WindowMgr::Instance()->Find<UIBase>("Window_ExploreGame"); });
+  co_await WaitUntil([] { return !UIMgr::Instance()->HaveAnyPop(); });
+  NotBuilt("Pop_RateUs");
+  GameDataMgr::_TempUserData()->SetIsSeeRateUs(true);
+}
