@@ -16,6 +16,7 @@
 #include "app/update/CheckNewConfig.h"
 #include "app/update/Pop_NewConfig.h"
 #include "app/update/UpdateVersionHelper.h"
+#include "characters/factories/CustomerFactory.h"
 #include "core/AssetBundleMgr.h"
 #include "core/CoroutineMgr.h"
 #include "core/DelayCallAction.h"
@@ -23,7 +24,6 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
-#include "characters/factories/CustomerFactory.h"
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
@@ -39,6 +39,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/input/TapSelector.h"
 #include "engine/tween/Tween.h"
+#include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "tutorials/model/GuideUserData.h"
@@ -52,9 +53,6 @@
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
-#include "ui/reddot/ReddotMgr.h"
-#include "data/shell/RedDotExCfgs.h"
-#include "data/shell/RedDotUserData.h"
 
 REGISTER(GameMgr)
 
@@ -77,8 +75,6 @@ bool Opened(const Ref<T>& screen) {
   if (!screen) Host::Fail(fmt::format("The template \"{}\" is missing or damaged.", T::StaticClass().name));
   return static_cast<bool>(screen);
 }
-
-bool IsFirstTutorialComplete() { return GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide01); }
 
 // The chance is the one that the version service gave in the run before.
 bool IsShowSplashAd() {
@@ -249,15 +245,15 @@ Routine GameMgr::LoadData() {
   if (!Window_Comics::WasSeen()) {
     curtain->Hide();
     const Ref<Window_Comics> comic = Window_Comics::Open();
- if (!Opened(comic)) co_return;
- co_await comic->Complete();
+    if (!Opened(comic)) co_return;
+    co_await comic->Complete();
   }
   if (!GameDataMgr::_RouteUserData()->spawnAreaID().empty()) co_return BeginGame();
 
   if (curtain->IsPlay) curtain->Hide();
   const Ref<Window_SelectSpawnArea> regions = Window_SelectSpawnArea::Open();
- if (!Opened(regions)) co_return;
- co_await regions->Complete();
+  if (!Opened(regions)) co_return;
+  co_await regions->Complete();
   NotBuilt("MStatistics.UserSetOnceOnCreateRole");
   curtain->Play(Bind(this, &GameMgr::BeginGame));
 }
@@ -286,7 +282,8 @@ Routine GameMgr::StartGame() {
 }
 
 Routine GameMgr::LoadGameScene() {
-  NotBuilt("ViewMgr.Open of View_Main and View_Hall");
+  NotBuilt("ViewMgr.Open of View_Main");
+  ViewMgr::Instance()->Open("View_Hall", ABNames::view_hall);
   co_await NextFrame();
 }
 

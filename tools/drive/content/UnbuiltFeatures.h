@@ -6,7 +6,5 @@
 inline constexpr std::string_view kUnbuiltFeatures[] = {
     "street",
 
-    "hall",
-
     "world map", "bus tour", "timed games", "tourney",
 };
