@@ -9,6 +9,7 @@
 #include "app/UIMgr.h"
 #include "app/hud/Window_Main.h"
 #include "app/jumps/JumpHelper.h"
+#include "app/phone/MLocalNotificationMgr.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
 #include "app/start/Window_SelectSpawnArea.h"
@@ -99,7 +100,7 @@ void InitManagers() {
   ViewMgr::Instance()->Init();
   GameDataSaveHelper::Start();
   NotBuilt("MStatistics.Init");
-  NotBuilt("MLocalNotificationMgr.Init");
+  MLocalNotificationMgr::Instance()->Init();
 }
 
 // The first tutorial starts over when it was left unfinished, and needs these full.

@@ -72,12 +72,14 @@ int RunScript(const DriveOptions& given) {
       return exitCode;
     });
     if (!result.Succeeded()) {
-      if (result.exitCode != kReportedFailure) ReportFailure(result.signal ? strsignal(result.signal) : "the game died");
+      if (result.exitCode != kReportedFailure)
+        ReportFailure(result.signal ? strsignal(result.signal) : "the game died");
       return 1;
     }
     progress = nlohmann::json::parse(ReadWholeFile(handover).value_or(""));
     options.host.virtualUnixSeconds = progress.unixSeconds;
     ++*options.host.seed;
+    options.host.language.clear();  // The first launch stored it, and the player may have changed it since.
   }
   return 0;
 }

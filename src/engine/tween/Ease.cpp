@@ -49,6 +49,7 @@ float Eased(Ease ease, float t) {
     case Ease::InCubic: return Cubic(t);
     case Ease::OutCubic: return Out(Cubic, t);
     case Ease::InOutCubic: return InOut(Cubic, t);
+    case Ease::OutQuint: return 1 - Cubic(1 - t) * Quad(1 - t);
     case Ease::InCirc: return Circ(t);
     case Ease::OutCirc: return Out(Circ, t);
     case Ease::InBack: return Back(t);

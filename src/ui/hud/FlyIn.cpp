@@ -14,25 +14,21 @@
 
 namespace {
 
-constexpr float kShowSeconds = 1, kFlightSeconds = 0.5f, kStaggerSeconds = 0.01f;
+constexpr float kFlightSeconds = 0.5f, kStaggerSeconds = 0.01f;
 constexpr float kPulseScale = 1.1f, kPulseSeconds = 0.5f;
 
-Tween Pulse(const BaseFuncButton& button) {
-  // From the resting size, or pulses that overlap would leave the target swollen.
-  Tween::KillAll(button.GetMoveTarget());
-  button.GetMoveTarget()->SetLocalScale(button._MoveTargetLocalScaleBase());
-  return Tween::Scale(button.GetMoveTarget(), button._MoveTargetLocalScaleBase() * kPulseScale, kPulseSeconds)
-      .SetLoops(2, LoopType::Yoyo);
+Tween PulseOf(const BaseFuncButton& button) {
+  return FlyIn::Pulse(button.GetMoveTarget(), button._MoveTargetLocalScaleBase());
 }
 
 }  // namespace
 
-void FlyIn::Collect(const Template& effectTemplate, int64_t count, Vector3 start, const std::string& clipName,
-                    Action<> callback, const std::string& goodsId) const {
+Ref<FlyToUINeedCloneChildItem> FlyIn::ShowEffect(const Template& effectTemplate, int64_t count, Vector3 start,
+                                                 const std::string& clipName, const std::string& goodsId) {
   const Ref<Node> effect = effectTemplate ? effectTemplate.Instantiate(UIMgr::Instance()->m_StackPopContent) : nullptr;
   if (!effect) {
     Log::e("FlyIn", "the effect's template is missing");
-    return callback();
+    return nullptr;
   }
   effect->GetComponent<ResourceCollect>()->Init(count, clipName);
   effect->SetPosition(Vector2(start));
@@ -41,7 +37,32 @@ void FlyIn::Collect(const Template& effectTemplate, int64_t count, Vector3 start
     const std::string sprite = GameDataMgr::InBagItemCfgs()->GetItemIconRes(goodsId);
     for (const auto& icon : icons->m_NeedClones) LoadSpriteAsync(icon, ABNames::ui, sprite);
   }
-  if (!Button()) Destroy(effect, kShowSeconds);
+  return icons;
+}
+
+Sequence FlyIn::Flight(const FlyToUINeedCloneChildItem& effect, Vector3 target) {
+  if (const auto animator = effect.GetComponent<Animator>()) animator->SetEnabled(false);
+  const Sequence flight = Sequence::Create();
+  int index = 0;
+  for (const auto& image : effect.m_NeedClones) {
+    const Ref<Node> icon = image->node();
+    const Vector2 landing(icon->Parent()->InverseTransformPoint(target));
+    flight.Insert(kStaggerSeconds * index++, Tween::MoveLocal(icon, landing, kFlightSeconds));
+  }
+  return flight;
+}
+
+// From the resting size, or pulses that overlap would leave the target swollen.
+Tween FlyIn::Pulse(const Ref<Node>& target, Vector3 restScale) {
+  Tween::KillAll(target);
+  target->SetLocalScale(restScale);
+  return Tween::Scale(target, restScale * kPulseScale, kPulseSeconds).SetLoops(2, LoopType::Yoyo);
+}
+
+void FlyIn::Collect(const Template& effectTemplate, int64_t count, Vector3 start, const std::string& clipName,
+                    Action<> callback, const std::string& goodsId) const {
+  const auto icons = ShowEffect(effectTemplate, count, start, clipName, goodsId);
+  if (icons && !Button()) Destroy(icons->node(), kShowSeconds);
   FlyIconsAfter(kShowSeconds, icons, std::move(callback));
 }
 
@@ -57,16 +78,7 @@ void FlyIn::FlyIconsAfter(float delay, const Ref<FlyToUINeedCloneChildItem>& eff
 void FlyIn::FlyIcons(const Ref<FlyToUINeedCloneChildItem>& effect, const Action<>& callback) const {
   if (!effect) return callback();
   if (!Button()) return Land(effect->node(), callback);
-  if (const auto animator = effect->GetComponent<Animator>()) animator->SetEnabled(false);
-
-  const Vector3 target = Button()->GetMoveTarget()->Position();
-  const Sequence flight = Sequence::Create();
-  int index = 0;
-  for (const auto& image : effect->m_NeedClones) {
-    const Ref<Node> icon = image->node();
-    const Vector2 landing(icon->Parent()->InverseTransformPoint(target));
-    flight.Insert(kStaggerSeconds * index++, Tween::MoveLocal(icon, landing, kFlightSeconds));
-  }
+  const Sequence flight = Flight(*effect, Button()->GetMoveTarget()->Position());
   flight.OnComplete([self = *this, node = effect->node(), callback] { self.Land(node, callback); });
   Button()->AddSeq(flight);
 }
@@ -74,7 +86,7 @@ void FlyIn::FlyIcons(const Ref<FlyToUINeedCloneChildItem>& effect, const Action<
 void FlyIn::Land(const Ref<Node>& effect, const Action<>& callback) const {
   Destroy(effect);
   callback();
-  if (Button()) Button()->AddSeq(Pulse(*Button()));
+  if (Button()) Button()->AddSeq(PulseOf(*Button()));
 }
 
 Tween FlyIn::Move(const Ref<Node>& object) const {
@@ -87,5 +99,5 @@ void FlyIn::MoveAndPulse(const Ref<Node>& object, const Action<>& callback) cons
   if (!Button()) return callback();
   const Sequence sequence = Sequence::Create();
   if (object) sequence.Append(Move(object)).AppendCallback(callback);
-  sequence.Append(Pulse(*Button()));
+  sequence.Append(PulseOf(*Button()));
 }

@@ -23,6 +23,13 @@ class FlyIn {
   Tween Move(const Ref<Node>& object) const;
   void MoveAndPulse(const Ref<Node>& object, const Action<>& callback) const;
 
+  // The steps, for counters that are no HUD buttons. ShowEffect gives nothing, with an error line, without a template.
+  static constexpr float kShowSeconds = 1;
+  static Ref<FlyToUINeedCloneChildItem> ShowEffect(const Template& effectTemplate, int64_t count, Vector3 start,
+                                                   const std::string& clipName, const std::string& goodsId);
+  static Sequence Flight(const FlyToUINeedCloneChildItem& effect, Vector3 target);
+  static Tween Pulse(const Ref<Node>& target, Vector3 restScale);
+
  private:
   Ref<BaseFuncButton> Button() const { return *m_LiveButton; }
   void FlyIcons(const Ref<FlyToUINeedCloneChildItem>& effect, const Action<>& callback) const;
