@@ -283,7 +283,7 @@ Routine GameMgr::StartGame() {
 }
 
 Routine GameMgr::LoadGameScene() {
-  NotBuilt("ViewMgr.Open of View_Main");
+  ViewMgr::Instance()->Open("View_Main", ABNames::view_main);
   ViewMgr::Instance()->Open("View_Hall", ABNames::view_hall);
   co_await NextFrame();
 }

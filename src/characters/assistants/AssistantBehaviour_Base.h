@@ -2,6 +2,7 @@
 
 #include "characters/nodes/AssistantNode.h"
 #include "characters/nodes/CharacterBehaviour.h"
+#include "engine/animation/Animator.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
 
@@ -24,6 +25,8 @@ class AssistantBehaviour_Base : public CharacterBehaviour {
  protected:
   virtual void SetBaseMoveSpeed();
   void SetState(EAssistantFSMID next) { m_Assistant->assistantFsmSystem->SetState(next); }
+  bool IsPlaying(std::string_view clipName) const { return m_Assistant->animator()->IsInState(clipName); }
+  bool IsStandingOrWalking() const { return IsPlaying("Animation_Idle") || IsPlaying("WalkAndRun"); }
 
   Ref<AssistantNode> m_Assistant;
   Shared<AssistantCfgsItem> m_AssCfg;

@@ -18,6 +18,7 @@
 #include "hall/scene/View_Main.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "app/hud/FBtn_Flyer.h"
 
 REGISTER(CustomerBehaviour_OutSideWander)
 
@@ -74,7 +75,10 @@ void CustomerBehaviour_OutSideWander::OutSideWander() {
 
 void CustomerBehaviour_OutSideWander::TrySolicit() {
   m_Customer->HideCusBubble();
-  if (Bag::GetGoods(GoodsID::ID_Leaflet)->Count() < Tuning()->PerSolicitNum) return NotBuilt("FBtn_Flyer.ClickButton");
+  if (Bag::GetGoods(GoodsID::ID_Leaflet)->Count() < Tuning()->PerSolicitNum) {
+    if (const auto counter = FBtn_Flyer::Instance()) counter->ClickButton();
+    return;
+  }
   RemoveSolicitCT();
 
   Action<> onThinkEnd;

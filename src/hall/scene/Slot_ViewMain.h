@@ -2,10 +2,9 @@
 
 #include "core/views/ViewBase.h"
 #include "hall/model/SlotTypes.h"
-#include "hall/scene/FacilityDisplay.h"
+#include "hall/scene/FacilityLook.h"
 
 class View_Main;
-struct OnCommonStringArgs;
 
 // A place in the street.
 class Slot_ViewMain : public Slot_Base {
@@ -22,15 +21,14 @@ class Slot_ViewMain : public Slot_Base {
 };
 
 // A street place that shows a facility, at its own level or at that of another place.
-class Slot_ViewMain_Ins : public Slot_ViewMain, public FacilityDisplay {
+class Slot_ViewMain_Ins : public Slot_ViewMain, public FacilityLook {
   COMPONENT(Slot_ViewMain_Ins, Slot_ViewMain, m_IsRelyOnOtherSlotLv, m_RelyOnSlotType, m_Contents, m_LvZeroEquip,
             m_IsShowChangeFX, m_ShowChangeFXDelayChangeEquip, m_FXYOffset)
 
  public:
-  Slot_ViewMain_Ins() : FacilityDisplay(*this, EGameView::View_Main) {}
+  Slot_ViewMain_Ins() : FacilityLook(*this, EGameView::View_Main) {}
 
   void Init() override;
-  Template GetTemplate() const override { return ModelAtLevelOf(LevelFacilityID()); }
   void OnEnabled() override;
   // Removes every listener that the place has registered under itself.
   void OnDisabled() override;
@@ -38,10 +36,8 @@ class Slot_ViewMain_Ins : public Slot_ViewMain, public FacilityDisplay {
   std::string relayOnSlotID;
 
  protected:
-  // The facility whose level shows here.
-  const std::string& LevelFacilityID() const { return m_IsRelyOnOtherSlotLv ? relayOnSlotID : slotID; }
-  virtual void OnViewEquipDeliverStatusChangedArgs(const OnCommonStringArgs& facility);
-  void OnEquipChanged() override;
+  const std::string& LevelSourceID() const override { return m_IsRelyOnOtherSlotLv ? relayOnSlotID : slotID; }
+  void OnLookChanged() override;
 
   bool m_IsRelyOnOtherSlotLv = false;
   ESlotViewMain m_RelyOnSlotType{};

@@ -9,12 +9,12 @@ class Slot_ViewMain_MailBox : public Slot_ViewMain_Ins {
   COMPONENT(Slot_ViewMain_MailBox, Slot_ViewMain_Ins, m_SelectAble, m_NewMailTip)
 
  public:
-  void SetIns(bool isInit) override;
+  void Init() override;
   void OnEnabled() override;
   void OnDisabled() override;
 
  private:
-  void OnEquipChanged() override;
+  void OnLookChanged() override;
   void Refresh();
   void OnSelectUp();
 

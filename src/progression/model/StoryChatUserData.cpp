@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
+#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
@@ -117,8 +117,11 @@ void StoryChatUserData::OnStoryChatEnd(const Shared<StoryChatCfgsItem>& storyCha
     if (chatActionArgsL) PayOut(*story, *chatActionArgsL);
     SetNextChatTime(TimeHelper::GetServerTime());
   }
-  // With the street open, its spawn place forgets the story, calls RetireStory and looks for the next one.
-  NotBuilt("Slot_ViewMain_SpawnCharacter");
+  const auto spawner = Slot_ViewMain_SpawnCharacter::Find();
+  if (!spawner) return;
+  spawner->SetStoryChatData(nullptr);
+  RetireStory(storyChatCfg->ID);
+  if (TimeHelper::GetServerTime() >= m_NextChatTime) spawner->CheckNeedStoryCD();
 }
 
 void StoryChatUserData::RetireStory(const std::string& id) {

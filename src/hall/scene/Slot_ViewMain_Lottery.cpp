@@ -1,0 +1,40 @@
+#include "hall/scene/Slot_ViewMain_Lottery.h"
+
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "data/GameDataMgr.h"
+#include "data/daily/DailyUserData.h"
+#include "data/draws/LotteryDailyUserDataArgs.h"
+#include "data/goods/Bag.h"
+#include "data/goods/GoodsID.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/SceneSelectable.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+REGISTER(Slot_ViewMain_Lottery)
+
+void Slot_ViewMain_Lottery::OnEnabled() {
+  MEventCentre::AddListener<OnBagGoodsItemCountChangedArgs>(this, MEventType::OnBagGoodsItemCountChangedArgs,
+                                                            Bind(this, [this](auto& goods) {
+                                                              if (goods.id == GoodsID::ID_Ticket) RefreshTicketsNum();
+                                                            }));
+  m_LotterySelect->onTap.Add(Bind(this, &Slot_ViewMain_Lottery::OnSelectUp));
+  RefreshTicketsNum();
+}
+
+void Slot_ViewMain_Lottery::OnDisabled() {
+  MEventCentre::RemoveListener(this);
+  m_LotterySelect->onTap.RemoveOwnedBy(this);
+}
+
+void Slot_ViewMain_Lottery::RefreshTicketsNum() {
+  const int64_t needed = GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs->GetCurLotteryNeedTicketNum();
+  const int64_t held = Bag::Ticket()->Count();
+  if (m_Anim->ActiveSelf()) m_Anim->Play(held < needed ? "LotteryFalse_Animation_Idle" : "LotteryTrue_Animation_Idle");
+  const float share = needed >= 1 ? static_cast<float>(held) / static_cast<float>(needed) : 0;
+  m_TicketsNumText->SetText(fmt::format("{:.1f}%", 100 * share));
+  m_ProgressSp->fillAmount = std::min(share, 1.0f);
+}
+
+void Slot_ViewMain_Lottery::OnSelectUp() { NotBuilt("Pop_Lottery"); }

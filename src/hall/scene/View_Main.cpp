@@ -1,0 +1,89 @@
+#include "hall/scene/View_Main.h"
+
+#include "app/hud/Window_Main.h"
+#include "core/NotBuilt.h"
+#include "core/views/ViewMgr.h"
+#include "data/GameDataMgr.h"
+#include "data/daily/DailyUserData.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/SceneSelectable.h"
+#include "hall/model/TravelHallDailyUserDataArgs.h"
+#include "hall/scene/Slot_ViewMain_Station.h"
+#include "ui/scene/FreeSceneDrag.h"
+#include "ui/screens/WindowMgr.h"
+
+REGISTER(View_Main)
+REGISTER(SceneNode_Main)
+
+namespace {
+
+constexpr char kFlagExit[] = "Double_Flag_Animation_Exit";
+
+// A flag that is no longer wanted is lowered before it disappears.
+void UpdateFlag(const Ref<Animator>& flag, bool isWanted) {
+  if (isWanted) {
+    if (flag->ActiveSelf() && flag->IsInState(kFlagExit)) flag->SetActive(false);  // Rewinds it.
+    flag->SetActive(true);
+  } else if (!flag->ActiveSelf()) {
+    return;
+  } else if (!flag->IsInState(kFlagExit)) {
+    flag->Play(kFlagExit);
+  } else if (flag->NormalizedTime() >= 1) {
+    flag->SetActive(false);
+  }
+}
+
+void OpenFacilityDetails(const std::string& facilityId) { NotBuilt("Pop_ViewEquipDetails " + facilityId); }
+
+}  // namespace
+
+void View_Main::Init() { NotBuilt("TGGroupDispatch.Init"); }
+
+void View_Main::OnOpen() {
+  InitAllSlot();
+  RefreshNav();
+}
+
+void View_Main::InitAllSlot() {
+  for (const Ref<Slot_Base>& slot : m_AllSlots) slot->Init();
+}
+
+void View_Main::OnEnabled() {
+  m_StationBoard->onTap.Add(Bind(this, &View_Main::OnStationBoardClick));
+  m_CampingStartingBoard->onTap.Add(Bind(this, &View_Main::OnCampingStartingBoardClick));
+  StartRoutine("ViewMainPerCheck", ViewMainPerCheck());
+}
+
+void View_Main::OnDisabled() {
+  m_StationBoard->onTap.RemoveOwnedBy(this);
+  m_CampingStartingBoard->onTap.RemoveOwnedBy(this);
+}
+
+void View_Main::RefreshNav() { ViewMgr::Instance()->AddToWaiteScanNavGraph(m_NavGraphName); }
+
+void View_Main::OnStationBoardClick() {
+  NotBuilt("GuideManager.HideHandTipClick");
+  OpenFacilityDetails(FindSlot<Slot_ViewMain_Station>(ESlotViewMain::Station)->slotID);
+}
+
+void View_Main::OnCampingStartingBoardClick() { OpenFacilityDetails("Outside_CampingStarting"); }
+
+Routine View_Main::ViewMainPerCheck() {
+  for (;;) {
+    const bool isDoubleTime = GameDataMgr::_DailyUserData()->_TravelHallDailyUserDataArgs->CheckIsInDoubleTime();
+    UpdateFlag(m_DoubleFlagL, isDoubleTime);
+    UpdateFlag(m_DoubleFlagR, isDoubleTime);
+    co_await WaitSeconds(1);
+  }
+}
+
+void SceneNode_Main::OnFocus() {
+  BaseSceneNode::OnFocus();
+  freeSceneDrag->AddListener();
+  Window_Main::Open();
+}
+
+void SceneNode_Main::LoseFocust() {
+  freeSceneDrag->RemoveListener();
+  WindowMgr::Instance()->CloseAll();
+}
