@@ -3,8 +3,6 @@
 #include "app/hud/FBtn_Diamond.h"
 #include "app/hud/FBtn_Money.h"
 #include "app/hud/FBtn_TravelLv.h"
-#include "app/hud/Window_Hall.h"
-#include "app/hud/Window_Main.h"
 #include "data/goods/Bag.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
@@ -15,12 +13,12 @@ namespace {
 Vector3 OnScreen(float x, float y) { return Vector3(Camera::ScreenToWorld({x, y}), 0); }
 
 const GalleryEntry kStreet("Window_Main", [](Driver&) {
-  if (!BaseSceneNode::FocusView(EGameView::View_Main)) Window_Main::Open();
+  BaseSceneNode::FocusView(EGameView::View_Main);
   Bag::Money()->Add(123'456'789);
 });
 
 const GalleryEntry kHall("Window_Hall", [](Driver& driver) {
-  if (!BaseSceneNode::FocusView(EGameView::View_Hall)) Window_Hall::Open();
+  BaseSceneNode::FocusView(EGameView::View_Hall);
   driver.Step();
   FBtn_Money::Instance()->FlyMoneyToUI(240, OnScreen(220, 600));
   FBtn_Diamond::Instance()->FlyDiamondToUI(5, OnScreen(440, 600));
