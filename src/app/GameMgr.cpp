@@ -54,6 +54,8 @@
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
+#include "hall/scene/View_Main.h"
+#include "hall/scene/hall/View_Hall.h"
 
 REGISTER(GameMgr)
 
@@ -274,6 +276,7 @@ Routine GameMgr::StartGame() {
   GameDataMgr::OnAllUserDataLoaded();
   GameObserverMgr::Instance()->Start();
   co_await LoadGameScene();
+  if (Host::ExitCode()) co_return;
 
   IsGameInied = true;
   MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
@@ -283,8 +286,8 @@ Routine GameMgr::StartGame() {
 }
 
 Routine GameMgr::LoadGameScene() {
-  ViewMgr::Instance()->Open("View_Main", ABNames::view_main);
-  ViewMgr::Instance()->Open("View_Hall", ABNames::view_hall);
+  Opened(ViewMgr::Instance()->Open<View_Main>(ABNames::view_main));
+  Opened(ViewMgr::Instance()->Open<View_Hall>(ABNames::view_hall));
   co_await NextFrame();
 }
 

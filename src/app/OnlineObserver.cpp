@@ -16,6 +16,8 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "app/GameFactoryMgr.h"
+#include "characters/factories/CustomerFactory.h"
 
 REGISTER_OBSERVER(OnlineObserver)
 
@@ -101,7 +103,11 @@ void OnlineObserver::CaluteOfflineSignCus() {
   for (int64_t i = 0; i < std::min(came, limit); ++i) {
     const auto customer = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCusByRelationLv();
     if (!customer) continue;
-    NotBuilt(i < kCustomersInHall ? "CustomerFactory.SpawnTravelCus_Hall" : "CustomerFactory.SpawnTravelCus_Main");
+    if (i < kCustomersInHall) {
+ GameFactoryMgr::CustomerFactory->SpawnTravelCus_Hall(customer->ID);
+} else {
+ GameFactoryMgr::CustomerFactory->SpawnTravelCus_Main(customer->ID);
+}
   }
 }
 

@@ -12,6 +12,8 @@
 #include "support/GameTest.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "worldmap/model/RouteUserData.h"
+#include "characters/nodes/CustomerNode.h"
+#include "core/views/ViewMgr.h"
 
 namespace {
 
@@ -80,6 +82,17 @@ TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime
   EXPECT_EQ(observer->gameTotalTime(), played + 10);
   driver.Wait(2);
   driver.Expect("hidden Window_Start");
+}
+
+TEST_F(GameMgrTest, CustomersGatherDuringALongAbsenceUpToTheLimit) {
+  driver.Away(24 * 3600);
+  AwaitTitle(driver);
+  ContinueGame(driver);
+  driver.Wait(1);
+  const auto customers = Node::SceneRoot().GetComponentsInChildren<CustomerNode>();
+  const auto hall = ViewMgr::Instance()->Find("View_Hall")->node();
+  EXPECT_EQ(std::ranges::count_if(customers, [&](const auto& each) { return each->node()->IsChildOf(hall); }), 3);
+  EXPECT_GE(std::ssize(customers), Tuning()->CusTotalLimit);
 }
 
 TEST(LaunchTest, AGameKilledInTheBackgroundHasSavedEverything) {
