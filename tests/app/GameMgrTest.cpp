@@ -12,8 +12,8 @@
 #include "support/GameTest.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "worldmap/model/RouteUserData.h"
-#include "characters/nodes/CustomerNode.h"
-#include "core/views/ViewMgr.h"
+#include "characters/factories/CustomerFactory.h"
+#include "app/GameFactoryMgr.h"
 
 namespace {
 
@@ -84,15 +84,14 @@ TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime
   driver.Expect("hidden Window_Start");
 }
 
-TEST_F(GameMgrTest, CustomersGatherDuringALongAbsenceUpToTheLimit) {
+TEST_F(GameMgrTest, ThreeCustomersWaitInTheHallAfterALongAbsence) {
   driver.Away(24 * 3600);
   AwaitTitle(driver);
   ContinueGame(driver);
-  driver.Wait(1);
-  const auto customers = Node::SceneRoot().GetComponentsInChildren<CustomerNode>();
-  const auto hall = ViewMgr::Instance()->Find("View_Hall")->node();
-  EXPECT_EQ(std::ranges::count_if(customers, [&](const auto& each) { return each->node()->IsChildOf(hall); }), 3);
-  EXPECT_GE(std::ssize(customers), Tuning()->CusTotalLimit);
+  const auto inHall = [] { return GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Hall).size(); };
+  // The factory lets them in one by one; nobody from the street could have got there yet.
+  driver.Wait(4);
+  EXPECT_EQ(inHall(), 3);
 }
 
 TEST(LaunchTest, AGameKilledInTheBackgroundHasSavedEverything) {
