@@ -23,7 +23,9 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallRules.h"
 #include "hall/model/RoleCfgs.h"
+#include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/scene/ScenesNavigation.h"
@@ -260,7 +262,7 @@ bool CustomerBehaviour_GoToHallDesk::StartSigning() {
 
 void CustomerBehaviour_GoToHallDesk::UpdateSigning() {
   const float step = Time::DeltaTime() * GameAccel::GetFinalAccel(m_Customer->curView) *
-                     (IsDoubleIncome() ? m_ADDoubleGiftSignSpeedBuffer : 1) * OffSceneFactor();
+                     (DoubleIncome()->CheckIsInDoubleTime() ? m_ADDoubleGiftSignSpeedBuffer : 1) * OffSceneFactor();
   const float previousSub = std::exchange(m_TargetSubValue, m_SubSignDur);
   m_NowTime += step;
   m_SubValue = glm::mix(m_SubValue, m_SubSignDur, Clamp01(step));

@@ -5,8 +5,7 @@
 #include "core/MEventCentre.h"
 #include "core/RandomPicks.h"
 #include "core/views/ViewMgr.h"
-#include "data/GameDataMgr.h"
-#include "data/daily/DailyUserData.h"
+#include "hall/model/HallRules.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
@@ -88,11 +87,7 @@ std::string CustomerBehaviour_NormalCusBase::RandomLine(const std::vector<std::s
   return _ToLanguage(_GetRandElement(keys));
 }
 
-bool CustomerBehaviour_NormalCusBase::IsDoubleIncome() {
-  return GameDataMgr::_DailyUserData()->_TravelHallDailyUserDataArgs->CheckIsInDoubleTime();
-}
-
 void CustomerBehaviour_NormalCusBase::ColourProgressBubble() {
-  if (IsDoubleIncome()) return m_Customer->bubblesNode()->ChangeProgressBubbleDoubleColor();
+  if (DoubleIncome()->CheckIsInDoubleTime()) return m_Customer->bubblesNode()->ChangeProgressBubbleDoubleColor();
   m_Customer->bubblesNode()->ChangeProgressBubbleDefaultColor();
 }

@@ -36,17 +36,30 @@ long double AmountOf(const std::string& text) {
   return amount;
 }
 
+const std::string& VariableValue(const std::string& word, const ScriptVariables& variables) {
+  const auto variable = variables.find(word.substr(1));
+  if (variable == variables.end()) throw DriveFailure(word + " was never set");
+  return variable->second;
+}
+
+// Replaces the variables in a path such as `Customers[id=$who].state`.
+std::string FillSelectors(std::string path, const ScriptVariables& variables) {
+  for (size_t at = 0; (at = path.find('$', at)) != std::string::npos; ++at) {
+    const size_t length = path.find(']', at) - at;
+    path.replace(at, length, VariableValue(path.substr(at, length), variables));
+  }
+  return path;
+}
+
 ScriptExpression ParseOperand(Words& words, const ScriptVariables& variables) {
   if (words.Accept("text")) return [target = TapTarget::Parse(words)] { return TextOf(target); };
   if (words.Accept("count")) return [target = TapTarget::Parse(words)] { return std::to_string(target.Find().size()); };
   const bool literal = words.NextIsQuoted() || words.NextIsNumber();
   std::string word = words.Take("a value");
   if (!literal && word.starts_with('$')) {
-    const auto variable = variables.find(word.substr(1));
-    if (variable == variables.end()) throw DriveFailure(word + " was never set");
-    word = variable->second;
+    word = VariableValue(word, variables);
   } else if (!literal && word.find_first_of(".[") != std::string::npos) {
-    return [word] { return StateView::Read(word); };
+    return [path = FillSelectors(word, variables)] { return StateView::Read(path); };
   }
   return [word] { return word; };
 }
