@@ -156,6 +156,7 @@ TEST_F(CustomerRoadTest, ALeafletIsSpentOnlyOnSomebodyWhoAccepts) {
 TEST_F(CustomerRoadTest, ACustomerWaitsForTheTapThenSignsPaysAndTakesTheBus) {
   Build("Outside_Station");
   GameDataMgr::_AffectUserData()->SetAddCusInBusPCT(0);
+  GameDataMgr::_BusTourGroupUserData()->SetInBusCusNum(0);
   SeatCustomer(kSignedRoute, Status::WaiteSign);
   driver.Wait(20);
   EXPECT_EQ(desk->goSignStatus, Status::WaiteSign);
