@@ -49,14 +49,28 @@ const AssetKeys kTemplates[] = {
 };
 
 constexpr const char* kMarkedRedDots[] = {
-    "FBtnEquipNew_outside_Item", "FBtnEquipNew_In_Item", "FBtnEquipUp_outside_LvUp", "FBtnEquipUp_In_LvUp", "FBtnAssBuy_Item",
-    "FBtnAssUp_Item", "Setting_CusCollection_Page_Item_award", "Mission_Achievement_Complete", "Mission_Task_Complete",
-    "TourGuide_Find", "SpotBuild_Item", "SpotBuild_Complete", "Spot_Sign_Item", "ShopFreeExc", "ShopAdsAward_Complete",
-    "Tourney_Report", "Tourney_Start",
+    "FBtnEquipNew_outside_Item",
+    "FBtnEquipNew_In_Item",
+    "FBtnEquipUp_outside_LvUp",
+    "FBtnEquipUp_In_LvUp",
+    "FBtnAssBuy_Item",
+    "FBtnAssUp_Item",
+    "Setting_CusCollection_Page_Item_award",
+    "Mission_Achievement_Complete",
+    "Mission_Task_Complete",
+    "TourGuide_Find",
+    "SpotBuild_Item",
+    "SpotBuild_Complete",
+    "Spot_Sign_Item",
+    "ShopFreeExc",
+    "ShopAdsAward_Complete",
+    "Tourney_Report",
+    "Tourney_Start",
 };
 
 template <AssetHandle T>
-void CheckNamed(ContentCheck& check, const std::vector<Cell>& names, std::string_view bundleName, std::string_view what) {
+void CheckNamed(ContentCheck& check, const std::vector<Cell>& names, std::string_view bundleName,
+                std::string_view what) {
   const auto bundle = Content::OpenBundle(bundleName);
   for (const Cell& name : names) {
     if (name.Text().empty() || (bundle && bundle->Load<T>(name.Text()))) continue;
@@ -117,9 +131,23 @@ void CheckRedDots(ContentCheck& check) {
   }
 }
 
+// Templates name each other and their controllers whatever the bundle, so a second file of a name would hide the first.
+void CheckNamesAreUnique(ContentCheck& check) {
+  std::map<std::string, std::filesystem::path> seen;
+  for (const auto& bundle : Content::Bundles()) {
+    for (const char* extension : {".xml", ".anim", ".svg"}) {
+      for (const std::filesystem::path& file : bundle->Files(extension)) {
+        const auto [first, isNew] = seen.emplace(file.filename(), file);
+        if (!isNew) check.Report(file.string(), "has the same name as " + first->second.string());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void CheckAssets(ContentCheck& check) {
+  CheckNamesAreUnique(check);
   LoadEverything();
   for (const auto& sprites : kSprites) CheckNamed<Sprite>(check, sprites, "sprite");
   for (const auto& templates : kTemplates) CheckNamed<Template>(check, templates, "template");
