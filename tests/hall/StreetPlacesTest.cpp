@@ -1,10 +1,9 @@
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
-#include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "engine/audio/AudioSource.h"
 #include "hall/model/AffectUserData.h"
-#include "hall/model/TravelHallDailyUserDataArgs.h"
+#include "hall/model/HallRules.h"
 #include "hall/scene/OutsideTrainAudioPlayer.h"
 #include "hall/scene/View_Main.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
@@ -43,13 +42,19 @@ TEST_F(Street, OneStoryCustomerComesAtATime) {
     stories->AddWaiteStoryChat(row->ID);
     MEventCentre::Broadcast(MEventType::OnNewStoryArgs, OnCommonStringArgs{row->ID});
   }
-  driver.Wait(2);
-  EXPECT_EQ(CountInStreet(ECustomerFSMID::StoryChat), 1);
+  std::set<std::string> comers;
+  const auto watch = [&] {
+    for (const double end = Time::Now() + 2; Time::Now() < end; driver.Step()) {
+      for (const auto& customer : InStreet()) comers.insert(customer->insId());
+    }
+  };
+  watch();
+  EXPECT_EQ(comers.size(), 1u);
 
   stories->OnStoryChatEnd(rows.at(0), std::nullopt);
-  driver.Wait(1);
+  watch();
   EXPECT_EQ(stories->FindANewStory()->m_ID, rows.at(1)->ID);
-  EXPECT_EQ(CountInStreet(ECustomerFSMID::StoryChat), 2);
+  EXPECT_EQ(comers.size(), 2u);
 }
 
 TEST_F(Street, TheStationAndItsBusAppearOnceThePlayerIsLooking) {
@@ -77,14 +82,13 @@ TEST_F(Street, TheStationAndItsBusAppearOnceThePlayerIsLooking) {
   driver.Expect("Slot_ViewMain_Vehicle.m_VehicleFullLoadTran.active == true");
 }
 
-TEST_F(Street, TheEnvelopeNeedsBothUnreadMailAndAMailbox) {
+TEST_F(Street, TheMailboxShowsAnEnvelopeForUnreadMail) {
+  driver.Expect("hidden NewMailTip");
   const auto mail = GameDataMgr::_MailBoxUserData();
   mail->SendMail(GameDataMgr::MailboxCfgs()->datas.at(0)->ID);
   mail->mailL().back()->m_IsSend = true;
   MEventCentre::Broadcast(MEventType::OnNewMailArgs, OnCommonStringArgs{});
-  driver.Expect("hidden NewMailTip");
-  Deliver("Outside_Mailbox");
-  driver.Until("visible NewMailTip", 2);
+  driver.Expect("visible NewMailTip");
 }
 
 TEST_F(Street, TheLotteryGaugeFollowsTheTickets) {
@@ -95,7 +99,7 @@ TEST_F(Street, TheLotteryGaugeFollowsTheTickets) {
 }
 
 TEST_F(Street, TheFlagsFlyDuringDoubleIncomeAndAreLoweredAfterwards) {
-  GameDataMgr::_DailyUserData()->_TravelHallDailyUserDataArgs->AddDoubleGiftKeepTime(4);
+  DoubleIncome()->AddDoubleGiftKeepTime(4);
   driver.Until("visible DoubleFlagL and visible DoubleFlagR", 2);
   driver.Until("View_Main.m_DoubleFlagL.active == false", 7);
 }

@@ -4,7 +4,6 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/Tools.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
@@ -12,6 +11,8 @@
 #include "hall/observers/FlyerObserver.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "ui/Widgets.h"
+#include "store/ads/AdsPlayMgr.h"
+#include "store/screens/Pop_CommonSingleAD.h"
 
 REGISTER(FBtn_Flyer)
 
@@ -21,6 +22,16 @@ constexpr float kCountSeconds = 0.5f;
 
 Shared<FlyerObserver> Leaflets() { return GameObserverMgr::Instance()->FlyerObserver; }
 int64_t HeldLeaflets() { return Bag::GetGoods(GoodsID::ID_Leaflet)->Count(); }
+
+// The leaflets are owed even if the offer or the button has gone during the ad.
+void GrantAdLeaflets(int64_t amount, const Ref<Pop_CommonSingleAD>& offer) {
+  Leaflets()->OnViewAdAddFlyer();
+  Leaflets()->AddFlyer(amount);
+  if (!offer) return;
+  const Vector3 start = offer->illustration()->node()->Position();
+  offer->Close();
+  if (const auto counter = FBtn_Flyer::Instance()) counter->FlyFlyerToUI(0, start);
+}
 
 }  // namespace
 
@@ -49,7 +60,18 @@ void FBtn_Flyer::OnClickButton() {
   UIMgr::ShowMessageCenter("Tip_FlyerIsTooMuch_1001");
 }
 
-void FBtn_Flyer::OpenADAddFlyerPop() { NotBuilt("Pop_CommonSingleAD for leaflets"); }
+void FBtn_Flyer::OpenADAddFlyerPop() {
+  Pop_CommonSingleAD::Open()
+      ->SetTitle("Pop_AdAddFlyer_1001")
+      .SetTip("Pop_AdAddFlyer_1002")
+      .SetTipOutline(MString::Format(_ToLanguage("Pop_AdAddFlyer_1003_F1"), m_PerADAddFlyerNum))
+      .SetIllustrationsSprite(ABNames::ui, "Illu_Outside_AddFlyer")
+      .SetAdBtnTxt("Pop_AdAddFlyer_1004")
+      .SetAdClickCallBack([amount = m_PerADAddFlyerNum](Ref<Pop_CommonSingleAD> offer) {
+        AdsPlayMgr::Reward()->Play([amount, offer] { GrantAdLeaflets(amount, offer); }, EADReson::广告获得传单);
+      })
+      .RefreshUI();
+}
 
 void FBtn_Flyer::FlyFlyerToUI(int count, Vector3 start, const std::string& clipName, Action<> callback) {
   FlyCollectFx(count, start, "LeafletCollect_FX_Variant", clipName, std::move(callback));

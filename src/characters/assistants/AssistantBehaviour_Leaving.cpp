@@ -13,6 +13,7 @@ namespace {
 // An assistant who is called back to work on the way stays.
 void LeaveBy(const Ref<Node>& exit, const Ref<AssistantBehaviour_Base>& state) {
   if (!exit) return state->assistant()->Dispose();
+  state->assistant()->navAgent()->SetNavEnable(true);
   state->assistant()->ChangeTargetPos(exit->Position(), [state] {
     if (state && state->isActive) state->assistant()->Dispose();
   });

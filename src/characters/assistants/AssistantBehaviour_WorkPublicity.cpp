@@ -58,7 +58,6 @@ void AssistantBehaviour_WorkPublicity::TryStartWork() {
 
 void AssistantBehaviour_WorkPublicity::GetOffWork() {
   m_CanSolicit = m_CanWander = false;
-  m_Assistant->navAgent()->SetNavEnable(true);
   SetState(EAssistantFSMID::GetOffWorkEntryTravelBuild);
 }
 

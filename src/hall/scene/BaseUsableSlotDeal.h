@@ -35,4 +35,7 @@ class BaseUsableSlotDeal : public GameBase {
   static Users Living(const Ref<IEquipUsr>& user) { return user ? Users{user} : Users{}; }
   static Users Living(Users users);
   static void DropGone(Users& users);
+
+  // Sends the users of a queue to their places, in twos and threes rather than as one block.
+  static Routine CloseUp(Users queue, std::function<Vector3(size_t)> placeOf, Action<const Ref<IEquipUsr>&> onArrive);
 };

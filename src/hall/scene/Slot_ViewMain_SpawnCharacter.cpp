@@ -16,7 +16,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/View_Main.h"
-#include "tutorials/model/GuideUserData.h"
+#include "hall/model/HallRules.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(Slot_ViewMain_SpawnCharacter)
@@ -25,8 +25,6 @@ namespace {
 
 constexpr float kTutorialWanderInterval = 1.8f;
 constexpr float kViewEdgeMargin = 0.5f;
-
-bool IsFirstTutorialDone() { return GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide01); }
 
 // Customers come at another pace while the player is away from the street and the hall.
 float SignClockRate() {
@@ -64,7 +62,7 @@ void Slot_ViewMain_SpawnCharacter::OnDisabled() { MEventCentre::RemoveListener(t
 
 Routine Slot_ViewMain_SpawnCharacter::SpawnCus() {
   co_await WaitUntil([] { return ScenesNavigation::IsFocused(EGameView::View_Main); });
-  if (IsFirstTutorialDone()) SpawnOutSideWanderCus(ECusSource::None, Tuning()->LauncherSpawnWanderCusNum);
+  if (IsFirstTutorialComplete()) SpawnOutSideWanderCus(ECusSource::None, Tuning()->LauncherSpawnWanderCusNum);
   for (;;) {
     RunClocks(Time::DeltaTime());
     co_await NextFrame();
@@ -75,8 +73,8 @@ Routine Slot_ViewMain_SpawnCharacter::SpawnCus() {
 void Slot_ViewMain_SpawnCharacter::RunClocks(float seconds) {
   if (!IsPause) {
     nowSpawnCustomer2CD -= SignClockRate() * seconds;
-    if (nowSpawnCustomer2CD <= 0 && IsFirstTutorialDone()) SpawnEntryTravelBuildCus();
-  } else if (IsFirstTutorialDone()) {
+    if (nowSpawnCustomer2CD <= 0 && IsFirstTutorialComplete()) SpawnEntryTravelBuildCus();
+  } else if (IsFirstTutorialComplete()) {
     return;
   }
   nowSpawnCustomer1CD -= seconds;
@@ -98,7 +96,7 @@ void Slot_ViewMain_SpawnCharacter::SpawnEntryTravelBuildCus(ECusSource source, i
 void Slot_ViewMain_SpawnCharacter::SpawnOutSideWanderCus(ECusSource source, int64_t amount, bool immediately) {
   const float interval = Random::Range(spawnCus1TypeInrRange.x, spawnCus1TypeInrRange.y) -
                          GameDataMgr::_AffectUserData()->subSpawnWanderCusIntv();
-  nowSpawnCustomer1CD = IsFirstTutorialDone() ? interval : kTutorialWanderInterval;
+  nowSpawnCustomer1CD = IsFirstTutorialComplete() ? interval : kTutorialWanderInterval;
   if (!slotViewMainTravelDoor) return;
   for (int64_t i = 0; i < amount; ++i) {
     GameFactoryMgr::CustomerFactory->SpawnWanderCus_Main(GetRandomCusId(), {}, immediately ? source : ECusSource::None,

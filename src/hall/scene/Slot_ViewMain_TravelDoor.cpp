@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kColumnPlaces = 4;
 constexpr float kZigzagStep = 0.01f;
-constexpr float kSamePlace = 0.00001f;
-constexpr float kMoveUpPause = 0.2f;
 
 // Empty while the hall is not open.
 Ref<Slot_ViewHall_Counter_CustomerDeal> CounterQueue() {
@@ -103,19 +101,8 @@ void Slot_ViewMain_TravelDoor_CustomerDeal::OnQueueChanged() {
   for (const Ref<IEquipUsr>& user : GetOnTheWayUser()) GoToQueueLast(user);
 }
 
-// The queue closes up in twos and threes rather than as one block.
 Routine Slot_ViewMain_TravelDoor_CustomerDeal::WaitCalculateQueuePos() {
-  const Users queue = inUseUser;
-  int untilPause = 0;
-  for (size_t index = 0; index < queue.size(); ++index) {
-    --untilPause;
-    const Ref<IEquipUsr> user = queue[index];
-    if (!user || glm::distance(user->GetNavable()->GetCurTargetPos(), QueuePlace(index)) < kSamePlace) continue;
-    user->GetNavable()->ChangeTargetPos(QueuePlace(index), Bind(this, [this, user] { OnMovedUp(user); }));
-    if (untilPause >= 1) continue;
-    untilPause = Random::Range(2, 4);
-    co_await WaitSeconds(kMoveUpPause);
-  }
+  return CloseUp(inUseUser, [this](size_t index) { return QueuePlace(index); }, Bind(this, &Self::OnMovedUp));
 }
 
 void Slot_ViewMain_TravelDoor_CustomerDeal::OnMovedUp(const Ref<IEquipUsr>& user) {

@@ -3,11 +3,9 @@
 #include "app/hud/Window_Main.h"
 #include "core/NotBuilt.h"
 #include "core/views/ViewMgr.h"
-#include "data/GameDataMgr.h"
-#include "data/daily/DailyUserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/SceneSelectable.h"
-#include "hall/model/TravelHallDailyUserDataArgs.h"
+#include "hall/model/HallRules.h"
 #include "hall/scene/Slot_ViewMain_Station.h"
 #include "ui/scene/FreeSceneDrag.h"
 #include "ui/screens/WindowMgr.h"
@@ -70,7 +68,7 @@ void View_Main::OnCampingStartingBoardClick() { OpenFacilityDetails("Outside_Cam
 
 Routine View_Main::ViewMainPerCheck() {
   for (;;) {
-    const bool isDoubleTime = GameDataMgr::_DailyUserData()->_TravelHallDailyUserDataArgs->CheckIsInDoubleTime();
+    const bool isDoubleTime = DoubleIncome()->CheckIsInDoubleTime();
     UpdateFlag(m_DoubleFlagL, isDoubleTime);
     UpdateFlag(m_DoubleFlagR, isDoubleTime);
     co_await WaitSeconds(1);

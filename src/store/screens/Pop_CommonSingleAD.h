@@ -75,6 +75,9 @@ class Pop_CommonSingleAD : public PopBase {
   Self& SteCloseBtnClickCallBack(Answer answer) { return Set(m_Setup.onCloseBtnClick, std::move(answer)); }
   Self& SetOnCloseCallBack(Answer answer) { return Set(m_Setup.onClose, std::move(answer)); }
 
+  // Where a reward flies off from.
+  const Ref<KVImage>& illustration() const { return m_KVImg_Illustrations; }
+
   void Init(const OpenData& data) override;
   void OnOpen(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;

@@ -18,8 +18,6 @@ REGISTER(Slot_ViewHall_Counter)
 
 namespace {
 constexpr const char* kDealRoutine = "DealCusCort";
-constexpr float kSamePlace = 0.00001f;
-constexpr float kShufflePause = 0.2f;
 }  // namespace
 
 Ref<Slot_ViewHall_Counter> Slot_ViewHall_Counter_CustomerDeal::slot() const { return GetComponentInParent<Slot_ViewHall_Counter>(); }
@@ -66,22 +64,8 @@ void Slot_ViewHall_Counter_CustomerDeal::CloseRanks() {
   for (const Ref<IEquipUsr>& user : GetOnTheWayUser()) SendToEndOfQueue(user);
 }
 
-// Short pauses keep the queue from moving up like one body.
 Routine Slot_ViewHall_Counter_CustomerDeal::WaitCalculateQueuePos() {
-  const Users queue = inUseUser;
-  int untilPause = 0;
-  for (size_t i = 0; i < queue.size(); ++i) {
-    --untilPause;
-    const Ref<IEquipUsr> user = queue[i];
-    if (!user || glm::distance(Vector2(user->GetNavable()->GetCurTargetPos()), Vector2(QueuePos(i))) < kSamePlace) {
-      continue;
-    }
-    user->GetNavable()->ChangeTargetPos(QueuePos(i), Bind(this, [this, user] { OnReachedPlace(user); }));
-    if (untilPause < 1) {
-      untilPause = Random::Range(2, 4);
-      co_await WaitSeconds(kShufflePause);
-    }
-  }
+  return CloseUp(inUseUser, [this](size_t index) { return QueuePos(index); }, Bind(this, &Self::OnReachedPlace));
 }
 
 void Slot_ViewHall_Counter_CustomerDeal::StartDealTimer(Action<> callback) {
