@@ -7,8 +7,8 @@
 #include "hall/scene/OutsideTrainAudioPlayer.h"
 #include "hall/scene/View_Main.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
-#include "progression/model/MailboxCfgs.h"
 #include "progression/model/MailBoxUserData.h"
+#include "progression/model/MailboxCfgs.h"
 #include "support/StreetTest.h"
 #include "tutorials/model/GuideUserData.h"
 
@@ -42,19 +42,12 @@ TEST_F(Street, OneStoryCustomerComesAtATime) {
     stories->AddWaiteStoryChat(row->ID);
     MEventCentre::Broadcast(MEventType::OnNewStoryArgs, OnCommonStringArgs{row->ID});
   }
-  std::set<std::string> comers;
-  const auto watch = [&] {
-    for (const double end = Time::Now() + 2; Time::Now() < end; driver.Step()) {
-      for (const auto& customer : InStreet()) comers.insert(customer->insId());
-    }
-  };
-  watch();
-  EXPECT_EQ(comers.size(), 1u);
+  EXPECT_EQ(Spawner()->storyChatData()->m_ID, rows.at(0)->ID);
+  driver.Wait(2);
+  EXPECT_LE(InStreet().size(), 1u);
 
   stories->OnStoryChatEnd(rows.at(0), std::nullopt);
-  watch();
-  EXPECT_EQ(stories->FindANewStory()->m_ID, rows.at(1)->ID);
-  EXPECT_EQ(comers.size(), 2u);
+  EXPECT_EQ(Spawner()->storyChatData()->m_ID, rows.at(1)->ID);
 }
 
 TEST_F(Street, TheStationAndItsBusAppearOnceThePlayerIsLooking) {

@@ -199,7 +199,7 @@ void AssistantBehaviour_WorkSecurity::GoToSecurityPoint(Action<> onArrive) {
   if (IsGuarded(m_Assistant->curView)) {
     return WalkTo(EGameView::View_Main, m_SecurityPoint->Position(), std::move(onArrive));
   }
-  Log::e("保安所在场景未处理 场景:" + ToText(m_Assistant->curView));
+  Log::e(MString::Format("保安所在场景未处理 场景:{0}", m_Assistant->curView));
   m_Assistant->Dispose();
 }
 

@@ -29,6 +29,7 @@ class Slot_ViewMain_SpawnCharacter : public Slot_ViewMain {
   std::string GetRandomCusId() const;
 
   // While one is set, no further story begins.
+  const Shared<StoryChatUserDataArgs>& storyChatData() const { return m_StoryChatData; }
   void SetStoryChatData(const Shared<StoryChatUserDataArgs>& record) { m_StoryChatData = record; }
   // Brings the next story's customer, now or when the pause between stories is over.
   void CheckNeedStoryCD();
