@@ -1,7 +1,7 @@
 #include "hall/screens/Pop_GetOnlineOrder.h"
 
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "data/goods/GoodsItem.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewHallUserData.h"
@@ -31,7 +31,7 @@ void Pop_GetOnlineOrder::OnClosed() {
   m_OnClose();
 }
 
-void Pop_GetOnlineOrder::WatchAd() { NotBuilt("AdsReward.Play, then Take(true)"); }
+void Pop_GetOnlineOrder::WatchAd() { AdsPlayMgr::Reward()->Play(Keep(this, [this] { Take(true); }), EADReson::获得双倍网络订单); }
 
 void Pop_GetOnlineOrder::Take(bool isDouble) {
   int64_t taken = 0;

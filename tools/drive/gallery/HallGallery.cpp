@@ -1,0 +1,27 @@
+// The hall's offers.
+
+#include "app/hud/FBtn_Double.h"
+#include "drive/Driver.h"
+#include "drive/gallery/Gallery.h"
+#include "hall/model/AffectUserData.h"
+#include "hall/model/ViewHallUserData.h"
+#include "hall/screens/Pop_GetOnlineOrder.h"
+#include "ui/scene/BaseSceneNode.h"
+
+namespace {
+
+const GalleryEntry kOnlineOrders("Pop_GetOnlineOrder", [](Driver& driver) {
+  GameDataMgr::_AffectUserData()->SetPerMinOnlineOrder(6000);
+  driver.Wait(3);
+  Pop_GetOnlineOrder::Open();
+});
+
+const GalleryEntry kDoubleIncome("Hall_DoubleOffer", [](Driver&) { FBtn_Double::ClickInvoke(); });
+
+const GalleryEntry kRefill("Hall_SpeedRefill", [](Driver& driver) {
+  BaseSceneNode::FocusView(EGameView::View_Hall);
+  GameDataMgr::_ViewHallUserData()->SetSpeedPower(0.1f);
+  driver.Hold("FBtn_Speed", 0.5f);
+});
+
+}  // namespace
