@@ -1,7 +1,8 @@
 #include "hall/scene/hall/View_Hall.h"
 
 #include "app/UIMgr.h"
-#include "core/NotBuilt.h"
+#include "app/phone/Pop_RateUs.h"
+#include "ui/screens/PopMgr.h"
 #include "core/views/ViewMgr.h"
 #include "data/player/TempUserData.h"
 #include "ui/screens/WindowMgr.h"
@@ -38,6 +39,6 @@ Routine View_Hall::ICheckNeedToShowRateUs() {
   } while (KnownRouteCount() < kRoutesBeforeRating);
   co_await WaitUntil([] { return !WindowMgr::Instance()->Find<UIBase>("Window_ExploreGame"); });
   co_await WaitUntil([] { return !UIMgr::Instance()->HaveAnyPop(); });
-  NotBuilt("Pop_RateUs");
+  PopMgr::Instance()->Open<Pop_RateUs>();
   GameDataMgr::_TempUserData()->SetIsSeeRateUs(true);
 }

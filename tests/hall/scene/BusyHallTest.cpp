@@ -1,0 +1,89 @@
+// A fully staffed hall left to itself. SUNNY_SOAK_MINUTES sets how long, in game time.
+
+#include <cstdlib>
+
+#include "core/EngineExtensions.h"
+#include "core/MEventCentre.h"
+#include "core/TimerMgr.h"
+#include "engine/tween/Tween.h"
+#include "hall/model/HallRules.h"
+#include "progression/model/ActionCondDataHelper.h"
+#include "support/HallTest.h"
+#include "ui/screens/PopMgr.h"
+
+namespace {
+
+constexpr int kDefaultMinutes = 10;
+constexpr int kSampleSeconds = 5;
+constexpr double kLongestVisitSeconds = 240;
+// Money comes in, and litter goes, at least once in this time.
+constexpr int kProgressSeconds = 200;
+
+using Counts = std::map<std::string, int>;
+
+Counts TakeCounts() {
+  return {{"nodes", Node::LiveCount()},
+          {"timers", TimerMgr::Instance()->Count()},
+          {"listeners", MEventCentre::ListenerCount()},
+          {"routines", RunningRoutineCount()},
+          {"tweens", Tween::LiveCount()},
+          {"customers", static_cast<int>(GameFactoryMgr::CustomerFactory->allCusGroupD.size())}};
+}
+
+// Visitors with an offer, and troublemakers, stay until the player acts.
+bool WaitsForPlayer(const Ref<CustomerNode>& customer) {
+  return customer->customerArgs->m_CusType != ECusType::NormalCus ||
+         customer->cusFsmSystem->curState == ECustomerFSMID::EntrustMission ||
+         customer->CurCusBubbleType() == ECus_BubblesType::QuestionBubble;
+}
+
+class BusyHallTest : public HallTest {
+ protected:
+  void ExpectNobodyStuck() {
+    for (const auto& customer : GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Hall)) {
+      const double cameAt = m_CameAt.emplace(customer->insId(), Time::Now()).first->second;
+      ASSERT_TRUE(WaitsForPlayer(customer) || Time::Now() - cameAt < kLongestVisitSeconds)
+          << "stuck in " << EnumName(customer->cusFsmSystem->curState) << " at " << Time::Now() << " s";
+    }
+  }
+
+  void ExpectProgress() {
+    const int64_t cleaned = ActionCondDataHelper::totalCleanGarbageCount.Get();
+    EXPECT_GT(Money(), std::exchange(m_Money, Money())) << "at " << Time::Now() << " s";
+    EXPECT_GT(cleaned, std::exchange(m_Cleaned, cleaned)) << "at " << Time::Now() << " s";
+  }
+
+  std::map<std::string, double> m_CameAt;
+  int64_t m_Money = 0, m_Cleaned = 0;
+};
+
+TEST_F(BusyHallTest, RunsByItselfWithoutStickingOrGrowing) {
+  for (const auto& row : GameDataMgr::ViewEquipCfgs()->datas) {
+    if (row->IsShowEquip == 1) Build(row->ID);
+  }
+  for (const auto& row : GameDataMgr::AssistantCfgs()->datas) ASSERT_TRUE(Hire(row->ID)) << row->ID;
+  DoubleIncome()->AddDoubleGiftKeepTime(120);
+  m_Money = Money();
+
+  const char* minutes = std::getenv("SUNNY_SOAK_MINUTES");
+  const int seconds = 60 * (minutes ? ToInt(minutes) : kDefaultMinutes);
+  std::array<Counts, 3> peaks;  // Of each third of the run; in the first the hall fills up.
+  for (int elapsed = 0; elapsed < seconds && !HasFailure(); elapsed += kSampleSeconds) {
+    driver.Wait(kSampleSeconds);
+    PopMgr::Instance()->CloseAll();
+    ExpectNobodyStuck();
+    if ((elapsed + kSampleSeconds) % kProgressSeconds == 0) ExpectProgress();
+    Counts& peak = peaks.at(elapsed * 3 / seconds);
+    for (const auto& [name, count] : TakeCounts()) peak[name] = std::max(peak[name], count);
+    if (getenv("SHOT") && elapsed % 40 == 0 && elapsed < 330) driver.Shot(fmt::format("/tmp/hall/busy{:03}.png", elapsed));
+  }
+
+  EXPECT_EQ(GameFactoryMgr::AssistantFactory->allAssistantGroupD.size(), GameDataMgr::AssistantCfgs()->datas.size());
+  fmt::print("{} visitors, {} money, {} pieces of litter\n", m_CameAt.size(), Money(), m_Cleaned);
+  for (const auto& [name, last] : peaks[2]) {
+    fmt::print("most {}: {}, {}, {}\n", name, peaks[0][name], peaks[1][name], last);
+    EXPECT_LE(last, std::max(peaks[0][name], peaks[1][name]) * 5 / 4 + 10) << name;
+  }
+}
+
+}  // namespace
