@@ -75,7 +75,6 @@ TEST_F(BusyHallTest, RunsByItselfWithoutStickingOrGrowing) {
     if ((elapsed + kSampleSeconds) % kProgressSeconds == 0) ExpectProgress();
     Counts& peak = peaks.at(elapsed * 3 / seconds);
     for (const auto& [name, count] : TakeCounts()) peak[name] = std::max(peak[name], count);
-    if (getenv("SHOT") && elapsed % 40 == 0 && elapsed < 330) driver.Shot(fmt::format("/tmp/hall/busy{:03}.png", elapsed));
   }
 
   EXPECT_EQ(GameFactoryMgr::AssistantFactory->allAssistantGroupD.size(), GameDataMgr::AssistantCfgs()->datas.size());

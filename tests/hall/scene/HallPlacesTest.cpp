@@ -1,5 +1,6 @@
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "core/Collections.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
@@ -24,6 +25,9 @@ class HallPlacesTest : public HallTest {
     HallTest::SetUp();
     Slot<Slot_Base>(Entry)->SetPause(true);
     ViewMgr::Instance()->FindSlot_Main(ESlotViewMain::SpawnCharacter)->SetPause(true);
+    driver.Wait(5);
+    for (const auto& early : _ToList(GameFactoryMgr::CustomerFactory->allCusGroupD)) early->m_Ins->Dispose();
+    driver.Step(3);
   }
 
   static Ref<Slot_ViewHall_Desk> Desk(ESlotViewHall type) { return Slot<Slot_ViewHall_Desk>(type); }
