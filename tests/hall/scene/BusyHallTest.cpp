@@ -7,6 +7,7 @@
 #include "core/TimerMgr.h"
 #include "engine/tween/Tween.h"
 #include "hall/model/HallRules.h"
+#include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "support/HallTest.h"
 #include "ui/screens/PopMgr.h"
@@ -39,6 +40,13 @@ bool WaitsForPlayer(const Ref<CustomerNode>& customer) {
 
 class BusyHallTest : public HallTest {
  protected:
+  // As a player who never runs out of leaflets would.
+  static void KeepTheDoorBusy() {
+    for (int i = 0; i < 2 && !Slot_ViewMain_TravelDoor::Find()->customerDeal()->CheckQueueUserIsMax(); ++i) {
+      GameFactoryMgr::CustomerFactory->SpawnTravelCus_Main(GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus()->ID);
+    }
+  }
+
   void ExpectNobodyStuck() {
     for (const auto& customer : GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Hall)) {
       const double cameAt = m_CameAt.emplace(customer->insId(), Time::Now()).first->second;
@@ -71,6 +79,7 @@ TEST_F(BusyHallTest, RunsByItselfWithoutStickingOrGrowing) {
   for (int elapsed = 0; elapsed < seconds && !HasFailure(); elapsed += kSampleSeconds) {
     driver.Wait(kSampleSeconds);
     PopMgr::Instance()->CloseAll();
+    KeepTheDoorBusy();
     ExpectNobodyStuck();
     if ((elapsed + kSampleSeconds) % kProgressSeconds == 0) ExpectProgress();
     Counts& peak = peaks.at(elapsed * 3 / seconds);

@@ -120,6 +120,7 @@ TEST_F(HallPlacesTest, ASalesmanWithoutADeskGoesHome) {
 
 TEST_F(HallPlacesTest, AShopServesOneAtATimeAndTheCashierFetchesTheMoney) {
   Build("Hall_DrinkShop");
+  driver.Wait(1);
   const auto shop = Slot<Slot_ViewHall_Consume>(DrinkShop);
   for (int i = 0; i < 2; ++i) {
     GameFactoryMgr::CustomerFactory->SpawnCustomer_Hall(GameDataMgr::CustomerCfgs()->datas.at(0)->ID);
