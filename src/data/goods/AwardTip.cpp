@@ -1,9 +1,9 @@
 #include "data/goods/AwardTip.h"
 
-#include "core/NotBuilt.h"
+#include "app/UIMgr.h"
+#include "store/screens/Pop_AwardGetTip.h"
 
 void ShowAwardTip(const std::vector<GoodsItem>& awards) {
-  std::string goods;
-  for (const GoodsItem& award : awards) goods += fmt::format(" {} x{}", award.GoodsID, award.Count());
-  NotBuilt("Pop_AwardGetTip" + goods);
+  // The rules also run where no scene is loaded.
+  if (UIMgr::Instance()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards});
 }

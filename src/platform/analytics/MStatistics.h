@@ -8,8 +8,10 @@ namespace MStatistics {
 
 using RecruitResult = OrderedMap<std::string, std::vector<std::string>>;
 
-// At the start of every run: keeps the user properties current from then on.
+// At the start of every run.
 void Init();
+// The part of Init that keeps the user properties current, by a timer and by listening to the game.
+void InitRepoartHook();
 void UpdateDynamicSuperProperties();
 // Also marks the key as reported, in both the preferences and the saves.
 bool IsAreadyReport(const std::string& key);

@@ -3,20 +3,23 @@
 #include "data/goods/GoodsItem.h"
 #include "ui/screens/PopBase.h"
 
-class Goods_Item;
+class GoodsTemplete;
 
 // One of the goods to choose from.
 class Sol_ChooseAwardCard : public Component {
   COMPONENT(Sol_ChooseAwardCard, Component, m_Goods, m_KVTxt_Name, m_KVTxt_Amount, m_Tran_Highlight, m_UIBtn_Choose)
 
  public:
-  void Show(const GoodsItem& goods, bool isChosen, Action<> onChoose);
+  void Show(const GoodsItem& goods, bool isChosen, const Action<>& onChoose);
 
  private:
-  Ref<Goods_Item> m_Goods;
+  void Choose() { m_OnChoose(); }
+
+  Ref<GoodsTemplete> m_Goods;
   Ref<KVText> m_KVTxt_Name, m_KVTxt_Amount;
   Ref<Node> m_Tran_Highlight;
   Ref<UIButton> m_UIBtn_Choose;
+  Action<> m_OnChoose;
 };
 
 // Lets the player pick one goods of several. Chain the setters and call RefreshUI; the answers read `curSelect` and

@@ -4,9 +4,11 @@
 #include "data/goods/GoodsItem.h"
 #include "ui/screens/PopBase.h"
 
+class GoodsTemplete;
+
 // Says how much of one goods is missing, and leads to where it can be earned. Chain the setters and call RefreshUI.
 class Pop_GoodsNotEnough : public PopBase {
-  COMPONENT(Pop_GoodsNotEnough, PopBase, m_Picture, m_ImgTxt_Tip, m_Sources)
+  COMPONENT(Pop_GoodsNotEnough, PopBase, m_Slot, m_ImgTxt_Tip, m_Sources)
 
  public:
   static Ref<Pop_GoodsNotEnough> Open();
@@ -29,7 +31,7 @@ class Pop_GoodsNotEnough : public PopBase {
 
   void Jump(EJumpType type);
 
-  Ref<KVImage> m_Picture;
+  Ref<GoodsTemplete> m_Slot;
   Ref<CustomImageText> m_ImgTxt_Tip;
   std::vector<Source> m_Sources;
   std::optional<GoodsItem> m_GoodsItem;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// An ad network. A_Auto leaves the choice to a fixed order of preference, and is also the key of the mediation
+// service; A_Config leaves it to the weights of "adsdkconfig".
+ENUM(ADTYPE, A_Auto, A_OPPO, A_VIVO, A_GDT, A_M4399, A_TTAd, A_Admob, A_EngineAd, A_VungleAd, A_SVR, A_FaceBook,
+     A_MTGAD, A_QuorAD, A_Config = 100)
+
+// A cube is a square banner in the middle of the screen.
+enum class AdFormat { Reward, Interstitial, FullScreenVideo, Banner, Cube, ExpressFeed };
+
+// The work of one ad network. It reports how an ad ended on the EventCenter.
+class IAdInterface {
+ public:
+  virtual ~IAdInterface() = default;
+  // Asking may also set off loading.
+  virtual bool IsReady(AdFormat format) = 0;
+  virtual void Show(AdFormat format) = 0;
+  virtual void Hide(AdFormat format) {}
+  virtual void OnExitGame() {}
+};
+
+// One network as the ad controller knows it. Until it has its worker, it has no ads.
+class AdBase {
+ public:
+  explicit AdBase(ADTYPE type, Shared<IAdInterface> worker = nullptr) : adType(type), m_IAd(std::move(worker)) {}
+  virtual ~AdBase() = default;
+
+  // When the ad manager starts.
+  virtual void RegisterInit() {}
+  virtual void Update() {}
+
+  bool IsReady(AdFormat format) { return m_IAd && m_IAd->IsReady(format); }
+  void Show(AdFormat format);
+  void Hide(AdFormat format);
+  void OnExitGame();
+
+  const ADTYPE adType;
+
+ protected:
+  Shared<IAdInterface> m_IAd;
+};

@@ -1,0 +1,98 @@
+#include "platform/ads/TopOnAD.h"
+
+#include "core/DelayCallAction.h"
+#include "core/Log.h"
+#include "core/Settings.h"
+#include "core/Tools.h"
+#include "core/events/EventCenter.h"
+#include "platform/ads/LocalAdService.h"
+#include "platform/analytics/AnalyzeInit.h"
+
+namespace {
+
+constexpr float kRewardLoadDelay = 1, kInterstitialLoadDelay = 2;
+constexpr int kSecondsBetweenReloads = 2;
+
+IMediationService::Listener RewardListener(const std::string& placement) {
+  return {.onLoaded = [placement] { Log::i("== [TopOn] onRewardedVideoAdLoaded placementId:" + placement); },
+          .onClosed = [] { EventCenter::SendEvent(EventCenterName::RewardClose); },
+          .onRewarded =
+              [](double price) {
+                EventCenter::SendEvent("TopOnEcpm", price);
+                EventCenter::SendEvent(EventCenterName::RewardComplete);
+              },
+          .onFailed =
+              [placement](const std::string& message) {
+                Log::w("== [TopOn] " + placement + "   message:" + message);
+                EventCenter::SendEvent(EventCenterName::RewardFail);
+              }};
+}
+
+IMediationService::Listener InterstitialListener(const std::string& placement) {
+  return {.onClosed = [] { EventCenter::SendEvent(EventCenterName::InterstitialClose); },
+          .onFailed = [placement](const std::string& message) { Log::w("== [TopOn] " + placement + "--msg:" + message); }};
+}
+
+}  // namespace
+
+void TopOnAD::Register(K_SDK::AdCtr& controller) {
+  Log::i("==注册TopOn插件");
+  controller.RegisterAd(MakeShared<TopOnAD>());
+}
+
+void TopOnAD::RegisterInit() {
+  if (m_IAd) return;
+  Log::i("TopOnAdAdapter RegisterInit create");
+  if (!service) service = MakeShared<LocalAdService>();
+  const auto worker = MakeShared<TopOnAdAdapter>(service);
+  worker->Init();
+  m_IAd = worker;
+}
+
+void TopOnAdAdapter::Init() {
+  const std::string appid = Settings::Get("ads.appId"), appKey = Settings::Get("ads.appKey");
+  if (appid.empty() || appKey.empty()) return Log::e("请检查 TopOnAsset 配置文件");
+  rewardedID = Settings::Get("ads.rewardedPlacement");
+  interstitialID = Settings::Get("ads.interstitialPlacement");
+
+  const Shared<AnalyzeAsset> analytics = AnalyzeAsset::GetConfig();
+  m_Service->Init(appid, appKey, analytics ? analytics->TalkingDataChannel : "");
+  LoadReward();
+  LoadInterstitial();
+}
+
+void TopOnAdAdapter::LoadReward() {
+  if (rewardedID.empty()) return Log::i("==TopOn 激励广告ID为空跳过加载");
+  DelayCallAction::Instance()->DelayAction(kRewardLoadDelay, Bind(this, [this] {
+                                             Log::i("== 开始加载TopOn 激励广告[" + rewardedID + "]");
+                                             m_Service->AutoLoad(rewardedID, RewardListener(rewardedID));
+                                           }));
+}
+
+void TopOnAdAdapter::LoadInterstitial() {
+  if (interstitialID.empty()) return Log::i("==TopOn 插页广告ID为空跳过加载");
+  DelayCallAction::Instance()->DelayAction(kInterstitialLoadDelay, Bind(this, [this] {
+                                             Log::i("== 开始加载TopOn 插页广告[" + interstitialID + "]");
+                                             m_Service->AutoLoad(interstitialID, InterstitialListener(interstitialID));
+                                           }));
+}
+
+bool TopOnAdAdapter::IsRewardAdReady() {
+  const bool isReady = m_Service->IsReady(rewardedID);
+  Log::i(MString::Format("== TopOn 激励广告准备状态:{0} 广告ID:[{1}]", isReady, rewardedID));
+  if (!isReady && Tools::GetServerTime() - lastLoadTime > kSecondsBetweenReloads) {
+    lastLoadTime = Tools::GetServerTime();
+    LoadReward();
+  }
+  return isReady;
+}
+
+bool TopOnAdAdapter::IsReady(AdFormat format) {
+  if (format == AdFormat::Reward) return IsRewardAdReady();
+  return format == AdFormat::Interstitial && m_Service->IsReady(interstitialID);
+}
+
+void TopOnAdAdapter::Show(AdFormat format) {
+  if (format == AdFormat::Reward && IsRewardAdReady()) m_Service->Show(rewardedID);
+  if (format == AdFormat::Interstitial) m_Service->Show(interstitialID);
+}

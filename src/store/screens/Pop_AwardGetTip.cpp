@@ -1,0 +1,72 @@
+#include "store/screens/Pop_AwardGetTip.h"
+
+#include "app/hud/FBtn_Diamond.h"
+#include "app/hud/FBtn_Money.h"
+#include "core/ExtendMethods.h"
+#include "engine/animation/Animator.h"
+#include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/widgets/GoodsItemsGroup.h"
+#include "ui/widgets/GoodsTemplete.h"
+
+REGISTER(Pop_AwardGetTip)
+
+namespace {
+
+std::vector<GoodsItem> MergeById(const std::vector<GoodsItem>& goods) {
+  OrderedMap<std::string, int64_t> sums;
+  for (const GoodsItem& each : goods) sums[each.GoodsID] += each.Count();
+  std::vector<GoodsItem> merged;
+  for (const auto& [id, sum] : sums) merged.emplace_back(id, sum);
+  return merged;
+}
+
+}  // namespace
+
+Ref<Pop_AwardGetTip> Pop_AwardGetTip::Open(const OpenData& data) {
+  return PopMgr::Instance()->Open<Pop_AwardGetTip>(data);
+}
+
+Pop_AwardGetTip& Pop_AwardGetTip::SetIsFlyAwardToUI(bool flies) {
+  m_IsFlyAwardToUI = flies;
+  return *this;
+}
+
+Pop_AwardGetTip& Pop_AwardGetTip::SetOnCloseCallBack(Action<Ref<Pop_AwardGetTip>> action) {
+  m_OnClose = std::move(action);
+  return *this;
+}
+
+void Pop_AwardGetTip::Init(const OpenData&) { SetOnClick(m_UIBtn_Close, Bind(this, &Pop_AwardGetTip::Leave)); }
+
+void Pop_AwardGetTip::OnOpen(const OpenData& data) {
+  Base::OnOpen(data);
+  const auto args = data.As<Pop_AwardGetTipOpenArgs>();
+  m_GoodsL = args ? MergeById(args->m_Goods) : std::vector<GoodsItem>();
+  // A new award while the last one fades out must not go with it.
+  if (std::exchange(m_IsLeaving, false)) m_Anim->Play("AwardGetTip_Animation_Enter", 0);
+}
+
+void Pop_AwardGetTip::RefreshUI(const OpenData&) { m_Slots->SetGoodsNoCheck(m_GoodsL); }
+
+void Pop_AwardGetTip::OnClosed() {
+  Base::OnClosed();
+  m_OnClose(this);
+}
+
+// The exit animation ends in Close.
+void Pop_AwardGetTip::Leave() {
+  if (std::exchange(m_IsLeaving, true)) return;
+  if (m_IsFlyAwardToUI) FlyAwardsToCounters();
+  m_Anim->Play("AwardGetTip_Animation_Exit", 0);
+}
+
+void Pop_AwardGetTip::FlyAwardsToCounters() const {
+  const Ref<FBtn_Money> money = FBtn_Money::Instance();
+  const Ref<FBtn_Diamond> diamonds = FBtn_Diamond::Instance();
+  for (const Ref<GoodsTemplete>& slot : m_Slots->_Rendering) {
+    const std::string& id = slot->goods->GoodsID;
+    if (id == GoodsID::ID_Money && money) money->FlyMoneyToUI(0, slot->node()->Position());
+    if (id == GoodsID::ID_Diamond && diamonds) diamonds->FlyDiamondToUI(0, slot->node()->Position());
+  }
+}

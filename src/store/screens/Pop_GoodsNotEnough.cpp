@@ -1,0 +1,54 @@
+#include "store/screens/Pop_GoodsNotEnough.h"
+
+#include "app/jumps/JumpHelper.h"
+#include "core/ExtendMethods.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/InBagItemUserData.h"
+#include "store/model/ConsumeHelper.h"
+#include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/widgets/GoodsTemplete.h"
+#include "ui/widgets/GrayCT.h"
+
+REGISTER(Pop_GoodsNotEnough)
+
+Ref<Pop_GoodsNotEnough> Pop_GoodsNotEnough::Open() { return PopMgr::Instance()->Open<Pop_GoodsNotEnough>(); }
+
+Pop_GoodsNotEnough& Pop_GoodsNotEnough::SetNeedGoods(GoodsItem goods) {
+  m_GoodsItem = std::move(goods);
+  return *this;
+}
+
+Pop_GoodsNotEnough& Pop_GoodsNotEnough::SetOnJump(Action<> action) {
+  m_OnJump = std::move(action);
+  return *this;
+}
+
+void Pop_GoodsNotEnough::Init(const OpenData&) {
+  for (const Source& source : m_Sources) {
+    SetOnClick(source.button, Bind(this, [this, type = source.jump] { Jump(type); }));
+  }
+}
+
+void Pop_GoodsNotEnough::RefreshUI(const OpenData&) {
+  m_Slot->SetActive(m_GoodsItem.has_value());
+  m_ImgTxt_Tip->SetActive(m_GoodsItem.has_value());
+  for (const Source& source : m_Sources) {
+    const bool isShown = m_GoodsItem && m_GoodsItem->GoodsID == source.goodsId;
+    source.button->SetActive(isShown);
+    if (isShown) UIGrayCT::Apply(source.button->node(), !JumpHelper::CheckCanJump(DefaultJump(source.jump)));
+  }
+  if (!m_GoodsItem) return;
+
+  const int64_t shortfall = ConsumeHelper::PayConsome(*m_GoodsItem, false).NeedCount;
+  m_Slot->Init(*m_GoodsItem).RefreshUI();
+  m_ImgTxt_Tip->SetText(GameDataMgr::_InBagItemUserData()->GetGoodsNotEnoughTip(m_GoodsItem->GoodsID, shortfall));
+}
+
+void Pop_GoodsNotEnough::Jump(EJumpType type) {
+  const DefaultJump jump(type);
+  if (!JumpHelper::CheckCanJump(jump, true)) return;
+  m_OnJump();
+  PopMgr::Instance()->CloseAll();
+  JumpHelper::Jump(jump);
+}
