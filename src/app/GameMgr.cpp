@@ -25,6 +25,11 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
+#include "platform/analytics/ThinkingAnalyticsBridge.h"
+#include "platform/analytics/AnalyzeInit.h"
+#include "platform/sdk/KSDK.h"
+#include "platform/analytics/MStatistics.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
@@ -91,7 +96,7 @@ void InitManagers() {
   CoroutineMgr::Instance()->Init();
   ObjFor25DMgr::Instance()->Init();
   TimerMgr::Instance()->Init();
-  NotBuilt("AdsPlayMgr.Init");
+  AdsPlayMgr::Instance()->Init();
   MAudioMgr::Instance()->Init();
   LanguageMgr::Instance()->Init();
   UIMgr::Instance()->Init();
@@ -101,7 +106,7 @@ void InitManagers() {
   NotificationMgr::Instance()->Init();
   ViewMgr::Instance()->Init();
   GameDataSaveHelper::Start();
-  NotBuilt("MStatistics.Init");
+  MStatistics::Init();
   MLocalNotificationMgr::Instance()->Init();
 }
 
@@ -153,7 +158,7 @@ void ClearSceneAndScreens() {
   WindowMgr::Instance()->Clear();
   UIMgr::Instance()->Clear();
   LanguageMgr::Instance()->Clear();
-  NotBuilt("AdsPlayMgr.Clear");
+  AdsPlayMgr::Instance()->Clear();
 }
 
 void ClearServicesAndData() {
@@ -193,7 +198,9 @@ void GameMgr::OnAppPause(bool paused) {
 
 void GameMgr::ShowLogo() {
   Tools::GetIdfa();
-  NotBuilt("KSDK.Init, ThinkingAnalyticsBridge.Init, RangersAppLog.Init");
+  KSDK::Instance()->Init();
+  ThinkingAnalyticsBridge::Instance()->Init();
+  RangersAppLog::Instance()->Init();
   Init();
   if (const Ref<LogoTransition> logo = LogoTransition::Create()) {
     logo->onComplete = Bind(this, [this] { isLogoTransComplete = true; });
@@ -202,7 +209,7 @@ void GameMgr::ShowLogo() {
 
 void GameMgr::Init() {
   GetServerTime::DataStandardTime();
-  NotBuilt(fmt::format("KSDK.IsShowSplashAd = {}", IsShowSplashAd()));
+  KSDK::IsShowSplashAd = IsShowSplashAd();
   StartRoutine(MainLoadSchedule());
   UpdateVersionHelper::StartGetVersionInfo();
 }
@@ -241,7 +248,9 @@ Routine GameMgr::LoadData() {
   co_await LoadABRes(mainViewLoadScheduleABL);
   co_await GameDataMgr::Instance()->InitUserData();
   if (!GameDataMgr::Instance()->IsInitUserData) co_return;
-  NotBuilt("MStatistics.OnRegister, UserSetOnceOnRegister, OnLogin");
+  MStatistics::OnRegister();
+  MStatistics::UserSetOnceOnRegister();
+  MStatistics::OnLogin();
   if (!IsFirstTutorialComplete()) RefillTutorialSupplies();
 
   const Ref<UITransitions> curtain = UITransitions::Instance();
@@ -257,7 +266,7 @@ Routine GameMgr::LoadData() {
   const Ref<Window_SelectSpawnArea> regions = Window_SelectSpawnArea::Open();
   if (!Opened(regions)) co_return;
   co_await regions->Complete();
-  NotBuilt("MStatistics.UserSetOnceOnCreateRole");
+  MStatistics::UserSetOnceOnCreateRole();
   curtain->Play(Bind(this, &GameMgr::BeginGame));
 }
 

@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
-#include "core/NotBuilt.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
@@ -113,7 +113,7 @@ void OnlineObserver::CaluteOfflineSignCus() {
 
 void OnlineObserver::OnComeBackInGame_NoArgs() {
   Start();
-  NotBuilt("AdsPlayMgr.Reward.isInAd: the pause was the ad's");
+  if (AdsPlayMgr::Reward()->isInAd) return;  // The pause was the ad's.
   if (SecondsAway() < Tuning()->KeepBackGroundRestart) return;
   Log::i(MString::Format("后台时长超过{0}s,重启", Tuning()->KeepBackGroundRestart));
   GameMgr::Instance()->ReStart();

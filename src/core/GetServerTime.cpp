@@ -3,7 +3,7 @@
 #include "core/DelayCallAction.h"
 #include "core/Log.h"
 #include "core/MathTools.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/AnalyticsGA.h"
 #include "core/Tools.h"
 #include "core/sdk/PlatformBridge.h"
 #include "core/time/HttpTimeClient.h"
@@ -36,7 +36,7 @@ std::string HostOf(const std::string& url) {
 }
 
 void ReportDisagreement(const std::string& condition) {
-  NotBuilt("AnalyticsGA.OnEvent(服务器时间异常, 触发条件 = " + condition + ")");
+  AnalyticsGA::OnEvent("服务器时间异常", {{"触发条件", condition}});
 }
 
 // Gathers the network's answers, in cycles, until two of them agree.

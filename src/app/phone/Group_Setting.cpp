@@ -8,7 +8,7 @@
 #include "core/BuildSetting.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "progression/observers/GameObserverMgr.h"
@@ -94,8 +94,7 @@ void Group_SoundOptions::FlipMusic() {
 
 void Group_GlobalGameInfo::RefreshUI() {
   const auto clock = [](auto seconds) { return TimerMgr::FormatTime(static_cast<int>(seconds)); };
-  NotBuilt("AdsPlayMgr: the count of ad requests");
-  m_KVTxt_ADCount->SetText(MString::Format(_ToLanguage("广告次数:{0}"), 0));
+  m_KVTxt_ADCount->SetText(MString::Format(_ToLanguage("广告次数:{0}"), AdsPlayMgr::Reward()->adsRewardRequestCount()));
   m_KVTxt_CurTime->SetText(_ToLanguage("本次时长:") + clock(Time::Now()));
   m_KVTxt_TotalTime->SetText(_ToLanguage("总时长:") +
                              clock(GameObserverMgr::Instance()->OnlineObserver->gameTotalTime()));

@@ -1,7 +1,7 @@
 #include "app/phone/Pop_RateUs.h"
 
 #include "app/UIMgr.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/Settings.h"
 #include "core/Tools.h"
 #include "ui/widgets/UIButton.h"
@@ -22,14 +22,14 @@ void Pop_RateUs::OnOpen(const OpenData& data) {
 
 void Pop_RateUs::Complain() {
   m_ComplainPage->SetActive(true);
-  NotBuilt("MStatistics.OnApp_Raise 吐槽");
+  MStatistics::OnApp_Raise("吐槽");
 }
 
 void Pop_RateUs::Rate() {
   const std::string page = Settings::Get(Tools::GetChannelID() == ChannelID::C_IOS ? "rating.iosPage" : "rating.page");
   if (!page.empty()) Host::OpenUrl(page);
   Close();
-  NotBuilt("MStatistics.OnApp_Raise 点赞");
+  MStatistics::OnApp_Raise("点赞");
 }
 
 void Pop_RateUs::SubmitComplaint() {
@@ -39,5 +39,5 @@ void Pop_RateUs::SubmitComplaint() {
 
 void Pop_RateUs::Dismiss() {
   Close();
-  NotBuilt("MStatistics.OnApp_Raise 关闭");
+  MStatistics::OnApp_Raise("关闭");
 }

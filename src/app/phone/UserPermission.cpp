@@ -1,6 +1,6 @@
 #include "app/phone/UserPermission.h"
 
-#include "core/NotBuilt.h"
+#include "platform/sdk/KSDK.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIButton.h"
@@ -9,12 +9,12 @@ REGISTER(UserPermission)
 
 void UserPermission::OpenUserAgreement(const std::string& url) {
   LogInfo("点击 用户协议 按钮");
-  NotBuilt("KSDK.ShowWeb " + url);
+  KSDK::Instance()->ShowWeb(url);
 }
 
 void UserPermission::OpenPrivacyPolicy(const std::string& url) {
   LogInfo("点击 隐私政策 按钮");
-  NotBuilt("KSDK.ShowWeb " + url);
+  KSDK::Instance()->ShowWeb(url);
 }
 
 void UserPermission::OnCreated() {

@@ -4,7 +4,7 @@
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "data/player/TempUserData.h"
 #include "engine/animation/Animator.h"
 #include "ui/Widgets.h"
@@ -68,5 +68,5 @@ void Window_Comics::OnUIBtn_SkipClick() {
 void Window_Comics::OnClosed() {
   GameDataMgr::_TempUserData()->Set(saveKey, true);
   MAudioMgr::Instance()->PlayBGM("BGM_InGame");
-  NotBuilt("MStatistics.OnTutorial GuideReportID_1");
+  MStatistics::OnTutorial("GuideReportID_1");
 }

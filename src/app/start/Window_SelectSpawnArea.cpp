@@ -4,7 +4,7 @@
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/StringUtil.h"
 #include "data/player/PlayerUserData.h"
 #include "data/shell/NickNameCfgs.h"
@@ -88,7 +88,7 @@ void Window_SelectSpawnArea::OnOpen(const OpenData&) {
 
 void Window_SelectSpawnArea::OnRecycled() {
   m_Inpt_Named->onEndEdit.Remove(Bind(this, &Window_SelectSpawnArea::OnInpt_NameEndEdit));
-  NotBuilt("MStatistics.OnTutorial GuideReportID_2");
+  MStatistics::OnTutorial("GuideReportID_2");
 }
 
 void Window_SelectSpawnArea::SetCurSelectSpawnAreaInfo(const Shared<SpawnAreaInfo>& info) {

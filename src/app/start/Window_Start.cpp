@@ -8,6 +8,7 @@
 #include "core/GetServerTime.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/Tools.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "engine/animation/Animator.h"
@@ -35,7 +36,7 @@ void Window_Start::OnOpen(const OpenData& data) {
   for (const std::string& permission : SplitText(Tools::GetPermisions(), ','))
     Log::i("收到需要请求的权限:" + permission);
   NotBuilt("Authentication_Flow.ShowAuthenticationPop");
-  NotBuilt("MStatistics.OnTutorial GuideReportID_0");
+  MStatistics::OnTutorial("GuideReportID_0");
 }
 
 void Window_Start::RefreshUI(const OpenData&) { m_KVTxt_Ver->SetText(UpdateVersionHelper::VersionLabel()); }

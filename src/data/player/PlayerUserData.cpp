@@ -1,11 +1,11 @@
 #include "data/player/PlayerUserData.h"
 
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 
 REGISTER_RECORD(PlayerUserData)
 
 void PlayerUserData::SetTravelAgencyName(const std::string& name) {
   m_TravelAgencyName = name;
   SaveData();
-  NotBuilt("MStatistics.UpdateDynamicSuperProperties");
+  MStatistics::UpdateDynamicSuperProperties();
 }

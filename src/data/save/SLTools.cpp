@@ -5,7 +5,7 @@
 
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/AnalyticsGA.h"
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
 #include "data/BaseUserData.h"
@@ -27,7 +27,7 @@ std::set<std::string> g_Failing;  // Keys whose last write failed; guarded by g_
 void Report(std::string trigger) {
   Host::RunOnMainThread([trigger = std::move(trigger)] {
     LogWarning("存档异常 触发条件=" + trigger);
-    NotBuilt("AnalyticsGA.OnEvent for a save failure");
+    AnalyticsGA::OnEvent("存档异常", {{"触发条件", trigger}});
   });
 }
 

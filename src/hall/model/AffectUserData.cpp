@@ -4,7 +4,7 @@
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "data/GameSettings.h"
 #include "hall/model/ViewHallUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
@@ -27,7 +27,7 @@ void AffectUserData::SetMainTAScore(int64_t value) {
   const int64_t previous = m_MainTAScore;
   Store(m_MainTAScore, value);
   MEventCentre::Broadcast(MEventType::OnMainTAScoreChangedArgs, OnMainTAScoreChangedArgs{previous, m_MainTAScore});
-  NotBuilt("MStatistics.UpdateDynamicSuperProperties");
+  MStatistics::UpdateDynamicSuperProperties();
 }
 
 void AffectUserData::SetPerMinOnlineOrder(int64_t value) {

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/TimeHelper.h"
 #include "data/effects/AffectHelper.h"
 #include "hall/model/AffectUserData.h"
@@ -52,7 +53,7 @@ void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
   entry->id = id;
   entry->lv = level;
   entry->ShowNew();
-  if (level > 0) NotBuilt("MStatistics.OnBuy_Employee");
+  if (level > 0) MStatistics::OnBuy_Employee(id, level);
 
   const auto row = GameDataMgr::AssistantCfgs()->GetConfig(id);
   if (!row) {

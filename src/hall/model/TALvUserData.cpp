@@ -1,14 +1,14 @@
 #include "hall/model/TALvUserData.h"
 
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 
 REGISTER_RECORD(TALvUserData)
 
 void TALvUserData::SetLv(int64_t level) {
   m_Lv = level;
   SaveData();
-  NotBuilt("MStatistics.OnUser_Level_Up");
+  MStatistics::OnUser_Level_Up(level);
   MEventCentre::Broadcast(MEventType::OnTravelLvChanged_NoAgrs);
-  NotBuilt("MStatistics.UpdateDynamicSuperProperties");
+  MStatistics::UpdateDynamicSuperProperties();
 }

@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/TimeHelper.h"
 #include "data/effects/AffectHelper.h"
 #include "data/goods/Bag.h"
@@ -28,7 +28,7 @@ void ViewEquipUserDataArgs::UpLv(int64_t level, bool sendMsg) {
   if (!levelRow) return;
 
   m_Lv = level;
-  if (!IsStartingLevel(*row, level)) NotBuilt("MStatistics.OnBuy_Decoration");
+  if (!IsStartingLevel(*row, level)) MStatistics::OnBuy_Decoration(m_ID, level);
   ShowNew();
   SetEquipDeliverTime(TimeHelper::GetServerTime() + levelRow->DeliverSecond);
   if (level > 1) ActionCondDataHelper::totalUpLvEquipCount.Add();

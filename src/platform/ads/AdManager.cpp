@@ -78,8 +78,8 @@ void AdManager::OnRewardComplete() {
 }
 
 void AdManager::OnAdRewardClose() {
-  OnRewardClose();
-  OnAdClose();
+  OnRewardClose.Invoke();
+  OnAdClose.Invoke();
 }
 
 void AdManager::RewardFail() {
@@ -89,7 +89,7 @@ void AdManager::RewardFail() {
 
 void AdManager::OnInterstitialClose() {
   OnAdInterstitialClose();
-  OnAdClose();
+  OnAdClose.Invoke();
 }
 
 void AdManager::FrameTick() {

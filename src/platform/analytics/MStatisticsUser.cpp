@@ -108,7 +108,7 @@ void UserSetOnPerSecAndAppLoseFocus() {
 }
 
 void UserSetOnTAUpLv() {
-  if (IsLoaded()) Set({{"current_level", GameDataMgr::_TALvUserData()->m_Lv}});
+  if (IsLoaded()) Set({{"current_level", GameDataMgr::_TALvUserData()->lv()}});
 }
 
 void UserSetOnBuildTAStore() {

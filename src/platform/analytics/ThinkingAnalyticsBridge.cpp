@@ -37,7 +37,7 @@ AnalyticsProperties ThinkingAnalyticsBridge::DynamicProp() {
 
   AnalyticsProperties properties{{"channel", Channel()}};
   if (!name.empty()) properties["role_name"] = name;
-  properties["travel_level"] = isLoaded ? GameDataMgr::_TALvUserData()->m_Lv : 0;
+  properties["travel_level"] = isLoaded ? GameDataMgr::_TALvUserData()->lv() : 0;
   for (const auto& [key, goodsId] : kReportedGoods) {
     properties[key] = isLoaded ? GameDataMgr::_InBagItemUserData()->GetAmountById(goodsId) : 0;
   }

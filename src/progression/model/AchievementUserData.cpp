@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "data/save/KeyValueTools.h"
 #include "progression/model/AchievementCfgs.h"
 
@@ -28,7 +28,7 @@ bool AchievementUserDataArgs::ClaimAwards() {
   MEventCentre::Broadcast(MEventType::OnAchievementClaimAwardArgs, OnCommonStringArgs{ID});
   PayAwards(GameDataMgr::AchievementCfgs()->GetConfig(ID)->Awards);
   record->SaveData();
-  NotBuilt("MStatistics.OnCompleteTask_Achievement");
+  MStatistics::OnCompleteTask_Achievement(ID);
   return true;
 }
 

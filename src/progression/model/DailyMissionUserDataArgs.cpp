@@ -4,7 +4,7 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/RandomPicks.h"
 #include "data/daily/DailyUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -56,7 +56,7 @@ bool DailyMissionUserDatasArgs::ClaimAwards() {
   }
   PayAwards(mission->GetAwards());
   today->Save();
-  NotBuilt("MStatistics.OnCompleteTask_Daily");
+  MStatistics::OnCompleteTask_Daily(ID);
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/RandomPicks.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
@@ -213,7 +213,7 @@ bool SpecialMissionDailyUserDataArgs::CompleteEntrust(Shared<EntrustUserInfo> en
   AnnounceCompletion(*entrust, ActionCondDataHelper::completeEntrustCount, MEventType::OnEntrustComplete_NoArgs);
 
   const int64_t waited = entrust->m_AcceptTime == 0 ? 0 : TimeHelper::GetServerTime() - entrust->m_AcceptTime;
-  NotBuilt(fmt::format("MStatistics.OnEntrust_Complete {} {}", entrust->m_MissionCfgId, std::max<int64_t>(waited, 0)));
+  MStatistics::OnEntrust_Complete(entrust->m_MissionCfgId, std::max<int64_t>(waited, 0));
   return true;
 }
 

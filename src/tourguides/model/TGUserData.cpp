@@ -5,7 +5,7 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
@@ -32,7 +32,7 @@ void TGUserDataArgs::SetLv(int64_t level) {
   m_Lv = level;
   if (level == 1) m_IsNew = true;
   SaveGuides();
-  if (level >= 2 || (level == 1 && !IsDefaultGuide(m_ID))) NotBuilt("MStatistics.OnBuy_Guide");
+  if (level >= 2 || (level == 1 && !IsDefaultGuide(m_ID))) MStatistics::OnBuy_Guide(m_ID, level);
 }
 
 bool TGUserDataArgs::CanLvUp() const {

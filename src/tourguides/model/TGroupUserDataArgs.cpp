@@ -4,7 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
@@ -84,7 +84,7 @@ bool TGroupUserDataArgs::DispatchTG(const std::string& guideId) {
   SetEndTime(TimeHelper::GetServerTime() + m_TotalDur);
   ActionCondDataHelper::tgTGroupCount.Add(1);
   AnnounceStatus();
-  NotBuilt("MStatistics.OnHelp_Receive");
+  MStatistics::OnHelp_Receive(m_TGroupCfgID, guide->RarityID);
   return true;
 }
 

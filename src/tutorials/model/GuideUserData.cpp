@@ -1,7 +1,7 @@
 #include "tutorials/model/GuideUserData.h"
 
 #include "core/Collections.h"
-#include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "tutorials/model/GuideReportCfgs.h"
 
 REGISTER_RECORD(GuideUserData)
@@ -26,6 +26,6 @@ void GuideUserData::SetGuideIdComplete(const std::string& guideId) {
   _CompleteGuideIds.push_back(guideId);
   SaveData();
   if (const auto report = GameDataMgr::GuideReportCfgs()->GetReportCfgByGuideCfgID(guideId)) {
-    NotBuilt("MStatistics.OnTutorial " + report->ID);
+    MStatistics::OnTutorial(report->ID);
   }
 }

@@ -3,6 +3,7 @@
 #include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/NotBuilt.h"
+#include "platform/analytics/MStatistics.h"
 #include "core/SystemLanguage.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
@@ -62,7 +63,7 @@ bool RouteUserData::BuildTAStore(const std::string& storeId) {
   if (!store) return false;
   store->SetIsBuildStatus(ETAStoreStatus::InBuilding);
   store->SetBuildEndTime(TimeHelper::GetServerTime() + GameDataMgr::TAStoreCfgs()->GetConfig(storeId)->BuildCD);
-  if (!Contains(Tuning()->DefaultBuildTAStore, storeId)) NotBuilt("MStatistics.OnRoute_Build");
+  if (!Contains(Tuning()->DefaultBuildTAStore, storeId)) MStatistics::OnRoute_Build(storeId);
   SaveData();
   // The default stores of a new game are built before any observer exists.
   NotBuilt("TAStoreObServer.AddATAStoreToBuildList");

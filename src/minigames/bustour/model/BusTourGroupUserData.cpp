@@ -3,7 +3,9 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
+#include "tourguides/model/TGUserData.h"
+#include "data/goods/InBagItemCfgs.h"
+#include "platform/analytics/MStatistics.h"
 #include "data/goods/AwardHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "worldmap/model/RouteUserData.h"
@@ -159,7 +161,12 @@ std::vector<GoodsItem> BusTourGroupUserData::CompleteCurInBusTourGroup(bool isDo
 
   AwardHelper::GetAwards(awards);
   SetBusTourGroupTABestScore(trip->taStoreCfgID(), trip->goodRate());
-  NotBuilt("MStatistics.OnRoute_Travel");
+  int64_t debris = 0;
+  for (const GoodsItem& award : awards) {
+    if (const auto row = award.GetConfig(); row && row->IsDebris()) debris += award.Count();
+  }
+  const int64_t guideScore = GameDataMgr::_TGUserData()->GetTGScore(trip->tgCfgID());
+  MStatistics::OnRoute_Travel(trip->taStoreCfgID(), guideScore, trip->goodRate(), debris);
   ResetCurInBusTourGroup();
   return awards;
 }

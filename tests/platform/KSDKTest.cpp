@@ -1,0 +1,47 @@
+#include "platform/sdk/KSDK.h"
+
+#include "core/Settings.h"
+#include "platform/sdk/AndroidJavaClassMgr.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Phone : INativeCalls {
+  std::string Call(const std::string&, const std::string& method, const std::vector<std::string>&) override {
+    calls.push_back(method);
+    return "true";
+  }
+  std::vector<std::string> calls;
+};
+
+TEST(KSDKTest, TheChannelIsNeverEmpty) {
+  Settings::Set("app.channel", "");
+  EXPECT_EQ(KSDK::ChannelName(), "GooglePlay");
+  Settings::Set("app.channel", "TapTap");
+  EXPECT_EQ(K_SDK::KSDKSetting::GetChannelName(true), "TapTap");
+}
+
+TEST(KSDKTest, OnlyAndroidAsksThePhone) {
+  const auto phone = MakeShared<Phone>();
+  AndroidJavaClassMgr::nativeCalls = phone;
+  PlatformBridge::Install(AndroidJavaClassMgr::Instance());
+  EXPECT_FALSE(Tools::isAppInstalled("an.app"));
+  EXPECT_EQ(Tools::GetDiskFreeSpace(), 100);
+
+  K_SDK::Platform::IsAndroid = true;
+  EXPECT_TRUE(Tools::isAppInstalled("an.app"));
+  EXPECT_FALSE(Tools::isAppInstalled(""));
+  for (int i = 0; i < 2; ++i) PlatformBridge::Current().GetInternalPath();
+  int answer = 0;
+  Tools::ShowNativeAlert("title", "text", "yes", "no", [&] { answer = 1; }, [&] { answer = 2; });
+  KSDK::Instance()->AlertCallBack("2");
+  EXPECT_EQ(answer, 2);
+  EXPECT_EQ(phone->calls, (std::vector<std::string>{"isAppInstalled", "GetInternalPath", "ShowAlert"}));
+}
+
+TEST(KSDKTest, ExitingEndsTheMainLoopOnADesktop) {
+  AndroidJavaClassMgr::Instance()->ExitGame();
+  EXPECT_EQ(Host::ExitCode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "data/goods/AwardTip.h"
+#include "store/screens/Pop_AwardGetTip.h"
+#include "store/screens/Pop_ChooseAward.h"
+#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/screens/Pop_GoodsNotEnough.h"
+#include "store/screens/Pop_GoodsPool.h"
+#include "support/GameTest.h"
+
+using namespace GoodsID;
+
+namespace {
+
+using AwardDialogsTest = GameTest;
+
+TEST_F(AwardDialogsTest, TheNoticeMergesGoodsAndClosesOnce) {
+  int closings = 0;
+  const auto notice = Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{{{ID_Money, 100}, {ID_Leaflet, 2}, {ID_Money, 50}}});
+  notice->SetOnCloseCallBack([&](auto) { ++closings; });
+  ASSERT_EQ(notice->goods().size(), 2u);
+  EXPECT_EQ(notice->goods()[0].Count(), 150);
+
+  driver.Tap("Pop_AwardGetTip/Collect");
+  ShowAwardTip({{ID_Diamond, 7}});
+  driver.Wait(1);
+  driver.Expect("text Pop_AwardGetTip contains 7");
+  driver.Tap("Pop_AwardGetTip/Collect");
+  driver.Until("hidden Pop_AwardGetTip", 1);
+  driver.Wait(2);
+  EXPECT_EQ(closings, 1);
+}
+
+TEST_F(AwardDialogsTest, AnOfferShowsOnlyWhatWasSetAndLeavesClosingToItsCaller) {
+  std::string heard;
+  const auto note = [&](char letter) { return [&heard, letter](auto) { heard += letter; }; };
+  const auto offer = Pop_CommonSingleAD::Open();
+  driver.Expect("count Pop_CommonSingleAD/UIButton == 1");
+
+  offer->SetAdBtnTxt("Common_1009").SetAdClickCallBack(note('a')).SetSingleYellowBtn("Common_1003", note('p'));
+  offer->SteCloseBtnClickCallBack(note('x')).SetOnCloseCallBack(note('c')).RefreshUI();
+  for (const char* button : {"m_UIBtn_AD", "m_PriceBtn", "m_UIBtn_Close"}) {
+    driver.Tap(std::string("Pop_CommonSingleAD.") + button);
+  }
+  driver.Until("hidden Pop_CommonSingleAD", 1);
+  EXPECT_EQ(heard, "apxc");
+}
+
+TEST_F(AwardDialogsTest, ATapChoosesACard) {
+  const auto popup = Pop_ChooseAward::Open();
+  EXPECT_FALSE(popup->curSelect());
+  popup->SetWaiteChooseGoods({{ID_Money, 1}, {ID_Diamond, 2}}).RefreshUI();
+  EXPECT_EQ(popup->curSelect()->GoodsID, ID_Money);
+  driver.Tap("Sol_ChooseAwardCard[1]/m_UIBtn_Choose");
+  EXPECT_EQ(popup->curSelect()->GoodsID, ID_Diamond);
+}
+
+TEST_F(AwardDialogsTest, AShortageLeadsToWhereTheGoodsIsEarned) {
+  bool jumped = false;
+  const auto popup = Pop_GoodsNotEnough::Open();
+  popup->SetOnJump([&] { jumped = true; }).SetNeedGoods({ID_Money, 99999}).RefreshUI();
+  driver.Expect("hidden \"Take some bookings\"");
+  popup->SetNeedGoods({ID_ExplorePower, 999}).RefreshUI();
+  driver.Tap("\"Take some bookings\"");
+  driver.Until("hidden Pop_GoodsNotEnough", 1);
+  EXPECT_TRUE(jumped);
+}
+
+TEST_F(AwardDialogsTest, APoolIsPaddedWithEmptyCells) {
+  Pop_GoodsPool::Open(Pop_GoodsPoolOpenArgs{"Pool", {ID_Money, ID_Diamond, ID_Leaflet}, {4, 2}});
+  driver.Wait(0.3);
+  driver.Expect("count Sol_GoodsPool == 8 and count Pop_GoodsPool/GoodsTemplete == 3");
+}
+
+}  // namespace

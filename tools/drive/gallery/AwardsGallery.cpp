@@ -1,0 +1,65 @@
+// The award and offer dialogs, and the card that stands in for an ad.
+
+#include "core/ExtendMethods.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/AwardTip.h"
+#include "data/goods/InBagItemCfgs.h"
+#include "drive/gallery/Gallery.h"
+#include "store/ads/AdsPlayMgr.h"
+#include "store/screens/Pop_ChooseAward.h"
+#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/screens/Pop_GoodsNotEnough.h"
+#include "store/screens/Pop_GoodsPool.h"
+
+namespace {
+
+const std::vector<GoodsItem> kGoods = {{GoodsID::ID_Money, 12500}, {GoodsID::ID_Diamond, 20}, {GoodsID::ID_TGEXP, 3}};
+
+const GalleryEntry kOffer("Pop_CommonSingleAD", [](Driver&) {
+  Pop_CommonSingleAD::Open()
+      ->SetTitle("Common_1032")
+      .SetIllustrationsSprite(ABNames::ui, kGoods[0].GetIconResName())
+      .SetTip("NewVersion_UI_1003")
+      .SetTipOutline(_ToSpriteText("💎") + "+20")
+      .SetAdBtnTxt("Common_1009")
+      .SetADBtnTagTxt("×2")
+      .SetVerConsumeBtn({GoodsID::ID_Diamond, 5}, "Common_1003", &Pop_CommonSingleAD::Dismiss)
+      .SetDownTxtBtn("Common_1002", &Pop_CommonSingleAD::Dismiss)
+      .RefreshUI();
+});
+
+const GalleryEntry kOfferLists("Pop_CommonSingleAD_Lists", [](Driver&) {
+  Pop_CommonSingleAD::Open()
+      ->SetTitle("Common_1032")
+      .SetPropertyInfo({{_ToLanguage("Common_TGProperty_1001"), "+40", "+65"}})
+      .SetGoodsInfo(kGoods)
+      .SetGetBtnTxt("Common_1003")
+      .RefreshUI();
+});
+
+const GalleryEntry kAward("Pop_AwardGetTip", [](Driver&) { ShowAwardTip(kGoods); });
+
+const GalleryEntry kChoice("Pop_ChooseAward", [](Driver&) {
+  Pop_ChooseAward::Open()
+      ->SetDes("Pop_ChooseAward_1001")
+      .SetWaiteChooseGoods(kGoods)
+      .SetAdBtn("Common_1009", {})
+      .SetCancelBtn("Common_1002", {})
+      .RefreshUI();
+});
+
+const GalleryEntry kShort("Pop_GoodsNotEnough", [](Driver&) {
+  Pop_GoodsNotEnough::Open()->SetNeedGoods({GoodsID::ID_ExplorePower, 300}).RefreshUI();
+});
+
+const GalleryEntry kPool("Pop_GoodsPool", [](Driver&) {
+  Pop_GoodsPoolOpenArgs pool{.m_TitleStr = _ToLanguage("Common_1032"), .m_MinGrildCount = {4, 4}};
+  for (const auto& row : GameDataMgr::InBagItemCfgs()->GetListCopy()) {
+    if (pool.m_Ids.size() < 14) pool.m_Ids.push_back(row->ID);
+  }
+  Pop_GoodsPool::Open(pool);
+});
+
+const GalleryEntry kAd("LocalAdCard", [](Driver&) { AdsPlayMgr::Reward()->Play({}, EADReson::广告获得传单); });
+
+}  // namespace
