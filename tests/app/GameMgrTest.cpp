@@ -1,6 +1,8 @@
 #include "app/GameMgr.h"
 
+#include "app/GameFactoryMgr.h"
 #include "app/OnlineObserver.h"
+#include "characters/factories/CustomerFactory.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
@@ -9,11 +11,10 @@
 #include "engine/base/Files.h"
 #include "engine/tween/Tween.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "support/GameTest.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "worldmap/model/RouteUserData.h"
-#include "characters/factories/CustomerFactory.h"
-#include "app/GameFactoryMgr.h"
 
 namespace {
 
@@ -80,6 +81,13 @@ TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime
   driver.Away(5 * interval);
   EXPECT_EQ(power->Count(), limit);
   EXPECT_EQ(observer->gameTotalTime(), played + 10);
+  driver.Wait(2);
+  driver.Expect("hidden Window_Start");
+}
+
+TEST_F(GameMgrTest, TheLongestAdDoesNotRestartTheGame) {
+  AdsPlayMgr::Reward()->isInAd = true;
+  driver.Away(static_cast<double>(Tuning()->KeepBackGroundRestart));
   driver.Wait(2);
   driver.Expect("hidden Window_Start");
 }
