@@ -58,6 +58,20 @@ TEST_F(HallPlacesTest, TheQueueWaitsUntilANewDeskHasBeenDelivered) {
   EXPECT_EQ(Desk(Desk2)->inses().size(), 1u);
 }
 
+TEST_F(HallPlacesTest, DeliveriesFromAnEarlierRunAreTakenUp) {
+  const auto facilities = GameDataMgr::_ViewEquipUserData();
+  GameObserverMgr::Instance()->ViewEquipDeliverObServer->Shutdown();
+  Build("Hall_Plant");
+  Build("Hall_Trash");
+  facilities->SetEquipDeliverTime("Hall_Trash", TimeHelper::GetServerTime() + 5);
+  ASSERT_TRUE(facilities->CheckIsInDeliver("Hall_Plant"));
+
+  const auto nextRun = MakeShared<ViewEquipDeliverObServer>();
+  EXPECT_TRUE(facilities->IsUsed("Hall_Plant"));
+  EXPECT_EQ(nextRun->equipIDL, std::vector<std::string>{"Hall_Trash"});
+  driver.Until([&] { return facilities->IsUsed("Hall_Trash"); }, 7);
+}
+
 TEST_F(HallPlacesTest, ANewLookWaitsUntilThePlayerCanSeeIt) {
   const auto plant = Slot<Slot_ViewHall_Ins>(Plant);
   const auto popup = Pop_Mask::Open();
@@ -113,8 +127,12 @@ TEST_F(HallPlacesTest, ASalesmanWithoutADeskGoesHome) {
   const auto first = Hire("Ass_Sales1");
   driver.Step(2);
   const auto second = Hire("Ass_Sales2");
-  driver.Until([&] { return second->GetBehaviour<AssistantBehaviour_WorkSignDesk>()->curState() ==
-                            AssistantBehaviour_WorkSignDesk::EState::LeaveTravelHall; }, 1);
+  driver.Until(
+      [&] {
+        return second->GetBehaviour<AssistantBehaviour_WorkSignDesk>()->curState() ==
+               AssistantBehaviour_WorkSignDesk::EState::LeaveTravelHall;
+      },
+      1);
   driver.Until([&] { return IsAt(first, Desk1); });
 }
 
