@@ -1,6 +1,7 @@
 #include "platform/sdk/KSDK.h"
 
 #include "core/Settings.h"
+#include "platform/ads/AdBase.h"
 #include "platform/sdk/AndroidJavaClassMgr.h"
 #include "support/TestSupport.h"
 
@@ -37,6 +38,16 @@ TEST(KSDKTest, OnlyAndroidAsksThePhone) {
   KSDK::Instance()->AlertCallBack("2");
   EXPECT_EQ(answer, 2);
   EXPECT_EQ(phone->calls, (std::vector<std::string>{"isAppInstalled", "GetInternalPath", "ShowAlert"}));
+}
+
+TEST(KSDKTest, AnAdNetworkWithoutSettingsRaisesAnAlert) {
+  const CapturedLog log;
+  EXPECT_FALSE(AdBase::GetConfig<K_SDK::KSDKSetting>("Nowhere"));
+  EXPECT_TRUE(log.Contains("没找到广告配置文件"));
+  Settings::Set("app.channel", "IOS");
+  K_SDK::KSDKSetting::Create(true);
+  EXPECT_FALSE(AdBase::GetConfig<K_SDK::KSDKSetting>("Nowhere"));
+  EXPECT_TRUE(log.Contains("渠道选择错误"));
 }
 
 TEST(KSDKTest, ExitingEndsTheMainLoopOnADesktop) {

@@ -1,6 +1,23 @@
 #include "platform/ads/AdBase.h"
 
+#include "core/MString.h"
 #include "core/events/EventCenter.h"
+#include "platform/sdk/KSDK.h"
+
+bool AdBase::CheckHasConfig(const std::string& assetName) {
+  const std::string path = ChannelAssetPath(assetName);
+  if (KSDK::ChannelName() == "IOS") {
+    AlertDeveloper("渠道选择错误,当前为安卓渠道,但是你选择的是IOS渠道配置");
+    return false;
+  }
+  if (Content::LoadResource<TextAsset>(path)) return true;
+  AlertDeveloper("没找到广告配置文件: Resources/" + path);
+  return false;
+}
+
+void AdBase::CheckID(ADTYPE adType, const std::vector<std::string>& ids) {
+  if (std::ranges::count(ids, "") > 0) AlertDeveloper("未配置 " + ToText(adType) + " 相关ID");
+}
 
 void AdBase::Show(AdFormat format) {
   if (!m_IAd) return;

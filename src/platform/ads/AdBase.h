@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "platform/sdk/ChannelAssets.h"
 
 // An ad network. A_Auto leaves the choice to a fixed order of preference, and is also the key of the mediation
 // service; A_Config leaves it to the weights of "adsdkconfig".
@@ -27,6 +27,14 @@ class AdBase {
   explicit AdBase(ADTYPE type, Shared<IAdInterface> worker = nullptr) : adType(type), m_IAd(std::move(worker)) {}
   virtual ~AdBase() = default;
 
+  // A network's settings for this channel. Empty, after an alert, when there are none. They hold keys: never log them.
+  template <class T>
+  static Shared<T> GetConfig(const std::string& assetName) {
+    return CheckHasConfig(assetName) ? LoadChannelAsset<T>(assetName) : nullptr;
+  }
+  // Raises an alert when any of the ids is empty.
+  static void CheckID(ADTYPE adType, const std::vector<std::string>& ids);
+
   // When the ad manager starts.
   virtual void RegisterInit() {}
   virtual void Update() {}
@@ -40,4 +48,7 @@ class AdBase {
 
  protected:
   Shared<IAdInterface> m_IAd;
+
+ private:
+  static bool CheckHasConfig(const std::string& assetName);
 };

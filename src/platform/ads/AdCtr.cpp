@@ -101,6 +101,7 @@ void AdCtr::Show(AdFormat format, ADTYPE adtype) {
   if (ready.empty()) return;
   if (adtype == A_Config && (format == AdFormat::Reward || format == AdFormat::Interstitial)) {
     adtype = ChooseByWeight(format, ready);
+    Log::i((format == AdFormat::Reward ? "   即将播放广告: " : "   即将播放插页广告: ") + ToText(adtype));
     if (format == AdFormat::Reward && MeansAny(adtype)) adtype = ready.front();
   }
   if (MeansAny(adtype) || !Contains(ready, adtype)) {
@@ -129,6 +130,7 @@ ADTYPE AdCtr::ChooseByWeight(AdFormat format, const std::vector<ADTYPE>& ready) 
   const AdWeights& weights = isReward ? AdRandomCtr::reward : AdRandomCtr::interstitial;
   LookCount& run = isReward ? lookCount : lookInterstitialCount;
 
+  Log::i(fmt::format("======{}{} 随机=======", isReward ? "" : "插页 ", Tools::IsChinese() ? "CN" : "Other"));
   std::vector<ItemRandomObject> candidates = weights.Candidates();
   std::erase_if(candidates, [&](const auto& each) { return !MeansAny(each.adtype) && !Contains(ready, each.adtype); });
   if (candidates.empty()) return A_Auto;

@@ -86,8 +86,7 @@ void Pop_CommonSingleAD::RefreshUI(const OpenData&) {
 
 void Pop_CommonSingleAD::DrawTip(CustomImageText& view, const Tip& tip, const TipStyle& usual) {
   view.SetActive(!tip.text.empty());
-  view._TextSize = tip.style.textSize.value_or(*usual.textSize);
-  view._IconSize = tip.style.iconSize.value_or(*usual.iconSize);
+  view.SetSizes(tip.style.textSize.value_or(*usual.textSize), tip.style.iconSize.value_or(*usual.iconSize));
   view.SetText(_ToLanguage(tip.text), tip.style.color.value_or(*usual.color));
 }
 

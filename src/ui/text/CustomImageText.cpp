@@ -45,6 +45,15 @@ CustomImageText& CustomImageText::SetTextColor(Color color) {
   return *this;
 }
 
+void CustomImageText::SetSizes(int textSize, Vector2 iconSize) {
+  _TextSize = textSize;
+  _IconSize = iconSize;
+  SetTextStyle([textSize](Text& piece) { piece.fontSize = textSize; });
+  for (const Ref<Image>& icon : node()->GetComponentsInChildren<Image>(true)) {
+    if (icon->node() != node()) icon->node()->SetSize(iconSize);
+  }
+}
+
 void CustomImageText::SetTextStyle(const Action<Text&>& style) {
   for (const Ref<Text>& piece : node()->GetComponentsInChildren<Text>(true)) style(*piece);
 }

@@ -24,6 +24,8 @@ class CustomImageText : public Component {
   void SetText(std::string text, Color color);
   const std::string& GetText() const { return _TextInput; }
   CustomImageText& SetTextColor(Color color);
+  // Takes effect at the next SetText.
+  void SetSizes(int textSize, Vector2 iconSize);
   // Runs on the pieces in use and on the pattern of later ones.
   void SetTextStyle(const Action<Text&>& style);
   void UpdateTextFromInput() { SetText(_TextInput); }
