@@ -20,9 +20,9 @@ class BagTest : public GameDataTest {
         {"ID": "stone", "ItemType": "Materials", "NameID": "Stone", "IconResName": "Rock", "DefaultAmount": 10},
         {"ID": "crate", "DefaultAmount": 8, "TotalCount": 10},
         {"ID": "shell", "ItemType": "Trinket"}])");
-    MEventCentre::AddListener<OnBagGoodsItemCountChangedArgs>(MEventType::OnBagGoodsItemCountChangedArgs, [](const auto& change) {
-      changes.push_back(fmt::format("{} {}>{}", change.id, change.pre, change.now));
-    });
+    MEventCentre::AddListener<OnBagGoodsItemCountChangedArgs>(
+        MEventType::OnBagGoodsItemCountChangedArgs,
+        [](const auto& change) { changes.push_back(fmt::format("{} {}>{}", change.id, change.pre, change.now)); });
   }
 
   static Shared<InBagItemUserData> Record() { return GameDataMgr::_InBagItemUserData(); }
@@ -73,7 +73,7 @@ TEST_F(BagTest, APriceIsPaidWholeOrNotAtAll) {
   int64_t shortfall = 0;
   EXPECT_FALSE(Record()->CheckConsum("stone", 30, shortfall));
   EXPECT_EQ(shortfall, 20);
-  EXPECT_THAT(Record()->GetGoodsNotEnoughTip("stone", 20), testing::ContainsRegex("Stone.*Rock.*20"));
+  EXPECT_THAT(Record()->GetGoodsNotEnoughTip("stone", 20), testing::ContainsRegex("Rock.*20.*Stone"));
 
   EXPECT_FALSE(Record()->ReleaseItem({{"stone", 6}, {"crate", 1}, {"stone", 6}}, shortId, shortfall));
   EXPECT_EQ(shortId, "stone");
@@ -97,17 +97,20 @@ TEST_F(BagTest, AwardsGoOnAfterARefusal) {
   EXPECT_FALSE(AwardHelper::GetAwards({{"nothing", 1}, {"crate", 3}}));
   EXPECT_TRUE(AwardHelper::GetAwards({{"stone", 1}, {"stone", -2}, {"stone", 0}, {"crate", 3}}));
   EXPECT_THAT(changes, ElementsAre("stone 10>11", "stone 11>13"));
-  EXPECT_EQ(AwardHelper::GetAwardsMessage({{"stone", 1}, {"goods_money", 5}, {"stone", 2}}), "<Sprite=Rock/>+3 <Sprite=Cash_icon/>+5");
+  EXPECT_EQ(AwardHelper::GetAwardsMessage({{"stone", 1}, {"goods_money", 5}, {"stone", 2}}),
+            "<Sprite=Rock/>+3 <Sprite=Cash_icon/>+5");
 }
 
 TEST_F(BagTest, AnUnknownKindStillGetsItsEntry) {
   const ExpectedError kind("unknown ItemType \"Trinket\"");
   EXPECT_EQ(Record()->GetDataById("shell")->bagItemType(), EInBagItemType::Nil);
-  EXPECT_THAT(RecordJson("InBagItemUserData"), testing::HasSubstr(R"("shell":{"ID":"shell","Amount":null,"BagItemType":0})"));
+  EXPECT_THAT(RecordJson("InBagItemUserData"),
+              testing::HasSubstr(R"("shell":{"ID":"shell","Amount":null,"BagItemType":0})"));
 }
 
 TEST_F(BagTest, ASouvenirPaysOnce) {
-  ReplaceTable("SouvenirCfgs", R"([{"ID": "A", "GoodsId": "stone", "AwardMoney": 500}, {"ID": "B", "GoodsId": "crate"}])");
+  ReplaceTable("SouvenirCfgs",
+               R"([{"ID": "A", "GoodsId": "stone", "AwardMoney": 500}, {"ID": "B", "GoodsId": "crate"}])");
   const auto souvenirs = GameDataMgr::_SouvenirUserData();
   SetGoods("crate", 0);
   EXPECT_TRUE(souvenirs->CheckSouvenirIsHave("A"));
