@@ -1,0 +1,67 @@
+#include "characters/customers/CustomerBehaviour_QTEMission.h"
+
+#include "core/NotBuilt.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/AwardHelper.h"
+#include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
+#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "platform/analytics/MStatistics.h"
+#include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/SpecialMissionDailyUserDataArgs.h"
+
+REGISTER(CustomerBehaviour_QTEMission)
+
+namespace {
+
+// What the analytics call the mission's game; empty when it has none.
+std::string GameName(const QTEMissionCfgsItem& mission) {
+  if (!mission.SingArgs.empty()) return "唱歌";
+  if (!mission.FoodArgs.empty()) return "分餐";
+  if (!mission.LiveArgs.empty()) return "住宿";
+  return mission.ShopArgs.empty() ? "" : "购物";
+}
+
+}  // namespace
+
+void CustomerBehaviour_QTEMission::OnEnter() {
+  mission = GameDataMgr::QTEMissionCfgs()->RandomGetAFullCondMission();
+  WaitAt(Slot_ViewHall_OtherPoints::Find()->expatriates()->expatriatesPoint());
+}
+
+void CustomerBehaviour_QTEMission::OpenOffer() {
+  Missions()->AddTodayQTENum(1);
+  if (!mission) return LeaveByExit();
+  NotBuilt("Pop_QTEMissionGet, showing 0 contracts: OnAccept, OnRefuseClick; closing is ShowExclamationBubble");
+  OnRefuseClick();
+}
+
+void CustomerBehaviour_QTEMission::OnAccept() {
+  ActionCondDataHelper::totalGetQTEMissionCount.Add(1);
+  const std::string game = GameName(*mission);
+  if (game.empty()) return OnQTEEnd(std::nullopt);
+  NotBuilt("QTESmallGameStartHelper: the mission's game, ending in OnQTEEnd");
+  OnQTEEnd(std::nullopt);
+  MStatistics::OnQte_Game(game, true);
+}
+
+void CustomerBehaviour_QTEMission::OnQTEEnd(const std::optional<GoodsItem>& winnings) {
+  if (winnings) AwardHelper::GetAward(*winnings);
+  m_Customer->emojiBubbleNode()->ShowGoodBubble();
+  LeaveByExit();
+}
+
+void CustomerBehaviour_QTEMission::OnRefuseClick() {
+  if (const std::string game = GameName(*mission); !game.empty()) MStatistics::OnQte_Game(game, false);
+  OnRefuse();
+}
+
+void CustomerBehaviour_QTEMission::OnRefuse() {
+  m_Customer->emojiBubbleNode()->ShowAngryBubble();
+  if (mission) Grumble(mission->ID, mission->DenChats, "QTE任务");
+  LeaveByExit();
+}
+
+void CustomerBehaviour_QTEMission::OnExit() {
+  Base::OnExit();
+  NotBuilt("SpecialMissionObserver.SubWaiteDealQTEMissionNum(1)");
+}

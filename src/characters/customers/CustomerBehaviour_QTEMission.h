@@ -1,0 +1,27 @@
+#pragma once
+
+#include "characters/customers/CustomerBehaviour_MissionOffer.h"
+
+struct GoodsItem;
+struct QTEMissionCfgsItem;
+
+// A visitor who asks for a hand with a mini-game.
+class CustomerBehaviour_QTEMission : public CustomerBehaviour_MissionOffer {
+  REFLECTED(CustomerBehaviour_QTEMission, CustomerBehaviour_MissionOffer)
+
+ public:
+  ECustomerFSMID cusFSMID() const override { return ECustomerFSMID::QTEMission; }
+
+  // The answers to the offer, and the end of the game.
+  void OnAccept();
+  void OnRefuseClick();
+  void OnQTEEnd(const std::optional<GoodsItem>& winnings);
+
+ private:
+  void OnEnter() override;
+  void OnExit() override;
+  void OpenOffer() override;
+  void OnRefuse() override;
+
+  Shared<QTEMissionCfgsItem> mission;
+};

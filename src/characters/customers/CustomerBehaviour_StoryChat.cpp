@@ -1,0 +1,26 @@
+#include "characters/customers/CustomerBehaviour_StoryChat.h"
+
+#include "characters/nodes/CharacterMoveSpeedHelper.h"
+#include "core/NotBuilt.h"
+#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+
+REGISTER(CustomerBehaviour_StoryChat)
+
+void CustomerBehaviour_StoryChat::OnEnter() {
+  const auto street = Slot_ViewMain_SpawnCharacter::Find();
+  if (!street) return m_Customer->Dispose();
+  m_Customer->SetBaseMoveSpeed(CharacterMoveSpeedHelper::GetStoryChatBaseMoveSpeed());
+  m_Customer->AddDestination(street->storyPoint()->Position(), Bind(this, &Self::OnArrived));
+}
+
+void CustomerBehaviour_StoryChat::OnArrived() {
+  m_Customer->AddTapArea(Bind(this, &Self::OnClickBubble));
+  m_Customer->bubblesNode()->ShowPointsBubble(Bind(this, &Self::OnClickBubble));
+}
+
+void CustomerBehaviour_StoryChat::OnClickBubble() {
+  m_Customer->HideCusBubble();
+  const std::string storyId = m_Customer->customerArgs->GetBehavData(CustomerArgs::m_StoryCfgId);
+  NotBuilt("Pop_Story " + storyId + ", without its skip button; closing calls StoryChatUserData.OnStoryChatEnd");
+  m_Customer->Dispose();
+}

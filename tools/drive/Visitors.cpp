@@ -1,0 +1,26 @@
+// Set-up for scripts: `visit SpeCus_3` has a special customer come now, whatever its conditions.
+
+#include "characters/special/SpecialCustomerObserver.h"
+#include "data/GameDataMgr.h"
+#include "drive/DriveFailure.h"
+#include "drive/script/ScriptCommand.h"
+#include "hall/model/DailySpCusUserDataArgs.h"
+#include "hall/model/SpecCustomerCfgs.h"
+
+namespace {
+
+const ScriptCommand kVisit("visit", [](Driver&, Words& words) {
+  const std::string id = words.Take("the special customer");
+  const auto row = GameDataMgr::SpecCustomerCfgs()->GetConfig(id);
+  if (!row) throw DriveFailure("there is no special customer " + id);
+  const auto& observer = SpecialCustomerObserver::Instance();
+  if (row->CusType == EnumName(ESpCusType::Debuff)) {
+    observer->StopDebuffSpCusTimer();
+    return observer->TrySpawnDebuffSpCus(id);
+  }
+  observer->StopBuffSpCusTimer();
+  SpecialCustomerObserver::Today()->EnqueueBuffSpCusId(id);
+  observer->TrySpawnBuffSpCus(id);
+});
+
+}  // namespace
