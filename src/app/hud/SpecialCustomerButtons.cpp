@@ -10,6 +10,7 @@
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/widgets/KVImage.h"
 #include "ui/widgets/KVText.h"
+#include "ui/widgets/UIButton.h"
 
 REGISTER(FBtn_BuffSpcu)
 REGISTER(FBtn_DebuffSpcu)

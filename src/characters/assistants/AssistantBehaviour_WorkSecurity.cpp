@@ -1,11 +1,11 @@
 #include "characters/assistants/AssistantBehaviour_WorkSecurity.h"
 
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
+#include "characters/special/SpecialCustomerObserver.h"
 #include "core/EngineExtensions.h"
 #include "core/GameAccel.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
@@ -140,8 +140,7 @@ void AssistantBehaviour_WorkSecurity::OnStartWork() {
 void AssistantBehaviour_WorkSecurity::PerSecWork() {
   if (m_CurStatus != ESecurityStatus::Work || !m_Assistant->animator() || IsPlaying(kAwake)) return;
   if (!m_CurBeingHit || !m_CurBeingHit->CheckCanBeHit()) {
-    m_CurBeingHit = nullptr;
-    NotBuilt("SpecialCustomerObserver.GetACanBeingHitTarget");
+    m_CurBeingHit = SpecialCustomerObserver::Instance()->GetACanBeingHitTarget();
   }
   SetBaseMoveSpeed();
   m_CurBeingHit ? CheckTargetInAtkRange() : GoToWaitePoint();

@@ -18,6 +18,17 @@ struct GoToStationData : LeavingData {
   explicit GoToStationData(const Ref<CustomerArgs>& args) : LeavingData(args, ECustomerFSMID::GoToStation) {}
 };
 
+// Where the customer goes on after the offer.
+struct EntrustMissionData : BaseCusBehavData {
+  EntrustMissionData(const Ref<CustomerArgs>& args, ECustomerFSMID endBehav, const Shared<BaseCusBehavData>& endData)
+      : BaseCusBehavData(args, ECustomerFSMID::EntrustMission),
+        m_BehavEndBehav(endBehav),
+        m_BehavEndBehavData(endData) {}
+
+  ECustomerFSMID m_BehavEndBehav;
+  Shared<BaseCusBehavData> m_BehavEndBehavData;
+};
+
 struct TraveHallConsumeData : BaseCusBehavData {
   explicit TraveHallConsumeData(const Ref<CustomerArgs>& args)
       : BaseCusBehavData(args, ECustomerFSMID::TraveHallConsume) {}

@@ -1,5 +1,7 @@
 #include "characters/customers/CustomerBehaviour_Base.h"
 
+#include "core/ExtendMethods.h"
+
 REGISTER(CustomerBehaviour_Base)
 REGISTER(CustomerBehaviour_Born)
 REGISTER(CustomerBehaviour_Dispose)
@@ -13,4 +15,8 @@ void CustomerBehaviour_Base::OnStateEnter(const Ref<Animator>& host) {
 void CustomerBehaviour_Base::OnStateExit(const Ref<Animator>&) {
   isActive = false;
   OnExit();
+}
+
+std::string CustomerBehaviour_Base::RandomLine(const std::vector<std::string>& keys) {
+  return _ToLanguage(_GetRandElement(keys));
 }

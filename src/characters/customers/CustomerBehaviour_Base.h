@@ -17,6 +17,8 @@ class CustomerBehaviour_Base : public CharacterBehaviour {
 
  protected:
   void SetState(ECustomerFSMID next) { m_Customer->cusFsmSystem->SetState(next); }
+  // One of the language keys, translated; empty when there are none.
+  static std::string RandomLine(const std::vector<std::string>& keys);
 
   Ref<CustomerNode> m_Customer;
 };

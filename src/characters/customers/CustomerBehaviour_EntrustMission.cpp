@@ -24,7 +24,8 @@ void CustomerBehaviour_EntrustMission::OnEnter() {
   TakeBehavData();
   m_CfgItem = GameDataMgr::SpecialMissionCfgs()->RandomGetAFullCondEntrustMission();
   const auto points = Slot_ViewHall_OtherPoints::Find();
-  if (IsFirstTutorialComplete() && m_CfgItem && points) m_EntrustPointInfo = points->entrust()->TryGetEmptyEntrustPoint();
+  if (IsFirstTutorialComplete() && m_CfgItem && points)
+    m_EntrustPointInfo = points->entrust()->TryGetEmptyEntrustPoint();
   if (!m_EntrustPointInfo) return SwitchToTargetBehav();
   m_EntrustPointInfo->SetCus(m_Customer);
   WaitAt(m_EntrustPointInfo->m_Point);
@@ -35,7 +36,8 @@ void CustomerBehaviour_EntrustMission::TakeBehavData() {
   m_BehavData = args->GetFirstBehavData<EntrustMissionData>();
   if (m_BehavData) return;
   Log::e("委托任务的行为数据为空,该数据应在此行为之前生成好.此处作为容错处理,尝试重新生成该数据.");
-  m_BehavData = MakeShared<EntrustMissionData>(args, ECustomerFSMID::ExitTravelHall, MakeShared<ExitTravelHallData>(args));
+  m_BehavData =
+      MakeShared<EntrustMissionData>(args, ECustomerFSMID::ExitTravelHall, MakeShared<ExitTravelHallData>(args));
   args->AddBehavDataInFirst(m_BehavData);
 }
 
@@ -56,7 +58,7 @@ void CustomerBehaviour_EntrustMission::OpenOffer() {
                                                     ToGoodsAmounts(m_CfgItem->Awards));
   }
   std::vector<GoodsItem> awards = ToGoodsList(m_EntrustUserInfo->m_AwardD);
-  if (regular->EntrustLikeability > 0) awards.emplace_back(GoodsID::ID_GoodFeeling, regular->EntrustLikeability);
+  if (regular->EntrustLikeability > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, regular->EntrustLikeability);
   NotBuilt("Pop_SpMissionGet: OnAccept, OnRefuse, OnComplete; closing is ShowExclamationBubble");
   OnRefuse();
 }

@@ -75,7 +75,6 @@ class CustomerBehaviour_GoToHallDesk : public CustomerBehaviour_NormalCusBase {
   void UpdateSigning();
   void StartPay(const RouteLVItem& level);
   void TrySignSucChat(const RouteLVItem& level);
-  void FloatFX(int64_t explorePower);
   void OnPayEnd();
 
   std::string m_SignRouteID;

@@ -3,10 +3,10 @@
 #include "app/GameFactoryMgr.h"
 #include "app/MAudioMgr.h"
 #include "app/RunTimeDataMapMgr.h"
-#include "app/UIMgr.h"
 #include "app/jumps/JumpHelper.h"
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "characters/customers/ExplorePowerGain.h"
 #include "characters/factories/CustomerFactory.h"
 #include "core/AssetBundleMgr.h"
 #include "core/EngineExtensions.h"
@@ -64,17 +64,6 @@ float OffSceneFactor() {
 float DoubleIncomeSpeed(float signSeconds) {
   const float aim = ToFloat(Tuning()->AdDoubleSignMinTime);
   return std::max(0.0f, std::min(signSeconds / (aim > 0 ? aim : 1), ToFloat(Tuning()->ADDoubleGiftSignSpeedBuffer)));
-}
-
-// The last addition may pass the limit.
-void TryAddExplorePower(int64_t amount) {
-  const auto power = Bag::ExplorePower();
-  if (!power) return Log::w("添加探索体力时,探索体力用户数据为空");
-  const auto routes = GameDataMgr::_RouteUserData();
-  if (!routes) Log::w("添加探索体力时,路线用户数据为空");
-  const int64_t limit = routes ? routes->GetCurExplorePowerActualLimit() : 0;
-  if (power->Count() < limit) power->Add(amount);
-  if (power->Count() >= limit) NotBuilt("FBtn_Explore.PlayIsLimitTip");
 }
 
 }  // namespace
@@ -279,7 +268,7 @@ void CustomerBehaviour_GoToHallDesk::UpdateSigning() {
 }
 
 void CustomerBehaviour_GoToHallDesk::StartPay(const RouteLVItem& level) {
-  if (SystemUnlockHelper::CheckIsUnlock(SysID::FBtn_Spot)) FloatFX(1);
+  if (SystemUnlockHelper::CheckIsUnlock(SysID::FBtn_Spot)) GainExplorePower(1, *m_Customer);
   SetSignResult("1");
   TrySignSucChat(level);
   m_Customer->emojiBubbleNode()->HideBubble();
@@ -297,14 +286,6 @@ void CustomerBehaviour_GoToHallDesk::TrySignSucChat(const RouteLVItem& level) {
   const auto spot = SpotOf(level.FID);
   if (!spot || spot->SignSucChatIDs.empty()) return;
   m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(spot->SignSucChatIDs), kSignChatSeconds);
-}
-
-// The power flies to its button while the player watches the hall, and is added at once otherwise.
-void CustomerBehaviour_GoToHallDesk::FloatFX(int64_t explorePower) {
-  if (!ScenesNavigation::IsFocused(EGameView::View_Hall) || UIMgr::Instance()->HaveAnyPop()) {
-    return TryAddExplorePower(explorePower);
-  }
-  NotBuilt("FBtn_Explore: fly AddExplorePower_Animation from 1 above the customer, then TryAddExplorePower");
 }
 
 void CustomerBehaviour_GoToHallDesk::OnPayEnd() {

@@ -3,7 +3,6 @@
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/RandomPicks.h"
 #include "core/views/ViewMgr.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
@@ -81,10 +80,6 @@ void CustomerBehaviour_NormalCusBase::WalkAway(Vector3 target, const CustomerCal
                                                const CustomerCallback& onArrive) {
   onLeave(m_Customer);
   m_Customer->ChangeTargetPos(target, Bind(this, [this, onArrive] { onArrive(m_Customer); }));
-}
-
-std::string CustomerBehaviour_NormalCusBase::RandomLine(const std::vector<std::string>& keys) {
-  return _ToLanguage(_GetRandElement(keys));
 }
 
 void CustomerBehaviour_NormalCusBase::ColourProgressBubble() {

@@ -43,8 +43,6 @@ class CustomerBehaviour_NormalCusBase : public CustomerBehaviour_Base {
   void WalkAway(Vector3 target, const CustomerCallback& onLeave, const CustomerCallback& onArrive);
 
   static bool Chance(int64_t favourable, int64_t outOf = 100) { return Random::Range(int64_t{0}, outOf) < favourable; }
-  // One of the language keys, translated; empty when there are none.
-  static std::string RandomLine(const std::vector<std::string>& keys);
   void ColourProgressBubble();
 
  private:

@@ -70,6 +70,10 @@ Action<> CustomerBehaviour_BehavBase::WhileAtWork(Action<> step) {
   });
 }
 
+float CustomerBehaviour_BehavBase::DistanceTo(const Ref<CustomerNode>& other) const {
+  return glm::distance(Vector2(m_Customer->node()->Position()), Vector2(other->node()->Position()));
+}
+
 Ref<Slot_ViewMain_SpawnCharacter> CustomerBehaviour_BehavBase::RequireStreet() {
   const auto street = Slot_ViewMain_SpawnCharacter::Find();
   if (!street) DisposeForWantOfPlace(static_cast<bool>(ViewMgr::Instance()->Find<View_Main>()));

@@ -30,6 +30,7 @@ class CustomerBehaviour_BehavBase : public CustomerBehaviour_Base {
   void SetCurSceneSpcuCfgIDNull() { SetCurrentVisitor(nullptr); }
   // The callback is dropped once the visitor is leaving.
   Action<> WhileAtWork(Action<> step);
+  float DistanceTo(const Ref<CustomerNode>& other) const;
   // Empty when the street is not open, and the visitor is then disposed.
   Ref<Slot_ViewMain_SpawnCharacter> RequireStreet();
   static Ref<Node> StreetLayer();

@@ -87,9 +87,8 @@ const std::map<std::string, Target> kConditions = [] {
 
 // What the second argument of an action names.
 const std::map<std::string, Target> kActions = {
-    {"UpLvHallEquip", kFacilities}, {"UpLvOutsideEquip", kFacilities},
-    {"BuyRoute", kRoutes},          {"UpLvAssToLv", kAssistants},
-    {"UpCusRelationLv", kCustomers}, {"UpTGToLv", kGuides},
+    {"UpLvHallEquip", kFacilities}, {"UpLvOutsideEquip", kFacilities},         {"BuyRoute", kRoutes},
+    {"UpLvAssToLv", kAssistants},   {"UpCusRelationLv", kCustomers},           {"UpTGToLv", kGuides},
     {"BuildedTAStore", kStores},    {"TGTGroupTagrtLvCount", {"TGroupRCfgs"}},
 };
 
@@ -185,7 +184,8 @@ class References {
       CheckCondition(offer["OutType"], offer["OutValue"]);
     }
     for (const Cell& effect : m_Check.Everywhere("Affects")) CheckEffect(effect);
-    for (const auto table : {"TutorialMissionCfgs", "AchievementCfgs", "MailboxCfgs", "NewsTabloidCfgs", "StoryChatCfgs"}) {
+    for (const auto table :
+         {"TutorialMissionCfgs", "AchievementCfgs", "MailboxCfgs", "NewsTabloidCfgs", "StoryChatCfgs"}) {
       for (const Cell& row : m_Check.Rows(table)) CheckAction(row);
     }
     for (const Cell& row : All("DMTypeCfgs", "DailyMissionCfgs")) CheckAction(row);
@@ -242,9 +242,9 @@ class References {
     if (perAssistant) Names(effect["Value"].At(0), kAssistants);
     const Cell amount = effect["Value"].At(perAssistant ? 1 : 0);
     static const std::set<std::string> kFractional = {
-        "SubSignCusIntv",        "AddConsumDrinkDur", "AddConsumFoodDur",      "AddConsumEquipDur",
-        "AddAssConsumSignDur",   "SubCounterDealDur", "AddAssMoveSpeed",       "AddNormalCusHallMoveSpeed",
-        "SubCleanerGarbageDur",  "SubPublicityIntv",  "SubSpawnWanderCusIntv",
+        "SubSignCusIntv",       "AddConsumDrinkDur", "AddConsumFoodDur",      "AddConsumEquipDur",
+        "AddAssConsumSignDur",  "SubCounterDealDur", "AddAssMoveSpeed",       "AddNormalCusHallMoveSpeed",
+        "SubCleanerGarbageDur", "SubPublicityIntv",  "SubSpawnWanderCusIntv",
     };
     m_Check.Require(amount.Exists(), amount, "the effect needs an amount");
     m_Check.Require(kFractional.contains(effect["Type"].Text()) || amount.Text().find('.') == std::string::npos, amount,
@@ -256,8 +256,7 @@ class References {
     const std::string kind = row["ActionType"].Text();
     if (kind.empty()) return;
     Members<EActionConditionType>({row["ActionType"]});
-    m_Check.Require(kind != "ExpelDebuffSpcuCount" && kind != "AgreeBuffSpcuCount" && kind != "TotalTGTGroupTagrtLvCount",
-                    row["ActionType"], "nothing counts this kind");
+    m_Check.Require(kind != "TotalTGTGroupTagrtLvCount", row["ActionType"], "nothing counts this kind");
     const Cell target = row["Value"].At(0);
     m_Check.Require(target.Number() >= 1, target, "the target must be at least 1");
     m_Check.Require(kind != "BuyRoute" || target.Number() == 1, target, "the target must be 1");

@@ -5,6 +5,7 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
+#include "core/views/ViewMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -38,9 +39,14 @@ Routine Slot_ViewHall_OtherPoints_Expatriates::CheckCanSpawnQTEMission() {
 }
 
 void Slot_ViewHall_OtherPoints_Entrust::OnCreated() {
-  for (const Ref<Node>& point : m_Points) m_EntrustPointInfoL.push_back(MakeShared<EntrustPointInfo>(EntrustPointInfo{point, nullptr}));
+  for (const Ref<Node>& point : m_Points)
+    m_EntrustPointInfoL.push_back(MakeShared<EntrustPointInfo>(EntrustPointInfo{point, nullptr}));
 }
 
 auto Slot_ViewHall_OtherPoints_Entrust::TryGetEmptyEntrustPoint() const -> Shared<EntrustPointInfo> {
   return _GetRandElement(_Where(m_EntrustPointInfoL, [](const auto& point) { return !point->m_CusNode; }));
+}
+
+Ref<Slot_ViewHall_OtherPoints> Slot_ViewHall_OtherPoints::Find() {
+  return ViewMgr::Instance()->FindSlot_Hall<Slot_ViewHall_OtherPoints>(ESlotViewHall::OtherPoints);
 }

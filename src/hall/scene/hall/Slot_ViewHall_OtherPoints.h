@@ -54,6 +54,9 @@ class Slot_ViewHall_OtherPoints : public Slot_ViewHall {
   COMPONENT(Slot_ViewHall_OtherPoints, Slot_ViewHall, m_Expatriates, m_Entrust, m_CleanerRestPoint)
 
  public:
+  // Empty while the hall is not open.
+  static Ref<Slot_ViewHall_OtherPoints> Find();
+
   void Init() override { m_Expatriates->TrySpawnExpatriatesCus(); }
   const Ref<Slot_ViewHall_OtherPoints_Expatriates>& expatriates() const { return m_Expatriates; }
   const Ref<Slot_ViewHall_OtherPoints_Entrust>& entrust() const { return m_Entrust; }
