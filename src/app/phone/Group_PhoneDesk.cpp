@@ -5,8 +5,8 @@
 #include "app/phone/Pop_Phone.h"
 #include "app/phone/Pop_Warehouse.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "ui/widgets/UIButton.h"
+#include "hall/screens/Pop_CusMap.h"
 
 REGISTER(Group_PhoneDesk)
 REGISTER(Group_LockScreen)
@@ -17,7 +17,7 @@ void Group_PhoneDesk::OnCreated() {
   SetOnClick(m_UIBtn_Setting, Bind(this, &Group_PhoneDesk::OpenSettings));
   SetOnClick(m_UIBtn_MoreGame, Bind(this, &Group_PhoneDesk::OpenMoreGames));
   SetOnClick(m_UIBtn_Cheats, Bind(this, &Group_PhoneDesk::OpenSecrets));
-  SetOnClick(m_UIBtn_HandBook, [] { NotBuilt("Pop_CusMap with Common_StringArgs CusMap"); });
+  SetOnClick(m_UIBtn_HandBook, [] { Pop_CusMap::Open(Common_StringArgs{"CusMap"}); });
   SetOnClick(m_UIBtn_Warehouse, [] { Pop_Warehouse::Open(); });
 }
 

@@ -3,13 +3,15 @@
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
+#include "hall/observers/AssistantObserver.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "core/RandomPicks.h"
 
 REGISTER(AssistantBehaviour_WorkSignDesk)
 
@@ -154,5 +156,7 @@ bool AssistantBehaviour_WorkSignDesk::TryCallAss(const Ref<Slot_ViewHall_Desk>& 
 void AssistantBehaviour_WorkSignDesk::TryChat() {
   if (!isActive || m_CurState != EState::GoSignDesk) return;
   if (m_Assistant->bubblesNode()->curBubbleType() != EAssistant_BubblesType::NoBubble) return;
-  NotBuilt("AssistantObserver: a salesman's walking chat");
+  if (!GameObserverMgr::Instance()->AssistantObserver->TryUseChatCount(1)) return;
+  constexpr float kChatSeconds = 3;
+  m_Assistant->bubblesNode()->ShowNormalChatBubble(_ToLanguage(_GetRandElement(Tuning()->SalesmanWalking)), kChatSeconds);
 }

@@ -9,8 +9,14 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/NewMark.h"
+#include "hall/observers/AssistantObserver.h"
+#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_RECORD(AssistantUserData)
+
+int64_t AssistantUserDataArgs::SenioritySecondsLeft() const {
+  return std::max<int64_t>(0, seniorityEndTime - TimeHelper::GetServerTime());
+}
 
 void AssistantUserDataArgs::ShowNew() {
   isLvNew = NewMark::Unseen(lv);
@@ -71,5 +77,5 @@ void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
 void AssistantUserData::SetSeniorityEndTime(const std::string& id, int64_t endTime) {
   GetAssistantData(id)->seniorityEndTime = endTime;
   SaveData();
-  NotBuilt("AssistantObserver seniority watch");
+  if (const auto observer = GameObserverMgr::Instance()->AssistantObserver) observer->AddSeniorityTimer(id);
 }

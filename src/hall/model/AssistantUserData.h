@@ -12,6 +12,7 @@ struct AssistantUserDataArgs {
   std::string isLvNew = "0,0";  // see NewMark
   FIELDS(id, lv, seniorityEndTime, isUnLockLook, isLvNew)
 
+  int64_t SenioritySecondsLeft() const;
   void ShowNew();
   void ClearNew();  // does nothing during the seniority wait
   bool IsShowRedDot() const;
@@ -22,6 +23,7 @@ class AssistantUserData : public BaseUserData {
  public:
   void OnLoadFailAndNew() override { SaveData(); }
 
+  const OrderedMap<std::string, Shared<AssistantUserDataArgs>>& assistantDataD() const { return m_AssistantDataD; }
   Shared<AssistantUserDataArgs> GetAssistantData(const std::string& id);
   std::vector<Shared<AssistantUserDataArgs>> GetAssistantDatasByJob(EAssistantJob job);
   int64_t GetTargetLevel(const std::string& id);

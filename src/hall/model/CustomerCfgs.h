@@ -16,6 +16,9 @@ struct CusRelationCfgsItem {
   std::string UnlockType;               // an ECusRelationAwardType, or empty for no award
   std::vector<std::string> UnlockArgs;  // goods id and count, or a story chat id
   FIELDS(FID, Lv, NeedSpotLv, LikeabilityStart, LikeabilityEnd, UnlockType, UnlockArgs)
+
+  // The tag of the red dot that is lit while this level's award waits.
+  std::string RedDotTag() const { return FID + UnlockArgs.at(0) + std::to_string(Lv); }
 };
 
 // An ordinary customer, who walks the street and signs for routes in the hall.

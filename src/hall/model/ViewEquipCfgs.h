@@ -38,6 +38,7 @@ struct ViewEquipCfgsItem {
   std::vector<Shared<HallEquipLV>> EquipLVs;
   FIELDS(ID, Sorting, UnlockDesID, ViewEquipType, DecType, IsShowEquip, IsDefault, EquipLVs)
 
+  bool IsOutside() const { return ViewEquipType == "Outside"; }
   Shared<HallEquipLV> GetTargetLvCfg(int64_t level) const;
   int64_t GetMaxLv() const;
   // The effects of one kind from all levels up to and including `level`.

@@ -43,6 +43,10 @@ void ViewEquipUserDataArgs::SetEquipDeliverTime(int64_t endTime) {
   MEventCentre::Broadcast(MEventType::OnViewEquipDeliverStatusChangedArgs, OnCommonStringArgs{m_ID});
 }
 
+int64_t ViewEquipUserDataArgs::DeliverSecondsLeft() const {
+  return std::max<int64_t>(0, m_DeliverEndTime - TimeHelper::GetServerTime());
+}
+
 void ViewEquipUserDataArgs::OnDeliverEnd() {
   m_IsInDeliver = false;
   MEventCentre::Broadcast(MEventType::OnViewEquipDeliverStatusChangedArgs, OnCommonStringArgs{m_ID});

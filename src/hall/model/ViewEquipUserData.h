@@ -13,6 +13,7 @@ class ViewEquipUserDataArgs {
   int64_t lv() const { return m_Lv; }  // 0: not bought
   bool isInDeliver() const { return m_IsInDeliver; }
   int64_t deliverEndTime() const { return m_DeliverEndTime; }
+  int64_t DeliverSecondsLeft() const;
   int64_t moneyAmount() const { return m_MoneyAmount; }
 
   // Starts the level's delivery and applies its effects; those of skipped levels are not applied.

@@ -1,10 +1,10 @@
 #include "hall/observers/CusObserver.h"
 
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
+#include "hall/screens/Pop_CusLvUp.h"
 
 REGISTER_OBSERVER(CusObserver)
 
@@ -30,6 +30,6 @@ bool CusObserver::OpenCusRelationLvChangedPop() {
   if (CusRelationLvChangedQ.empty()) return false;
   const std::string customerId = CusRelationLvChangedQ.front();
   CusRelationLvChangedQ.pop_front();
-  NotBuilt("Pop_CusLvUp " + customerId);
+  Pop_CusLvUp::Open(Common_StringArgs{customerId});
   return true;
 }

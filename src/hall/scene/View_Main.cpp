@@ -9,6 +9,7 @@
 #include "hall/scene/Slot_ViewMain_Station.h"
 #include "ui/scene/FreeSceneDrag.h"
 #include "ui/screens/WindowMgr.h"
+#include "hall/screens/Pop_ViewEquipDetails.h"
 
 REGISTER(View_Main)
 REGISTER(SceneNode_Main)
@@ -31,7 +32,7 @@ void UpdateFlag(const Ref<Animator>& flag, bool isWanted) {
   }
 }
 
-void OpenFacilityDetails(const std::string& facilityId) { NotBuilt("Pop_ViewEquipDetails " + facilityId); }
+void OpenFacilityDetails(const std::string& facilityId) { Pop_ViewEquipDetails::Open(Common_StringArgs{facilityId}); }
 
 }  // namespace
 

@@ -37,8 +37,6 @@ class LevelUpPanel : public GroupBase {
   void ShowWait(const char* countdown, int64_t secondsLeft, int64_t secondsInAll);
   void HideWait();
 
-  Ref<GlidingBar> m_WaitBar;
-  Ref<PriceBtnTpl> m_PriceBtn;
   Ref<UIButton> m_UIBtn_AdFill, m_UIBtn_SkipWait;
 
  private:
@@ -47,5 +45,7 @@ class LevelUpPanel : public GroupBase {
   Ref<ConditionTemplete> m_ConditionPattern;
   std::vector<Ref<ConditionTemplete>> m_ConditionRows;
   Ref<GoodsItemsGroup> m_Costs;
+  Ref<GlidingBar> m_WaitBar;
+  Ref<PriceBtnTpl> m_PriceBtn;
   Ref<KVText> m_KVTxt_Wait, m_KVTxt_AdFill;
 };

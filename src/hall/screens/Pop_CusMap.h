@@ -17,6 +17,10 @@ class Sol_CusMapCell : public SolBase {
   void Init(const CusMapInfo& cusInfo, bool isDev);
 
  private:
+  void OnTap();
+
+  std::optional<CusMapInfo> m_CusInfo;
+  bool m_IsDev = false;
   Ref<UIButton> m_UIBtn_CellBtn;
   Ref<KVImage> m_KVImg_Icon;
   Ref<KVText> m_KVTxt_Name;
@@ -42,6 +46,9 @@ class Sol_SouvenirCell : public SolBase {
   void Init(const SouvenirCfgsItem& cfg);
 
  private:
+  void OnTap();
+
+  std::string m_SouvenirId;
   Ref<UIButton> m_UIBtn_CellBtn;
   Ref<KVImage> m_KVImg_Icon;
 };

@@ -7,6 +7,7 @@
 #include "hall/model/SpecCustomerCfgs.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
+#include "hall/screens/Pop_NewCusCome.h"
 
 REGISTER(NewCusComeQueue)
 
@@ -94,5 +95,5 @@ Routine NewCusComeQueue::TryOpenNewCusCome() {
   }
   if (!chosen) co_return;
   NotBuilt("GuideManager: wait until the hint hand is gone");
-  NotBuilt("Pop_NewCusCome " + chosen->m_CfgId);
+  Pop_NewCusCome::Open(Pop_NewCusComeOpenArgs{*chosen});
 }

@@ -1,0 +1,5 @@
+#include "app/hud/FBtn_Satisfaction.h"
+
+#include "ui/widgets/KVText.h"
+
+REGISTER(FBtn_Satisfaction)
