@@ -5,6 +5,9 @@
 #include "drive/Driver.h"
 #include "drive/script/ScriptCommand.h"
 #include "drive/script/Words.h"
+#include "hall/model/CustomerCfgs.h"
+#include "hall/model/CustomerUserData.h"
+#include "hall/model/SpecCustomerCfgs.h"
 #include "tutorials/model/GuideCfgs.h"
 #include "tutorials/model/GuideUserData.h"
 
@@ -32,6 +35,8 @@ const ScriptCommand kCompleteTutorials("complete-tutorials", [](Driver&, Words& 
   }
   CompleteTutorials(tutorials);
 });
+
+const ScriptCommand kSkipIntroductions("skip-introductions", [](Driver&, Words&) { SkipIntroductions(); });
 
 }  // namespace
 
@@ -66,4 +71,10 @@ void CompleteTutorials(std::vector<GuideGroupType> tutorials) {
   }
   for (const GuideGroupType tutorial : tutorials) progress->model()->SetGuideComplete(EnumName(tutorial));
   progress->SaveData();
+}
+
+void SkipIntroductions() {
+  const auto album = GameDataMgr::_CustomerUserData();
+  for (const auto& row : GameDataMgr::CustomerCfgs()->datas) album->SetCusUnlock(row->ID);
+  for (const auto& row : GameDataMgr::SpecCustomerCfgs()->datas) album->SetSpecCusUnlock(row->ID);
 }

@@ -18,3 +18,5 @@ void ContinueGame(Driver& driver);
 
 // Marks tutorials as done; all of them, with every step, when none is named. The records must be loaded.
 void CompleteTutorials(std::vector<GuideGroupType> tutorials = {});
+// Puts every customer into the album, so that no introduction interrupts; `skip-introductions` in a script.
+void SkipIntroductions();

@@ -3,6 +3,7 @@
 #include "core/NotBuilt.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/screens/Pop_AssMgrList.h"
+#include "ui/Widgets.h"
 
 REGISTER(FBtn_Ass)
 

@@ -7,7 +7,7 @@
 #include "hall/observers/ViewEquipDeliverObServer.h"
 #include "hall/screens/Pop_Deliver.h"
 #include "progression/observers/GameObserverMgr.h"
-#include "ui/widgets/KVImage.h"
+#include "ui/Widgets.h"
 
 REGISTER(FBtn_Deliver)
 

@@ -1,5 +1,5 @@
 #include "app/hud/FBtn_Satisfaction.h"
 
-#include "ui/widgets/KVText.h"
+#include "ui/Widgets.h"
 
 REGISTER(FBtn_Satisfaction)
