@@ -1,9 +1,13 @@
-// Set-up for scripts: `visit SpeCus_3` has a special customer come now, whatever its conditions.
+// Set-up for scripts: `visit SpeCus_3` has a special customer come now, whatever its conditions. It counts as
+// introduced, and its node is named after it: `tap SpeCus_3/TapArea`.
 
+#include "app/GameFactoryMgr.h"
+#include "characters/factories/CustomerFactory.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "data/GameDataMgr.h"
 #include "drive/DriveFailure.h"
 #include "drive/script/ScriptCommand.h"
+#include "hall/model/CustomerUserData.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 
@@ -16,11 +20,14 @@ const ScriptCommand kVisit("visit", [](Driver&, Words& words) {
   const auto& observer = SpecialCustomerObserver::Instance();
   if (row->CusType == EnumName(ESpCusType::Debuff)) {
     observer->StopDebuffSpCusTimer();
-    return observer->TrySpawnDebuffSpCus(id);
+    observer->TrySpawnDebuffSpCus(id);
+  } else {
+    observer->StopBuffSpCusTimer();
+    SpecialCustomerObserver::Today()->EnqueueBuffSpCusId(id);
+    observer->TrySpawnBuffSpCus(id);
   }
-  observer->StopBuffSpCusTimer();
-  SpecialCustomerObserver::Today()->EnqueueBuffSpCusId(id);
-  observer->TrySpawnBuffSpCus(id);
+  GameDataMgr::_CustomerUserData()->SetSpecCusUnlock(id);
+  GameFactoryMgr::CustomerFactory->allCusGroupD.back().second->m_Ins->node()->SetName(id);
 });
 
 }  // namespace
