@@ -2,6 +2,7 @@
 #include "characters/factories/AssistantFactory.h"
 #include "hall/model/AffectUserData.h"
 #include "support/StreetTest.h"
+#include "characters/special/SpecialCustomerObserver.h"
 
 namespace {
 
@@ -70,6 +71,22 @@ TEST_F(StreetStaff, TheGuardNapsAtItsPostUntilTappedAndThenAsItsLevelAllows) {
   UntilPlaying(guard, "Animation_Awake", 11);
   driver.Wait(Tuning()->SGSleepPCTIntv + 3);
   EXPECT_FALSE(isResting());
+}
+
+TEST_F(StreetStaff, TheGuardDrivesOffTroublemakersInStreetAndHallAndReturnsToItsPost) {
+  const auto guard = Hire("Ass_Security");
+  UntilPlaying(guard, "Animation_Awake", 11);
+  GameDataMgr::_AffectUserData()->SetSubSGSleepPCT(100);
+  GameDataMgr::_AffectUserData()->SetSecurityGuardAtk(1000);
+
+  for (const auto& [visitor, view] : {std::pair{"SpeCus_2", EGameView::View_Main}, {"SpeCus_6", EGameView::View_Hall}}) {
+    SCOPED_TRACE(visitor);
+    GameFactoryMgr::CustomerFactory->SpawnSpecCus(visitor);
+    UntilPlaying(guard, "Animation_Attack", 40);
+    EXPECT_EQ(guard->curView, view);
+    driver.Until([] { return !SpecialCustomerObserver::Instance()->GetACanBeingHitTarget(); }, 2);
+    driver.Until([=] { return glm::distance(guard->node()->Position(), Spawner()->securityPoint()->Position()) < 0.1f; });
+  }
 }
 
 }  // namespace
