@@ -25,11 +25,6 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
-#include "platform/analytics/ThinkingAnalyticsBridge.h"
-#include "platform/analytics/AnalyzeInit.h"
-#include "platform/sdk/KSDK.h"
-#include "platform/analytics/MStatistics.h"
-#include "store/ads/AdsPlayMgr.h"
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
@@ -47,9 +42,16 @@
 #include "engine/tween/Tween.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
+#include "hall/scene/View_Main.h"
+#include "hall/scene/hall/View_Hall.h"
+#include "platform/analytics/AnalyzeInit.h"
+#include "platform/analytics/MStatistics.h"
+#include "platform/analytics/ThinkingAnalyticsBridge.h"
+#include "platform/sdk/KSDK.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "tutorials/model/GuideUserData.h"
-#include "ui/reddot/ReddotMgr.h"
+#include "ui/reddot/RedDotListener.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/scene/ObjFor25D.h"
 #include "ui/screens/NotificationMgr.h"
@@ -59,8 +61,6 @@
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
-#include "hall/scene/View_Main.h"
-#include "hall/scene/hall/View_Hall.h"
 
 REGISTER(GameMgr)
 
@@ -118,8 +118,7 @@ void RefillTutorialSupplies() {
 
 void RedDotInit() {
   ReddotMgr* dots = ReddotMgr::Instance();
-  NotBuilt("RedDotListener");
-  dots->Init(GameDataMgr::_RedDotUserData(), nullptr);
+  dots->Init(GameDataMgr::_RedDotUserData(), MakeShared<RedDotListener>());
   GameDataMgr::RedDotExCfgs()->InsertBranches([dots](const auto& key, const auto& children) {
     dots->AddReddotNode({key, children});
   });

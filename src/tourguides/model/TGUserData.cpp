@@ -1,17 +1,17 @@
 #include "tourguides/model/TGUserData.h"
 
 #include "app/hud/FBtn_TravelLv.h"
-#include "ui/reddot/ReddotMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "platform/analytics/MStatistics.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
+#include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
+#include "ui/reddot/ReddotMgr.h"
 
 REGISTER_RECORD(TGUserData)
 
@@ -151,4 +151,10 @@ TGUserData::SoloRecruit TGUserData::GetCurSoloRecruitPriceAndTGDebris() const {
   const TextList scripted = SplitText(TextAt(Tuning()->SoloRecruitTGAndPrice, std::max(m_SoloRecruitCount, 0)), ':');
   if (scripted.size() < 2) return {Tuning()->TGRecruitNum, ""};
   return {LongAt(scripted, 1), scripted[0]};
+}
+
+std::vector<std::string> TGUserData::GetGuideIds() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, guide] : m_TGInfoD) ids.push_back(id);
+  return ids;
 }

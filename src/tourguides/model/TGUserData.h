@@ -57,6 +57,8 @@ class TGUserData : public BaseUserData {
   // Recruits (level 1) or levels up a guide. The caller has paid.
   void SetTGLv(const std::string& guideId, int64_t level);
   int GetRecruitTGNum() const;
+  // Of every saved guide, recruited or not.
+  std::vector<std::string> GetGuideIds() const;
   int64_t GetAllTGLv() const;
 
   int64_t GetTGScore(const std::string& guideId);
