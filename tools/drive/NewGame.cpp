@@ -75,6 +75,9 @@ void CompleteTutorials(std::vector<GuideGroupType> tutorials) {
 
 void SkipIntroductions() {
   const auto album = GameDataMgr::_CustomerUserData();
-  for (const auto& row : GameDataMgr::CustomerCfgs()->datas) album->SetCusUnlock(row->ID);
+  for (const auto& row : GameDataMgr::CustomerCfgs()->datas) {
+    album->SetCusUnlock(row->ID);
+    album->GetDataById(row->ID)->SetGetAward(true);
+  }
   for (const auto& row : GameDataMgr::SpecCustomerCfgs()->datas) album->SetSpecCusUnlock(row->ID);
 }
