@@ -76,6 +76,7 @@ TEST_F(RedDotRules, SpecialMissionsLightWhileTheyCanBeCompletedAndClearWhenTheyA
 
 TEST_F(RedDotRules, OnlyAdAwardsThatAreEarnedAndNotTakenLight) {
   GameDataMgr::_TempUserData()->Set(Constant::tempKey_AdsDailyCountKey(), 6);
+  ASSERT_FALSE(GameDataMgr::_StoreUserData()->IsAdsAwardGet("three"));
   GameDataMgr::_StoreUserData()->SetAdsAwardGet("three");
   MEventCentre::Broadcast(MEventType::OnLookAdNoArgs);
   EXPECT_THAT(Lit("ShopAdsAward_Complete"), ElementsAre("five"));
