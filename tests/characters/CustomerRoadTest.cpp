@@ -46,8 +46,7 @@ class CustomerRoadTest : public GameTest {
     ViewMgr::Instance()->FindSlot_Hall(ESlotViewHall::Entry)->SetPause(true);
     GameFactoryMgr::Instance()->Clear();
     GameFactoryMgr::Instance()->Init();
-    GameDataMgr::_CustomerUserData()->AddNewCus(kCustomer);
-    GameDataMgr::_CustomerUserData()->SetCusUnlock(kCustomer);
+    SkipIntroductions();
     Tune().SignSucCusConsumePCT = 0;
   }
 

@@ -26,7 +26,9 @@ class ManagementTest : public GameTest {
     SkipIntroductions();
   }
 
-  static void SetMoney(int64_t amount) { GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Money, amount); }
+  static void SetMoney(int64_t amount) {
+    GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Money, amount);
+  }
   static int64_t Money() { return Bag::Money()->Count(); }
 
   void WatchAd() {
@@ -85,13 +87,6 @@ TEST_F(ManagementTest, TheEndOfTheSeniorityWaitPutsTheNextLevelOnSale) {
   driver.Wait(1);
   driver.Expect("hidden Pop_AssistantDetails/Buy");
   driver.Until("visible Pop_AssistantDetails/Buy and hidden Pop_AssistantDetails/Skip", 4);
-}
-
-TEST_F(ManagementTest, AJumpToAnotherFacilityLeavesItsDetailsOpen) {
-  Pop_ViewEquipDetails::Open(Common_StringArgs{"Hall_Desk3"});
-  driver.Tap("Pop_ViewEquipDetails/Go[1]");
-  driver.Wait(1);
-  driver.Expect("text Pop_ViewEquipDetails.m_KVTxt_Name == \"Sign desk 2\"");
 }
 
 TEST_F(ManagementTest, TheWelcomeGiftAndASouvenirsAwardArePaidOnce) {

@@ -21,10 +21,7 @@ class HallTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    for (const auto& row : GameDataMgr::CustomerCfgs()->datas) {
-      GameDataMgr::_CustomerUserData()->AddNewCus(row->ID)->SetGetAward(true);
-      GameDataMgr::_CustomerUserData()->SetCusUnlock(row->ID);
-    }
+    SkipIntroductions();
     BaseSceneNode::FocusView(EGameView::View_Hall);
   }
 
