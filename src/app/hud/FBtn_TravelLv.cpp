@@ -2,13 +2,14 @@
 
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
+#include "progression/screens/LevelProgressBar.h"
+#include "progression/screens/Pop_TravelLvDetail.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
 #include "worldmap/model/RouteUserData.h"
@@ -17,7 +18,6 @@ REGISTER(FBtn_TravelLv)
 
 namespace {
 
-constexpr float kFillSeconds = 0.5f;
 constexpr float kGainTextSeconds = 2, kSecondsBetweenGains = 0.5f;
 
 // A point to swing through on the way, so that no two flights look the same.
@@ -35,7 +35,7 @@ void FBtn_TravelLv::AddAScoreChange(int scoreType, int64_t gain) {
   if (gain > 0) m_ScoreChangedQ.push_back({scoreType, gain});
 }
 
-void FBtn_TravelLv::ClickInvoke() { NotBuilt("Pop_TravelLvDetail"); }
+void FBtn_TravelLv::ClickInvoke() { Pop_TravelLvDetail::Open(); }
 
 void FBtn_TravelLv::FlyScorePoint(int scoreType, Vector3 start, float duration, Action<> endAction) {
   const ScoreBar& bar = BarOf(scoreType);
@@ -101,18 +101,8 @@ const FBtn_TravelLv::ScoreBar& FBtn_TravelLv::BarOf(int scoreType) const {
   return m_Bars.at(scoreType == kSpotScore || scoreType == kGuideScore ? scoreType - 1 : 0);
 }
 
-// `score` and `span` both count from the present level's threshold.
 void FBtn_TravelLv::RefreshSlider(int scoreType, int64_t score, int64_t span) {
-  const Ref<Slider> slider = BarOf(scoreType).slider;
-  score = std::max<int64_t>(score, 0);
-  BarOf(scoreType).fullMark->SetActive(score >= span);
-
-  const float value = span > 0 ? static_cast<float>(std::min(score, span)) : 1;
-  Tween::KillAll(slider);
-  slider->SetMaxValue(span > 0 ? static_cast<float>(span) : 1);
-  if (!m_IsSync) return slider->SetValue(value);
-  if (value < slider->GetValue()) slider->SetValue(0);  // A level was gained.
-  Tween::Number(slider->GetValue(), value, kFillSeconds, Bind(slider, [slider](float step) { slider->SetValue(step); }));
+  ShowLevelProgress(BarOf(scoreType).slider, BarOf(scoreType).fullMark, score, span, m_IsSync);
 }
 
 void FBtn_TravelLv::OnPointLanded(int scoreType, const Action<>& endAction) {

@@ -66,6 +66,15 @@ void AStarAgentForCharacter::SetDestination(NavInfo info) {
   m_NavMovingInfo = std::move(info);
 }
 
+std::optional<Vector2> AStarAgentForCharacter::Destination() const {
+  return m_NavMovingInfo ? std::optional(m_NavMovingInfo->destination) : std::nullopt;
+}
+
+void AStarAgentForCharacter::Teleport(Vector2 position) {
+  m_Agent->Teleport(position);
+  if (m_NavMovingInfo) SetDestination(*m_NavMovingInfo);
+}
+
 void AStarAgentForCharacter::SetNavEnable(bool isEnable) {
   m_Agent->canSearch = m_Agent->canMove = m_IsEnable = isMoving = isEnable;
   UpdateAnimatorParameters();

@@ -26,6 +26,10 @@ class AStarAgentForCharacter : public Component {
   void SetMovePoint(float x, float y, Action<> arriveCallback = {});
   // Joins the queue. For the point being walked to it does nothing, and the new callback is lost.
   void AddDestination(float x, float y, Action<> arriveCallback = {});
+  // The point being walked to, if any.
+  std::optional<Vector2> Destination() const;
+  // Puts the character there; it walks on to the same destination.
+  void Teleport(Vector2 position);
   // Off, the character stands where it is and keeps its destinations.
   void SetNavEnable(bool isEnable);
   void SetAgentDir(EAgentDir dir);

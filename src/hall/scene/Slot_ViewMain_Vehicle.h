@@ -17,6 +17,7 @@ class Slot_ViewMain_Vehicle : public Slot_ViewMain_Ins {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  const Ref<Node>& vehicleLoadInfo() const { return m_VehicleLoadInfo; }
   const Ref<SceneSelectable>& vehicleFullLoadSelect() const { return m_VehicleFullLoadSelect; }
   void OnSelectUp();
   void RefreshVehicleLoadInfo();

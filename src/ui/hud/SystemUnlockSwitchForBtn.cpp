@@ -44,3 +44,11 @@ bool GuideUnlockSwitchForBtn::CheckCanClick() const {
 }
 
 void GuideUnlockSwitchForBtn::ShowMsg() const { UIMgr::ShowMessageCenter("请先完成引导"); }
+
+Routine HideUntilUnlocked(Ref<Node> button, Ref<Node> badge) {
+  while (!SystemUnlockHelper::CheckIsUnlock(button)) {
+    badge->SetActive(false);
+    co_await WaitSeconds(1);
+  }
+  badge->SetActive(true);
+}

@@ -40,3 +40,6 @@ class GuideUnlockSwitchForBtn : public Component {
  private:
   std::vector<std::string> guideId;
 };
+
+// Keeps `badge` hidden until the feature of the lock switch on `button` is unlocked, looking once a second.
+Routine HideUntilUnlocked(Ref<Node> button, Ref<Node> badge);

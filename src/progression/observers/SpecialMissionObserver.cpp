@@ -1,0 +1,71 @@
+#include "progression/observers/SpecialMissionObserver.h"
+
+#include "core/TimeHelper.h"
+#include "core/TimerMgr.h"
+#include "data/GameDataMgr.h"
+#include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
+#include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/observers/GameObserverMgr.h"
+
+REGISTER_OBSERVER(SpecialMissionObserver)
+
+namespace {
+
+Shared<SpecialMissionDailyUserDataArgs> Missions() { return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs; }
+
+int WithinLimit(int count, int64_t limit) { return std::max(std::min(count, static_cast<int>(limit)), 0); }
+
+}  // namespace
+
+void SpecialMissionObserver::TryStartRepeatCheck() {
+  if (IsCleared() || TimerMgr::Instance()->IsRunning(m_SpecialMissionTimer)) return;
+  TimerMgr::Instance()->AddTimerRepeat(m_SpecialMissionTimer, 1, Bind(this, &SpecialMissionObserver::OnPerSecCheck));
+}
+
+void SpecialMissionObserver::Clear() {
+  if (TimerMgr::Instance()->IsRunning(m_SpecialMissionTimer)) TimerMgr::Instance()->Destroy(m_SpecialMissionTimer);
+}
+
+void SpecialMissionObserver::OnPerSecCheck() {
+  const auto missions = Missions();
+  const int64_t now = TimeHelper::GetServerTime();
+
+  for (const auto& job : std::vector(missions->excuteExpatriatesL())) {
+    if (job->m_Status == EExpatriatesStatus::Excute && job->m_EndTime <= now) {
+      missions->ChangeExpatriatesStatus(job, EExpatriatesStatus::CanComplete);
+    }
+  }
+  if (!missions->GetNowWaiteDealExpatriates() && now >= missions->nextExpatriatesTime()) missions->GenExpatriates();
+
+  if (now >= missions->nextEntrustTime() && m_HaveEntrustCanGen == 0) {
+    if (m_WaiteDealEntrustNum < Tuning()->EntrustBubbleLimit) {
+      SetHaveEntrustCanGen(1);
+    } else {
+      missions->SetNextEntrustTime();
+    }
+  }
+  if (now >= missions->nextQTEMissionTime() && m_HaveQTEMissionCanGen == 0 && m_WaiteDealQTEMissionNum == 0) {
+    SetHaveQTEMissionCanGen(1);
+  }
+}
+
+void SpecialMissionObserver::UseHaveEntrustCanGen(int count) {
+  if (m_HaveEntrustCanGen < count) return;
+  SetHaveEntrustCanGen(m_HaveEntrustCanGen - count);
+  Missions()->SetNextEntrustTime();
+}
+
+void SpecialMissionObserver::UseHaveQTEMissionCanGen(int count) {
+  if (m_HaveQTEMissionCanGen < count) return;
+  SetHaveQTEMissionCanGen(m_HaveQTEMissionCanGen - count);
+  Missions()->SetNextQTEMissionTime();
+}
+
+void SpecialMissionObserver::SetWaiteDealEntrustNum(int count) {
+  m_WaiteDealEntrustNum = WithinLimit(count, Tuning()->EntrustBubbleLimit);
+}
+
+void SpecialMissionObserver::SetWaiteDealQTEMissionNum(int count) {
+  m_WaiteDealQTEMissionNum = WithinLimit(count, Tuning()->QTEMissionBubbleLimit);
+}

@@ -1,0 +1,78 @@
+#include "progression/observers/TravelLvObserver.h"
+
+#include "core/MEventCentre.h"
+#include "core/NotBuilt.h"
+#include "core/TimerMgr.h"
+#include "hall/model/AffectUserData.h"
+#include "hall/model/TALvUserData.h"
+#include "hall/model/TravelAgencyLvCfgs.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/screens/Pop_TravelLvUpLv.h"
+#include "tourguides/model/TGUserData.h"
+#include "ui/screens/PopMgr.h"
+#include "worldmap/model/RouteUserData.h"
+
+REGISTER_OBSERVER(TravelLvObserver)
+
+namespace {
+
+constexpr char kRetryTimer[] = "TravelLvUpLv";
+constexpr float kRetrySeconds = 0.1f;
+
+// Popups with news of their own, which the level-up must not cover.
+constexpr const char* kAnnouncements[] = {"Pop_ExploreGameFindSpot", "Pop_ExploreGameFindService", "Pop_NewTGInfo",
+                                          "Pop_AwardGetTip"};
+
+bool IsPlayerBusy() {
+  for (const char* popup : kAnnouncements) {
+    if (PopMgr::Instance()->Find(popup)) return true;
+  }
+  if (PopMgr::Instance()->Find("Pop_TGHire")) NotBuilt("Pop_TGHire: busy while its m_RecruitStatus is not None");
+  NotBuilt("GuideManager.IsGuiding: no level-up popup during a tutorial");
+  return false;
+}
+
+void StopRetrying() {
+  if (TimerMgr::Instance()->IsRunning(kRetryTimer)) TimerMgr::Instance()->Destroy(kRetryTimer);
+}
+
+}  // namespace
+
+void TravelLvObserver::ListenToScores(Object* owner, const Action<>& action) {
+  const auto listener = Bind(owner, [action](const auto&) { action(); });
+  MEventCentre::AddListener<OnMainTAScoreChangedArgs>(owner, MEventType::OnMainTAScoreChangedArgs, listener);
+  for (const MEventType event :
+       {MEventType::OnTGRecruitArgs, MEventType::OnTGLvChangeArgs, MEventType::OnSpotServiceLvChangedArgs,
+        MEventType::OnRouteLvChangedArgs, MEventType::OnTAStoreStatusChanged_Args}) {
+    MEventCentre::AddListener<OnCommonStringArgs>(owner, event, listener);
+  }
+}
+
+TravelLvObserver::TravelLvObserver() {
+  ListenToScores(this, Bind(this, &TravelLvObserver::CheckTravelLv));
+  CheckTravelLv();
+}
+
+void TravelLvObserver::CheckTravelLv() {
+  const int64_t mainScore = GameDataMgr::_AffectUserData()->mainTAScore();
+  const int64_t guideScore = GameDataMgr::_TGUserData()->GetTotalTGScore();
+  const int64_t spotScore = GameDataMgr::_RouteUserData()->GetCurTotalSpotScoreValue();
+  const auto next = GameDataMgr::TravelAgencyLvCfgs()->GetCfgByLevel(GameDataMgr::_TALvUserData()->lv() + 1);
+  if (!next || mainScore < next->MainTAScore || guideScore < next->TGScore || spotScore < next->SpotScore) return;
+
+  GameDataMgr::_TALvUserData()->SetLv(next->Lv);
+  if (TimerMgr::Instance()->IsRunning(kRetryTimer) || TryAnnounce()) return;
+  TimerMgr::Instance()->AddTimerRepeat(kRetryTimer, kRetrySeconds, Bind(this, [this] { TryAnnounce(); }));
+}
+
+void TravelLvObserver::Clear() {
+  MEventCentre::RemoveListener(this);
+  StopRetrying();
+}
+
+bool TravelLvObserver::TryAnnounce() {
+  if (IsPlayerBusy()) return false;
+  Pop_TravelLvUpLv::Open();
+  StopRetrying();
+  return true;
+}

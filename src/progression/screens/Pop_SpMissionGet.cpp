@@ -1,0 +1,61 @@
+#include "progression/screens/Pop_SpMissionGet.h"
+
+#include "core/ExtendMethods.h"
+#include "core/Tools.h"
+#include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
+#include "data/goods/InBagItemUserData.h"
+#include "hall/model/AffectUserData.h"
+#include "progression/model/SpecialMissionCfgs.h"
+#include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/widgets/GoodsItemsGroup.h"
+#include "ui/widgets/GoodsTemplete.h"
+#include "ui/widgets/ServiceSkillDetailTpl.h"
+#include "worldmap/model/ServiceSkillTypeCfgs.h"
+
+REGISTER(Pop_SpMissionGet)
+
+void ShowSpecialMissionAwards(GoodsItemsGroup& row, std::vector<GoodsItem> awards, bool isEntrust) {
+  const int64_t bonus = isEntrust ? GameDataMgr::_AffectUserData()->entrustedGoodFeelingExtraNum() : 0;
+  if (bonus > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, bonus);
+  row.SetAwards(awards);
+  if (bonus > 0) {
+    ServiceSkillDetailTpl::AttachTo(*row._Rendering.back(), EServiceSkillType::EntrustedGoodFeelingExtra).RefreshUI();
+  }
+}
+
+Ref<Pop_SpMissionGet> Pop_SpMissionGet::Open(const OpenData& data) { return PopMgr::Instance()->Open<Pop_SpMissionGet>(data); }
+
+void Pop_SpMissionGet::Init(const OpenData& data) {
+  Base::Init(data);
+  BindAnswer(m_UIBtn_Complete, Bind(this, [this] { m_OnComplete(); }));
+}
+
+void Pop_SpMissionGet::OnOpen(const OpenData& data) {
+  Base::OnOpen(data);
+  if (const auto offer = data.As<Pop_SpMissionGetOpenArgs>()) m_Offer = *offer;
+}
+
+void Pop_SpMissionGet::RefreshUI(const OpenData&) {
+  const auto mission = GameDataMgr::SpecialMissionCfgs()->GetConfig(m_Offer.m_MissionCfgId);
+  const bool isJob = mission && mission->Duration > 0;
+  const bool isEntrust = mission && !isJob;
+  if (mission) ShowRequest(m_Offer.m_RoleId, mission->NameID, mission->DesID);
+
+  m_Tran_Timer->SetActive(isJob);
+  if (isJob) m_KVTxt_Timer->SetText(Tools::FormatTime1(mission->Duration, true));
+  m_Tran_Consume->SetActive(!m_Offer.m_ConsumeL.empty());
+  m_Costs->SetConsume(m_Offer.m_ConsumeL);
+  m_Tran_Award->SetActive(!m_Offer.m_AwardL.empty());
+  ShowSpecialMissionAwards(*m_Awards, m_Offer.m_AwardL, isEntrust);
+
+  const auto accepted = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs->excuteEntrustL().size();
+  m_KVTxt_Count->SetActive(isEntrust);
+  m_KVTxt_Count->SetText(MString::Format(_ToLanguage("Pop_SpMissionGet_1007_F2"), accepted, Tuning()->EntrustLimit));
+
+  const bool canComplete = isEntrust && GameDataMgr::_InBagItemUserData()->CheckConsum(mission->Consume);
+  m_UIBtn_Complete->SetActive(canComplete);
+  m_UIBtn_Get->SetActive(mission && !canComplete);
+}
