@@ -89,6 +89,13 @@ TEST_F(ManagementTest, TheEndOfTheSeniorityWaitPutsTheNextLevelOnSale) {
   driver.Until("visible Pop_AssistantDetails/Buy and hidden Pop_AssistantDetails/Skip", 4);
 }
 
+TEST_F(ManagementTest, AJumpToAnotherFacilityLeavesItsDetailsOpen) {
+  Pop_ViewEquipDetails::Open(Common_StringArgs{"Hall_Desk3"});
+  driver.Tap("Pop_ViewEquipDetails/Go[1]");
+  driver.Wait(1);
+  driver.Expect("text Pop_ViewEquipDetails.m_KVTxt_Name == \"Sign desk 2\"");
+}
+
 TEST_F(ManagementTest, TheWelcomeGiftAndASouvenirsAwardArePaidOnce) {
   GameDataMgr::_CustomerUserData()->GetDataById("Cus_1")->SetGetAward(false);
   SetMoney(0);
