@@ -24,7 +24,7 @@
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "support/GameTest.h"
+#include "characters/EmptyAgencyTest.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
@@ -37,21 +37,13 @@ constexpr const char* kSignedRoute = "Route_1001";
 constexpr const char* kUnsignedRoute = "Route_1002";
 constexpr Vector3 kLurePoint{41, -2, 0};
 
-// The running game with nobody in it but the customers that a test sends.
-class CustomerRoadTest : public GameTest {
+class CustomerRoadTest : public EmptyAgencyTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    Slot_ViewMain_SpawnCharacter::Find()->SetPause(true);
-    ViewMgr::Instance()->FindSlot_Hall(ESlotViewHall::Entry)->SetPause(true);
-    GameFactoryMgr::Instance()->Clear();
-    GameFactoryMgr::Instance()->Init();
-    SkipIntroductions();
+    EmptyAgencyTest::SetUp();
     Tune().SignSucCusConsumePCT = 0;
   }
 
-  static GameSettingsItem& Tune() { return *GameDataMgr::GameSettings()->data; }
-  static CustomerFactory& Factory() { return *GameFactoryMgr::CustomerFactory; }
   static Shared<RouteLVItem> Level(const std::string& route) {
     return GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(route)->GetTargetLvItem(0);
   }

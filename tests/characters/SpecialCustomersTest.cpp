@@ -12,14 +12,13 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
-#include "hall/model/CustomerUserData.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "support/EventLog.h"
-#include "support/GameTest.h"
+#include "characters/EmptyAgencyTest.h"
 
 namespace {
 
@@ -28,28 +27,14 @@ constexpr const char* kScalper = "SpeCus_2";
 constexpr const char* kSponsor = "SpeCus_3";
 constexpr const char* kPoacher = "SpeCus_6";
 
-// The running game with nobody in it but the visitors that a test sends, and without ads.
-class SpecialCustomersTest : public GameTest {
+class SpecialCustomersTest : public EmptyAgencyTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    Slot_ViewMain_SpawnCharacter::Find()->SetPause(true);
-    ViewMgr::Instance()->FindSlot_Hall(ESlotViewHall::Entry)->SetPause(true);
-    GameFactoryMgr::Instance()->Clear();
-    GameFactoryMgr::Instance()->Init();
+    EmptyAgencyTest::SetUp();
     AdsPlayMgr::Instance()->AdFree = true;
-    const auto album = GameDataMgr::_CustomerUserData();
-    for (const auto& row : GameDataMgr::SpecCustomerCfgs()->datas)
-      album->AddNewSpecCus(row->ID)->SetCusUnLockStatus(true);
-    for (const char* regular : {"Cus_1", "Cus_2"}) {
-      album->AddNewCus(regular);
-      album->SetCusUnlock(regular);
-    }
   }
 
-  static GameSettingsItem& Tune() { return *GameDataMgr::GameSettings()->data; }
   static SpecialCustomerObserver& Observer() { return *SpecialCustomerObserver::Instance(); }
-  static CustomerFactory& Factory() { return *GameFactoryMgr::CustomerFactory; }
   static SpecCustomerCfgsItem& Row(const std::string& id) { return *GameDataMgr::SpecCustomerCfgs()->GetConfig(id); }
   static int64_t QueueLength() { return Slot_ViewMain_TravelDoor::Find()->customerDeal()->GetQueueUserCount(); }
 

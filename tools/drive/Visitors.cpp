@@ -1,5 +1,5 @@
-// Set-up for scripts: `visit SpeCus_3` has a special customer come now, whatever its conditions. It counts as
-// introduced, and its node is named after it: `tap SpeCus_3/TapArea`.
+// Set-up for scripts: `visit SpeCus_3` has a special customer come now, whatever its conditions. Its node is
+// named after it: `tap SpeCus_3/TapArea`.
 
 #include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
@@ -7,7 +7,6 @@
 #include "data/GameDataMgr.h"
 #include "drive/DriveFailure.h"
 #include "drive/script/ScriptCommand.h"
-#include "hall/model/CustomerUserData.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 
@@ -26,7 +25,6 @@ const ScriptCommand kVisit("visit", [](Driver&, Words& words) {
     SpecialCustomerObserver::Today()->EnqueueBuffSpCusId(id);
     observer->TrySpawnBuffSpCus(id);
   }
-  GameDataMgr::_CustomerUserData()->SetSpecCusUnlock(id);
   GameFactoryMgr::CustomerFactory->allCusGroupD.back().second->m_Ins->node()->SetName(id);
 });
 

@@ -1,7 +1,6 @@
 #include "characters/customers/CustomerBehaviour_EntrustMission.h"
 
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/CustomerCfgs.h"
@@ -9,6 +8,9 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/SpecialMissionObserver.h"
+#include "progression/screens/Pop_SpMissionGet.h"
 
 REGISTER(CustomerBehaviour_EntrustMission)
 
@@ -59,13 +61,14 @@ void CustomerBehaviour_EntrustMission::OpenOffer() {
   }
   std::vector<GoodsItem> awards = ToGoodsList(m_EntrustUserInfo->m_AwardD);
   if (regular->EntrustLikeability > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, regular->EntrustLikeability);
-  NotBuilt("Pop_SpMissionGet: OnAccept, OnRefuse, OnComplete; closing is ShowExclamationBubble");
-  OnRefuse();
+  const Pop_SpMissionGetOpenArgs offer{regular->RoleID, m_EntrustUserInfo->m_MissionId, m_CfgItem->ID, awards, ToGoodsList(m_EntrustUserInfo->m_ConsumeD)};
+  Ask(Pop_SpMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse))
+      ->SetCompleteButtonClick(Bind(this, [this](Ref<Pop_SpMissionGet>) { OnComplete(); }));
 }
 
 void CustomerBehaviour_EntrustMission::OnAccept() {
-  NotBuilt("SpecialMissionObserver.waiteDealEntrustNum in place of 1");
-  if (std::ssize(Missions()->excuteEntrustL()) + 1 > Tuning()->EntrustLimit) return RefuseForWantOfRoom();
+  const int waiting = GameObserverMgr::Instance()->SpecialMissionObserver->waiteDealEntrustNum();  // Includes this customer.
+  if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning()->EntrustLimit) return RefuseForWantOfRoom();
   MStatistics::OnEntrust_Receive(m_EntrustUserInfo->m_MissionCfgId, true);
   Missions()->AddEntrustMission(m_EntrustUserInfo);
   m_Customer->emojiBubbleNode()->ShowGoodBubble();
@@ -92,5 +95,5 @@ void CustomerBehaviour_EntrustMission::SwitchToTargetBehav() {
 
 void CustomerBehaviour_EntrustMission::OnExit() {
   Base::OnExit();
-  NotBuilt("SpecialMissionObserver.SubWaiteDealEntrustNum(1)");
+  GameObserverMgr::Instance()->SpecialMissionObserver->SubWaiteDealEntrustNum(1);
 }

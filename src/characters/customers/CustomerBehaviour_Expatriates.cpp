@@ -1,12 +1,12 @@
 #include "characters/customers/CustomerBehaviour_Expatriates.h"
 
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "progression/model/ExpatriatesCfgs.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/screens/Pop_SpMissionGet.h"
 
 REGISTER(CustomerBehaviour_Expatriates)
 
@@ -29,8 +29,10 @@ void CustomerBehaviour_Expatriates::OpenOffer() {
   if (std::ranges::count_if(Missions()->excuteExpatriatesL(), &IsUnderWay) >= Tuning()->ExpatriatesLimit) {
     return RefuseForWantOfRoom();
   }
-  NotBuilt("Pop_SpMissionGet: OnAccept, OnRefuse, OnComplete; closing is ShowExclamationBubble");
-  OnRefuse();
+  const std::string& role = GameDataMgr::ExpatriatesCfgs()->GetConfig(job->m_CusId)->RoleID;
+  const Pop_SpMissionGetOpenArgs offer{role, job->m_MissionCfgId, job->m_MissionCfgId, ToGoodsList(job->m_AwardD), {}};
+  Ask(Pop_SpMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse))
+      ->SetCompleteButtonClick(Bind(this, [this](Ref<Pop_SpMissionGet>) { OnComplete(); }));
 }
 
 void CustomerBehaviour_Expatriates::OnAccept() {

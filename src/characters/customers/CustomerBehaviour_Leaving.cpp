@@ -2,7 +2,6 @@
 
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
@@ -17,6 +16,8 @@
 #include "hall/scene/View_Main.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/SpecialMissionObserver.h"
 
 REGISTER(CustomerBehaviour_Leaving)
 REGISTER(CustomerBehaviour_ExitTravelHall)
@@ -51,8 +52,14 @@ void CustomerBehaviour_Leaving::ReplaceMissingData(const Shared<LeavingData>& da
 bool CustomerBehaviour_Leaving::TryEntrustMission() {
   if (std::exchange(m_BehavData->m_IsTryEntrustMission, true)) return false;
   if (m_Customer->customerArgs->m_CusType != ECusType::NormalCus) return false;
-  NotBuilt("SpecialMissionObserver.haveEntrustCanGen, CustomerBehaviour_EntrustMission");
-  return false;
+  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  if (missions->haveEntrustCanGen() <= 0) return false;
+  missions->UseHaveEntrustCanGen(1);
+  missions->AddWaiteDealEntrustNum(1);
+  const Shared<CustomerArgs>& args = m_Customer->customerArgs;
+  args->AddBehavDataInFirst(MakeShared<EntrustMissionData>(args, cusFSMID(), m_BehavData));
+  SetState(ECustomerFSMID::EntrustMission);
+  return true;
 }
 
 void CustomerBehaviour_Leaving::WalkToHallEntry(const Action<>& onArrive) {

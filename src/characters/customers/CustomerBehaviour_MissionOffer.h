@@ -18,8 +18,13 @@ class CustomerBehaviour_MissionOffer : public CustomerBehaviour_NormalCusBase {
   void OnExit() override { HideExclamationBubble(); }
 
   void WaitAt(const Ref<Node>& point);
-  // Also for an offer that is put off: the wait goes on where it stopped.
-  void ShowExclamationBubble();
+  // Closing the popup puts the offer off, and the wait goes on where it stopped.
+  template <class Popup>
+  Ref<Popup> Ask(const Ref<Popup>& popup, Action<> onAccept, Action<> onRefuse) {
+    return popup->SetAcceptButtonClick([onAccept](Ref<Popup>) { onAccept(); })
+        ->SetRefuseButtonClick([onRefuse](Ref<Popup>) { onRefuse(); })
+        ->SetCloseButtonClick(Bind(this, [this](Ref<Popup>) { ShowExclamationBubble(); }));
+  }
   void RefuseForWantOfRoom();
   // `missionKind` is for the log, should the mission have no lines.
   void Grumble(const std::string& missionId, const std::vector<std::string>& lines, const std::string& missionKind);
@@ -28,6 +33,7 @@ class CustomerBehaviour_MissionOffer : public CustomerBehaviour_NormalCusBase {
   void OnUpdate() override { UpdateWaiteTime(); }
   void UpdateWaiteTime();
   void OnClickBubble();
+  void ShowExclamationBubble();
   void HideExclamationBubble();
 
   bool m_IsStartWaiteTimer = false;

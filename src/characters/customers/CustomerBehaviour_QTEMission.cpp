@@ -8,6 +8,9 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/SpecialMissionObserver.h"
+#include "progression/screens/Pop_QTEMissionGet.h"
 
 REGISTER(CustomerBehaviour_QTEMission)
 
@@ -31,8 +34,8 @@ void CustomerBehaviour_QTEMission::OnEnter() {
 void CustomerBehaviour_QTEMission::OpenOffer() {
   Missions()->AddTodayQTENum(1);
   if (!mission) return LeaveByExit();
-  NotBuilt("Pop_QTEMissionGet, showing 0 contracts: OnAccept, OnRefuseClick; closing is ShowExclamationBubble");
-  OnRefuseClick();
+  const Pop_QTEMissionGetOpenArgs offer{m_Customer->customerArgs->m_RoleId, mission->ID, {{GoodsID::ID_Contract, 0}}};
+  Ask(Pop_QTEMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuseClick));
 }
 
 void CustomerBehaviour_QTEMission::OnAccept() {
@@ -63,5 +66,5 @@ void CustomerBehaviour_QTEMission::OnRefuse() {
 
 void CustomerBehaviour_QTEMission::OnExit() {
   Base::OnExit();
-  NotBuilt("SpecialMissionObserver.SubWaiteDealQTEMissionNum(1)");
+  GameObserverMgr::Instance()->SpecialMissionObserver->SubWaiteDealQTEMissionNum(1);
 }

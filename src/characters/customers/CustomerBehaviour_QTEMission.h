@@ -12,16 +12,14 @@ class CustomerBehaviour_QTEMission : public CustomerBehaviour_MissionOffer {
  public:
   ECustomerFSMID cusFSMID() const override { return ECustomerFSMID::QTEMission; }
 
-  // The answers to the offer, and the end of the game.
-  void OnAccept();
-  void OnRefuseClick();
-  void OnQTEEnd(const std::optional<GoodsItem>& winnings);
-
  private:
   void OnEnter() override;
   void OnExit() override;
   void OpenOffer() override;
   void OnRefuse() override;
+  void OnAccept();
+  void OnRefuseClick();
+  void OnQTEEnd(const std::optional<GoodsItem>& winnings);
 
   Shared<QTEMissionCfgsItem> mission;
 };

@@ -4,15 +4,31 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/views/ViewMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/SpecialMissionObserver.h"
+#include "minigames/bustour/model/QTEMissionCfgs.h"
 
 REGISTER(Slot_ViewHall_OtherPoints_Expatriates)
 REGISTER(Slot_ViewHall_OtherPoints_Entrust)
 REGISTER(Slot_ViewHall_OtherPoints)
+
+namespace {
+
+constexpr float kGameCheckSeconds = 2;
+
+void BringVisitorWithGameIfDue() {
+  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  if (missions->haveQTEMissionCanGen() <= 0 || !GameDataMgr::QTEMissionCfgs()->RandomGetAFullCondMission()) return;
+  missions->UseHaveQTEMissionCanGen(1);
+  missions->AddWaiteDealQTEMissionNum(1);
+  GameFactoryMgr::CustomerFactory->SpawnQTEMissionCus_Hall();
+}
+
+}  // namespace
 
 void Slot_ViewHall_OtherPoints_Expatriates::OnEnabled() {
   MEventCentre::AddListener(this, MEventType::OnNewExpatriates_NoArgs,
@@ -35,7 +51,10 @@ Routine Slot_ViewHall_OtherPoints_Expatriates::SpawnExpatriateCusHall() {
 
 Routine Slot_ViewHall_OtherPoints_Expatriates::CheckCanSpawnQTEMission() {
   co_await WaitUntil(&IsFirstTutorialComplete);
-  NotBuilt("SpecialMissionObserver: every 2 s, bring a visitor with a timed game when one is due");
+  for (;;) {
+    co_await WaitSeconds(kGameCheckSeconds);
+    BringVisitorWithGameIfDue();
+  }
 }
 
 void Slot_ViewHall_OtherPoints_Entrust::OnCreated() {

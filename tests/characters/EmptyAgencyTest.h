@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/GameFactoryMgr.h"
+#include "characters/factories/CustomerFactory.h"
+#include "core/views/ViewMgr.h"
+#include "data/GameSettings.h"
+#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "support/GameTest.h"
+
+// The running game with nobody in it but the customers that a test sends.
+class EmptyAgencyTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Slot_ViewMain_SpawnCharacter::Find()->SetPause(true);
+    ViewMgr::Instance()->FindSlot_Hall(ESlotViewHall::Entry)->SetPause(true);
+    GameFactoryMgr::Instance()->Clear();
+    GameFactoryMgr::Instance()->Init();
+    SkipIntroductions();
+  }
+
+  static GameSettingsItem& Tune() { return *GameDataMgr::GameSettings()->data; }
+  static CustomerFactory& Factory() { return *GameFactoryMgr::CustomerFactory; }
+};
