@@ -1,5 +1,6 @@
 #include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
+#include "characters/EmptyAgencyTest.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/special/CustomerBehaviour_Behav1.h"
 #include "characters/special/CustomerBehaviour_Behav6.h"
@@ -18,7 +19,6 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "support/EventLog.h"
-#include "characters/EmptyAgencyTest.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST_F(SpecialCustomersTest, TheInfluencerBringsHerQuotaButMakesNoOfferToAFullQu
   UntilGone();
   EXPECT_EQ(Factory().allCusGroupD.size(), 3);
 
-  driver.Tap("");
+  driver.Tap("FBtn_OutSide");
   FillDoorQueue();
   Send(kInfluencer);
   UntilAtWork();
