@@ -4,6 +4,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/screens/Pop_AssMgrList.h"
 #include "ui/Widgets.h"
+#include "ui/hud/SystemUnlockSwitchForBtn.h"
 
 REGISTER(FBtn_Ass)
 
@@ -17,20 +18,5 @@ void FBtn_Ass::OnClickButton() {
 
 void FBtn_Ass::OnEnabled() {
   Base::OnEnabled();
-  StartRoutine("ICheck", ICheck());
-}
-
-void FBtn_Ass::OnDisabled() {
-  Base::OnDisabled();
-  StopRoutine("ICheck");
-}
-
-Routine FBtn_Ass::ICheck() {
-  while (true) {
-    const bool isUnlocked = SystemUnlockHelper::CheckIsUnlock(node());
-    redDotObj->SetActive(isUnlocked);
-    redDotUpObj->SetActive(isUnlocked);
-    if (isUnlocked) co_return;
-    co_await WaitSeconds(1);
-  }
+  for (const Ref<Node>& badge : {redDotObj, redDotUpObj}) StartRoutine(HideUntilUnlocked(node(), badge));
 }

@@ -14,11 +14,7 @@ class FBtn_Ass : public FuncButton<FBtn_Ass> {
 
   void OnClickButton() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
-  // Keeps the badges away until the staff is unlocked.
-  Routine ICheck();
-
   Ref<Node> redDotObj, redDotUpObj;
 };

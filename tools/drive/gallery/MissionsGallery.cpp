@@ -73,7 +73,7 @@ const GalleryEntry kTimedGame("Pop_QTEMissionGet", [](Driver&) {
 const GalleryEntry kLevelUp("Pop_TravelLvUpLv", [](Driver& driver) {
   GameDataMgr::_TALvUserData()->SetLv(4);
   Pop_TravelLvUpLv::Open();
-  driver.Until("tappable Pop_TravelLvUpLv/Cheer");
+  driver.Wait(1);
 });
 
 const GalleryEntry kLevels("Pop_TravelLvDetail", [](Driver&) { Pop_TravelLvDetail::Open(); });
