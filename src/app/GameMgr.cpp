@@ -61,6 +61,7 @@
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(GameMgr)
 
@@ -148,7 +149,7 @@ void ClearSceneAndScreens() {
   GameFactoryMgr::Instance()->Clear();
   SystemUnlockHelper::Clear();
   DelayCallAction::Instance()->RemoveAllCoroutine();
-  NotBuilt("GuideManager.Clear");
+  GuideManager::Instance()->Clear();
   ViewMgr::Instance()->Clear();
   GameObserverMgr::Instance()->Clear();
   NotificationMgr::Instance()->Clear();
@@ -302,8 +303,9 @@ Routine GameMgr::LoadGameScene() {
 Routine GameMgr::IGuideIfNeed() {
   FocusFirstView();
   co_await WaitSeconds(kFirstTutorialDelay);
-  NotBuilt("GuideManager.StartGuide(Guide01), then wait while IsGuiding");
+  GuideManager::Instance()->StartGuide(GuideGroupType::Guide01);
   co_await WaitSeconds(kTutorialStartSeconds);
+  co_await WaitWhile([] { return GuideManager::Instance()->IsGuiding(); });
 }
 
 void GameMgr::ReStart() {

@@ -1,7 +1,6 @@
 #include "data/GameDataMgr.h"
 
 #include "app/LanguageMgr.h"
-#include "core/NotBuilt.h"
 #include "core/SqlMgr.h"
 #include "data/BaseCfgs.h"
 #include "data/BaseUserData.h"
@@ -11,6 +10,8 @@
 #include "data/save/SLTools.h"
 #include "data/unlocks/SystemUnlockCfgs.h"
 #include "engine/base/ShutdownStep.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/model/GuideUserData.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void GameDataMgr::LoadUserData() {
     RecordSlot* slot = RecordSlot::Find(key);
     if (!slot) throw std::logic_error(fmt::format("{} is not registered", key));
     slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));
-    if (slot->Key() == "GuideUserData") NotBuilt("GuideManager.Init with the model of GuideUserData");
+    if (slot->Key() == "GuideUserData") GuideManager::Instance()->Init(_GuideUserData()->model());
   }
   g_Unwritten.clear();
   LogInfo(fmt::format("==Game UserData Load total: {} ms", MillisecondsSince(start)));

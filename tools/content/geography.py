@@ -26,7 +26,7 @@ class Area:
 REGIONS = {
     "Asia": [
         Area("China", "ChineseSimplified", 106, 33, "FoodPack_1004", "🥟 🏮 🚄 🐉 🍵", [
-            ("GreatWall", CULTURE, "🧱", "Ancient"), ("PandaBase", FUN, "🐼", "Forest"), ("LiRiver", NATURE, "🛶", "Mountain"),
+            ("GreatWall", CULTURE, "=Sight_GreatWall", "Ancient"), ("PandaBase", FUN, "🐼", "Forest"), ("LiRiver", NATURE, "🛶", "Mountain"),
             ("Bund", FUN, "🌃", "City"), ("WestLake", NATURE, "🪷", "Forest")]),
         Area("Japan", "Japanese", 138, 36, "FoodPack_1005", "🍣 ♨️ 🚅 🎤 🎎", [
             ("Fuji", NATURE, "🗻", "Snow"), ("Inari", CULTURE, "⛩️", "Ancient"), ("Dotonbori", FUN, "🐙", "Funfair"),

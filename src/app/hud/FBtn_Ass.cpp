@@ -1,10 +1,10 @@
 #include "app/hud/FBtn_Ass.h"
 
-#include "core/NotBuilt.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/screens/Pop_AssMgrList.h"
 #include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(FBtn_Ass)
 
@@ -13,7 +13,7 @@ bool FBtn_Ass::IsUnlock() const { return SystemUnlockHelper::CheckIsUnlock(node(
 void FBtn_Ass::OnClickButton() {
   if (!IsUnlock()) return;
   Pop_AssMgrList::Open()->ScrollToLastClosedPos();
-  NotBuilt("GuideManager.HideHandTipClick");
+  GuideManager::Instance()->HideHandTipClick();
 }
 
 void FBtn_Ass::OnEnabled() {

@@ -4,7 +4,6 @@
 #include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "data/GameSettings.h"
@@ -18,6 +17,7 @@
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/Widgets.h"
 #include "ui/screens/NotificationMgr.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(FBtn_Double)
 
@@ -47,7 +47,7 @@ void Grant(int64_t seconds, const Ref<Pop_CommonSingleAD>& offer) {
 
 void OnAdClick(int64_t seconds, const Ref<Pop_CommonSingleAD>& offer) {
   if (DoubleIncome()->RemainADDoubleGiftTime() < 1) return UIMgr::ShowMessageCenter("Pop_TravelHallDouble_1006");
-  NotBuilt("GuideManager: while Guide02 runs, Grant at once without an ad");
+  if (GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide02)) return Grant(seconds, offer);
   AdsPlayMgr::Reward()->Play([seconds, offer] { Grant(seconds, offer); }, EADReson::开启双倍收益);
 }
 

@@ -3,13 +3,13 @@
 #include "hall/observers/FlyerObserver.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/TALvUserData.h"
 #include "ui/Widgets.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(FBtn_GoHallScene)
 REGISTER(FBtn_OutSide)
@@ -17,6 +17,7 @@ REGISTER(Sol_OtherSceneEntry)
 
 namespace {
 
+constexpr int kReminderTaps = 2;
 constexpr int kLastBeginnerLevel = 3;
 constexpr int kSecondsWithoutLeaflet = 60;
 constexpr float kSecondsBetweenReminders = 10;
@@ -43,7 +44,7 @@ Routine FBtn_OutSide::ICheck() {
   while (true) {
     co_await WaitSeconds(kSecondsBetweenReminders);
     if (IsCounterHasUser() || PopMgr::Instance()->GetNowActivePopAmount() > 0) continue;
-    NotBuilt("GuideManager.ShowHandTip");
+    if (!GuideManager::Instance()->IsHandTipShowing()) GuideManager::Instance()->ShowHandTip(node(), kReminderTaps);
   }
 }
 

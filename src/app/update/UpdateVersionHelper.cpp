@@ -5,7 +5,6 @@
 #include "core/JsonUtil.h"
 #include "core/Log.h"
 #include "core/MathTools.h"
-#include "core/NotBuilt.h"
 #include "core/Settings.h"
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
@@ -14,6 +13,7 @@
 #include "engine/base/Strings.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
+#include "tutorials/GuideManager.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ void UpdateVersionHelper::OpenPopIfNewVersionIsReady() {
   if (!record->update) return Log::i("服务器不希望进行版本更新");
   if (GetMyVersionCode() >= TruncToInt(record->version)) return;
   hasWatchedUpdateVersionPop = true;
-  NotBuilt("GuideManager.IsGuiding: no update popup during a tutorial");
-  OpenUpdateVersionPop();
+  if (!GuideManager::Instance()->IsGuiding()) OpenUpdateVersionPop();
 }
 
 void UpdateVersionHelper::OpenUpdateVersionPop() {

@@ -2,7 +2,7 @@
 
 #include "app/MAudioMgr.h"
 #include "characters/bubbles/ChatBalloon.h"
-#include "core/NotBuilt.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(Cus_Bubbles)
 
@@ -23,7 +23,7 @@ void Cus_Bubbles::OnTapped() {
   MAudioMgr::Instance()->PlaySound("SoundEffect_Click");
   m_OnClickBubble();
   OnClickBubble.Invoke();
-  NotBuilt("GuideManager.HideHandTipClick");
+  GuideManager::Instance()->HideHandTipClick();
 }
 
 void Cus_Bubbles::OnKindChanged() {

@@ -2,7 +2,6 @@
 
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
@@ -19,6 +18,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "app/hud/FBtn_Flyer.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(CustomerBehaviour_OutSideWander)
 
@@ -86,7 +86,7 @@ void CustomerBehaviour_OutSideWander::TrySolicit() {
     FloatFX("SendLeafLet");
     GameObserverMgr::Instance()->FlyerObserver->ReleaseFlyer(Tuning()->PerSolicitNum);
     onThinkEnd = Bind(this, [this] { SetState(ECustomerFSMID::EnterTravelBuild); });
-    NotBuilt("GuideManager.HideHandTipClick");
+    GuideManager::Instance()->HideHandTipClick();
   }
   m_Customer->StartRoutine(kThinkRoutine, Think(onThinkEnd));
 }

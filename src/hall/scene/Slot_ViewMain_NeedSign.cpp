@@ -5,12 +5,12 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/MEventCentre.h"
 #include "core/NamedRoutines.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/AssistantUserData.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(Slot_ViewMain_NeedSign)
 
@@ -91,10 +91,11 @@ void Slot_ViewMain_NeedSign::OnSelectUp() {
   if (!bubble || !BaseSceneNode::FocusView(EGameView::View_Hall)) return;
   // The wait runs on the hall's node, since leaving a view may close the window that holds this marker.
   ScenesNavigation::currentFocusNode()->StartRoutine(CallAfterSeconds(kHandDelay, [bubble] {
-    if (bubble && !IsPopupOpen()) NotBuilt(fmt::format("GuideManager.ShowHandTip {} {}", kHandOffset.y, kHandTaps));
+    if (bubble && !IsPopupOpen()) GuideManager::Instance()->ShowHandTip(bubble, kHandOffset, kHandTaps);
   }));
 }
 
 void Slot_ViewMain_NeedSign::ShowHandTip() {
-  if (!IsPopupOpen()) NotBuilt("GuideManager.ShowHandTipTrace");
+  const Ref<GuideManager> guide = GuideManager::Instance();
+  if (!IsPopupOpen() && !guide->IsHandTipShowing()) guide->ShowHandTipTrace(node(), kHandTaps);
 }

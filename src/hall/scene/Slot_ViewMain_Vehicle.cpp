@@ -13,6 +13,7 @@
 #include "tutorials/model/GuideUserData.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(Slot_ViewMain_Vehicle)
 
@@ -41,7 +42,7 @@ void Slot_ViewMain_Vehicle::OnDisabled() {
 }
 
 void Slot_ViewMain_Vehicle::OnSelectUp() {
-  NotBuilt("GuideManager.HideHandTipClick");
+  GuideManager::Instance()->HideHandTipClick();
   NotBuilt("Pop_BusTGroupTGSet");
 }
 

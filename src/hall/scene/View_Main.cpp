@@ -10,6 +10,7 @@
 #include "ui/scene/FreeSceneDrag.h"
 #include "ui/screens/WindowMgr.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(View_Main)
 REGISTER(SceneNode_Main)
@@ -61,7 +62,7 @@ void View_Main::OnDisabled() {
 void View_Main::RefreshNav() { ViewMgr::Instance()->AddToWaiteScanNavGraph(m_NavGraphName); }
 
 void View_Main::OnStationBoardClick() {
-  NotBuilt("GuideManager.HideHandTipClick");
+  GuideManager::Instance()->HideHandTipClick();
   OpenFacilityDetails(FindSlot<Slot_ViewMain_Station>(ESlotViewMain::Station)->slotID);
 }
 

@@ -3,7 +3,6 @@
 #include "app/hud/FBtn_TravelLv.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
@@ -21,6 +20,7 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
 #include "ui/widgets/PriceBtnTpl.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(Pop_AssistantDetails)
 
@@ -138,7 +138,7 @@ void Pop_AssistantDetails::Buy() {
 
 void Pop_AssistantDetails::Celebrate() {
   RefreshUI();
-  NotBuilt("GuideManager.HideHandTipClick");
+  GuideManager::Instance()->HideHandTipClick();
   if (const auto badge = FBtn_TravelLv::Instance()) {
     badge->FlyScorePoint(FBtn_TravelLv::kAgencyScore, m_PriceBtn_Tpl->node()->Position());
   }

@@ -4,7 +4,6 @@
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "core/views/ViewBase.h"
 #include "core/views/ViewMgr.h"
@@ -21,6 +20,7 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
 #include "ui/widgets/PriceBtnTpl.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(Pop_ViewEquipDetails)
 
@@ -154,7 +154,7 @@ void Pop_ViewEquipDetails::Buy() {
   const auto next = offer();
   if (!next || !next->RequireUnlocked() || !PayGoodsThenMoney(*next, next->price)) return;
   LevelUp(m_PriceBtn_BuyOrUpLv->node());
-  NotBuilt("GuideManager.HideHandTipClick");
+  GuideManager::Instance()->HideHandTipClick();
 }
 
 void Pop_ViewEquipDetails::OfferTopUp() {

@@ -7,13 +7,13 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/player/TempUserData.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/MStatistics.h"
 #include "platform/sdk/Platform.h"
+#include "tutorials/GuideManager.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ constexpr float kGrantDelay = 0.1f;
 
 // The ads of a tutorial do not count, nor does one that ends while a restart has no records loaded.
 bool AdsCount() {
-  NotBuilt("GuideManager.IsGuiding: a tutorial's ads are not counted");
-  return GameDataMgr::Instance()->IsInitUserData;
+  return GameDataMgr::Instance()->IsInitUserData && !GuideManager::Instance()->IsGuiding();
 }
 
 int ReadCounter(const std::string& key) {

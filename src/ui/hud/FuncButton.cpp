@@ -4,14 +4,14 @@
 #include "app/UIMgr.h"
 #include "app/hud/Window_Main.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "ui/Widgets.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(BaseFuncButton)
 
 void BaseFuncButton::OnClickSound() {
   MAudioMgr::Instance()->PlaySound(kClickSound);
-  NotBuilt("GuideManager.HideHandTipClick");
+  GuideManager::Instance()->HideHandTipClick();
 }
 
 void BaseFuncButton::ClickButton() {

@@ -2,8 +2,10 @@
 
 #include "app/UIMgr.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "ui/widgets/GrayCT.h"
+#include "core/Collections.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/model/GuideCfgs.h"
 
 REGISTER(SystemUnlockSwitchForBtn)
 REGISTER(GuideUnlockSwitchForBtn)
@@ -39,8 +41,8 @@ void SystemUnlockSwitchForBtn::OnSystemUnlockArgs(const OnCommonStringArgs& args
 }
 
 bool GuideUnlockSwitchForBtn::CheckCanClick() const {
-  NotBuilt("GuideManager: the current step");
-  return true;
+  const Ref<GuideManager> guide = GuideManager::Instance();
+  return !guide->IsGuiding() || !guide->_CurrentGudeCfg || !Contains(guideId, guide->_CurrentGudeCfg->ID);
 }
 
 void GuideUnlockSwitchForBtn::ShowMsg() const { UIMgr::ShowMessageCenter("请先完成引导"); }

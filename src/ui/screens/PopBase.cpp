@@ -1,8 +1,8 @@
 #include "ui/screens/PopBase.h"
 
-#include "core/NotBuilt.h"
 #include "engine/tween/Tween.h"
 #include "ui/screens/PopMgr.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(PopBase)
 REGISTER(Pop_Mask)
@@ -17,7 +17,7 @@ void PopBase::Close() {
   if (!listed || listed == this) PopMgr::Instance()->CloseAndRecycle(uiName);
 }
 
-void PopBase::OnClosed() { NotBuilt("GuideManager: hide the hint hand unless a tutorial runs"); }
+void PopBase::OnClosed() { GuideManager::Instance()->HideHandTipClick(); }
 
 void PopBase::PlayInAnim() {
   const Ref<Node> target = m_PopOpenTweenNode ? m_PopOpenTweenNode : node();

@@ -20,6 +20,8 @@ class UIButton : public Selectable, public ClickHandler, public DragWatcher {
  public:
   void ChangeInteractable(bool status) { m_UIBtnInteractable = status; }
   bool IsInteractable() const override { return m_UIBtnInteractable && Selectable::IsInteractable(); }
+  // What shrinks when it is pressed.
+  Ref<Node> tweenNode() const { return _TweenNode ? Ref<Node>(_TweenNode) : node(); }
   // Ignored while the button is hidden.
   void ChangeStandbyEffect(UIStandby standby);
   // Ends at the next click, even one that destroys the button; or, if asked, when the button is hidden or gone.

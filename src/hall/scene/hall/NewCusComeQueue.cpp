@@ -1,13 +1,13 @@
 #include "hall/scene/hall/NewCusComeQueue.h"
 
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "hall/screens/Pop_NewCusCome.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(NewCusComeQueue)
 
@@ -82,8 +82,7 @@ Routine NewCusComeQueue::FirstCheckNeedShowNewCusComeWaite() {
 }
 
 Routine NewCusComeQueue::TryOpenNewCusCome() {
-  if (!m_CanPopNewCusCome || m_NewCusComeQ.empty()) co_return;
-  NotBuilt("GuideManager.IsGuiding: no introduction during a tutorial");
+  if (!m_CanPopNewCusCome || m_NewCusComeQ.empty() || GuideManager::Instance()->IsGuiding()) co_return;
   co_await NextFrame();
   const auto focused = ScenesNavigation::currentFocusNode();
   if (!focused || !IsStreetOrHall(focused->viewType()) || IsPopupOpen()) co_return;
@@ -94,6 +93,6 @@ Routine NewCusComeQueue::TryOpenNewCusCome() {
     if (isSpecial ? UnlockSpecialCustomer(visitor.m_CfgId) : UnlockCustomer(visitor.m_CfgId)) chosen = visitor;
   }
   if (!chosen) co_return;
-  NotBuilt("GuideManager: wait until the hint hand is gone");
+  co_await WaitWhile([] { return GuideManager::Instance()->IsHandTipShowing(); });
   Pop_NewCusCome::Open(Pop_NewCusComeOpenArgs{*chosen});
 }

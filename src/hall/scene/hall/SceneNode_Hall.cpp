@@ -4,17 +4,19 @@
 #include "app/hud/Window_Hall.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/factories/CustomerFactory.h"
-#include "core/NotBuilt.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
+#include "tutorials/GuideManager.h"
 
 REGISTER(SceneNode_Hall)
 
 namespace {
 
+constexpr Vector2 kHandOffset{0, 0.5f};
+constexpr int kHandTaps = 2;
 constexpr float kHintInterval = 9;
 constexpr float kHintDelay = 0.1f;
 
@@ -61,6 +63,6 @@ Routine SceneNode_Hall::ICheck() {
     co_await WaitSeconds(kHintDelay);
     co_await WaitUntil([] { return PopMgr::Instance()->GetNowActivePopAmount() == 0; });
     // The customer may have been served meanwhile.
-    if (bubble && bubble->ActiveInHierarchy()) NotBuilt("GuideManager.ShowHandTip");
+    if (bubble && bubble->ActiveInHierarchy()) GuideManager::Instance()->ShowHandTip(bubble, kHandOffset, kHandTaps);
   }
 }

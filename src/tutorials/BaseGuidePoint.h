@@ -1,0 +1,140 @@
+#pragma once
+
+#include "tutorials/model/GuideGroupType.h"
+#include "ui/screens/PopMgr.h"
+
+class Button;
+class SceneSelectable;
+class Toggle;
+class UIButton;
+struct GuideCfgsItem;
+
+// One step of a tutorial, and the words that its script is written in: talk, hint, lift, point, wait for the tap.
+//
+// The mask blocks all input, so a script must never hang. One that cannot go on simply throws, as using a dead Ref
+// does: the error is logged, the step is left in the usual way, and the tutorial counts as complete. Whatever a script
+// hides, pauses or blocks is therefore undone in OnLeaveForNextGuide.
+class BaseGuidePoint : public Component {
+  COMPONENT(BaseGuidePoint, Component, m_GuideGroupType, m_Order, _HightLightWhenGuide)
+
+ public:
+  // How a tap step uses its row of GuideCfgs.
+  struct TapOptions {
+    int hintConfigIndex = 0;
+    bool showCharacter = true;
+    bool completeIfInvisible = false;  // A target that is hidden or gone counts as tapped.
+  };
+
+  // In the order in which they were enabled.
+  static std::vector<Ref<BaseGuidePoint>> FindEnabledGuideGroup(GuideGroupType guideType);
+  template <class T>
+  static Ref<T> FindEnabledGuideGroup(GuideGroupType guideType) {
+    for (const auto& step : FindEnabledGuideGroup(guideType)) {
+      if (const Ref<T> match = step.As<T>()) return match;
+    }
+    return nullptr;
+  }
+
+  GuideGroupType _GuideGroupType() const { return m_GuideGroupType; }
+  int _Order() const { return m_Order; }
+  bool IsComplete() const;
+
+  // For the manager.
+  void OnStartGuide();
+  virtual void OnLeaveForNextGuide();
+  bool HasScriptFailed() const { return !m_IsScriptDone && m_ScriptToken.expired(); }
+  // The step is done.
+  void SetNext();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  Event<> onStartGuide, onLeaveForNextGuide;
+
+ protected:
+  // The script.
+  virtual Routine OnStartGuide_Loop();
+
+  static Shared<GuideCfgsItem> FindConfig(const std::string& id);
+  // The row's hint key of that index, or the empty text.
+  static std::string HintOf(const std::string& id, int index);
+
+  // What is lifted above the mask can be tapped.
+  void SetHighlight(const Ref<Node>& target, bool isHighlight);
+  void CancelHighlights();
+
+  // The hint hand. Positions are in the world.
+  void ShowHandTipClick(Vector2 position, int loopTimes = 1);
+  void ShowHandTipClickLoop(const Ref<Node>& target, Vector3 offset = {});
+  void ShowHandTipClickLoop(Vector2 position);
+  void ShowHandTipQuickClick(Vector2 position, int loopTimes = 1);
+  void HideHandTipClick();
+
+  // The hint text. An empty text leaves the one that shows.
+  void SetGuideText(const std::string& text);
+  void SetGuideText(const std::string& text, Vector2 pos);
+  void ShowGuideText(const std::string& ID, int index = 0) { SetGuideText(HintOf(ID, index)); }
+  void HideGuideText();
+
+  // Text, lift and hand at once.
+  void SetFocusOn(const Ref<Node>& hightLightTarget, Vector2 hintPosition, const std::string& text);
+  void SetFocusOn(const Ref<Node>& hightLightTarget, const Ref<Node>& hintPosition, Vector3 offset = {},
+                  const std::string& text = "");
+  void SetFocusOff(const Ref<Node>& hightLightTarget);
+  void SetFocusOff();
+
+  // Talking. `param[i]` fills the "{0}" of line i.
+  void ShowGuideCharacter(const std::vector<std::string>& texts, Action<> onComplete);
+  Routine IWaitUntilShowGuideCharacterComplete(std::string _roleID, std::vector<std::string> texts,
+                                               std::vector<std::string> param = {});
+  // Says the row's lines, if it has any, and records the row as done.
+  Routine IShowCharacterIfNeed(std::string guideID, std::vector<std::string> param = {});
+
+  // Tap steps: talk, show the row's hint, lift the target, point at it and wait. Only the first two record the row.
+  Routine IWaitUntilClickButton(Ref<UIButton> button, std::string configID = "", TapOptions options = {0, true, false});
+  Routine IWaitUntilClickButton(Ref<SceneSelectable> button, std::string configID = "", Vector2 offset = {},
+                                TapOptions options = {0, true, false});
+  Routine IWaitUntilClickButton_NotHighlight(Ref<UIButton> button, std::string configID,
+                                             TapOptions options = {0, true, false});
+  Routine IWaitUntilClickToggle(Ref<Toggle> toggle, std::string configID, TapOptions options = {0, true, false});
+  // Lifts the node, talks, and waits for a touch anywhere.
+  Routine IWaitUntilMakeSure(Ref<Node> node, std::string guideID);
+  // Only the wait of a tap step.
+  Routine AwaitClick(Ref<UIButton> button);
+
+  // For what the last tap should have brought up: the script fails when it takes too long.
+  Routine Expect(std::string what, std::function<bool()> isThere);
+  template <class Popup>
+  Routine ExpectPopup() {
+    return Expect(Popup::StaticClass().name, [] { return static_cast<bool>(PopMgr::Instance()->FindActive<Popup>()); });
+  }
+
+  std::vector<Ref<Node>> _HightLightWhenGuide;  // Lifted for the whole step.
+
+ private:
+  std::string ScriptName() const;
+  Routine RunScript(std::shared_ptr<bool> token);
+  Routine Introduce(std::string configID, TapOptions options);
+  Routine PointAtButton(Ref<UIButton> button, std::string configID, TapOptions options, bool isLifted);
+  void ListenForTap(Event<>& event);
+  void OnTargetTapped() { m_IsTapped = true; }
+  void OnTargetToggled(bool isOn) { m_IsTapped |= isOn; }
+  Routine AwaitTap(Ref<Node> target, bool completeIfInvisible);
+
+  GuideGroupType m_GuideGroupType = GuideGroupType::Null;
+  int m_Order = 0;
+  std::weak_ptr<bool> m_ScriptToken;  // Held by the script's routine for as long as that lives.
+  bool m_IsScriptDone = false, m_IsTapped = false;
+};
+
+// A step without a script: it lifts a button, and ends when that is clicked.
+class GuidePoint_Click : public BaseGuidePoint {
+  COMPONENT(GuidePoint_Click, BaseGuidePoint, _Button)
+
+ public:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  Ref<Button> _Button;
+};

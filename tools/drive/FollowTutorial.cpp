@@ -1,0 +1,55 @@
+#include "drive/FollowTutorial.h"
+
+#include "drive/DriveFailure.h"
+#include "drive/Driver.h"
+#include "drive/script/ScriptCommand.h"
+#include "drive/script/Words.h"
+#include "engine/render/Camera.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/tips/GuideHandTips.h"
+
+namespace {
+
+constexpr const char* kNextButton = "AnimCharacterTips._BtnNext";
+constexpr double kReactionSeconds = 0.2;
+constexpr int kMostTapsForOneMove = 100;
+
+bool IsTalking(Driver& driver) { return driver.Holds(fmt::format("visible {}", kNextButton)); }
+
+void TapWhile(Driver& driver, const std::function<bool()>& isAsked, const std::function<TapTarget()>& target) {
+  for (int taps = 0; isAsked(); ++taps) {
+    if (taps == kMostTapsForOneMove) throw DriveFailure("the tutorial does not move on");
+    driver.Tap(target());
+    driver.Step(2);
+    if (isAsked()) driver.Wait(kReactionSeconds);
+  }
+}
+
+TapTarget PointOfHand() { return Camera::WorldToScreen(Vector2(GuideManager::Instance()->HandTips()->node()->Position())); }
+
+// `follow-tutorial [MOVES]`
+const ScriptCommand kFollowTutorial("follow-tutorial", [](Driver& driver, Words& words) {
+  if (words.AtEnd()) return FollowTutorial(driver);
+  const std::string moves = words.Take("a number of moves");
+  FollowTutorial(driver, std::stoi(moves.starts_with('$') ? driver.variables.at(moves.substr(1)) : moves));
+});
+
+}  // namespace
+
+bool MakeTutorialMove(Driver& driver) {
+  const Ref<GuideManager> guide = GuideManager::Instance();
+  driver.Until([&] { return !guide->IsGuiding() || guide->IsHandTipShowing() || IsTalking(driver); });
+  if (!guide->IsGuiding()) return false;
+  driver.Wait(kReactionSeconds);
+  if (IsTalking(driver)) {
+    TapWhile(driver, [&] { return IsTalking(driver); }, [] { return kNextButton; });
+  } else {
+    TapWhile(driver, [&] { return guide->IsHandTipShowing() && !IsTalking(driver); }, &PointOfHand);
+  }
+  return true;
+}
+
+void FollowTutorial(Driver& driver, int moves) {
+  driver.Until([] { return GuideManager::Instance()->IsGuiding(); });
+  while (moves-- > 0 && MakeTutorialMove(driver)) {}
+}
