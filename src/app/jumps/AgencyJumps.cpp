@@ -27,6 +27,7 @@
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 
@@ -35,8 +36,8 @@ namespace {
 constexpr float kSettleSeconds = 0.3f;  // For a popup or the camera to come to rest before the hand points.
 constexpr Vector3 kAbove(0, 0.5f, 0);
 
-void PointAt(const Ref<Node>& target, float taps, Vector3 offset = {}) {
-  if (target) NotBuilt("GuideManager.ShowHandTip");
+void PointAt(const Ref<Node>& target, int taps, Vector3 offset = {}) {
+  if (target) GuideManager::Instance()->ShowHandTip(target, Vector2(offset), taps);
 }
 
 bool IsPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
@@ -68,7 +69,7 @@ Routine JumpToHall(DefaultJump) {
   if (!bubble) co_return;
   co_await WaitSeconds(kBubbleDelay);
   co_await WaitUntil([] { return !IsPopupOpen(); });
-  NotBuilt("GuideManager: wait until the hint hand is gone");
+  co_await WaitWhile([] { return GuideManager::Instance()->IsHandTipShowing(); });
   // The customer may have been served meanwhile.
   if (bubble && bubble->ActiveInHierarchy()) PointAt(bubble, 2, kAbove);
 }
@@ -102,7 +103,7 @@ Routine JumpToSendFlyer(DefaultJump) {
   if (!stroller || IsPopupOpen()) co_return;
   BringIntoSight(stroller);
   co_await WaitSeconds(kSettleSeconds);
-  if (stroller) NotBuilt("GuideManager.ShowHandTipTraceQuick");
+  if (stroller) GuideManager::Instance()->ShowHandTipTraceQuick(stroller->node(), kAbove, 1.8f);
 }
 
 // ---- Facilities and staff
@@ -166,7 +167,7 @@ Routine JumpToStation(DefaultJump) {
   const bool isBuilt = GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(stationId) >= 1;
   if (!station || (isBuilt && !bus)) co_return;
   const Ref<Node> board = isBuilt ? bus->vehicleLoadInfo() : station->unLockBoard();
-  NotBuilt("GuideManager.ShowHandTipTrace");
+  GuideManager::Instance()->ShowHandTipTrace(board, 2);
 }
 
 // ---- Behind the HUD's buttons
@@ -181,7 +182,8 @@ Routine JumpToUpgradeGuide(DefaultJump request) {
   if (id.empty()) co_return NotBuilt("FBtn_TourGuide.ClickInvoke, then the hand at Pop_TGMap's lowest recruited guide");
   const auto guide = GameDataMgr::TGCfgs()->GetConfig(id);
   if (!guide) co_return;
-  if (GameDataMgr::_TGUserData()->TGIsRecruit(id)) co_return NotBuilt("Pop_TGDetails, then the hand at m_PriceBtn_UpLv");
+  if (GameDataMgr::_TGUserData()->TGIsRecruit(id))
+    co_return NotBuilt("Pop_TGDetails, then the hand at m_PriceBtn_UpLv");
 
   const auto role = GameDataMgr::RoleCfgs()->GetConfig(guide->RoleID);
   if (!role) co_return;

@@ -9,6 +9,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/screens/Pop_TravelLvUpLv.h"
 #include "tourguides/model/TGUserData.h"
+#include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
@@ -28,8 +29,7 @@ bool IsPlayerBusy() {
     if (PopMgr::Instance()->Find(popup)) return true;
   }
   if (PopMgr::Instance()->Find("Pop_TGHire")) NotBuilt("Pop_TGHire: busy while its m_RecruitStatus is not None");
-  NotBuilt("GuideManager.IsGuiding: no level-up popup during a tutorial");
-  return false;
+  return GuideManager::Instance()->IsGuiding();
 }
 
 void StopRetrying() {

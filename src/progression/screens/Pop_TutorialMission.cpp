@@ -4,13 +4,13 @@
 #include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "core/Tools.h"
 #include "progression/model/TutorialMissionCfgs.h"
 #include "progression/model/TutorialMissionUserData.h"
 #include "progression/observers/BaseActionConditionObsever.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/TMObserver.h"
+#include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
@@ -34,7 +34,7 @@ void Pop_TutorialMission::OnOpen(const OpenData& data) {
   } else {
     Log::e(fmt::format("No Confg :missionOrder={0}", _MissionOrder));
   }
-  NotBuilt("GuideManager: hide the hint hand unless a tutorial runs");
+  GuideManager::Instance()->HideHandTipClick();
 }
 
 void Pop_TutorialMission::UpdateData() {
