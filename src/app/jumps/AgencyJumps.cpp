@@ -12,7 +12,6 @@
 #include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
 #include "core/views/ViewMgr.h"
-#include "engine/render/Camera.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/RoleCfgs.h"
@@ -74,36 +73,21 @@ Routine JumpToHall(DefaultJump) {
   if (bubble && bubble->ActiveInHierarchy()) PointAt(bubble, 2, kAbove);
 }
 
-float DistanceFromCamera(const Ref<CustomerNode>& customer) {
-  return std::abs(customer->node()->Position().x - Camera::Main()->node()->Position().x);
-}
-
-Ref<CustomerNode> FindNearestStroller() {
-  constexpr float kFarthest = 10;
-  Ref<CustomerNode> nearest;
-  for (const Ref<CustomerNode>& customer : GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Main)) {
-    const auto stroll = customer->GetBehaviour<CustomerBehaviour_OutSideWander>();
-    const float toBeat = nearest ? DistanceFromCamera(nearest) : kFarthest;
-    if (stroll && stroll->isActive && DistanceFromCamera(customer) < toBeat) nearest = customer;
-  }
-  return nearest;
-}
-
 void BringIntoSight(const Ref<CustomerNode>& stroller) {
   constexpr float kEdgeOfSight = 3;
   const auto destination = stroller->navAgent()->Destination();
-  if (DistanceFromCamera(stroller) <= kEdgeOfSight || !destination) return;
+  if (CustomerBehaviour_OutSideWander::DistanceFromCamera(stroller) <= kEdgeOfSight || !destination) return;
   const Vector3 position = stroller->node()->Position();
   stroller->navAgent()->Teleport({destination->x != 0 && position.x > 0 ? -1 : 0, position.y});
 }
 
 Routine JumpToSendFlyer(DefaultJump) {
   if (!BaseSceneNode::FocusView(EGameView::View_Main)) co_return;
-  const Ref<CustomerNode> stroller = FindNearestStroller();
+  const Ref<CustomerNode> stroller = CustomerBehaviour_OutSideWander::FindNearestStroller();
   if (!stroller || IsPopupOpen()) co_return;
   BringIntoSight(stroller);
   co_await WaitSeconds(kSettleSeconds);
-  if (stroller) GuideManager::Instance()->ShowHandTipTraceQuick(stroller->node(), kAbove, 1.8f);
+  if (stroller) GuideManager::Instance()->ShowHandTipTraceQuick(stroller->node(), kAbove, 1.5f);
 }
 
 // ---- Facilities and staff

@@ -1,5 +1,8 @@
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 
+#include "app/GameFactoryMgr.h"
+#include "app/hud/FBtn_Flyer.h"
+#include "characters/factories/CustomerFactory.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "core/views/ViewMgr.h"
@@ -16,9 +19,8 @@
 #include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/View_Main.h"
 #include "progression/observers/GameObserverMgr.h"
-#include "ui/scene/ScenesNavigation.h"
-#include "app/hud/FBtn_Flyer.h"
 #include "tutorials/GuideManager.h"
+#include "ui/scene/ScenesNavigation.h"
 
 REGISTER(CustomerBehaviour_OutSideWander)
 
@@ -140,4 +142,19 @@ void CustomerBehaviour_OutSideWander::FloatFX(const std::string& name) {
   AnimatorEventCT::NewCT(effect->GetComponent<Animator>(), "SendLeafLet_Animation")
       ->SetAnimEvent([effect] { Destroy(effect); })
       ->Play();
+}
+
+Ref<CustomerNode> CustomerBehaviour_OutSideWander::FindNearestStroller() {
+  constexpr float kFarthest = 10;
+  Ref<CustomerNode> nearest;
+  for (const Ref<CustomerNode>& customer : GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Main)) {
+    const auto stroll = customer->GetBehaviour<Self>();
+    if (!stroll || !stroll->isActive || !stroll->m_IsCanSolicit) continue;
+    if (DistanceFromCamera(customer) < (nearest ? DistanceFromCamera(nearest) : kFarthest)) nearest = customer;
+  }
+  return nearest;
+}
+
+float CustomerBehaviour_OutSideWander::DistanceFromCamera(const Ref<CustomerNode>& customer) {
+  return std::abs(customer->node()->Position().x - Camera::Main()->node()->Position().x);
 }

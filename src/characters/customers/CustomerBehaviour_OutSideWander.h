@@ -7,6 +7,10 @@ class CustomerBehaviour_OutSideWander : public CustomerBehaviour_NormalCusBase {
   REFLECTED(CustomerBehaviour_OutSideWander, CustomerBehaviour_NormalCusBase)
 
  public:
+  // For the hint hand: the one nearest to the camera who can still be offered a leaflet, if any.
+  static Ref<CustomerNode> FindNearestStroller();
+  static float DistanceFromCamera(const Ref<CustomerNode>& customer);
+
   ECustomerFSMID cusFSMID() const override { return ECustomerFSMID::OutSideWander; }
   // Until it has been offered a leaflet or taken away.
   bool isCanSolicit() const { return m_IsCanSolicit; }

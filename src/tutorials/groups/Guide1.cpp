@@ -1,12 +1,15 @@
-#include <cmath>
+#include <algorithm>
 
 #include "app/GameFactoryMgr.h"
 #include "app/hud/FBtn_Speed.h"
+#include "app/hud/FBtn_TutorialMission.h"
 #include "app/hud/FBtn_ViewEquip.h"
 #include "app/hud/SceneSwitchButtons.h"
 #include "app/hud/Window_Main.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/special/SpecialCustomerObserver.h"
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
@@ -16,7 +19,6 @@
 #include "data/goods/GoodsID.h"
 #include "data/player/TempUserData.h"
 #include "engine/input/SceneSelectable.h"
-#include "engine/render/Camera.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -25,6 +27,8 @@
 #include "hall/scene/hall/View_Hall.h"
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/SpecialMissionObserver.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/mask/GuideMask.h"
@@ -32,13 +36,9 @@
 #include "tutorials/tips/GuideHandTips.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/widgets/PriceBtnTpl.h"
-#include "characters/special/SpecialCustomerObserver.h"
-#include "progression/observers/SpecialMissionObserver.h"
-#include "app/hud/FBtn_TutorialMission.h"
-#include "progression/observers/GameObserverMgr.h"
 
-// The first minutes: sweep the hall, buy a plant, serve a customer, hand out a leaflet, open the missions. When the game
-// is left half way it starts over, without the sweeping and the buying that are done.
+// The first minutes: sweep the hall, buy a plant, serve a customer, hand out a leaflet, open the missions. When the
+// game is left half way it starts over, without the sweeping and the buying that are done.
 class Guide1 : public BaseGuidePoint {
   COMPONENT(Guide1, BaseGuidePoint)
 
@@ -73,27 +73,12 @@ constexpr int kCellHint = 1, kBuyHint = 2;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kBriskHall = 1.5f, kSecondsBeforeStandstill = 1.5f;
 constexpr int kPassersBy = 8;
-constexpr float kPasserByReach = 10, kTapsPerPasserBy = 1.8f, kSecondsBetweenPassersBy = 2;
+constexpr float kTapsPerPasserBy = 1.8f, kSecondsBetweenPassersBy = 2;
 constexpr Vector2 kHandAbove{0, 0.5f};
 
 std::string DrawCustomerId() { return GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCusByRelationLv()->ID; }
 
 void SpawnPasserBy() { GameFactoryMgr::CustomerFactory->SpawnWanderCus_Main(DrawCustomerId()); }
-
-// The one nearest to the middle of the screen who can still be offered a leaflet.
-Ref<Node> FindPasserBy() {
-  Ref<Node> nearest;
-  float reach = kPasserByReach;
-  for (const auto& customer : GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Main)) {
-    if (customer->cusFsmSystem->curState != ECustomerFSMID::OutSideWander) continue;
-    if (!customer->tapArea()->IsActiveAndEnabled()) continue;
-    const float distance = std::abs(customer->node()->Position().x - Camera::VisibleRect().Center().x);
-    if (distance >= reach) continue;
-    reach = distance;
-    nearest = customer->node();
-  }
-  return nearest;
-}
 
 void SetArrivalsPaused(bool paused) {
   ViewMgr::Instance()->FindSlot_Hall(ESlotViewHall::Entry)->SetPause(paused);
@@ -277,10 +262,10 @@ Routine Guide1::IClickCus() {
   while (!m_IsLeafletHandedOut) {
     // The marker of a waiting customer leads into the hall, from where the shut HUD offers no way back.
     BaseSceneNode::FocusView(EGameView::View_Main);
-    if (const Ref<Node> passerBy = FindPasserBy(); !passerBy) {
+    if (const auto passerBy = CustomerBehaviour_OutSideWander::FindNearestStroller(); !passerBy) {
       secondsAlone += Time::DeltaTime();
     } else if (!manager->IsHandTipShowing()) {
-      manager->HandTips()->ShowHandTipsTraceQuick(passerBy, Vector3(kHandAbove, 0), kTapsPerPasserBy);
+      manager->HandTips()->ShowHandTipsTraceQuick(passerBy->node(), Vector3(kHandAbove, 0), kTapsPerPasserBy);
     }
     // A slow reader has let them all walk by.
     if (secondsAlone > kSecondsBetweenPassersBy) {
