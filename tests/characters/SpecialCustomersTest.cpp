@@ -6,7 +6,9 @@
 #include "characters/special/CustomerBehaviour_Behav6.h"
 #include "characters/special/CustomerBehaviour_Behav7.h"
 #include "characters/special/SpecialCustomerObserver.h"
+#include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
+#include "hall/model/ViewEquipUserData.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
@@ -143,6 +145,20 @@ TEST_F(SpecialCustomersTest, ThePoacherTakesAWaitingCustomerAndLeavesWhenHisTime
   UntilGone();
   EXPECT_EQ(CustomerBehaviour_Behav6::recruitCount, 1);
   EXPECT_TRUE(Factory().allCusGroupD.empty());
+}
+
+TEST_F(SpecialCustomersTest, AShopperWhomThePoacherLuresPaysNothing) {
+  const auto facilities = GameDataMgr::_ViewEquipUserData();
+  facilities->UpLvEquip("Hall_DrinkShop", 1, true);
+  facilities->SetEquipDeliverTime("Hall_DrinkShop", TimeHelper::GetServerTime());
+  driver.Wait(2);
+  GameDataMgr::_AffectUserData()->SetConsumDrinkTime(60);
+  Factory().SpawnCustomer_Hall("Cus_1", {}, true);
+  Send(kPoacher, {"40", "10", "1", "0.1"});
+  UntilGone();
+  EXPECT_EQ(CustomerBehaviour_Behav6::recruitCount, 1);
+  EXPECT_TRUE(Factory().allCusGroupD.empty());
+  EXPECT_EQ(facilities->GetEquipData("Hall_DrinkShop")->moneyAmount(), 0);
 }
 
 TEST_F(SpecialCustomersTest, TheSponsorsBonusHoldsALargeSumAndIsPaidOnce) {
