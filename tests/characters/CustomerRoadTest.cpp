@@ -1,6 +1,7 @@
 #include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
 #include "app/RunTimeDataMapMgr.h"
+#include "characters/EmptyAgencyTest.h"
 #include "characters/customers/CustomerBehaviour_EnterTravelBuild.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
@@ -24,7 +25,6 @@
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "characters/EmptyAgencyTest.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
@@ -49,12 +49,6 @@ class CustomerRoadTest : public EmptyAgencyTest {
   }
   static int64_t MoneyAt(const std::string& facility) {
     return GameDataMgr::_ViewEquipUserData()->GetEquipData(facility)->moneyAmount();
-  }
-
-  void Build(const std::string& facility) {
-    GameDataMgr::_ViewEquipUserData()->UpLvEquip(facility, 1, false);
-    GameDataMgr::_ViewEquipUserData()->OnDeliverEnd({facility});
-    for (const auto& shop : Node::SceneRoot().GetComponentsInChildren<Slot_ViewHall_Consume>()) shop->SetIns(true);
   }
 
   void AlwaysAskQuestions() {

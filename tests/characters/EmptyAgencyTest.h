@@ -4,7 +4,9 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
+#include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "support/GameTest.h"
 
 // The running game with nobody in it but the customers that a test sends.
@@ -17,6 +19,12 @@ class EmptyAgencyTest : public GameTest {
     GameFactoryMgr::Instance()->Clear();
     GameFactoryMgr::Instance()->Init();
     SkipIntroductions();
+  }
+
+  static void Build(const std::string& facility) {
+    GameDataMgr::_ViewEquipUserData()->UpLvEquip(facility, 1, false);
+    GameDataMgr::_ViewEquipUserData()->OnDeliverEnd({facility});
+    for (const auto& shop : Node::SceneRoot().GetComponentsInChildren<Slot_ViewHall_Consume>()) shop->SetIns(true);
   }
 
   static GameSettingsItem& Tune() { return *GameDataMgr::GameSettings()->data; }

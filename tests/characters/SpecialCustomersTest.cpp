@@ -6,9 +6,7 @@
 #include "characters/special/CustomerBehaviour_Behav6.h"
 #include "characters/special/CustomerBehaviour_Behav7.h"
 #include "characters/special/SpecialCustomerObserver.h"
-#include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
-#include "hall/model/ViewEquipUserData.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
@@ -16,6 +14,7 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
+#include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -148,17 +147,14 @@ TEST_F(SpecialCustomersTest, ThePoacherTakesAWaitingCustomerAndLeavesWhenHisTime
 }
 
 TEST_F(SpecialCustomersTest, AShopperWhomThePoacherLuresPaysNothing) {
-  const auto facilities = GameDataMgr::_ViewEquipUserData();
-  facilities->UpLvEquip("Hall_DrinkShop", 1, true);
-  facilities->SetEquipDeliverTime("Hall_DrinkShop", TimeHelper::GetServerTime());
-  driver.Wait(2);
+  Build("Hall_DrinkShop");
   GameDataMgr::_AffectUserData()->SetConsumDrinkTime(60);
   Factory().SpawnCustomer_Hall("Cus_1", {}, true);
   Send(kPoacher, {"40", "10", "1", "0.1"});
   UntilGone();
   EXPECT_EQ(CustomerBehaviour_Behav6::recruitCount, 1);
   EXPECT_TRUE(Factory().allCusGroupD.empty());
-  EXPECT_EQ(facilities->GetEquipData("Hall_DrinkShop")->moneyAmount(), 0);
+  EXPECT_EQ(GameDataMgr::_ViewEquipUserData()->GetEquipData("Hall_DrinkShop")->moneyAmount(), 0);
 }
 
 TEST_F(SpecialCustomersTest, TheSponsorsBonusHoldsALargeSumAndIsPaidOnce) {

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Shaped like a text key, but only ever sent to the analytics.
+constexpr std::string_view kAnalyticsId = "Sp_9999";
+
 namespace fs = std::filesystem;
 
 // The sources are looked for beside the content, as in a checkout.
@@ -52,7 +55,8 @@ void CheckMentions(ContentCheck& check) {
         const std::string sound = match->str(1), key = match->str(2);
         const auto place = fmt::format("{}:{}", file.filename().string(), number);
         if (!sound.empty() && !Content::FindAsset<AudioClip>(sound)) check.Report(place, "no sound \"" + sound + '"');
-        if (!key.empty() && !known.contains(key) && !Sprite::Find(key) && !Content::FindAsset<Template>(key)) {
+        if (!key.empty() && !known.contains(key) && !Sprite::Find(key) && !Content::FindAsset<Template>(key) &&
+            key != kAnalyticsId) {
           check.Report(place, "no text \"" + key + '"');
         }
       }
