@@ -1,5 +1,6 @@
 #include "app/GameMgr.h"
 
+#include "progression/observers/StoryChatObserver.h"
 #include "app/GameFactoryMgr.h"
 #include "app/GameRootMgr.h"
 #include "app/LanguageMgr.h"
@@ -291,7 +292,7 @@ Routine GameMgr::StartGame() {
   MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
   UITransitions::Instance()->Hide(&OnGameRevealed);
   co_await IGuideIfNeed();
-  NotBuilt("StoryChatObserver.CheckHaveMainSpotStory");
+  GameObserverMgr::Instance()->StoryChatObserver->CheckHaveMainSpotStory();
 }
 
 Routine GameMgr::LoadGameScene() {

@@ -1,7 +1,7 @@
 #include "characters/customers/CustomerBehaviour_StoryChat.h"
 
+#include "progression/screens/Pop_Story.h"
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
-#include "core/NotBuilt.h"
 #include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
 
 REGISTER(CustomerBehaviour_StoryChat)
@@ -20,7 +20,6 @@ void CustomerBehaviour_StoryChat::OnArrived() {
 
 void CustomerBehaviour_StoryChat::OnClickBubble() {
   m_Customer->HideCusBubble();
-  const std::string storyId = m_Customer->customerArgs->GetBehavData(CustomerArgs::m_StoryCfgId);
-  NotBuilt("Pop_Story " + storyId + ", without its skip button; closing calls StoryChatUserData.OnStoryChatEnd");
+  Pop_Story::PlayAndPayOut(m_Customer->customerArgs->GetBehavData(CustomerArgs::m_StoryCfgId));
   m_Customer->Dispose();
 }

@@ -1,7 +1,7 @@
 #include "hall/scene/Slot_ViewMain_MailBox.h"
 
+#include "progression/screens/Pop_MailBox.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
 #include "progression/model/MailBoxUserData.h"
@@ -35,5 +35,5 @@ void Slot_ViewMain_MailBox::Refresh() {
 }
 
 void Slot_ViewMain_MailBox::OnSelectUp() {
-  if (!inses().empty()) NotBuilt("Pop_MailBox, with Refresh as its close callback");
+  if (!inses().empty()) Pop_MailBox::Open()->SetOnCloseCall(Bind(this, &Slot_ViewMain_MailBox::Refresh));
 }

@@ -4,7 +4,7 @@
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
+#include "progression/screens/Pop_Story.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
@@ -91,7 +91,7 @@ void Sol_CusRelationAward::ClaimGoods() {
 // A story stays open to the player, but is marked too: otherwise its badge would light up again and hide later awards'.
 void Sol_CusRelationAward::WatchStory() {
   MarkAsTaken();
-  NotBuilt("Pop_Story on the chat UnlockArgs[0] without the skip button, then StoryChatUserData.OnStoryChatEnd");
+  Pop_Story::PlayAndPayOut(TextAt(m_RelationCfg->UnlockArgs, 0));
 }
 
 void Sol_CusRelationAward::MarkAsTaken() {

@@ -1,9 +1,10 @@
 #include "progression/model/MailBoxUserData.h"
 
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/MailObserver.h"
 #include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
@@ -62,7 +63,7 @@ void MailBoxUserData::SendMail(const std::string& cfgId) {
   for (const GoodsItem& award : row->Awards) mail->m_AwardL.push_back(award.ConvertToNoneCountType());
   m_MailL.push_back(mail);
   SaveData();
-  NotBuilt("MailObserver.AddMailToSendTimer");
+  if (const auto post = GameObserverMgr::Instance()->MailObserver) post->AddMailToSendTimer(mail);
 }
 
 Shared<MailBoxUserDataArgs> MailBoxUserData::GetMail(const std::string& insId) const {

@@ -1,8 +1,9 @@
 #include "progression/model/NewsTabloidUserData.h"
 
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/NewsTabloidObserver.h"
 #include "core/Collections.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "progression/model/NewsTabloidCfgs.h"
 
 REGISTER_RECORD(NewsTabloidUserData)
@@ -15,7 +16,9 @@ bool NewsTabloidUserDataArgs::CheckProgress() {
 
 void NewsTabloidUserDataArgs::SetIsFullShowActionCond(bool reached) {
   m_IsFullShowActionCond = reached;
-  if (reached) NotBuilt("NewsTabloidObserver.AddNewsTabloidToShowCheck");
+  const auto observer = GameObserverMgr::Instance()->NewsTabloidObserver;
+  Shared<NewsTabloidUserDataArgs> saved;
+  if (reached && observer && GameDataMgr::_NewsTabloidUserData()->Find(m_CfgID, saved)) observer->AddNewsTabloidToShowCheck(saved);
 }
 
 bool NewsTabloidUserData::Find(const std::string& id, Shared<NewsTabloidUserDataArgs>& entry) {

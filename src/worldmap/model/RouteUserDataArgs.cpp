@@ -1,7 +1,8 @@
 #include "worldmap/model/RouteUserDataArgs.h"
 
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/StoryChatObserver.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "hall/model/LevelRows.h"
 #include "worldmap/model/RouteUserData.h"
@@ -12,7 +13,7 @@ void RouteUserDataArgs::SetStatus(ERouteStatus status) {
   if (status == ERouteStatus::Find) {
     m_FindTimeStamp = TimeHelper::GetServerTime();
     // The default routes of a new game are found before any observer exists.
-    NotBuilt("StoryChatObserver.CheckHaveMainSpotStory");
+    if (const auto stories = GameObserverMgr::Instance()->StoryChatObserver) stories->CheckHaveMainSpotStory();
   }
   MEventCentre::Broadcast(MEventType::OnRouteStatusChangedArgs, OnRouteStatusChangedArgs{m_RouteId, status});
 }

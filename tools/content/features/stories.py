@@ -1,6 +1,6 @@
 """Street stories, the regulars' and routes' stories, the passengers' questions, letters and the newspaper."""
 
-from dialogue import ME, THEM, add_chat, gift, letter
+from dialogue import ME, THEM, add_chat, gift, letter, price
 from features.world import route_id
 from geography import AREAS
 from rows import DIAMOND, LEAFLET, MONEY, NOTES, PAINT, TIMBER, action, goods, income
@@ -8,7 +8,7 @@ from rows import DIAMOND, LEAFLET, MONEY, NOTES, PAINT, TIMBER, action, goods, i
 # id, who comes, what brings them, script
 STREET_STORIES = [
     ("Story_Mayor", "Role_Mayor", action("TotalReceptionCusCount", 18),
-     [THEM, THEM, [[gift(goods(MONEY, 200))], [gift(goods(LEAFLET, 8))]], THEM]),
+     [THEM, THEM, [[gift(goods(MONEY, 200))], [gift(goods(LEAFLET, 8))], [price(goods(MONEY, 80)), gift(goods(DIAMOND, 12))]], THEM]),
     ("Story_Rose", "Role_Cus_2", action("TotalReceptionCusCount", 70),
      [THEM, [[letter("Mail_RoseSea")], [letter("Mail_RoseHills")]], THEM]),
     ("Story_Grey", "Role_TG9001", action("UpTALvToLv", 3),

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "progression/model/StoryChatCfgs.h"
+#include "progression/screens/StoryChatCells.h"
+#include "ui/screens/PopBase.h"
+
+class UICharacter;
+
+// A language key that is shown in place of an action's own text.
+struct CustomerChatMsgItem {
+  std::string StoryChatActionID;
+  std::string MsgID;
+};
+
+struct Pop_StoryOpenArd {
+  std::string m_StoryChatCfgId;
+  std::string m_CurPlayerRoleID;  // whom "CurPlayer" stands for; empty for the manager
+  // Options whose prices the opener has worked out. Without them an option costs the goods that its row names.
+  std::optional<Sol_ChooseStoryChatCell::Options> m_StoryChatChooseInfoL;
+  std::vector<CustomerChatMsgItem> m_CustomerChatMsgL;
+};
+
+// One of the two people in a chat, and the bubbles that they speak in.
+struct StorySide {
+  Ref<UICharacter> figure;
+  Ref<KVText> name;
+  Ref<Animator> platform;
+  Ref<Sol_StoryChatCell> line;
+  Ref<Sol_ChooseStoryChatCell> choice;
+  FIELDS(figure, name, platform, line, choice)
+
+  std::string roleId;
+};
+
+// Plays a chat as a column of bubbles. It takes the price of a picked option, and leaves the awards to the close
+// callback, which gets every line that was spoken and every option that was picked. Call RefreshUI after the setters.
+class Pop_Story : public PopBase {
+  COMPONENT(Pop_Story, PopBase, m_UIBtn_Close, m_UIBtn_Skip, m_UIBtn_Next, m_ScrrBtn_Next, m_Scrr_Chat, m_Left, m_Right)
+
+ public:
+  using PlayedActions = std::vector<Shared<ChatActionArgs>>;
+  using CloseCallBack = Action<Shared<StoryChatCfgsItem>, const PlayedActions&>;
+
+  static Ref<Pop_Story> Open(const OpenData& data = {});
+  // Plays a chat that gives the awards and mails written in its own row.
+  static void PlayAndPayOut(const std::string& chatId);
+
+  Pop_Story& SetIsShowSkip(bool show);
+  Pop_Story& SetOnCloseCallBack(CloseCallBack callBack);
+  // Runs at every press of Next that ends at, or comes after, the last message.
+  Pop_Story& SetOnChatEnd(Action<> callBack);
+  void SetCurActionArgs(Shared<ChatActionArgs> action) { m_CurActionArgs = std::move(action); }
+  const std::vector<Ref<Sol_BaseStoryChatCell>>& chatCellL() const { return m_ChatCellL; }
+
+  void Init(const OpenData& data) override;
+  void OnOpen(const OpenData& data) override;
+  void RefreshUI(const OpenData& data = {}) override;
+  void OnClosed() override;
+
+ private:
+  std::string ResolveRole(const std::string& roleId) const;
+  Shared<StoryChatChooseInfo> OptionFor(const Shared<ChatActionArgs>& action) const;
+  bool CheckIsLastChat() const;
+
+  void ShowMessage(Shared<ChatMsg> message);
+  template <class Cell>
+  Ref<Cell> AddBubble(const Ref<Cell>& pattern);
+  void RefreshSide(const StorySide& side) const;
+  void OnOptionPicked(Shared<ChatActionArgs> action);
+  void Next();
+  void Skip();
+  void PayOut(Shared<StoryChatCfgsItem> chat, const PlayedActions& actions);
+
+  Ref<UIButton> m_UIBtn_Close, m_UIBtn_Skip, m_UIBtn_Next, m_ScrrBtn_Next;
+  Ref<ScrollView> m_Scrr_Chat;
+  StorySide m_Left, m_Right;
+
+  Pop_StoryOpenArd m_Args;
+  Shared<StoryChatCfgsItem> m_ChatCfg;
+  Shared<ChatMsg> m_CurChatMsg;
+  Shared<ChatActionArgs> m_CurActionArgs;  // what Next follows; none while a choice waits
+  PlayedActions m_ChatActionArgsL;
+  std::vector<Ref<Sol_BaseStoryChatCell>> m_ChatCellL;
+  bool m_IsShowSkip = false;
+  CloseCallBack m_OnClose;
+  Action<> m_OnChatEnd;
+};
