@@ -24,7 +24,8 @@ using testing::ElementsAre;
 class StoriesInPlayTest : public GameTest {
  protected:
   void PlayChatToItsEnd() {
-    driver.Wait(2); puts(driver.Look().c_str()); //DBG
+    driver.Until("visible Pop_Story or visible Pop_RateUs", 2);
+    if (driver.Holds("visible Pop_RateUs")) driver.Tap("Pop_RateUs/Close");  // finding routes brings it up
     driver.Until("visible Pop_Story", 2);
     while (driver.Holds("visible Pop_Story/Next")) driver.Tap("Pop_Story/Next");
     driver.Tap("Pop_Story/Close");
@@ -62,9 +63,8 @@ TEST_F(StoriesInPlayTest, SkipTakesFirstOptionsAndEndsAtALoop) {
   GameDataMgr::StoryChatCfgs()->GetConfig("Story_Rose")->ChatMsg.back()->ChatActionArgs.at(0)->NextID = "Story_Rose_1";
   std::vector<std::string> played;
   const auto record = [&](auto, const auto& actions) { played = _Select(actions, [](auto action) { return action->ID; }); };
-  const Pop_StoryOpenArd args{"Story_Rose", "", std::nullopt, {{"Story_Rose_1", "Pop_MailBox_1003"}}};
+  const Pop_StoryOpenArd args{"Story_Rose", "", std::nullopt, {{.StoryChatActionID = "Story_Rose_1", .MsgID = "Pop_MailBox_1003"}}};
   Pop_Story::Open(args)->SetIsShowSkip(true).SetOnCloseCallBack(record).RefreshUI();
-  driver.Wait(1); puts(driver.Look().c_str()); fflush(stdout); //DBG
   driver.Until("text Pop_Story contains \"No letters today.\"", 1);
   driver.Tap("Pop_Story/Skip");
   EXPECT_THAT(played, ElementsAre("Story_Rose_1", "Story_Rose_2a", "Story_Rose_2a_Reply", "Story_Rose_3"));

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "minigames/explore/model/NPCEventCfgs.h"
 #include "progression/model/StoryChatCfgs.h"
 #include "progression/screens/StoryChatCells.h"
 #include "ui/screens/PopBase.h"
 
 class UICharacter;
-
-// A language key that is shown in place of an action's own text.
-struct CustomerChatMsgItem {
-  std::string StoryChatActionID;
-  std::string MsgID;
-};
 
 struct Pop_StoryOpenArd {
   std::string m_StoryChatCfgId;
