@@ -4,10 +4,10 @@
 #include "app/phone/Pop_News.h"
 #include "core/Collections.h"
 #include "core/DelayCallAction.h"
-#include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
+#include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER_OBSERVER(NewsTabloidObserver)
@@ -32,10 +32,12 @@ void NewsTabloidObserver::SetUp() {
   for (const auto& row : GameDataMgr::NewsTabloidCfgs()->datas) {
     Shared<NewsTabloidUserDataArgs> news;
     if (row->ActionType.empty() || !GameDataMgr::_NewsTabloidUserData()->Find(row->ID, news)) continue;
-    if (!news->m_IsShow && !news->m_IsFullShowActionCond) InitNewsTabloidHook(MakeShared<NewsTabloidObseverSimple>(row->ID));
+    if (!news->m_IsShow && !news->m_IsFullShowActionCond)
+      InitNewsTabloidHook(MakeShared<NewsTabloidObseverSimple>(row->ID));
   }
   CheckHaveNewsTabloidNeedShow();
-  TimerMgr::Instance()->AddTimerRepeat(timerKey, checkIntv, Bind(this, &NewsTabloidObserver::CheckHaveNewsTabloidCanShow));
+  TimerMgr::Instance()->AddTimerRepeat(timerKey, checkIntv,
+                                       Bind(this, &NewsTabloidObserver::CheckHaveNewsTabloidCanShow));
 }
 
 void NewsTabloidObserver::InitNewsTabloidHook(const Shared<NewsTabloidObseverSimple>& binding) {
@@ -54,12 +56,12 @@ void NewsTabloidObserver::AddNewsTabloidToShowCheck(const Shared<NewsTabloidUser
 }
 
 void NewsTabloidObserver::CheckHaveNewsTabloidNeedShow() {
-  for (const auto& news : GameDataMgr::_NewsTabloidUserData()->GetFullActionCondNotShowDataL()) AddNewsTabloidToShowCheck(news);
+  for (const auto& news : GameDataMgr::_NewsTabloidUserData()->GetFullActionCondNotShowDataL())
+    AddNewsTabloidToShowCheck(news);
 }
 
 void NewsTabloidObserver::CheckHaveNewsTabloidCanShow() {
-  if (_WaiteShowNewsTabloidDataL.empty()) return;
-  NotBuilt("GuideManager.IsGuiding: no news during a tutorial");
+  if (GuideManager::Instance()->IsGuiding()) return;
   for (const auto& news : _ToList(_WaiteShowNewsTabloidDataL)) {
     const auto row = GameDataMgr::NewsTabloidCfgs()->GetConfig(news->m_CfgID);
     if (!row) {
