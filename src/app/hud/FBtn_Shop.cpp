@@ -2,11 +2,11 @@
 
 #include "core/Constant.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "data/player/TempUserData.h"
 #include "data/shop/ShopAdsAwardCfgs.h"
 #include "data/shop/StoreUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "store/screens/Pop_Store.h"
 #include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 #include "ui/reddot/ReddotMgr.h"
@@ -28,7 +28,7 @@ void FBtn_Shop::ZeroTimeCheck() {
 }
 
 void FBtn_Shop::OnClickButton() {
-  if (SystemUnlockHelper::CheckIsUnlock(node(), true)) NotBuilt("Pop_Store");
+  if (SystemUnlockHelper::CheckIsUnlock(node(), true)) Pop_Store::Open();
 }
 
 void FBtn_Shop::OnEnabled() {

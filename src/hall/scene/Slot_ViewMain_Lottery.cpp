@@ -1,7 +1,6 @@
 #include "hall/scene/Slot_ViewMain_Lottery.h"
 
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"
@@ -11,6 +10,7 @@
 #include "engine/input/SceneSelectable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "store/screens/Pop_Lottery.h"
 
 REGISTER(Slot_ViewMain_Lottery)
 
@@ -37,4 +37,4 @@ void Slot_ViewMain_Lottery::RefreshTicketsNum() {
   m_ProgressSp->fillAmount = std::min(share, 1.0f);
 }
 
-void Slot_ViewMain_Lottery::OnSelectUp() { NotBuilt("Pop_Lottery"); }
+void Slot_ViewMain_Lottery::OnSelectUp() { Pop_Lottery::Open(); }

@@ -11,6 +11,8 @@ void TopResCT::LiftAbovePopups() {
   if (m_Ins) m_Ins->ChangeTopGroupOrder(kAbovePopups);
 }
 
+bool TopResCT::IsLifted() { return canvas()->overrideSorting; }
+
 void TopResCT::ChangeTopGroupOrder(int order) {
   const Ref<Canvas> own = canvas();
   own->overrideSorting = true;

@@ -17,6 +17,7 @@ class TopResCT : public GameBase {
   // Lifts the enabled bar, if any.
   static void LiftAbovePopups();
 
+  bool IsLifted();
   void ChangeTopGroupOrder(int order);
   void RecoverTopGroupOrder();
 
