@@ -4,8 +4,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "drive/DriveFailure.h"
+
+std::string ChildResult::Describe() const {
+  return signal ? fmt::format("died: {}", strsignal(signal)) : fmt::format("exited with {}", exitCode);
+}
 
 ChildResult RunInChildProcess(const std::function<int()>& body) {
   std::fflush(nullptr);

@@ -16,4 +16,7 @@ struct DriveOptions {
 
   std::vector<std::string> operands;
   std::map<std::string, std::string> extras;  // A subcommand's own options by name, such as "--minutes".
+
+  // One of the extras. Throws DriveFailure unless it is a number above 0.
+  double Number(const std::string& name) const;
 };

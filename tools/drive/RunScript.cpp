@@ -1,13 +1,12 @@
 // `sunny-drive run SCRIPT`. This process only supervises: each launch of the game is a child, so that `relaunch` starts
 // afresh and a crash can still be traced to its script line.
 
-#include <sys/mman.h>
-
 #include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "drive/ChildProcess.h"
+#include "drive/SharedMemory.h"
 #include "drive/StateView.h"
 #include "drive/Subcommand.h"
 #include "drive/TempFolder.h"
@@ -23,9 +22,8 @@ constexpr int kReportedFailure = 3;
 
 // The line that is running, in memory that parent and child share. Both have the script at the same address.
 const ScriptLine*& RunningLine() {
-  static void* shared = mmap(nullptr, sizeof(void*), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (shared == MAP_FAILED) throw DriveFailure("cannot map shared memory");
-  return *static_cast<const ScriptLine**>(shared);
+  static const SharedMemory<const ScriptLine*> shared;
+  return *shared;
 }
 
 void ReportFailure(const std::string& reason) {
