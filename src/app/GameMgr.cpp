@@ -1,6 +1,5 @@
 #include "app/GameMgr.h"
 
-#include "progression/observers/StoryChatObserver.h"
 #include "app/GameFactoryMgr.h"
 #include "app/GameRootMgr.h"
 #include "app/LanguageMgr.h"
@@ -26,6 +25,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/NotBuilt.h"
+#include "core/Settings.h"
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
@@ -48,9 +48,13 @@
 #include "platform/analytics/AnalyzeInit.h"
 #include "platform/analytics/MStatistics.h"
 #include "platform/analytics/ThinkingAnalyticsBridge.h"
+#include "platform/auth/Authentication_Flow.h"
+#include "platform/cloud/CosMgr.h"
 #include "platform/sdk/KSDK.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/StoryChatObserver.h"
 #include "store/ads/AdsPlayMgr.h"
+#include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/reddot/RedDotListener.h"
 #include "ui/scene/BaseSceneNode.h"
@@ -62,7 +66,6 @@
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(GameMgr)
 
@@ -179,8 +182,9 @@ void ClearServicesAndData() {
 
 void GameMgr::OnCreated() {
   s_Instance = this;
-  NotBuilt("CosMgr.Init, Authentication_Flow.Init and ShowPrivacyPop");
-  ShowLogo();
+  CosMgr::Instance()->Init(CosMgr::CosProjectName::travel, CosConst::MakerFolder(), CosMgr::CosRegionType::CN);
+  Authentication_Flow::Init(nullptr, false, Settings::Get("realName.taptapClientID"));
+  Authentication_Flow::ShowPrivacyPop(Bind(this, &GameMgr::ShowLogo));
 }
 
 void GameMgr::FrameTick() {

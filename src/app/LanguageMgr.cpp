@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/JsonUtil.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/StringUtil.h"
@@ -104,6 +105,14 @@ void LanguageMgr::ChangeLanguage(MultiLanguageType type) {
   MEventCentre::Broadcast(MEventType::OnLanguageChanged_NoArgs);
 }
 
+void LanguageMgr::LoadStartupTexts() {
+  RefreshLanguageBySystem();
+  const auto resource = Content::LoadResource<TextAsset>("StartupTexts");
+  std::vector<Shared<LanguageCfg>> texts;
+  if (resource) JsonUtil::Read(resource.Text(), ValueOf(texts), "StartupTexts");
+  for (const Shared<LanguageCfg>& text : texts) m_StartupTexts[text->ID] = text;
+}
+
 void LanguageMgr::AddLanguage(const LanguageCfgs& table) {
   for (const auto& row : table.datas) AddLanguage(*row);
 }
@@ -113,7 +122,8 @@ void LanguageMgr::AddLanguage(const ILanguageData& source) {
     if (!text) {
       LogError("Finfd Error Language ");
     } else if (const auto [kept, added] = _LanguageData.try_emplace(text->ID, text); !added) {
-      Log::w("发现重复多语言ID=" + text->ID + ",即将忽略已有内容:" + kept->second->Chinese + ",希望替换为:" + text->Chinese);
+      Log::w("发现重复多语言ID=" + text->ID + ",即将忽略已有内容:" + kept->second->Chinese +
+             ",希望替换为:" + text->Chinese);
     }
   }
 }
@@ -124,8 +134,9 @@ std::string LanguageMgr::GetText(const std::string& key, MultiLanguageType type)
     Log::i("多语言ID为空");
     return "";
   }
-  const auto found = _LanguageData.find(StringUtil::Trim(key));
-  if (found == _LanguageData.end()) return key;
+  const auto& texts = _LanguageData.empty() ? m_StartupTexts : _LanguageData;
+  const auto found = texts.find(StringUtil::Trim(key));
+  if (found == texts.end()) return key;
   const LanguageCfg& row = *found->second;
   const std::string& text = ColumnOf(row, type).empty() ? row.Chinese : ColumnOf(row, type);
   return text.empty() ? key : Unescape(text);

@@ -23,6 +23,8 @@ class LanguageMgr : public Singleton<LanguageMgr>, public IMgr {
   // Stores the choice and broadcasts OnLanguageChanged_NoArgs.
   void ChangeLanguage(MultiLanguageType type);
 
+  // For a screen that shows before the tables load: takes up the language and the few texts among the resources.
+  void LoadStartupTexts();
   // Of two texts with one key the first stays.
   void AddLanguage(const LanguageCfgs& table);
   void AddLanguage(const ILanguageData& source);
@@ -38,5 +40,5 @@ class LanguageMgr : public Singleton<LanguageMgr>, public IMgr {
   MultiLanguageType Language = MultiLanguageType::None;
 
  private:
-  std::unordered_map<std::string, Shared<LanguageCfg>> _LanguageData;
+  std::unordered_map<std::string, Shared<LanguageCfg>> _LanguageData, m_StartupTexts;
 };

@@ -38,6 +38,10 @@ class Output:
     def template(self, bundle, name, markup):
         self._files[f"{bundle}/{name}.xml"] = markup + "\n"
 
+    def resource(self, name, value):
+        """Adds a JSON file to the bundle that is always there."""
+        self._files[f"resources/{name}.json"] = json.dumps(value, ensure_ascii=False, indent=1) + "\n"
+
     def write(self, out_dir, handwritten_tables):
         """Writes every file, and removes those that only an earlier run made."""
         files = dict(self._files)

@@ -3,6 +3,7 @@
 from output import ContentError
 
 TUTORIAL_PREFIX = "tutorial"
+STARTUP_FILE = "consent"  # Shown before the tables load.
 
 
 def build(out, text_dir):
@@ -19,6 +20,8 @@ def build(out, text_dir):
             if row != first_row:
                 raise ContentError(f'{place}: "{row["ID"]}" has other texts in {first_place}')
 
+        if path.stem == STARTUP_FILE:
+            out.resource("StartupTexts", rows)
         if path.stem.startswith(TUTORIAL_PREFIX):
             out.add("GuideLanguages", *({"FID": path.stem, **row} for row in rows))
         else:

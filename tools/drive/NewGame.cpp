@@ -8,6 +8,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
+#include "platform/auth/AuthData.h"
 #include "tutorials/model/GuideCfgs.h"
 #include "tutorials/model/GuideUserData.h"
 
@@ -41,8 +42,8 @@ const ScriptCommand kSkipIntroductions("skip-introductions", [](Driver&, Words&)
 }  // namespace
 
 void ReachTitle(Driver& driver) {
-  Preferences::SetInt("IsAgreement", 1);
   driver.LoadScene();
+  if (!AuthData::IsAgreement()) driver.Tap("Pop_PermissionsRequest.Btn_Permissions");
   driver.Until("visible Window_Start/StartPrompt");
 }
 

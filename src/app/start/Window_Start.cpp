@@ -3,27 +3,29 @@
 #include "app/GameMgr.h"
 #include "app/MAudioMgr.h"
 #include "app/update/UpdateVersionHelper.h"
+#include "characters/CharacterBoneNode.h"
+#include "core/BuildSetting.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/GetServerTime.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
-#include "platform/analytics/MStatistics.h"
 #include "core/Tools.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
+#include "platform/analytics/MStatistics.h"
+#include "platform/auth/Authentication_Flow.h"
 #include "ui/Widgets.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/UICharacter.h"
-#include "characters/CharacterBoneNode.h"
 
 REGISTER(Window_Start)
 
 namespace {
 
 constexpr float kPromptDelay = 0.1f, kWalkSpeed = 2;
+constexpr const char* kChannelWithoutRealName = "momoyu";
 
 }  // namespace
 
@@ -35,7 +37,11 @@ void Window_Start::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
   for (const std::string& permission : SplitText(Tools::GetPermisions(), ','))
     Log::i("收到需要请求的权限:" + permission);
-  NotBuilt("Authentication_Flow.ShowAuthenticationPop");
+  if (BuildCusArgsTools::GetCusChannel() == kChannelWithoutRealName) {
+    Authentication_Flow::DestroyRoot(true);
+  } else {
+    Authentication_Flow::ShowAuthenticationPop({}, true);
+  }
   MStatistics::OnTutorial("GuideReportID_0");
 }
 
@@ -73,6 +79,10 @@ void Window_Start::RunStartGame() {
   }));
 }
 
-void Window_Start::OpenAgeTip() { NotBuilt("Authentication_Flow.OpenAgeTip with Window_Start_1005"); }
+void Window_Start::OpenAgeTip() { Authentication_Flow::OpenAgeTip(_ToLanguage("Window_Start_1005")); }
 
-void Window_Start::SetCharacterAnimParms() { for (const Ref<UICharacter>& walker : m_UICharacters) { if (walker->boneNode()) walker->boneNode()->m_BodyAnima->SetFloat("moveSpeed", kWalkSpeed); } }
+void Window_Start::SetCharacterAnimParms() {
+  for (const Ref<UICharacter>& walker : m_UICharacters) {
+    if (walker->boneNode()) walker->boneNode()->m_BodyAnima->SetFloat("moveSpeed", kWalkSpeed);
+  }
+}

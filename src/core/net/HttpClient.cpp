@@ -74,7 +74,8 @@ Routine HttpClient::Run() {
     outcome = error.empty() ? HttpRet{url, 0, "", response->body} : HttpRet{url, -1, error};
     if (outcome.isOk()) break;
     if (isGet || attempt == kAttempts) {
-      LogWarning(fmt::format("==[EngineWebRequest {}]==[{}] error:{}", isGet ? "IGet" : "IPost", url, error));
+      const std::string withoutQuery = url.substr(0, url.find('?'));  // A query may identify the player.
+      LogWarning(fmt::format("==[EngineWebRequest {}]==[{}] error:{}", isGet ? "IGet" : "IPost", withoutQuery, error));
     }
   }
   Destroy(node());

@@ -26,6 +26,7 @@ class PlatformBridge {
   virtual bool isAppInstalled(const std::string& packageName) { return false; }
 
   virtual std::string GetPermisions() { return ""; }
+  virtual bool HasPermission(const std::string& permission) { return false; }
   virtual void RequestPermissions(const std::string& permissions) {}
   virtual bool IsMessageNotificationServiceOpen() { return true; }
   virtual void OpenNotification() {}
