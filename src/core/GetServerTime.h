@@ -16,6 +16,8 @@ class GetServerTime {
   // What the clock read when the process started, in Unix seconds.
   static inline int64_t NTPServerTime = 0;
   static inline bool IsGetServerTime = false;
+  // As the platform services last saw it.
+  static inline bool HaveNetWork = true;
   // In seconds, whole hours only. A positive one is kept for good: stored day numbers rely on it.
   static inline int UTC_Offset = 0;
 };

@@ -57,6 +57,8 @@ bool IsChinese();
 // These go to the PlatformBridge.
 std::string GetPermisions();
 void RequestPermissions(const std::string& permissions);
+// The advertising id, once an iOS device has told it.
+inline std::string IOSADFA;
 bool IsNotificationOpen();
 void OpenNotificationSetting();
 void CopyToClipboard(const std::string& input);

@@ -1,8 +1,14 @@
 #include "platform/ads/AdBase.h"
 
+#include "core/Log.h"
 #include "core/MString.h"
 #include "core/events/EventCenter.h"
 #include "platform/sdk/KSDK.h"
+
+bool AdBase::CheckIsNew(ADTYPE adType, const AdMap& adapters) {
+  if (adapters.contains(adType)) Log::w("== 已经创建过了:" + ToText(adType));
+  return !adapters.contains(adType);
+}
 
 bool AdBase::CheckHasConfig(const std::string& assetName) {
   const std::string path = ChannelAssetPath(assetName);

@@ -21,11 +21,29 @@ class IAdInterface {
   virtual void OnExitGame() {}
 };
 
+class AdBase;
+using AdMap = OrderedMap<ADTYPE, Shared<AdBase>>;
+
 // One network as the ad controller knows it. Until it has its worker, it has no ads.
 class AdBase {
  public:
   explicit AdBase(ADTYPE type, Shared<IAdInterface> worker = nullptr) : adType(type), m_IAd(std::move(worker)) {}
   virtual ~AdBase() = default;
+
+  template <class T>
+  static Shared<T> CreateObj(ADTYPE adType) {
+    const auto adapter = MakeShared<T>(adType);
+    adapter->Init();
+    return adapter;
+  }
+  // Also adds it to the map. Empty, after a warning, when that has the network already.
+  template <class T>
+  static Shared<T> CreateObj(ADTYPE adType, AdMap& adapters) {
+    if (!CheckIsNew(adType, adapters)) return nullptr;
+    const auto adapter = CreateObj<T>(adType);
+    adapters[adType] = adapter;
+    return adapter;
+  }
 
   // A network's settings for this channel. Empty, after an alert, when there are none. They hold keys: never log them.
   template <class T>
@@ -35,6 +53,8 @@ class AdBase {
   // Raises an alert when any of the ids is empty.
   static void CheckID(ADTYPE adType, const std::vector<std::string>& ids);
 
+  virtual void Init() {}
+  virtual void RetryInitSdk() {}
   // When the ad manager starts.
   virtual void RegisterInit() {}
   virtual void Update() {}
@@ -45,10 +65,13 @@ class AdBase {
   void OnExitGame();
 
   const ADTYPE adType;
+  std::string AppID;
+  bool IsInitOk = false;
 
  protected:
   Shared<IAdInterface> m_IAd;
 
  private:
+  static bool CheckIsNew(ADTYPE adType, const AdMap& adapters);
   static bool CheckHasConfig(const std::string& assetName);
 };

@@ -4,7 +4,9 @@
 #include "core/Log.h"
 #include "core/Tools.h"
 #include "core/events/EventCenter.h"
+#include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdRandomCtr.h"
+#include "platform/analytics/AttributionAdapters.h"
 
 namespace K_SDK {
 
@@ -24,6 +26,11 @@ const char* ReadyLog(AdFormat format) {
     case AdFormat::ExpressFeed: return "======准备好了的 信息流广告======:";
     default: return "======准备好了的插页广告======:";
   }
+}
+
+const char* BannerName(AdFormat format) {
+  if (format == AdFormat::Cube) return "中间方形 Banner";
+  return format == AdFormat::ExpressFeed ? "信息流广告" : "Banner";
 }
 
 std::vector<ADTYPE> Favourites(AdFormat format) {
@@ -57,6 +64,9 @@ void AdCtr::RegisterAd(const Shared<AdBase>& adapter) {
 }
 
 void AdCtr::Init() {
+  CreateAdNetworks(m_AdDic);
+  GDTActionTrackAdapter::Init();
+  BDTrackAdapter::Init();
   std::string names;
   for (const auto& [network, adapter] : m_AdDic) {
     adapter->RegisterInit();
@@ -142,7 +152,8 @@ ADTYPE AdCtr::ChooseByWeight(AdFormat format, const std::vector<ADTYPE>& ready) 
     chosen = DrawReplacement(drawn, ready);
     run = {};
   }
-  Log::i(fmt::format("随机命中:{}  观看广告类型:{} 播放次数: {}", ToText(drawn), ToText(chosen), run.count));
+  const char* kind = isReward ? "  观看广告类型:" : "  插页广告类型:";
+  Log::i(fmt::format("随机命中:{}{}{} 播放次数: {}", ToText(drawn), kind, ToText(chosen), run.count));
   return chosen;
 }
 
@@ -152,6 +163,7 @@ void AdCtr::ShowThrough(AdBase& adapter, AdFormat format) {
     lastPlayTime = Tools::GetNowTimeStamp();
     if (adapter.IsReady(AdFormat::FullScreenVideo)) format = AdFormat::FullScreenVideo;
   }
+  if (!takesTheScreen) Log::i("======显示 " + ToText(adapter.adType) + " " + BannerName(format));
   adapter.Show(format);
   if (takesTheScreen) EventCenter::SendEvent(EventCenterName::PlayAd);
 }

@@ -34,7 +34,7 @@ class AdCtr {
   ADTYPE ChooseByWeight(AdFormat format, const std::vector<ADTYPE>& ready);
   void ShowThrough(AdBase& adapter, AdFormat format);
 
-  OrderedMap<ADTYPE, Shared<AdBase>> m_AdDic;
+  AdMap m_AdDic;
   int64_t lastPlayTime = 0;  // Of an interstitial, in Unix seconds.
 };
 

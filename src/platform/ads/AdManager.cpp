@@ -72,6 +72,8 @@ void AdManager::HideClueAd() {
   m_AdCtr.Hide(AdFormat::Cube);
 }
 
+void AdManager::AdLog(const std::string& text) { Log::i(text); }
+
 void AdManager::OnRewardComplete() {
   Log::i(OnAdRewarded ? "有回调调函数" : "无回调函数");
   OnAdRewarded(true);

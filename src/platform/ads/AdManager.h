@@ -23,6 +23,8 @@ class AdManager : public MonoSingleton<AdManager> {
   // was skipped, or when none was ready.
   void ShowRewardAd(Action<bool> callback, ADTYPE adtype = ADTYPE::A_Auto);
   void ShowRewardAdConfig(Action<bool> callback) { ShowRewardAd(std::move(callback), ADTYPE::A_Config); }
+  // Another one for the last callback.
+  void ShowRewardAd2() { m_AdCtr.Show(AdFormat::Reward, ADTYPE::A_Auto); }
 
   bool IsInterAdOk(ADTYPE adtype = ADTYPE::A_Auto) { return m_AdCtr.IsReady(AdFormat::Interstitial, adtype); }
   void ShowInterstitialAd(Action<> closeCallBack = {}, ADTYPE adtype = ADTYPE::A_Auto);
@@ -42,6 +44,13 @@ class AdManager : public MonoSingleton<AdManager> {
   void ShowExpressFeedAd(ADTYPE adtype) { m_AdCtr.Show(AdFormat::ExpressFeed, adtype); }
   void HideExpressFeedAd() { m_AdCtr.Hide(AdFormat::ExpressFeed); }
 
+  // A full-screen video is only ever shown in an interstitial's place, and each network retries by itself.
+  bool IsFullScreenVideoAdReady() const { return false; }
+  void ShowFullScreenVideoAd() {}
+  void RetryInitSdk() {}
+  bool CanShowPause() const { return true; }
+
+  static void AdLog(const std::string& text);
   void ExitGame() { m_AdCtr.OnExitGame(); }
   void FrameTick() override;
 

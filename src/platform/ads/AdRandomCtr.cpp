@@ -2,6 +2,7 @@
 
 #include "core/JsonUtil.h"
 #include "core/Log.h"
+#include "core/MString.h"
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
 
@@ -19,9 +20,9 @@ struct AdConfigItem {
 };
 
 struct AdConfigSection {
-  int oneAdPlayMaxCount = 2;
+  int oneAdPlayMaxCount = 2, InterstitialAdTime = 240;
   std::optional<AdConfigItem> cn, other;
-  FIELDS(oneAdPlayMaxCount, cn, other)
+  FIELDS(oneAdPlayMaxCount, InterstitialAdTime, cn, other)
 };
 
 struct AdConfig : AdConfigSection {
@@ -36,6 +37,12 @@ std::vector<ItemRandomObject> ToCandidates(const AdConfigItem& item) {
   std::vector<ItemRandomObject> candidates;
   for (size_t i = 0; i < item.key.size(); ++i) candidates.push_back({item.key[i], item.value[i] * kWeightScale});
   return candidates;
+}
+
+int TotalWeight(const std::vector<ItemRandomObject>& list) {
+  int total = 0;
+  for (const ItemRandomObject& entry : list) total += entry.Weight;
+  return total;
 }
 
 AdWeights ToWeights(const AdConfigSection& section) {
@@ -57,7 +64,9 @@ void AdRandomCtr::InitRandomConfig(const std::optional<std::string>& json) {
     return Log::e("adsdkconfig is missing or malformed");
   }
   reward = ToWeights(*config);
-  if (config->InterstitialAd) interstitial = ToWeights(*config->InterstitialAd);
+  if (!config->InterstitialAd) return;
+  interstitial = ToWeights(*config->InterstitialAd);
+  InterstitialAdWaitTime = config->InterstitialAd->InterstitialAdTime;
 }
 
 void AdRandomCtr::InitRandomConfigUrl(const std::string& url) {
@@ -70,14 +79,34 @@ void AdRandomCtr::InitRandomConfigUrl(const std::string& url) {
 
 // A draw that falls exactly between two entries goes to any of them all.
 ItemRandomObject AdRandomCtr::GetItemRandom3(const std::vector<ItemRandomObject>& list) {
-  int total = 0, passed = 0;
-  for (const ItemRandomObject& entry : list) total += entry.Weight;
+  const int total = TotalWeight(list);
+  int passed = 0;
   const int drawn = total > 0 ? Random::Range(0, total) : 0;
   for (const ItemRandomObject& entry : list) {
     if (passed < drawn && drawn < passed + entry.Weight) return entry;
     passed += entry.Weight;
   }
   return Tools::RandomSortList(list).at(0);
+}
+
+ItemRandomObject AdRandomCtr::GetRandomItem2(const std::vector<ItemRandomObject>& list) {
+  int drawn = RandomSource(GetRandomSeed()).Range(0, TotalWeight(list));
+  const auto hit = std::ranges::find_if(list, [&](const ItemRandomObject& entry) { return (drawn -= entry.Weight) <= 0; });
+  const ItemRandomObject& winner = hit == list.end() ? list.at(0) : *hit;
+  Log::i(MString::Format("恭喜获得一个{0}", ToText(winner.adtype)));
+  return winner;
+}
+
+std::vector<ItemRandomObject> AdRandomCtr::GetRandomList(const std::vector<ItemRandomObject>& list, int count) {
+  if (count <= 0 || count >= std::ssize(list)) return list;
+  RandomSource chance(GetRandomSeed());
+  const int span = TotalWeight(list) + static_cast<int>(list.size());
+  std::multimap<int, ItemRandomObject, std::greater<>> byScore;
+  for (const ItemRandomObject& entry : list) byScore.emplace(entry.Weight + chance.Range(0, span) + 1, entry);
+  std::vector<ItemRandomObject> winners;
+  for (const auto& [score, entry] : byScore) winners.push_back(entry);
+  winners.resize(count);
+  return winners;
 }
 
 }  // namespace K_SDK

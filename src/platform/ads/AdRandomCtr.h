@@ -26,8 +26,13 @@ class AdRandomCtr {
   static void InitRandomConfigUrl(const std::string& url);
   // The list must not be empty.
   static ItemRandomObject GetItemRandom3(const std::vector<ItemRandomObject>& list);
+  // Two more draws, each with a generator of its own: one entry, and `count` different ones that favour the heavy.
+  static ItemRandomObject GetRandomItem2(const std::vector<ItemRandomObject>& list);
+  static std::vector<ItemRandomObject> GetRandomList(const std::vector<ItemRandomObject>& list, int count);
+  static uint64_t GetRandomSeed() { return Random::Source().NextBits(); }
 
   static AdWeights reward, interstitial;
+  static inline int InterstitialAdWaitTime = 240;  // As configured; AdManager keeps a wait of its own.
 };
 
 }  // namespace K_SDK

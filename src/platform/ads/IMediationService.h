@@ -9,7 +9,8 @@ class IMediationService {
   struct Listener {
     Action<> onLoaded, onClosed;
     Action<double> onRewarded;  // With what the ad paid.
-    Action<std::string> onFailed;
+    Action<std::string> onFailed, onLoadFailed;  // With the service's code and message.
+    Action<std::string, std::string> onProgress;  // "started", "ended" or "clicked", and the service's details.
   };
 
   virtual ~IMediationService() = default;
@@ -17,5 +18,7 @@ class IMediationService {
   // Keeps the placement filled from now on. A second call replaces the listener.
   virtual void AutoLoad(const std::string& placement, Listener listener) = 0;
   virtual bool IsReady(const std::string& placement) const = 0;
+  // The service's own words on the placement, for the log.
+  virtual std::string StatusOf(const std::string& placement) const { return ""; }
   virtual void Show(const std::string& placement) = 0;
 };

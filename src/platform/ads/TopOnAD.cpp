@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/Tools.h"
 #include "core/events/EventCenter.h"
+#include "platform/ads/AdManager.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/analytics/AnalyzeInit.h"
 
@@ -13,36 +14,52 @@ namespace {
 constexpr float kRewardLoadDelay = 1, kInterstitialLoadDelay = 2;
 constexpr int kSecondsBetweenReloads = 2;
 
+IMediationService::Listener LoggingListener(const std::string& placement, const std::string& loaded) {
+  const auto logFailure = [placement](const std::string& message) { Log::w("== [TopOn] " + placement + "   message:" + message); };
+  return {.onLoaded = [placement, loaded] { Log::i("== [TopOn] " + loaded + " placementId:" + placement); },
+          .onFailed = logFailure,
+          .onLoadFailed = logFailure,
+          .onProgress = [placement](const std::string& step, const std::string& json) {
+            Log::i("== [TopOn] " + step + " placementId:" + placement + "  json:" + json);
+          }};
+}
+
 IMediationService::Listener RewardListener(const std::string& placement) {
-  return {.onLoaded = [placement] { Log::i("== [TopOn] onRewardedVideoAdLoaded placementId:" + placement); },
-          .onClosed = [] { EventCenter::SendEvent(EventCenterName::RewardClose); },
-          .onRewarded =
-              [](double price) {
-                EventCenter::SendEvent("TopOnEcpm", price);
-                EventCenter::SendEvent(EventCenterName::RewardComplete);
-              },
-          .onFailed =
-              [placement](const std::string& message) {
-                Log::w("== [TopOn] " + placement + "   message:" + message);
-                EventCenter::SendEvent(EventCenterName::RewardFail);
-              }};
+  IMediationService::Listener listener = LoggingListener(placement, "onRewardedVideoAdLoaded");
+  listener.onClosed = [] { EventCenter::SendEvent(EventCenterName::RewardClose); };
+  listener.onRewarded = [](double price) {
+    EventCenter::SendEvent("TopOnEcpm", price);
+    EventCenter::SendEvent(EventCenterName::RewardComplete);
+  };
+  listener.onFailed = [log = listener.onFailed](const std::string& message) {
+    log(message);
+    EventCenter::SendEvent(EventCenterName::RewardFail);
+  };
+  return listener;
 }
 
 IMediationService::Listener InterstitialListener(const std::string& placement) {
-  return {.onClosed = [] { EventCenter::SendEvent(EventCenterName::InterstitialClose); },
-          .onFailed = [placement](const std::string& message) { Log::w("== [TopOn] " + placement + "--msg:" + message); }};
+  IMediationService::Listener listener = LoggingListener(placement, "onInterstitialAdLoaded");
+  listener.onClosed = [] { EventCenter::SendEvent(EventCenterName::InterstitialClose); };
+  return listener;
 }
 
 }  // namespace
 
 void TopOnAD::Register(K_SDK::AdCtr& controller) {
   Log::i("==注册TopOn插件");
-  controller.RegisterAd(MakeShared<TopOnAD>());
+  controller.RegisterAd(CreateObj<TopOnAD>(ADTYPE::A_Auto));
 }
 
-void TopOnAD::RegisterInit() {
+void TopOnAD::Init() {
+  if (AdManager::Instance()->IsInit) CreateWorker("TopOnAdAdapter Init create");
+}
+
+void TopOnAD::RegisterInit() { CreateWorker("TopOnAdAdapter RegisterInit create"); }
+
+void TopOnAD::CreateWorker(const std::string& logLine) {
   if (m_IAd) return;
-  Log::i("TopOnAdAdapter RegisterInit create");
+  Log::i(logLine);
   if (!service) service = MakeShared<LocalAdService>();
   const auto worker = MakeShared<TopOnAdAdapter>(service);
   worker->Init();
@@ -79,7 +96,7 @@ void TopOnAdAdapter::LoadInterstitial() {
 
 bool TopOnAdAdapter::IsRewardAdReady() {
   const bool isReady = m_Service->IsReady(rewardedID);
-  Log::i(MString::Format("== TopOn 激励广告准备状态:{0} 广告ID:[{1}]", isReady, rewardedID));
+  Log::i(MString::Format("== TopOn 激励广告准备状态:{0} 广告ID:[{1}] msg:{2}", isReady, rewardedID, m_Service->StatusOf(rewardedID)));
   if (!isReady && Tools::GetServerTime() - lastLoadTime > kSecondsBetweenReloads) {
     lastLoadTime = Tools::GetServerTime();
     LoadReward();
@@ -87,9 +104,15 @@ bool TopOnAdAdapter::IsRewardAdReady() {
   return isReady;
 }
 
+bool TopOnAdAdapter::IsInterAdReady() const {
+  const bool isReady = m_Service->IsReady(interstitialID);
+  Log::i(MString::Format("== TopOn 插页广告准备状态:{0} 广告ID:[{1}]  msg:{2}", isReady, interstitialID, m_Service->StatusOf(interstitialID)));
+  return isReady;
+}
+
 bool TopOnAdAdapter::IsReady(AdFormat format) {
   if (format == AdFormat::Reward) return IsRewardAdReady();
-  return format == AdFormat::Interstitial && m_Service->IsReady(interstitialID);
+  return format == AdFormat::Interstitial && IsInterAdReady();
 }
 
 void TopOnAdAdapter::Show(AdFormat format) {

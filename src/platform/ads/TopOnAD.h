@@ -14,6 +14,7 @@ class TopOnAdAdapter : public Object, public IAdInterface {
 
  private:
   bool IsRewardAdReady();
+  bool IsInterAdReady() const;
   void LoadReward();
   void LoadInterstitial();
 
@@ -27,9 +28,14 @@ class TopOnAD : public AdBase {
  public:
   static void Register(K_SDK::AdCtr& controller);
 
-  TopOnAD() : AdBase(ADTYPE::A_Auto) {}
+  using AdBase::AdBase;
+  // One that is made before the ad manager has started gets its worker in RegisterInit.
+  void Init() override;
   void RegisterInit() override;
 
   // A build that has a real service puts it here before the game starts. Without one, LocalAdService plays.
   static inline Shared<IMediationService> service;
+
+ private:
+  void CreateWorker(const std::string& logLine);
 };

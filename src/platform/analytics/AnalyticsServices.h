@@ -10,6 +10,8 @@ class IAnalyticsService {
   virtual ~IAnalyticsService() = default;
   // `destination` is what the service wants to know besides the id: a server, or a channel.
   virtual void Start(const std::string& appId, const std::string& destination) = 0;
+  // Which events the service reports by itself, and over which networks it may upload, in its own numbers.
+  virtual void Configure(int autoTrackType, int networkType) {}
   virtual void Identify(const std::string& userId) = 0;
   virtual void Track(const std::string& name, const AnalyticsProperties& properties) = 0;
   // With `once`, a property that has a value keeps it.

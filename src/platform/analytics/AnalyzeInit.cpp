@@ -11,26 +11,13 @@ REGISTER(RangersAppLog)
 
 namespace {
 
-struct BeaconAsset {
-  std::string AppKey;
-  FIELDS(AppKey)
-};
-
 bool CheckUnset(const std::string& ids, const std::string& alert) {
   if (!ids.empty()) AlertDeveloper(alert);
   return ids.empty();
 }
 
-void WarnOfAbsentServices(const Shared<AnalyzeAsset>& config) {
-  const std::string channel = "渠道 [" + KSDK::ChannelName() + "] ===";
-  if (config && config->CheckUmeng()) Log::w(channel + "AnalyzeAsset 中未发现 [友盟] 未配置跳过加载");
-  const auto beacon = LoadChannelAsset<BeaconAsset>("BeaconAsset");
-  if (beacon && CheckUnset(beacon->AppKey, "你配置了[腾讯灯塔]ID,但是你没有使用宏定义")) {
-    Log::w(channel + "未发现 [腾讯灯塔统计] 未配置跳过加载");
-  }
-  if (!config) return;
-  config->CheckGDTAction();
-  config->CheckBDAction();
+void WarnOfSkipped(const std::string& service) {
+  Log::w("渠道 [" + KSDK::ChannelName() + "] ===" + service + " 未配置跳过加载");
 }
 
 }  // namespace
@@ -51,10 +38,31 @@ bool AnalyzeAsset::CheckBDAction() const {
   return CheckUnset(BDActionAppID + BDActionAppName, "你配置 [数说] 归因[ID],但是你没有使用[宏定义]");
 }
 
+Shared<BeaconAsset> BeaconAsset::GetConfig() {
+  static Shared<BeaconAsset> m_config;
+  if (!m_config) m_config = LoadChannelAsset<BeaconAsset>("BeaconAsset");
+  return m_config;
+}
+
+bool BeaconAsset::CheckBeacon() const { return CheckUnset(AppKey, "你配置了[腾讯灯塔]ID,但是你没有使用宏定义"); }
+
+void UmengInit::Init() {
+  const Shared<AnalyzeAsset> config = AnalyzeAsset::GetConfig();
+  if (config && config->CheckUmeng()) WarnOfSkipped("AnalyzeAsset 中未发现 [友盟]");
+}
+
+void BeaconAction::Init() {
+  const Shared<BeaconAsset> config = BeaconAsset::GetConfig();
+  if (!config || !config->CheckBeacon()) return;
+  config->Version = Tools::GetAppVersion();
+  WarnOfSkipped("未发现 [腾讯灯塔统计]");
+}
+
 void AnalyzeInit::Init() {
   if (Preferences::HasKey("AuthenticationSuc") || Tools::IsGooglePlayOrIOS()) TalkingDataInit::Init();
+  UmengInit::Init();
+  BeaconAction::Init();
   const Shared<AnalyzeAsset> config = AnalyzeAsset::GetConfig();
-  WarnOfAbsentServices(config);
   if (!config) return;
   if (Tools::IsDev()) return Log::w("Dev模式不初始化Bugly");
   AnalyticsServices::crashes->Start(config->BuglyAppID, "");

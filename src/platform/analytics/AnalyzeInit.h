@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "platform/analytics/AnalyticsProperties.h"
 
 // A channel's ids for diagnostics and crash reports. The game ships without one, and so reports neither.
 struct AnalyzeAsset {
@@ -13,10 +14,29 @@ struct AnalyzeAsset {
   bool CheckBDAction() const;
 
   std::string BuglyAppID, TalkingDataAppId, TalkingDataChannel;
-  std::string UmengAppKey, GDTActionAppID, GDTActionSecretKey, BDActionAppID, BDActionAppName;
-  FIELDS(BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, GDTActionAppID, GDTActionSecretKey,
+  std::string UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName;
+  FIELDS(BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, UmengChannel, GDTActionChannel, GDTActionAppID, GDTActionSecretKey,
          BDActionAppID, BDActionAppName)
 };
+
+// The same for one more service that is switched off.
+struct BeaconAsset {
+  static Shared<BeaconAsset> GetConfig();
+  bool CheckBeacon() const;
+
+  std::string AppKey, ChannelID, Version;
+  FIELDS(AppKey, ChannelID, Version)
+};
+
+// These two never start; they only tell the developer about their settings.
+namespace UmengInit {
+void Init();
+}
+
+namespace BeaconAction {
+void Init();
+inline void Event(const std::string& actionId, const AnalyticsProperties& parameters) {}
+}  // namespace BeaconAction
 
 // Starts diagnostics and crash reports.
 namespace AnalyzeInit {

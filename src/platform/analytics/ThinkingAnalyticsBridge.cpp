@@ -1,6 +1,7 @@
 #include "platform/analytics/ThinkingAnalyticsBridge.h"
 
 #include "core/BuildSetting.h"
+#include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "core/Settings.h"
 #include "core/Tools.h"
@@ -52,6 +53,7 @@ void ThinkingAnalyticsBridge::Init() {
   // A development build keeps out of the players' figures.
   const std::vector<std::string> appIds = Settings::GetList(Tools::IsDev() ? "analytics.debugAppIds" : "analytics.appIds");
   if (appIds.empty()) return Log::e(kTag, "初始化失败,没有上报实例成功初始化");
+  Service().Configure(ToInt(Settings::Get("analytics.autoTrackType")), ToInt(Settings::Get("analytics.networkType")));
   for (const std::string& appId : appIds) Service().Start(appId, Settings::Get("analytics.host"));
 
   Log::i(kTag, "初始化成功DeviceID:" + Tools::GetDeviceID());

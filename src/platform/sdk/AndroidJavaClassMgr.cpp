@@ -1,6 +1,8 @@
 #include "platform/sdk/AndroidJavaClassMgr.h"
 
+#include "core/BuildSetting.h"
 #include "core/Log.h"
+#include "platform/sdk/DeviceInfo_IOS.h"
 #include "platform/sdk/KSDK.h"
 
 namespace {
@@ -38,6 +40,16 @@ std::string AndroidJavaClassMgr::GetAppVer() { return IsOnAndroid() ? Call("appV
 
 std::string AndroidJavaClassMgr::GetAppVersionCode() {
   return IsOnAndroid() ? Call("versionCode") : PlatformBridge::GetAppVersionCode();
+}
+
+bool AndroidJavaClassMgr::IsDev() { return BuildSetting::IsDB(); }
+
+std::string AndroidJavaClassMgr::GetAndroidID() {
+  try {
+    return Call("getAndroidID");
+  } catch (const std::exception&) {
+    return "";
+  }
 }
 
 std::string AndroidJavaClassMgr::GetFreeSpace() {
@@ -86,9 +98,11 @@ void AndroidJavaClassMgr::ExitGame() {
 void NativeLoadingDialog::ShowLoading(const std::string& title, const std::string& msg) {
   Log::i("===========ShowLoading===============");
   AndroidJavaClassMgr::Instance()->ShowLoading(title, msg);
+  DeviceInfo_IOS::showLoading(title, msg);
 }
 
 void NativeLoadingDialog::HideLoading() {
   Log::i("===========HideLoading===============");
   AndroidJavaClassMgr::Instance()->HideLoading();
+  DeviceInfo_IOS::hideLoading();
 }

@@ -24,6 +24,11 @@ class AndroidJavaClassMgr : public PlatformBridge {
 
   std::string ChannelName() override;
   std::string GetPackageName() override { return Call("getPackageName"); }
+  std::string GetPackageName2() { return Call("packageName"); }
+  std::string GetIMEI() { return Call("getIMEI"); }
+  // Empty when the phone refuses.
+  std::string GetAndroidID();
+  static bool IsDev();
   std::string GetAppVer() override;
   std::string GetAppVersionCode() override;
   std::string GetInternalPath() override;
@@ -58,6 +63,11 @@ class AndroidJavaClassMgr : public PlatformBridge {
   static std::string Call(const std::string& method, const std::vector<std::string>& arguments = {});
 
   std::string _internalPath;
+};
+
+// How a packaging tool would sign an app bundle. It fills them in itself: none is ever kept in the game.
+struct GoogleAPPBundle {
+  static inline std::string ksPath, ksPass, alias, aliasPass;
 };
 
 // The phone's own "please wait" dialog. A desktop only logs.

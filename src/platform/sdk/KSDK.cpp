@@ -18,7 +18,7 @@ REGISTER(KSDK)
 
 namespace {
 
-constexpr float kCrashCatcherDelay = 0.5f;
+constexpr float kCrashCatcherDelay = 0.5f, kNetworkCheckSeconds = 3;
 
 K_SDK::KSDKSetting LoadSetting() {
   K_SDK::KSDKSetting setting;
@@ -55,6 +55,7 @@ void KSDK::Init() {
   if (std::exchange(IsSdkInit, true)) return;
   Log::i("==KSDK init1");
   DelayCallAction::Create();
+  CheckAndShowNetworkError();
   GetServerTime::DataStandardTime();
   AnalyzeInit::Init();
   AdManager::Create();
@@ -65,6 +66,15 @@ void KSDK::Init() {
   EventCenter::AddEvent(this, EventCenterName::PlayVideoName, LogAdStart("KSDK====播放激励 "));
   EventCenter::AddEvent(this, EventCenterName::PlayInterstitialName, LogAdStart("KSDK====播放插页 "));
   DelayCallAction::Instance()->DelayStart(kCrashCatcherDelay, &Tools::InitSelfCrash);
+}
+
+void KSDK::CheckAndShowNetworkError() { GetServerTime::HaveNetWork = PlatformBridge::Current().IsNetworkReachable(); }
+
+Routine KSDK::WatchNetwork() {
+  while (true) {
+    co_await WaitSeconds(kNetworkCheckSeconds);
+    CheckAndShowNetworkError();
+  }
 }
 
 void KSDK::FrameTick() {
@@ -88,5 +98,6 @@ void KSDK::PrivacyCall(const std::string&) {
 
 void KSDK::IdafCallBack(const std::string& id) {
   Log::i("==IOS IDFA:" + id);
+  Tools::IOSADFA = id;
   EventCenter::SendEvent(EventCenterName::IDFA, id);
 }

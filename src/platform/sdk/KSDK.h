@@ -11,7 +11,8 @@ struct KSDKSetting {
   static std::string GetChannelName(bool reload) { return Create(reload).channelName; }
 
   std::string channelName;
-  FIELDS(channelName)
+  std::string defineSymbols, iosChannelName = "IOS", iosDefineSymbols;  // For the tools that package a phone build.
+  FIELDS(channelName, defineSymbols, iosChannelName, iosDefineSymbols)
 };
 
 }  // namespace K_SDK
@@ -27,6 +28,10 @@ class KSDK : public MonoSingleton<KSDK> {
   static std::string ChannelName() { return K_SDK::KSDKSetting::GetChannelName(false); }
   // 1 for Chinese, 6 for Japanese, 2 for any other system language.
   static int GetNowLanguage();
+  // Tells the clock whether the device has a network; the front does so every few seconds.
+  static void CheckAndShowNetworkError();
+  // Pictures are rasterised as they are needed, so no texture format is ever lacking.
+  static bool CheckSupportASTC() { return true; }
 
   // Only the first call does anything.
   void Init();
@@ -41,6 +46,7 @@ class KSDK : public MonoSingleton<KSDK> {
   void IdafCallBack(const std::string& id);
   void UnZipCallBack(const std::string& result) { OnUnZipCallBack(result == "1", ""); }
 
+  void OnFirstFrame() override { StartRoutine(WatchNetwork()); }
   void FrameTick() override;
 
   static inline bool IsShowSplashAd = true;
@@ -48,4 +54,7 @@ class KSDK : public MonoSingleton<KSDK> {
   Action<std::string> OnAlertCallBack;
   Action<> OnPrivacyCall;
   Action<bool, std::string> OnUnZipCallBack;
+
+ private:
+  Routine WatchNetwork();
 };

@@ -46,6 +46,7 @@ void AdsPlayMgr::Init() {
   if (std::exchange(isInit, true)) return;
   if (K_SDK::Platform::IsEditor) AdFree = true;
   _Reward->Init();
+  Banner = AdsBanner::Get();
 }
 
 void AdsReward::Init() {

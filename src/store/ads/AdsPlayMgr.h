@@ -51,10 +51,18 @@ class AdsReward : public Object {
   bool IsInited = false;
 };
 
+// The front for banner ads, of which the game shows none.
+struct AdsBanner {
+  static Shared<AdsBanner> Get() { return MakeShared<AdsBanner>(); }
+  bool IsShowBanner_H5 = false;
+};
+
 // Holds the game's one AdsReward, which outlives restarts.
 class AdsPlayMgr : public Singleton<AdsPlayMgr>, public IMgr {
  public:
   static Shared<AdsReward> Reward() { return Instance()->_Reward; }
+
+  static inline Shared<AdsBanner> Banner;
 
   void Init() override;
   void Clear() override { _Reward->VoidOpenRequests(); }

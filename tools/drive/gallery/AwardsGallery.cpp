@@ -5,6 +5,7 @@
 #include "data/goods/AwardTip.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "drive/gallery/Gallery.h"
+#include "platform/sdk/SdkSelfTest.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_ChooseAward.h"
 #include "store/screens/Pop_CommonSingleAD.h"
@@ -61,5 +62,6 @@ const GalleryEntry kPool("Pop_GoodsPool", [](Driver&) {
 });
 
 const GalleryEntry kAd("LocalAdCard", [](Driver&) { AdsPlayMgr::Reward()->Play({}, EADReson::广告获得传单); });
+const GalleryEntry kSelfTest("KorvaneDebugPanel", [](Driver&) { K_SDK::Test::ShowPanel(); });
 
 }  // namespace
