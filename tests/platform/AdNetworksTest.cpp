@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/Log.h"
 #include "core/events/EventCenter.h"
 #include "platform/ads/AdNetworkAssets.h"
 #include "platform/ads/AdRandomCtr.h"
@@ -19,6 +20,7 @@ TEST(AdNetworksTest, TheLogOfANetworksSettingsHidesItsKey) {
   std::ofstream(file) << R"({"AdAppId": "app-17", "AppKey": "open-sesame"})";
   Content::AddRoot(root);
 
+  Log::SetForceOpenLog(true);
   const CapturedLog log;
   EXPECT_EQ(QuorADManager::GetQuorADConfig()->AppKey, "open-sesame");
   EXPECT_TRUE(log.Contains("app-17"));
@@ -60,6 +62,7 @@ TEST(AdNetworksTest, TheDrawsFavourTheHeavy) {
 using SdkSelfTestTest = GameTest;
 
 TEST_F(SdkSelfTestTest, ThePanelPlaysAnAdAndCloses) {
+  const ExpectedError notTheGamesAd("Play CurCallBack");
   K_SDK::Test::ShowPanel();
   driver.Wait(1);
   driver.Tap("\"Rewarded\"");
