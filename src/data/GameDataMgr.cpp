@@ -123,6 +123,7 @@ void GameDataMgr::SaveWaiteSaveData() {
 }
 
 void GameDataMgr::SaveDatasOnExitGame() {
+  GameDataSaveHelper::AddDataStrs(g_Unwritten);  // The player may quit between a restart and its load.
   SaveWaiteSaveData();
   GameDataSaveHelper::Flush();
   GameDataSaveHelper::Stop();

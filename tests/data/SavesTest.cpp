@@ -8,6 +8,7 @@
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/Settings.h"
+#include "core/Shell.h"
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
 #include "data/goods/Bag.h"
@@ -227,13 +228,37 @@ TEST_F(SavesTest, ADamagedStoreCopyFallsBackToTheFile) {
 
 TEST_F(SavesTest, ADamagedDatabaseIsSetAsideAndWrittenAnew) {
   Note("safe");
-  EndRun();
-  FileUtil::WriteFileByPath(Host::DataDir() / "korvane/db/data.db", std::string(5000, 'x'));
-  StartRun();
-  EXPECT_EQ(Noted(), "safe");
-  Note("later");
+  const fs::path database = Host::DataDir() / "korvane/db/data.db";
+  for (const size_t damagedAt : {0, 4096}) {  // The file's header, and the table's first page.
+    const std::string before = Noted(), later = std::to_string(damagedAt);
+    EndRun();
+    FileUtil::WriteFileByPath(database, ReadWholeFile(database)->replace(damagedAt, 100, 100, 'x'));
+    StartRun();
+    EXPECT_EQ(Noted(), before);
+    EXPECT_TRUE(fs::remove(database.string() + ".damaged"));
+    Note(later);
+    PassTime(1);
+    ExpectOnDisk(later);
+  }
+}
+
+TEST_F(LaunchesTest, WhatTheStoreRefusedUntilTheEndWinsAtTheNextLaunch) {
+  const std::string sqlite = "sqlite3 korvane/db/data.db ";
+  InChildProcess([&] {
+    Launch();
+    Note("old");
+    PassTime(1);
+    Shell(sqlite + "\"create trigger refuse before update on data begin select raise(fail, 'read-only'); end\"");
+    Note("refused");
+  });
+  Shell(sqlite + "'drop trigger refuse'");
+  Launch();
+  EXPECT_EQ(Noted(), "refused");
   PassTime(1);
-  ExpectOnDisk("later");
+  ExpectOnDisk("refused");
+  Note("next");
+  SaveAndReload();
+  EXPECT_EQ(Noted(), "next");
 }
 
 TEST_F(SavesTest, ASaveUnderAnotherKeyIsKeptBeforeItIsReplaced) {
@@ -289,6 +314,18 @@ TEST_F(SavesTest, ARestartOnAFullDiskLosesNothing) {
   }
   PassTime(1);
   ExpectOnDisk("unwritten");
+}
+
+TEST_F(LaunchesTest, QuittingAfterARestartOnAFullDiskWritesWhatWasHeldBack) {
+  InChildProcess([] {
+    Launch();
+    PassTime(1);
+    const FullDisk fullDisk;
+    Note("held back");
+    EndRun();
+    GameDataSaveHelper::Start();
+  });
+  ExpectOnDisk("held back");
 }
 
 TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {

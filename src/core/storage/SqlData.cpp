@@ -66,9 +66,11 @@ std::string PrepareDatabaseFile() {
   return path;
 }
 
+// Looks at every page: a sound header in front of a broken table would still refuse every write.
 bool IsDamaged(sqlite3* connection) {
-  const int status = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-  return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
+  const auto abortUnlessOk = [](void*, int, char** row, char**) -> int { return std::string_view(row[0]) != "ok"; };
+  const int status = sqlite3_exec(connection, "PRAGMA quick_check(1)", abortUnlessOk, nullptr, nullptr);
+  return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ABORT;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/SqlMgr.h"
 #include "data/save/SLTools.h"
 #include "data/save/SecretHelper.h"
+#include "data/save/UnstoredTexts.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ void KeepUnreadable(const std::string& fileName, const std::string& text) {
 }
 
 Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
+  if (auto record = ReadUserData::ParseData(slot, UnstoredTexts::Find(slot.Key()))) {
+    record->NeedSaveFlag = true;  // The first save pass offers it to the store again.
+    return record;
+  }
   const std::string storeText = ReadUserData::ReadSql(slot.Key());
   if (auto record = ReadUserData::ParseData(slot, storeText)) return record;
   const std::string fileText = ReadUserData::ReadFile(slot.Key());

@@ -5,12 +5,13 @@
 
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
-#include "platform/analytics/AnalyticsGA.h"
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
 #include "data/BaseUserData.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/SecretHelper.h"
+#include "data/save/UnstoredTexts.h"
+#include "platform/analytics/AnalyticsGA.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ bool WriteToStore(const StoredTexts& texts) {
 bool WriteFileToSave(const StoredTexts& texts) {
   const std::lock_guard guard(g_WriteLock);
   const bool stored = WriteToStore(texts);
+  stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
   bool complete = true;
   for (const auto& [fileName, text] : texts) {
     if (FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text) && stored) {
