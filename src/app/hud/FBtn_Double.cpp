@@ -15,9 +15,9 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
+#include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/screens/NotificationMgr.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(FBtn_Double)
 
@@ -87,7 +87,7 @@ void FBtn_Double::OnEnabled() {
   TipWatcher()->RegisterShowAction(Bind(this, &FBtn_Double::ShowADDSTip));
   TipWatcher()->RegisterHideAction(Bind(this, &FBtn_Double::HideADDSTip));
   RefreshAnim(true);
-  m_ADDSTipAnim->SetActive(TipWatcher()->remainADDSTipShowDur > 0);
+  CheckCanShowADDSTip();
 }
 
 void FBtn_Double::OnDisabled() {
@@ -110,6 +110,13 @@ void FBtn_Double::RefreshAnim(bool isImmed) {
   m_Anim->SetBool("IsInDouble", isInDouble);
   if (isImmed) m_Anim->Play(isInDouble ? "DoubleBtn_Animation_True" : "DoubleBtn_Animation_False", 1);
   PlayBGM();
+}
+
+// A tip that was showing in the other view carries on, without popping up again.
+void FBtn_Double::CheckCanShowADDSTip() {
+  if (TipWatcher()->remainADDSTipShowDur <= 0) return HideADDSTip();
+  ShowADDSTip();
+  m_ADDSTipAnim->Play("DoubleDialogTip_Animation_Idle");
 }
 
 void FBtn_Double::ShowADDSTip() { m_ADDSTipAnim->SetActive(true); }

@@ -22,6 +22,7 @@ class FBtn_Double : public FuncButton<FBtn_Double> {
  private:
   // Its own for each button: the street and the hall hand over within one frame.
   std::string TimerName() const { return "FBtn_Double" + HashText(); }
+  void CheckCanShowADDSTip();
   void ShowADDSTip();
   void HideADDSTip();
 

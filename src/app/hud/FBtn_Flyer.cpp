@@ -5,14 +5,16 @@
 #include "core/MEventCentre.h"
 #include "core/MString.h"
 #include "core/Tools.h"
+#include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
+#include "data/goods/InBagItemCfgs.h"
 #include "hall/observers/FlyerObserver.h"
 #include "progression/observers/GameObserverMgr.h"
-#include "ui/Widgets.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
+#include "ui/Widgets.h"
 
 REGISTER(FBtn_Flyer)
 
@@ -56,7 +58,8 @@ void FBtn_Flyer::OnDisabled() {
 Ref<Node> FBtn_Flyer::GetMoveTarget() const { return m_KVImg_Icon->node(); }
 
 void FBtn_Flyer::OnClickButton() {
-  if (HeldLeaflets() < Tuning()->FlyerADAddLimit) return OpenADAddFlyerPop();
+  const bool hasRow = GameDataMgr::InBagItemCfgs()->GetDataById(GoodsID::ID_Leaflet) != nullptr;
+  if (hasRow && HeldLeaflets() < Tuning()->FlyerADAddLimit) return OpenADAddFlyerPop();
   UIMgr::ShowMessageCenter("Tip_FlyerIsTooMuch_1001");
 }
 

@@ -51,7 +51,8 @@ void AssistantBehaviour_WorkCleaner::TryGoCleaner() {
 }
 
 void AssistantBehaviour_WorkCleaner::GoRest() {
-  const auto points = ViewMgr::Instance()->FindSlot_Hall<Slot_ViewHall_OtherPoints>(ESlotViewHall::OtherPoints);
+  const auto points = Slot_ViewHall_OtherPoints::Find();
+  if (!points) return;
   const Vector3 restPoint = points->cleanerRestPoint()->Position();
   if (Vector2(m_Assistant->GetCurTargetPos()) == Vector2(restPoint)) return;
   m_Assistant->PlayAnim("Animation_Idle");

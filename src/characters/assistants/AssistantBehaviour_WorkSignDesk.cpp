@@ -3,15 +3,16 @@
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
+#include "core/Log.h"
+#include "core/RandomPicks.h"
 #include "core/TimeHelper.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
-#include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "hall/observers/AssistantObserver.h"
+#include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "progression/observers/GameObserverMgr.h"
-#include "core/RandomPicks.h"
 
 REGISTER(AssistantBehaviour_WorkSignDesk)
 
@@ -71,10 +72,12 @@ void AssistantBehaviour_WorkSignDesk::ChangeState(EState next) {
 
 // A desk without a salesman where a customer waits; else his own; else, for a newcomer, any free one.
 Ref<Slot_ViewHall_Desk> AssistantBehaviour_WorkSignDesk::FindAFullCondSignDesk() const {
-  const auto unstaffed =
-      _Where(m_SlotViewHallDeskL, [](const auto& desk) { return desk->IsBuilt() && !desk->assistantDeal()->HasUser(); });
+  const auto unstaffed = _Where(m_SlotViewHallDeskL,
+                                [](const auto& desk) { return desk->IsBuilt() && !desk->assistantDeal()->HasUser(); });
   for (const auto& desk : unstaffed) {
-    if (std::ranges::any_of(desk->customerDeal()->GetInUseUser(), CheckCusCanDeal)) return desk;
+    if (std::ranges::none_of(desk->customerDeal()->GetInUseUser(), CheckCusCanDeal)) continue;
+    Log::i(Class().name, m_AssCfg->ID + " has found a customer waiting at " + desk->slotID);
+    return desk;
   }
   return m_TargetDesk ? m_TargetDesk : _GetRandElement(unstaffed);
 }
@@ -158,5 +161,6 @@ void AssistantBehaviour_WorkSignDesk::TryChat() {
   if (m_Assistant->bubblesNode()->curBubbleType() != EAssistant_BubblesType::NoBubble) return;
   if (!GameObserverMgr::Instance()->AssistantObserver->TryUseChatCount(1)) return;
   constexpr float kChatSeconds = 3;
-  m_Assistant->bubblesNode()->ShowNormalChatBubble(_ToLanguage(_GetRandElement(Tuning()->SalesmanWalking)), kChatSeconds);
+  m_Assistant->bubblesNode()->ShowNormalChatBubble(_ToLanguage(_GetRandElement(Tuning()->SalesmanWalking)),
+                                                   kChatSeconds);
 }

@@ -4,7 +4,6 @@
 #include "characters/nodes/CustomerNode.h"
 #include "core/Collections.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 
 namespace {
 
@@ -19,10 +18,6 @@ std::string StateNameOf(Id id) {
 
 void BaseFSMSystem::Request(const Ref<CharacterNode>& character, const std::string& stateName) {
   if (m_Disposed) return;
-  if (!character->animFsm()->HasState(stateName)) {
-    NotBuilt("the character state " + stateName);
-    return character->Dispose();
-  }
   m_Disposed = stateName == kDispose;
   character->animFsm()->Play(stateName);
 }

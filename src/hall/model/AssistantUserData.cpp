@@ -2,14 +2,13 @@
 
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
-#include "platform/analytics/MStatistics.h"
 #include "core/TimeHelper.h"
 #include "data/effects/AffectHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/NewMark.h"
 #include "hall/observers/AssistantObserver.h"
+#include "platform/analytics/MStatistics.h"
 #include "progression/observers/GameObserverMgr.h"
 
 REGISTER_RECORD(AssistantUserData)

@@ -2,7 +2,6 @@
 
 #include "core/CoroutineMgr.h"
 #include "core/EngineExtensions.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/HallRules.h"
@@ -14,7 +13,7 @@ REGISTER_OBSERVER(HallAdDoubleSpeedObserver)
 namespace {
 
 Ref<Slot_ViewMain_TravelDoor_CustomerDeal> DoorQueue() {
-  const auto door = ViewMgr::Instance()->FindSlot_Main<Slot_ViewMain_TravelDoor>(ESlotViewMain::TravelDoor);
+  const auto door = Slot_ViewMain_TravelDoor::Find();
   return door ? door->customerDeal() : nullptr;
 }
 

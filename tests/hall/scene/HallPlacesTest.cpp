@@ -1,6 +1,7 @@
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "core/Collections.h"
+#include "core/MEventCentre.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
@@ -12,6 +13,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "support/HallTest.h"
+#include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {
@@ -134,6 +136,47 @@ TEST_F(HallPlacesTest, ASalesmanWithoutADeskGoesHome) {
       },
       1);
   driver.Until([&] { return IsAt(first, Desk1); });
+}
+
+TEST_F(HallPlacesTest, ASalesmanCalledBackOnHisWayOutWalksToTheNewDeskBeforeHeSits) {
+  using enum AssistantBehaviour_WorkSignDesk::EState;
+  const auto first = Hire("Ass_Sales1");
+  driver.Until([&] { return IsAt(first, Desk1); });
+  const auto second = Hire("Ass_Sales2");
+  second->navAgent()->Teleport(Desk(Desk1)->GetClaimPoint()->Position());
+  driver.Until([&] { return second->assistantFsmSystem->NowStateIsName("ExitTravelHall"); }, 1);
+
+  Build("Hall_Desk2");
+  driver.Until([&] { return Desk(Desk2)->IsBuilt(); }, 2);
+  MEventCentre::Broadcast(MEventType::OnAssistantLvChangeArgs, OnCommonStringArgs{"Ass_Sales2"});
+  driver.Step(3);
+  const auto work = second->GetBehaviour<AssistantBehaviour_WorkSignDesk>();
+  EXPECT_EQ(work->curState(), GoSignDesk);
+  driver.Until([&] { return IsAt(second, Desk2); });
+  EXPECT_EQ(work->curState(), WaiteCus);
+}
+
+TEST_F(HallPlacesTest, AShopGoesOnWhenTheCustomerItServesVanishes) {
+  Build("Hall_DrinkShop");
+  driver.Wait(1);
+  const auto queue = Slot<Slot_ViewHall_Consume>(DrinkShop)->customerDeal();
+  for (int i = 0; i < 2; ++i) {
+    GameFactoryMgr::CustomerFactory->SpawnCustomer_Hall(GameDataMgr::CustomerCfgs()->datas.at(0)->ID);
+  }
+  driver.Until([&] { return queue->nowUseUser() && queue->HasInUseUser(); });
+  queue->nowUseUser().As<CustomerNode>()->Dispose();
+  driver.Until([] { return ActionCondDataHelper::totalDrinkShopSaleCount.Get() == 1; });
+}
+
+TEST_F(HallPlacesTest, ABeginnerIsPointedAtAWaitingCustomerOnceTheHandIsFree) {
+  Admit(), Admit();
+  const auto guide = GuideManager::Instance();
+  guide->ShowHandTip(Desk(Desk6)->node(), {}, 1000);
+  driver.Wait(30);
+  ASSERT_TRUE(guide->IsHandTipShowing());  // Not cut short by the hint, which taps only twice.
+  guide->HideHandTipClick();
+  driver.Step(3);
+  EXPECT_TRUE(guide->IsHandTipShowing());
 }
 
 TEST_F(HallPlacesTest, AShopServesOneAtATimeAndTheCashierFetchesTheMoney) {

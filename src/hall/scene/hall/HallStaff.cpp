@@ -16,10 +16,7 @@ EAssistantFSMID HallStaff::WorkStateOf(EAssistantJob job) {
 
 std::optional<EAssistantJob> HallStaff::JobOf(const std::string& assistantId) {
   const auto row = GameDataMgr::AssistantCfgs()->GetConfig(assistantId);
-  for (const EAssistantJob job : EnumValues<EAssistantJob>()) {
-    if (row && row->Job == EnumName(job)) return job;
-  }
-  return std::nullopt;
+  return row ? ParseEnum<EAssistantJob>(row->Job) : std::nullopt;
 }
 
 Ref<AssistantNode> HallStaff::Bring(const std::string& assistantId, const Ref<Node>& point) {

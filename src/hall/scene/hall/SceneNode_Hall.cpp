@@ -6,10 +6,10 @@
 #include "characters/factories/CustomerFactory.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
+#include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(SceneNode_Hall)
 
@@ -62,6 +62,7 @@ Routine SceneNode_Hall::ICheck() {
     if (!bubble) continue;
     co_await WaitSeconds(kHintDelay);
     co_await WaitUntil([] { return PopMgr::Instance()->GetNowActivePopAmount() == 0; });
+    co_await WaitWhile([] { return GuideManager::Instance()->IsHandTipShowing(); });
     // The customer may have been served meanwhile.
     if (bubble && bubble->ActiveInHierarchy()) GuideManager::Instance()->ShowHandTip(bubble, kHandOffset, kHandTaps);
   }

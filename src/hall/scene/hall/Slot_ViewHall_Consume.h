@@ -17,6 +17,8 @@ class Slot_ViewHall_Consume_CustomerDeal : public BaseUsableSlotDeal {
   void OnUseStart(const Ref<IEquipUsr>& user) override;
   // Ignored unless the user is the one being served.
   void OnUseEnd(const Ref<IEquipUsr>& user) override;
+  // A customer who vanishes while being served tells nobody; the next must get its turn all the same.
+  void FrameTick() override { QueueFirstUse(); }
   Users GetOnTheWayUser() const override { return Living(m_OnTheWayUser); }
   // Those who wait, without the one being served.
   Users GetInUseUser() const override { return Living(m_InUseUser); }

@@ -4,13 +4,12 @@
 #include "core/Collections.h"
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
-#include "core/views/ViewMgr.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/hall/HallStaff.h"
 #include "hall/scene/hall/NewCusComeQueue.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
 
 REGISTER(Slot_ViewHall_Counter_CustomerDeal)
 REGISTER(Slot_ViewHall_Counter_AssistantDeal)
@@ -20,7 +19,9 @@ namespace {
 constexpr const char* kDealRoutine = "DealCusCort";
 }  // namespace
 
-Ref<Slot_ViewHall_Counter> Slot_ViewHall_Counter_CustomerDeal::slot() const { return GetComponentInParent<Slot_ViewHall_Counter>(); }
+Ref<Slot_ViewHall_Counter> Slot_ViewHall_Counter_CustomerDeal::slot() const {
+  return GetComponentInParent<Slot_ViewHall_Counter>();
+}
 
 Vector3 Slot_ViewHall_Counter_CustomerDeal::QueuePos(size_t index) const {
   const float place = static_cast<float>(std::min<size_t>(index, maxQueueUser - 1));
@@ -28,7 +29,7 @@ Vector3 Slot_ViewHall_Counter_CustomerDeal::QueuePos(size_t index) const {
 }
 
 void Slot_ViewHall_Counter_CustomerDeal::TryCallOutsideCus() {
-  const auto door = ViewMgr::Instance()->FindSlot_Main<Slot_ViewMain_TravelDoor>(ESlotViewMain::TravelDoor);
+  const auto door = Slot_ViewMain_TravelDoor::Find();
   if (!door) return;
   const size_t expected = door->customerDeal()->entryUsrL().size() + GetOnTheWayUser().size() + GetInUseUser().size();
   if (expected < maxQueueUser) door->customerDeal()->QueueFirstEntry();
@@ -65,7 +66,8 @@ void Slot_ViewHall_Counter_CustomerDeal::CloseRanks() {
 }
 
 Routine Slot_ViewHall_Counter_CustomerDeal::WaitCalculateQueuePos() {
-  return CloseUp(inUseUser, [this](size_t index) { return QueuePos(index); }, Bind(this, &Self::OnReachedPlace));
+  return CloseUp(
+      inUseUser, [this](size_t index) { return QueuePos(index); }, Bind(this, &Self::OnReachedPlace));
 }
 
 void Slot_ViewHall_Counter_CustomerDeal::StartDealTimer(Action<> callback) {
@@ -111,7 +113,9 @@ void Slot_ViewHall_Counter_CustomerDeal::FrameTick() {
   TryPatchASignDesk();
 }
 
-Ref<Slot_ViewHall_Counter> Slot_ViewHall_Counter_AssistantDeal::slot() const { return GetComponentInParent<Slot_ViewHall_Counter>(); }
+Ref<Slot_ViewHall_Counter> Slot_ViewHall_Counter_AssistantDeal::slot() const {
+  return GetComponentInParent<Slot_ViewHall_Counter>();
+}
 
 Ref<IUsableSlot> Slot_ViewHall_Counter_AssistantDeal::Place() const { return slot(); }
 
