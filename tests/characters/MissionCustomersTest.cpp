@@ -6,6 +6,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
+#include "ui/screens/PopMgr.h"
 
 namespace {
 
@@ -99,6 +100,16 @@ TEST_F(MissionCustomersTest, AVisitorWithAGameComesWhenOneIsDueAndCanBePutOff) {
   Answer("m_UIBtn_Close");
   EXPECT_EQ(Observer().waiteDealQTEMissionNum(), 1);
   Answer("m_UIBtn_Refuse");
+  UntilHallIsEmpty();
+}
+
+TEST_F(MissionCustomersTest, AnOfferClosedFromOutsideIsOnlyPutOff) {
+  SendCustomerWithEntrust();
+  driver.Until("tappable ExclamationBubble");
+  driver.Tap("ExclamationBubble");
+  driver.Until("visible MissionOfferPop");
+  PopMgr::Instance()->CloseAll();
+  Answer("m_UIBtn_Get");
   UntilHallIsEmpty();
 }
 

@@ -20,12 +20,15 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "support/EventLog.h"
+#include "ui/screens/PopMgr.h"
 
 namespace {
 
 constexpr const char* kInfluencer = "SpeCus_1";
 constexpr const char* kScalper = "SpeCus_2";
 constexpr const char* kSponsor = "SpeCus_3";
+constexpr const char* kReviewer = "SpeCus_8";
+constexpr const char* kHeadHunter = "SpeCus_7";
 constexpr const char* kPoacher = "SpeCus_6";
 
 class SpecialCustomersTest : public EmptyAgencyTest {
@@ -222,6 +225,29 @@ TEST_F(SpecialCustomersTest, ARestartWithVisitorsOutBringsBackOnlyTheOffer) {
   UntilAtWork();
   EXPECT_TRUE(Observer().curSceneBuffSpcuCus());
   EXPECT_FALSE(Observer().GetACanBeingHitTarget());
+}
+
+TEST_F(SpecialCustomersTest, TheHeadHunterWaitsOnWhenHisOfferIsClosedFromOutside) {
+  Send(kHeadHunter);
+  UntilAtWork();
+  driver.Tap("ExclamationBubble");
+  driver.Until("visible Pop_ChooseAward");
+  PopMgr::Instance()->CloseAll();
+  driver.Tap("ExclamationBubble");
+  driver.Tap("Pop_ChooseAward.m_UIBtn_Cancel");
+  driver.Until("hidden Pop_ChooseAward and hidden ExclamationBubble", 1);
+  UntilGone();
+  EXPECT_EQ(Observer().Today()->buffSpCount(), 1);
+}
+
+TEST_F(SpecialCustomersTest, TheReviewerAddsToTheRealScoreWhileTheDeveloperSwitchHidesIt) {
+  const int64_t before = GameDataMgr::_AffectUserData()->storedMainTAScore();
+  Send(kReviewer, {"0.1"});
+  AffectUserData::isDevTravelLV = true;
+  TakeOffer();
+  AffectUserData::isDevTravelLV = false;
+  EXPECT_THAT(GameDataMgr::_AffectUserData()->storedMainTAScore() - before,
+              testing::AllOf(testing::Gt(0), testing::Lt(1000)));
 }
 
 }  // namespace

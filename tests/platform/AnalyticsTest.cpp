@@ -1,11 +1,14 @@
 #include "app/GameMgr.h"
 #include "data/GameDataMgr.h"
+#include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "data/player/TempUserData.h"
 #include "drive/NewGame.h"
 #include "platform/analytics/AnalyticsGA.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/model/DMTypeCfgs.h"
+#include "progression/model/DailyMissionUserDataArgs.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -47,6 +50,14 @@ TEST_F(AnalyticsTest, OnlyMilestonesAndTheFirstAdStandOut) {
   for (int i = 0; i < 2; ++i) MStatistics::OnShow_Ad("why", EADType::激励);
   EXPECT_EQ(Reported("show_ad", "is_first_ad"), (Values{true, false}));
   EXPECT_TRUE(recorder->userProperties.contains("first_ad_time_ts"));
+}
+
+TEST_F(AnalyticsTest, ADailyMissionIsReportedByItsPoolsType) {
+  for (const auto& pool : GameDataMgr::DMTypeCfgs()->datas) pool->Type = "chores";
+  const auto mission = GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->GetMissions().at(0);
+  mission->HasMeetCondition = true;
+  ASSERT_TRUE(mission->ClaimAwards());
+  EXPECT_EQ(Reported("task_daily", "daily_task_id"), Values{std::string("chores")});
 }
 
 TEST_F(AnalyticsTest, UserPropertiesFollowTheGameAfterARestart) {

@@ -128,6 +128,16 @@ TEST_F(MissionsTest, TheSpecialTabGoesByFrozenCostsAndAJobFinishesWhileItIsOpen)
   EXPECT_EQ(Group_SpecialMission::ListMissions().size(), 1u);
 }
 
+TEST_F(MissionsTest, OnlyAnEntrustShowsTheSkillsExtraLikability) {
+  Special()->GenExpatriates(true);
+  Special()->AcceptNowExpatriates();
+  AcceptEntrust("Errand_Stubs", 1'000'000);
+  GameDataMgr::_AffectUserData()->SetEntrustedGoodFeelingExtraNum(777);
+  Pop_Mission::Open(Pop_MissionOpenArgs{Pop_Mission::EOpenTab::SpecialMission});
+  driver.Until("text Sol_SpecialMission[1] contains 777");
+  driver.Expect("not text Sol_SpecialMission[0] contains 777");
+}
+
 TEST_F(MissionsTest, OneLevelPerCheckAndThePopupWaitsForTheAwardDialog) {
   ShowAwardTip({GoodsItem(GoodsID::ID_Money, 1)});
   GameDataMgr::_AffectUserData()->SetMainTAScore(1000);

@@ -6,6 +6,8 @@
 #include "data/shell/RedDotExCfgs.h"
 #include "data/shell/RedDotUserData.h"
 #include "data/shop/StoreUserData.h"
+#include "hall/model/AssistantCfgs.h"
+#include "hall/model/AssistantUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -98,6 +100,22 @@ TEST_F(RedDotRules, EventsAboutThingsThatDoNotExistAreIgnored) {
   MEventCentre::Broadcast(MEventType::OnAchievementProgressUpdateArgs, OnAchievementProgressUpdateArgs{"gone", true});
   MEventCentre::Broadcast(MEventType::OnDMUpdateROPArgs, OnDMUpdateROPArgs{"gone", true});
   EXPECT_EQ(GameDataMgr::_RedDotUserData()->GetRedDotDic(), before);
+}
+
+TEST_F(RedDotRules, AnAssistantGoesOutAtItsTopLevel) {
+  const auto row = GameDataMgr::AssistantCfgs()->datas.front();
+  ReddotMgr::Instance()->MarkReddot(RedDotTypes::FBtnAssUp_Item, true, row->ID);
+  GameDataMgr::_AssistantUserData()->UpLvAssistant(row->ID, row->GetMaxLv());
+  EXPECT_THAT(Lit("FBtnAssUp_Item"), IsEmpty());
+}
+
+TEST_F(RedDotRules, AGoalReachedBeforeTheRulesStartIsLitToo) {
+  FillRecord("AchievementUserData", R"({"m_AchievementDatasD": {
+      "Achievement_TotalEarnMoney_1": {"ID": "Achievement_TotalEarnMoney_1", "HasMeetCondition": true, "HasClaimAward": true},
+      "Achievement_TotalEarnMoney_2": {"ID": "Achievement_TotalEarnMoney_2", "HasMeetCondition": true}}})");
+  MEventCentre::RemoveAll();
+  ReddotMgr::Instance()->Init(GameDataMgr::_RedDotUserData(), MakeShared<RedDotListener>());
+  EXPECT_THAT(Lit("Mission_Achievement_Complete"), ElementsAre("Achievement_TotalEarnMoney_2"));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ std::optional<GoodsItem> OfferFragments(const TextList& arguments) {
 }
 
 void AddDraw(std::vector<GoodsItem>& choices, bool mayRepeat) {
-  const auto award = GameDataMgr::LuckyDrawCfgs()->DrawAAward(ELuckyDrawType::HeadHunter, ELuckyDrawAwardType::Goods, 0);
+  const auto award =
+      GameDataMgr::LuckyDrawCfgs()->DrawAAward(ELuckyDrawType::HeadHunter, ELuckyDrawAwardType::Goods, 0);
   if (!award) return;
   const bool isListed = std::ranges::count(choices, award->GoodsID, &GoodsItem::GoodsID) > 0;
   if (mayRepeat || !isListed) choices.emplace_back(*award);
@@ -76,6 +77,8 @@ void CustomerBehaviour_Behav1::OpenOffer() {
       .SetWaiteChooseGoods(CaluteCurGoods(m_Arguments))
       .SetAdBtn("Pop_AdHeadHunter_1002", Bind(this, &Self::OnAdClick))
       .SetCancelBtn("Pop_AdHeadHunter_1003", Bind(this, &Self::OnCancelClick))
+      // Only an answer sends him away. Without one he must not stand there for good, out of the player's reach.
+      .SetOnCloseCallBack(WhileAtWork(Bind(this, [this] { WaitForTap(); })))
       .RefreshUI();
 }
 
@@ -89,6 +92,6 @@ void CustomerBehaviour_Behav1::OnAdClick(Ref<Pop_ChooseAward> popup) {
 }
 
 void CustomerBehaviour_Behav1::OnCancelClick(Ref<Pop_ChooseAward> popup) {
-  popup->Close();
   OnOfferClosed();
+  popup->Close();
 }

@@ -22,13 +22,21 @@ void CustomerBehaviour_OfferVisitor::SetStartPoint() {
 void CustomerBehaviour_OfferVisitor::OnArriveSpecCusPoint() {
   SpcuCome();
   TurnToPlayer();
+  WaitForTap();
+}
+
+void CustomerBehaviour_OfferVisitor::WaitForTap() {
   m_Customer->AddTapArea(Bind(this, &Self::OnClickBubble));
   m_Customer->bubblesNode()->ShowExclamation_Bubble(Bind(this, &Self::OnClickBubble));
 }
 
-void CustomerBehaviour_OfferVisitor::OnClickBubble() {
+void CustomerBehaviour_OfferVisitor::StopWaiting() {
   m_Customer->RemoveTapArea();
   m_Customer->HideCusBubble();
+}
+
+void CustomerBehaviour_OfferVisitor::OnClickBubble() {
+  StopWaiting();
   OpenOffer();
 }
 
@@ -60,6 +68,7 @@ void CustomerBehaviour_OfferVisitor::GrantGoods(const std::vector<GoodsItem>& go
 
 void CustomerBehaviour_OfferVisitor::OnOfferClosed() {
   if (m_SpcuStatus == ESpcuStatus::Leave) return;
+  StopWaiting();
   Leave();
   CountVisit();
 }

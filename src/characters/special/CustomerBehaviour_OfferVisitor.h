@@ -26,6 +26,7 @@ class CustomerBehaviour_OfferVisitor : public CustomerBehaviour_BehavBase {
   Pop_CommonSingleAD& OpenAdPopup(const Pitch& pitch, const std::string& adName, Action<> reward);
   void PlayAd(const std::string& adName, const Ref<PopBase>& popup, Action<> reward);
   static void GrantGoods(const std::vector<GoodsItem>& goods);
+  void WaitForTap();
   void CountVisit();
   void OnADPopClose() { SetCurSceneSpcuCfgIDNull(); }
   void Leave();
@@ -33,5 +34,6 @@ class CustomerBehaviour_OfferVisitor : public CustomerBehaviour_BehavBase {
  private:
   void SetStartPoint() override;
   void OnArriveSpecCusPoint() override;
+  void StopWaiting();
   void OnClickBubble();
 };

@@ -14,13 +14,29 @@
 
 REGISTER(Slot_ViewMain_Lottery)
 
+namespace {
+
+int64_t TicketsForNextDraw() {
+  return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs->GetCurLotteryNeedTicketNum();
+}
+
+}  // namespace
+
 void Slot_ViewMain_Lottery::OnEnabled() {
   MEventCentre::AddListener<OnBagGoodsItemCountChangedArgs>(this, MEventType::OnBagGoodsItemCountChangedArgs,
                                                             Bind(this, [this](auto& goods) {
                                                               if (goods.id == GoodsID::ID_Ticket) RefreshTicketsNum();
                                                             }));
   m_LotterySelect->onTap.Add(Bind(this, &Slot_ViewMain_Lottery::OnSelectUp));
-  RefreshTicketsNum();
+  StartRoutine("FollowPrice", FollowPrice());
+}
+
+// The price of a draw rises with each one, and falls again with the day.
+Routine Slot_ViewMain_Lottery::FollowPrice() {
+  for (;;) {
+    RefreshTicketsNum();
+    co_await WaitUntil([shown = TicketsForNextDraw()] { return TicketsForNextDraw() != shown; });
+  }
 }
 
 void Slot_ViewMain_Lottery::OnDisabled() {
@@ -29,7 +45,7 @@ void Slot_ViewMain_Lottery::OnDisabled() {
 }
 
 void Slot_ViewMain_Lottery::RefreshTicketsNum() {
-  const int64_t needed = GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs->GetCurLotteryNeedTicketNum();
+  const int64_t needed = TicketsForNextDraw();
   const int64_t held = Bag::Ticket()->Count();
   if (m_Anim->ActiveSelf()) m_Anim->Play(held < needed ? "LotteryFalse_Animation_Idle" : "LotteryTrue_Animation_Idle");
   const float share = needed >= 1 ? static_cast<float>(held) / static_cast<float>(needed) : 0;

@@ -17,6 +17,7 @@ class Slot_ViewMain_Lottery : public Slot_ViewMain {
   void RefreshTicketsNum();
 
  private:
+  Routine FollowPrice();
   void OnSelectUp();
 
   Ref<SceneSelectable> m_LotterySelect;

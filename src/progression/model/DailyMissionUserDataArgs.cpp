@@ -1,14 +1,14 @@
 #include "progression/model/DailyMissionUserDataArgs.h"
 
-#include "ui/reddot/ReddotMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "platform/analytics/MStatistics.h"
 #include "core/RandomPicks.h"
 #include "data/daily/DailyUserData.h"
+#include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/DMTypeCfgs.h"
+#include "ui/reddot/ReddotMgr.h"
 
 DailyMissionUserDatasArgs::DailyMissionUserDatasArgs(const std::string& missionId) {
   ID = missionId;
@@ -56,7 +56,8 @@ bool DailyMissionUserDatasArgs::ClaimAwards() {
   }
   PayAwards(mission->GetAwards());
   today->Save();
-  MStatistics::OnCompleteTask_Daily(ID);
+  if (const auto pool = GameDataMgr::DMTypeCfgs()->GetConfig(FindRow()->FID))
+    MStatistics::OnCompleteTask_Daily(pool->Type);
   return true;
 }
 

@@ -11,11 +11,18 @@ REGISTER(MissionOfferPop)
 void MissionOfferPop::Init(const OpenData&) {
   BindAnswer(m_UIBtn_Get, Bind(this, [this] { m_OnAccept(); }));
   BindAnswer(m_UIBtn_Refuse, Bind(this, [this] { m_OnRefuse(); }));
-  BindAnswer(m_UIBtn_Close, Bind(this, [this] { m_OnClose(); }));
+  SetOnClick(m_UIBtn_Close, Bind(this, &MissionOfferPop::Close));
+}
+
+// The visitor waits for word, also when it is not the player who closes the offer.
+void MissionOfferPop::OnClosed() {
+  Base::OnClosed();
+  if (!m_IsAnswered) m_OnClose();
 }
 
 void MissionOfferPop::BindAnswer(const Ref<UIButton>& button, const Action<>& answer) {
   SetOnClick(button, Bind(this, [this, answer] {
+               m_IsAnswered = true;
                answer();
                Close();
              }));

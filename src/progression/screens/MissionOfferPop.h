@@ -12,6 +12,7 @@ class MissionOfferPop : public PopBase {
 
  public:
   void Init(const OpenData& data) override;
+  void OnClosed() override;
 
   Ref<UIButton> m_UIBtn_Get, m_UIBtn_Refuse, m_UIBtn_Close;
 
@@ -26,6 +27,7 @@ class MissionOfferPop : public PopBase {
  private:
   Ref<KVImage> m_KVImg_Role;
   Ref<KVText> m_KVTxt_Name, m_KVTxt_Des;
+  bool m_IsAnswered = false;
 };
 
 // Adds the setters, which chain and whose callbacks receive the popup: `Pop_X::Open(args)->SetAcceptButtonClick(...)`.

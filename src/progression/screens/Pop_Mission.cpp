@@ -1,6 +1,5 @@
 #include "progression/screens/Pop_Mission.h"
 
-#include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "progression/screens/Group_Achievement.h"
 #include "progression/screens/Group_DailyMission.h"
@@ -39,7 +38,6 @@ void Pop_Mission::RefreshUI(const OpenData&) {
 }
 
 void Pop_Mission::SwitchTab(int index) {
-  MAudioMgr::Instance()->PlaySound(kClickSound);
   openTab = static_cast<EOpenTab>(index);
   RefreshUI();
 }

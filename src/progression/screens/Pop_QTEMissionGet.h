@@ -1,7 +1,12 @@
 #pragma once
 
-#include "minigames/bustour/screens/BusTourOpenArgs.h"
+#include "data/goods/GoodsItem.h"
 #include "progression/screens/MissionOfferPop.h"
+
+struct Pop_QTEMissionGetOpenArgs {
+  std::string m_RoleId, m_MissionCfgId;
+  std::vector<GoodsItem> m_AwardL;
+};
 
 // A visitor's plea for help with a timed game.
 class Pop_QTEMissionGet : public MissionOfferPopOf<Pop_QTEMissionGet> {

@@ -46,6 +46,11 @@ Pop_ChooseAward& Pop_ChooseAward::SetCancelBtn(std::string key, Answer answer) {
   return *this;
 }
 
+Pop_ChooseAward& Pop_ChooseAward::SetOnCloseCallBack(Action<> callback) {
+  m_OnClose = std::move(callback);
+  return *this;
+}
+
 void Pop_ChooseAward::SetCurChoose(size_t index) {
   m_CurSelect = index;
   RefreshUI();
@@ -59,6 +64,11 @@ std::optional<GoodsItem> Pop_ChooseAward::curSelect() const {
 void Pop_ChooseAward::Init(const OpenData&) {
   SetOnClick(m_UIBtn_AD, Bind(this, [this] { m_OnAdBtnClick(this); }));
   SetOnClick(m_UIBtn_Cancel, Bind(this, [this] { m_OnCancelClick(this); }));
+}
+
+void Pop_ChooseAward::OnClosed() {
+  Base::OnClosed();
+  m_OnClose();
 }
 
 void Pop_ChooseAward::RefreshUI(const OpenData&) {

@@ -39,12 +39,15 @@ class Pop_ChooseAward : public PopBase {
   Self& SetWaiteChooseGoods(std::vector<GoodsItem> goods);
   Self& SetAdBtn(std::string key, Answer answer);
   Self& SetCancelBtn(std::string key, Answer answer);
+  // However it was closed.
+  Self& SetOnCloseCallBack(Action<> callback);
   // By its place in the list. Draws at once.
   void SetCurChoose(size_t index);
   std::optional<GoodsItem> curSelect() const;
 
   void Init(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;
+  void OnClosed() override;
 
  private:
   Ref<KVText> m_KVTxt_Des, m_KVTxt_AD, m_KVTxt_Cancel;
@@ -56,4 +59,5 @@ class Pop_ChooseAward : public PopBase {
   std::vector<GoodsItem> m_Goods;
   size_t m_CurSelect = 0;
   Answer m_OnAdBtnClick, m_OnCancelClick;
+  Action<> m_OnClose;
 };

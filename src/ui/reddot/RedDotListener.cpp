@@ -66,6 +66,16 @@ void OnDailyMissionProgress(const OnDMUpdateROPArgs& args) {
   if (args.IsComplete && mission && !mission->HasClaimAward) Mark(Dot::Mission_Task_Complete, true, args.MissionID);
 }
 
+// The observers start before these rules, and a goal that reads a total or a state may be reached right then.
+void MarkGoalsAlreadyReached() {
+  for (const auto& entry : GameDataMgr::_AchievementUserData()->GetList()) {
+    OnAchievementProgress({entry->ID, entry->HasMeetCondition});
+  }
+  for (const auto& mission : GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->GetMissions()) {
+    OnDailyMissionProgress({mission->ID, mission->HasMeetCondition});
+  }
+}
+
 // The hall.
 
 void OnCustomerRelation(const OnCommonStringArgs& args) {
@@ -158,6 +168,7 @@ void OnTourGroupStatus(const OnGeneralArgs& args) {
 
 void RedDotListener::RegistListener() {
   UpdateSecondsCheck();
+  MarkGoalsAlreadyReached();
   MEventCentre::AddListener<OnAchievementProgressUpdateArgs>(MEventType::OnAchievementProgressUpdateArgs,
                                                              &OnAchievementProgress);
   MarkOn(MEventType::OnAchievementClaimAwardArgs, Dot::Mission_Achievement_Complete, false);

@@ -16,11 +16,6 @@ struct Pop_OneLineGameOpenArgs {
   Shared<const TGCfgsItem> m_CurSelectTGCfgsItem;
 };
 
-struct Pop_QTEMissionGetOpenArgs {
-  std::string m_RoleId, m_MissionCfgId;
-  std::vector<GoodsItem> m_AwardL;
-};
-
 struct Pop_QTEFoodOpenArgs {
   std::string m_AwardGoodsID;
   float m_ExtraDur = 0;
