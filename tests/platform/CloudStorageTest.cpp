@@ -5,6 +5,7 @@
 #include "core/net/LocalHttpService.h"
 #include "core/storage/UserData.h"
 #include "core/storage/ZipHelper.h"
+#include "data/save/GameDataSaveHelper.h"
 #include "data/save/SLTools.h"
 #include "platform/cloud/CosAdapter.h"
 #include "platform/cloud/CosMgr.h"
@@ -154,6 +155,17 @@ TEST_F(CloudStorageTest, ARestoreThatFailsMidwayPutsEverythingBack) {
   EXPECT_FALSE(Restore());
   EXPECT_EQ(FileUtil::ReadFile("korvane/db/data.db"), "mine");
   EXPECT_EQ(FileUtil::ReadFile("loose"), "mine");
+}
+
+TEST_F(CloudStorageTest, TheRunningGameDoesNotSaveOverARestore) {
+  FileUtil::WriteFile("archive/db/data.db", "theirs");
+  std::filesystem::create_directories(CosConst::DownloadFolder());
+  ASSERT_TRUE(ZipHelper::_ZipFile(Host::DataDir() / "archive", CosConst::DownloadFile()));
+  GameDataSaveHelper::Start();
+  ASSERT_TRUE(Restore());
+  GameDataSaveHelper::AddDataStr("TempUserData", "{}");
+  GameDataSaveHelper::Flush();
+  EXPECT_EQ(FileUtil::ReadFile("korvane/db/data.db"), "theirs");
 }
 
 using CloudSaveTest = GameTest;

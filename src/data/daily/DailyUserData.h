@@ -18,6 +18,7 @@ class DailyUserData : public BaseUserData {
 
   void AfterLoaded() override;
   void AfterAllLoaded() override { CheckPassDayAfterGameReady(); }
+  void Init() { CheckPassDayAfterGameReady(); }
   void CheckPassDayAfterGameReady();
 
   Shared<DailyMissionUserDataArgs> _DailyMissionUserDataArgs;

@@ -11,4 +11,5 @@ struct SouvenirCfgsItem {
   FIELDS(ID, GoodsId, IsShowGetCond, AwardMoney)
 };
 
+// The souvenirs of the album.
 class SouvenirCfgs : public BaseCfgs<SouvenirCfgsItem> {};

@@ -3,6 +3,8 @@
 #include "core/FileUtil.h"
 #include "core/Log.h"
 #include "core/storage/ZipHelper.h"
+#include "data/save/GameDataSaveHelper.h"
+#include "data/save/UnstoredTexts.h"
 #include "platform/cloud/CosMgr.h"
 
 namespace {
@@ -87,6 +89,7 @@ void ReplaceData(const fs::path& unpacked, Replacement& replacement) {
 
 // Throws when it fails, once the old data is back.
 void MoveIntoPlace(const fs::path& unpacked) {
+  GameDataSaveHelper::Flush();  // Nothing may be writing to the folders meanwhile.
   const fs::path aside = CosConst::WorkFolder() + "/replaced";
   Replacement replacement(aside);
   try {
@@ -95,6 +98,9 @@ void MoveIntoPlace(const fs::path& unpacked) {
     replacement.Undo();
     throw;
   }
+  // Else the running game would write its records over the restored ones. A restart starts the queue again.
+  GameDataSaveHelper::Stop();
+  UnstoredTexts::Forget();
   RemoveQuietly(aside);
   RemoveQuietly(unpacked);
 }
