@@ -10,9 +10,9 @@ namespace {
 using testing::HasSubstr;
 
 // The output of the real program, followed by its verdict.
-std::string Play(const std::string& script) {
+std::string Play(const std::string& script, const std::string& scene = "Showcase") {
   const std::filesystem::path file = Host::DataDir() / "test.play";
-  WriteFileAtomically(file, "scene Showcase\n" + script);
+  WriteFileAtomically(file, fmt::format("scene {}\n{}", scene, script));
   const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "sunny-drive";
   const std::string command = fmt::format("'{}' run '{}' --shots '{}' 2>&1", program.string(), file.string(), Host::DataDir().string());
   FILE* pipe = popen(command.c_str(), "r");
@@ -57,6 +57,16 @@ TEST(Driver, BlocksAndVariablesOutlastARelaunch) {
       end
       print $total)"),
               testing::MatchesRegex("9007199254741015\nchecksum [0-9a-f]{16}\n\\[passed\\]"));
+}
+
+TEST(Driver, OneSeedPlaysTheSameGameTwice) {
+  const auto playFiveMinutes = [] {
+    const auto steps = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/../tests/play/steps";
+    const std::string output = Play(fmt::format("include \"{}/new-game.play\"\nplay-until 5", steps.string()), "Main");
+    EXPECT_THAT(output, testing::EndsWith("[passed]"));
+    return output.substr(std::min(output.rfind("checksum"), output.size()));
+  };
+  EXPECT_EQ(playFiveMinutes(), playFiveMinutes());
 }
 
 struct Item {

@@ -28,6 +28,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "ui/screens/ComesLater.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {
@@ -158,10 +159,12 @@ Routine JumpToStation(DefaultJump) {
 
 Routine JumpToRecruitGuide(DefaultJump) {
   NotBuilt("FBtn_TourGuide.ClickInvoke, then the hand at Pop_TGMap.m_UIBtn_Recruit");
+  ShowComesLater();
   co_return;
 }
 
 Routine JumpToUpgradeGuide(DefaultJump request) {
+  ShowComesLater();
   const std::string id = request.GetMainJumpValue();
   if (id.empty()) co_return NotBuilt("FBtn_TourGuide.ClickInvoke, then the hand at Pop_TGMap's lowest recruited guide");
   const auto guide = GameDataMgr::TGCfgs()->GetConfig(id);

@@ -5,6 +5,7 @@
 #include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "ui/screens/ComesLater.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ JumpAction::JumpAction(EJumpType type, Function function) { Actions()[type] = fu
 void JumpHelper::Jump(const IUIJump& request, bool showMsg) {
   if (!CheckCanJump(request, showMsg)) return;
   const auto action = Actions().find(*TypeOf(request));
-  if (action == Actions().end()) return NotBuilt("发现未实现的枚举跳转方法  " + request.GetJumpType() + "  ");
+  if (action == Actions().end()) {
+    NotBuilt("发现未实现的枚举跳转方法  " + request.GetJumpType() + "  ");
+    return ShowComesLater();
+  }
 
   const RoutineHandle jump =
       DelayCallAction::Instance()->StartRoutine(action->second(DefaultJump(action->first, request.GetJumpValues())));

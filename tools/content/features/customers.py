@@ -3,7 +3,7 @@
 from cast import add_role
 from features.world import ROUTE_COUNT, route_id
 from rows import (CONTRACT, DIAMOND, LEAFLET, MONEY, NOTES, PAINT, TIMBER, agency_level, facility_level, goods,
-                  signed_routes, strings, world_map_open)
+                  signed_routes, strings)
 
 # The last band never ends: a customer who reached its end would stop coming.
 FRIENDSHIP_STARTS = (0, 60, 300, 1200, 2_000_000_000)
@@ -37,7 +37,7 @@ SPECIALS = [
     ("SpeCus_3", 2, facility_level("Outside_Sign"), 6, (10, 600),
      ("Moustache_Light", "Hat_Top_Purple_Grey", "Suit_Purple", "Purple", "", "MoneyBag")),
     # Guide master: goods, count formula and its arguments.
-    ("SpeCus_4", 3, world_map_open(), 4, (NOTES, "AAddBMultFindRoute", 30, 6),
+    ("SpeCus_4", 3, signed_routes(2), 4, (NOTES, "AAddBMultFindRoute", 30, 6),
      ("Old_Brown", "Hat_Graduate_Black_Grey", "Guide_Red", "Grey", "Map")),
     # Contract master: the same.
     ("SpeCus_5", 8, signed_routes(10), 4, (CONTRACT, "AAddBMultFindRoute", 10, 1),

@@ -2,7 +2,7 @@
 
 from cast import add_role
 from rows import (DIAMOND, LEAFLET, MONEY, NOTES, PAINT, TICKET, TIMBER, agency_level, facility_level, goods, income,
-                  world_map_open)
+                  signed_routes)
 
 # id, from when, what is asked, what is given
 FAVOURS = [
@@ -19,7 +19,7 @@ AGENTS = [
      [("SchoolTrip", 300, [income(4, 900), goods(TIMBER, 2)]), ("Exchange", 900, [income(8, 1800), goods(PAINT, 2)])]),
     ("Agent_2", agency_level(3), ("Beard_Tan", "Hat_Beret_Black_Black", "Stripes_Navy", "Black", "Megaphone"),
      [("Location", 1200, [income(12, 4000), goods(PAINT, 3)]), ("Premiere", 1800, [goods(DIAMOND, 25)])]),
-    ("Agent_3", world_map_open(), ("Grin_Dark", "Hat_Cap_Blue_Black", "Hoodie_Red", "Bare", "", "Bag_Blue"),
+    ("Agent_3", signed_routes(2), ("Grin_Dark", "Hat_Cap_Blue_Black", "Hoodie_Red", "Bare", "", "Bag_Blue"),
      [("AwayGame", 1800, [goods(NOTES, 80), goods(TIMBER, 4)]), ("Camp", 3600, [income(30, 15000), goods(DIAMOND, 15)])]),
 ]
 

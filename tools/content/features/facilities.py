@@ -14,8 +14,8 @@ MATERIALS = {4: [goods(TIMBER, 2), goods(PAINT, 1)], 7: [goods(TIMBER, 6), goods
 FIRST_CUP_STATION_LEVEL = 5
 
 # Minutes in which a first level's online orders repay its price; each further level takes longer.
-PAYBACK_MINUTES = 9
-PAYBACK_GROWTH = 1.55
+PAYBACK_MINUTES = 17
+PAYBACK_GROWTH = 1.7
 ONLINE_ORDER_MINUTES_KEPT = 60
 
 
@@ -34,12 +34,12 @@ def online_orders(level, price):
 
 def new_desk(level, price):
     """A desk first draws more customers; its later levels take bookings by phone."""
-    return [effect("SubSignCusIntv", 0.7)] if level == 1 else online_orders(level, price)
+    return [effect("SubSignCusIntv", 1.2)] if level == 1 else online_orders(level, price)
 
 
 def shop(wares, first_sale, seconds):
     def effects(level, price):
-        sale = effect(f"AddPerCusConsum{wares}", first_sale if level == 1 else nice(first_sale * 0.3 * 1.7 ** (level - 1)))
+        sale = effect(f"AddPerCusConsum{wares}", first_sale if level == 1 else nice(first_sale * 0.4 * 1.6 ** (level - 1)))
         return [sale, effect(f"AddConsum{wares}Dur", seconds)] if level == 1 else [sale]
     return effects
 
@@ -67,27 +67,27 @@ FACILITIES = [
     Facility("Hall_Desk1", 1, 70, (online_orders,), default=True),
     Facility("Hall_Plant", 1, 50, (online_orders,)),
     desk(2, 1, 240),
-    Facility("Hall_Trash", 1, 160, (online_orders,), opens_feature=True),
-    Facility("Hall_DrinkShop", 1, 450, (shop("Drink", 30, 5),)),
+    Facility("Hall_Trash", 1, 280, (online_orders,), needs=(facility_level("Hall_Desk2"),), opens_feature=True),
+    Facility("Hall_DrinkShop", 1, 450, (shop("Drink", 40, 5),)),
     Facility("Hall_Floor", 1, 130, (online_orders, each("AddNormalCusHallMoveSpeed", 0.03)), default=True),
     Facility("Hall_Carpet", 2, 650, (online_orders,)),
     desk(3, 2, 1000),
-    Facility("Hall_FoodShop", 2, 1600, (shop("Food", 70, 7),)),
+    Facility("Hall_FoodShop", 2, 1600, (shop("Food", 100, 7),)),
     Facility("Hall_Aircon", 3, 2400, (online_orders, each("AddSignSucCusConsumePCT", 400))),
     desk(4, 3, 3200),
-    Facility("Hall_EquipShop", 3, 4500, (shop("Equip", 150, 9),)),
+    Facility("Hall_EquipShop", 3, 4500, (shop("Equip", 220, 9),)),
     Facility("Hall_Bookcase", 3, 16000, (online_orders,), needs=(facility_level("Hall_EquipShop"),),
              opens_feature=True),
     desk(5, 4, 15000),
     desk(6, 6, 60000),
     Facility("Outside_TravelWall1", 1, 220, (online_orders,), default=True),
     Facility("Outside_OutsideCarpet", 1, 100, (online_orders,)),
-    Facility("Outside_Sign", 1, 360, (each("SubSignCusIntv", 0.5),), opens_feature=True),
+    Facility("Outside_Sign", 1, 360, (first_then("SubSignCusIntv", 1.5, 0.25),), opens_feature=True),
     Facility("Outside_TravelDoor", 1, 150, (first_then("AddOutsideQueueLimit", 0, 1), online_orders), default=True),
     Facility("Outside_Road", 1, 120, (each("SubSpawnWanderCusIntv", 0.2), online_orders), default=True),
     Facility("Outside_Mailbox", 1, 110, (each("AddLeafletLimit", 1), online_orders), default=True),
     Facility("Outside_Sunshade", 2, 800, (online_orders, each("AddSubNatureConsumIntv", 1))),
-    Facility("Outside_AdsBoard", 2, 1300, (each("SubSignCusIntv", 0.4), online_orders)),
+    Facility("Outside_AdsBoard", 2, 1300, (first_then("SubSignCusIntv", 1, 0.2), online_orders)),
     Facility("Outside_CampingStarting", 3, 2800, (each("AddLeafletLimit", 2), online_orders), slot="Publicity"),
     Facility("Outside_Station", 4, 20000, (first_then("AddVehicleCusNumLimit", 6, 2),),
              needs=(world_map_open(), signed_routes(DISPATCH_ROUTES)), opens_feature=True),

@@ -13,11 +13,11 @@ DISPATCHING = ("NeedSignSpotCount", 7)
 # One offer of each slot is drawn per day: goods, price, times a day, when it may be drawn.
 DAILY_SLOTS = [
     [(goods(DIAMOND, 10), FREE, 2, ALWAYS)],
-    [(income(10, 800), FREE, 2, ALWAYS)],
+    [(income(3, 800), FREE, 2, ALWAYS)],
     [(goods(TIMBER, 2), (MONEY, 900), 10, ALWAYS)],
     [(goods(PAINT, 1), (MONEY, 700), 10, ALWAYS)],
     [(goods(LEAFLET, 10), (DIAMOND, 5), 3, ALWAYS), (goods(NOTES, 60), (DIAMOND, 20), 3, EXPLORING)],
-    [(income(30, 3000), (DIAMOND, 30), 3, ALWAYS), (goods(CONTRACT, 20), (DIAMOND, 30), 3, DISPATCHING)],
+    [(income(8, 3000), (DIAMOND, 30), 3, ALWAYS), (goods(CONTRACT, 20), (DIAMOND, 30), 3, DISPATCHING)],
 ]
 GUIDE_SLOTS = [
     [(goods(badge(guide), 5), (POPULARITY, 40), 2, ALWAYS) for guide in guides_of(1) + guides_of(2)],

@@ -1,5 +1,6 @@
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
 
+#include "app/UIMgr.h"
 #include "app/hud/FBtn_Money.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
@@ -38,7 +39,9 @@ void Slot_ViewHall_Till::GetAward() {
   int64_t amount = 0;
   GameDataMgr::_ViewEquipUserData()->GetAward(slotID, amount);
   const auto purse = FBtn_Money::Instance();
-  if (amount > 0 && purse && ScenesNavigation::IsFocused(EGameView::View_Hall)) {
+  // Staff go on collecting behind a popup, and the coins would fly across it.
+  const bool isInSight = ScenesNavigation::IsFocused(EGameView::View_Hall) && !UIMgr::Instance()->HaveAnyPop();
+  if (amount > 0 && purse && isInSight) {
     purse->FlyMoneyToUI(amount, m_EarnPoint->node()->Position());
   }
   m_EarnPoint->RefreshEarnPoint();

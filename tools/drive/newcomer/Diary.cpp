@@ -1,0 +1,62 @@
+#include "drive/newcomer/Diary.h"
+
+#include "progression/model/ActionCondDataHelper.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/Bag.h"
+#include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/model/AffectUserData.h"
+#include "hall/model/ViewEquipUserData.h"
+#include "progression/model/TutorialMissionUserData.h"
+
+namespace {
+
+constexpr const char* kFeatures[] = {SysID::FBtn_Ass,     SysID::SpawnGarbage, SysID::DoubleFunc,
+                                     SysID::FBtn_Mission, SysID::FBtn_Shop,    SysID::FBtn_Spot};
+
+bool IsMoneyOnADesk() {
+  return std::ranges::any_of(GameDataMgr::_ViewEquipUserData()->equipDataL(),
+                             [](const auto& facility) { return facility->moneyAmount() > 0; });
+}
+
+}  // namespace
+
+void Diary::Observe() {
+  if (m_Start < 0) m_Start = Time::UnscaledNow();
+  now = std::llround(Time::UnscaledNow() - m_Start);
+
+  onlineIncome = ActionCondDataHelper::totalTakeNetMoney.Get();
+  otherIncome = ActionCondDataHelper::totalEarnMoney.Get() - onlineIncome;
+  if (firstPayment < 0 && IsMoneyOnADesk()) {
+    firstPayment = now;
+    Print("first payment");
+  }
+  for (const char* feature : kFeatures) {
+    if (unlocked.contains(feature) || !SystemUnlockHelper::CheckIsUnlock(feature)) continue;
+    unlocked[feature] = now;
+    Print(fmt::format("unlocked {}", feature));
+  }
+
+  longestWaitToBuy = std::max(longestWaitToBuy, now - lastPurchase);
+  longestGoal = std::max(longestGoal, now - lastGoal);
+  if (const int order = GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder; order != goal) {
+    goal = order;
+    lastGoal = now;
+    Print(fmt::format("goal {}", goal));
+  }
+}
+
+void Diary::NotePurchase(const std::string& id, int64_t level, int64_t price) {
+  Observe();
+  ++purchases;
+  lastPurchase = now;
+  Print(fmt::format("bought {} {} for {}", id, level, price));
+}
+
+void Diary::PrintBalance() const {
+  Print(fmt::format("{} coins; earned {} online and {} otherwise; {} customers; score {}", Bag::Money()->Count(),
+                    onlineIncome, otherIncome,
+                    ActionCondDataHelper::totalReceptionCusCount.Get(),
+                    GameDataMgr::_AffectUserData()->mainTAScore()));
+}
+
+void Diary::Print(const std::string& event) const { fmt::print("{:2}:{:02} {}\n", now / 60, now % 60, event); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflection/Value.h"
+
+// How the newcomer's game went, for scripts to judge its pace by. Times are seconds of play.
+struct Diary {
+  // Takes down what has changed since the last call.
+  void Observe();
+  void NotePurchase(const std::string& id, int64_t level, int64_t price);
+  void PrintBalance() const;
+
+  int64_t now = 0;
+  int64_t firstPayment = -1;
+  int64_t purchases = 0, lastPurchase = 0, longestWaitToBuy = 0;
+  int64_t goal = 0, lastGoal = 0, longestGoal = 0;
+  int64_t onlineIncome = 0, otherIncome = 0;
+  OrderedMap<std::string, int64_t> unlocked;
+  FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, unlocked)
+
+ private:
+  void Print(const std::string& event) const;
+
+  double m_Start = -1;
+};

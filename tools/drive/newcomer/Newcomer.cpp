@@ -1,0 +1,185 @@
+#include "drive/newcomer/Newcomer.h"
+
+#include "data/GameDataMgr.h"
+#include "data/goods/Bag.h"
+#include "drive/Driver.h"
+#include "drive/FollowTutorial.h"
+#include "drive/ScreenProbe.h"
+#include "drive/StateView.h"
+#include "drive/script/ScriptCommand.h"
+#include "progression/model/TutorialMissionCfgs.h"
+#include "progression/model/TutorialMissionUserData.h"
+#include "tutorials/GuideManager.h"
+#include "ui/scene/ScenesNavigation.h"
+#include "ui/screens/PopMgr.h"
+
+namespace {
+
+constexpr double kSecondsPerMove = 0.8, kReadingSeconds = 2.5;
+constexpr int64_t kLongestPopupSeconds = 60, kMissionCheckSeconds = 180, kVisitorPauseSeconds = 30;
+constexpr int64_t kLongShiftSeconds = 40, kShortShiftSeconds = 15;
+// While saving up for a goal, only what costs less than this share of it is bought on the side.
+constexpr double kPocketMoneyShare = 0.3;
+
+// What is tapped in a popup if it can be, before the popup is closed.
+const std::map<std::string, std::vector<std::string>> kAnswers = {
+    {"Pop_GetOnlineOrder", {"Pop_GetOnlineOrder.m_UIBtn_Get"}},
+    {"Pop_Mission", {"Sol_DailyMission.m_UIBtn_Get", "Sol_Achievement.m_UIBtn_Get", "Sol_SpecialMission.m_UIBtn_Get"}},
+    {"Pop_NewCusCome", {"Pop_NewCusCome.m_UIBtn_GetAward"}},
+    {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
+    {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next"}},
+};
+
+bool IsAnyPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
+
+std::string TopPopup() {
+  const std::vector<Ref<Node>> screens = ScreenProbe().OpenScreens();
+  const auto top = std::find_if(screens.rbegin(), screens.rend(),
+                                [](const Ref<Node>& screen) { return screen->Name().starts_with("Pop_"); });
+  return top == screens.rend() ? "" : (*top)->Name();
+}
+
+// Where the Go button of the current goal leads: its kind, and the facility or assistant if it names one.
+std::pair<std::string, std::string> GoalJump() {
+  const int order = GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder;
+  const auto goal = GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(order);
+  if (!goal) return {};
+  return {goal->GetJumpType(), goal->GetMainJumpValue()};
+}
+
+Diary diary;
+
+const StateProvider kDiary(StateProvider::Live, [](const StateProvider::Offer& offer) { offer("Diary", ValueOf(diary)); });
+
+// `play-until MINUTE`
+const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
+  Newcomer(driver, diary).PlayUntil(std::llround(words.TakeNumber("the minute") * 60));
+});
+
+}  // namespace
+
+void Newcomer::PlayUntil(int64_t secondOfPlay) {
+  m_InViewSince = m_Diary.now;
+  for (m_Diary.Observe(); m_Diary.now < secondOfPlay || IsAnyPopupOpen(); m_Diary.Observe()) {
+    MakeMove();
+    m_Driver.Wait(kSecondsPerMove);
+  }
+  m_Diary.PrintBalance();
+}
+
+void Newcomer::MakeMove() {
+  if (GuideManager::Instance()->IsGuiding()) {
+    m_Driver.Wait(kReadingSeconds);
+    MakeTutorialMove(m_Driver);
+    return;
+  }
+  if (AnswerPopup() || ClaimGoal() || Shop() || ClaimMissions()) return;
+  IsInHall() ? WorkInHall() : WorkInStreet();
+}
+
+bool Newcomer::AnswerPopup() {
+  const std::string popup = IsAnyPopupOpen() ? TopPopup() : "";
+  const bool isNew = std::exchange(m_Popup, popup) != popup;
+  if (popup.empty()) return false;
+  if (isNew) m_PopupSince = m_Diary.now;
+  if (m_Diary.now - m_PopupSince > kLongestPopupSeconds) throw DriveFailure(popup + " does not go away");
+
+  const auto answers = kAnswers.find(popup);
+  if (answers != kAnswers.end() && TapAny(answers->second)) return true;
+  TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"}) || TapAny({popup + ".m_UIBtn_Close"});
+  return true;
+}
+
+bool Newcomer::ClaimGoal() {
+  const auto goals = GameDataMgr::_TutorialMissionUserData();
+  return goals->HasMission() && goals->HasDone() && TapThrough({"FBtn_TutorialMission", "Pop_TutorialMission._ButtonGet"});
+}
+
+// Looks behind the red dot of the missions button now and then.
+bool Newcomer::ClaimMissions() {
+  if (m_Diary.now < m_NextMissionCheck || !m_Diary.unlocked.contains("FBtn_Mission")) return false;
+  m_NextMissionCheck = m_Diary.now + kMissionCheckSeconds;
+  if (!TapThrough({"FBtn_Mission"})) return false;
+  for (const char* tab : {"DailyTab", "AchievementTab", "SpecialTab"}) {
+    TapThrough({tab});
+    while (TapAny(kAnswers.at("Pop_Mission"))) {
+      m_Driver.Wait(kSecondsPerMove);
+      TapThrough({"Pop_AwardGetTip/Collect"});
+    }
+  }
+  return true;
+}
+
+bool Newcomer::Shop() {
+  const std::vector<Purchase> purchases = Purchase::OnOffer();
+  const auto goal = std::ranges::find(purchases, GoalJump().second, &Purchase::id);
+  const bool isSaving = goal != purchases.end();
+  if (isSaving && goal->offer.IsAffordable()) {
+    if (TapThrough({"FBtn_TutorialMission", "Pop_TutorialMission._ButtonGo"})) Buy(*goal);
+    return true;
+  }
+  const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
+  if (cheapest == purchases.end()) return false;
+  if (isSaving && static_cast<double>(cheapest->offer.price) > static_cast<double>(goal->offer.price) * kPocketMoneyShare) return false;
+  OpenFromList(*cheapest);
+  return true;
+}
+
+void Newcomer::OpenFromList(const Purchase& purchase) {
+  const bool isStaff = purchase.shelf == Purchase::Staff;
+  if (isStaff && !IsInHall()) return ChangeView();
+  const char* tab = purchase.shelf == Purchase::Hall ? "HallTab" : "StreetTab";
+  if (!(isStaff ? TapThrough({"FBtn_Ass"}) : TapThrough({"FBtn_ViewEquip", tab}))) return;
+  if (TopPopup() != (isStaff ? "Pop_AssMgrList" : "Pop_EquipMgrList")) return;
+  m_Driver.Tap(fmt::format("{}[{}]", isStaff ? "Sol_AssMgrListCell" : "Sol_EquipMgrListCell", purchase.card));
+  m_Driver.Wait(kSecondsPerMove);
+  Buy(purchase);
+}
+
+void Newcomer::Buy(const Purchase& purchase) {
+  if (!TapThrough({purchase.shelf == Purchase::Staff ? "Pop_AssistantDetails/Buy" : "Pop_ViewEquipDetails/Buy"})) return;
+  const bool isStillOnOffer = std::ranges::any_of(Purchase::OnOffer(), [&](const Purchase& each) {
+    return each.id == purchase.id && each.offer.level == purchase.offer.level;
+  });
+  if (isStillOnOffer) throw DriveFailure(purchase.id + " was affordable, but tapping its button did not buy it");
+  m_Diary.NotePurchase(purchase.id, purchase.offer.level, purchase.offer.price);
+}
+
+void Newcomer::WorkInHall() {
+  if (TapAny({"SpeCus_6/TapArea", "SignBubble", "Coins", "Hall_Garbage", "OnlineOrder/Orders"}) || HearVisitor()) return;
+  if (m_Diary.now - m_InViewSince > kLongShiftSeconds) ChangeView();
+}
+
+void Newcomer::WorkInStreet() {
+  const bool isGoalHere = GoalJump().first == "JumpToSendFlyer";
+  if (m_Diary.now - m_InViewSince > (isGoalHere ? kLongShiftSeconds : kShortShiftSeconds)) return ChangeView();
+  if (TapAny({"SpeCus_2/TapArea", "PointsBubble"}) || HearVisitor()) return;
+  if (m_Driver.Holds("visible NewMailTip") && TapThrough({"MailSelect", "Pop_MailBox/ClaimAll"})) return;
+  if (Bag::GetGoods(GoodsID::ID_Leaflet)->Count() == 0) return ChangeView();
+  TapAny({"TapArea"});
+}
+
+// Not over and over: a visitor who was put off keeps the bubble.
+bool Newcomer::HearVisitor() {
+  if (m_Diary.now < m_NextVisitor || !TapAny({"ExclamationBubble"})) return false;
+  m_NextVisitor = m_Diary.now + kVisitorPauseSeconds;
+  return true;
+}
+
+void Newcomer::ChangeView() {
+  if (TapAny({IsInHall() ? "FBtn_OutSide" : "FBtn_GoHallScene"})) m_InViewSince = m_Diary.now;
+}
+
+bool Newcomer::TapAny(const std::vector<std::string>& targets) {
+  return std::ranges::any_of(targets, [&](const std::string& target) { return m_Driver.TryTap(target); });
+}
+
+bool Newcomer::TapThrough(const std::vector<std::string>& targets) {
+  for (const std::string& target : targets) {
+    if (!m_Driver.TryTap(target)) return false;
+    m_Driver.Wait(kSecondsPerMove);
+  }
+  return true;
+}
+
+bool Newcomer::IsInHall() const { return ScenesNavigation::IsFocused(EGameView::View_Hall); }
