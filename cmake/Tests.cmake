@@ -23,4 +23,7 @@ foreach(language English Chinese)
            COMMAND sunny-drive gallery ${CMAKE_BINARY_DIR}/gallery/${language} --lang ${language})
 endforeach()
 
+add_test(NAME bench COMMAND sunny-drive bench --length quick)
+add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real-window.sh ${CMAKE_BINARY_DIR})
+
 add_test(NAME content COMMAND sunny-drive check-content)

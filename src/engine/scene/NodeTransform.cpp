@@ -21,7 +21,9 @@ Vector2 Node::AnchorPoint() const {
 Vector3 Node::LocalPosition() const { return {AnchorPoint() + m_AnchoredPosition, m_Depth}; }
 
 void Node::SetLocalPosition(Vector3 position) {
-  m_AnchoredPosition = Vector2(position) - AnchorPoint();
+  const Vector2 anchored = Vector2(position) - AnchorPoint();
+  if (anchored == m_AnchoredPosition && position.z == m_Depth) return;
+  m_AnchoredPosition = anchored;
   m_Depth = position.z;
   InvalidateWorld();
 }
@@ -32,6 +34,7 @@ void Node::SetLocalRotation(float degrees) {
 }
 
 void Node::SetLocalScale(Vector3 scale) {
+  if (scale == m_Scale) return;
   m_Scale = scale;
   InvalidateWorld();
 }

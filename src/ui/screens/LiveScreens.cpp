@@ -96,6 +96,7 @@ int LiveScreens::ActiveCount() const {
 }
 
 void LiveScreens::Announce(const Ref<UIBase>& screen, bool opened) {
+  if (opened) LogInfo("Opened " + screen->uiName);
   MEventCentre::Broadcast(MEventType::OnUIChangedArgs, OnUIChangedArgs{screen, opened ? 1 : 0});
 }
 

@@ -61,8 +61,7 @@ int RunGallery(const DriveOptions& given) {
   EnterGalleryState(driver);
 
   int passed = 0, failed = 0;
-  std::ranges::sort(Entries(), {}, &GalleryEntry::name);
-  for (const GalleryEntry* entry : Entries()) {
+  for (const GalleryEntry* entry : GalleryEntry::All()) {
     if (entry->name.find(only) == std::string::npos) continue;
     const ChildResult result = RunInChildProcess([&] { return TakePicture(*entry, driver, coveredFile); });
     if (result.signal != 0) fmt::print("{}: crashed\n", entry->name);
@@ -86,4 +85,9 @@ const Subcommand kGallery("gallery", "Opens every screen, inspects it and writes
 GalleryEntry::GalleryEntry(std::string name, std::function<void(Driver&)> stage)
     : name(std::move(name)), stage(std::move(stage)) {
   Entries().push_back(this);
+}
+
+const std::vector<const GalleryEntry*>& GalleryEntry::All() {
+  std::ranges::sort(Entries(), {}, &GalleryEntry::name);
+  return Entries();
 }

@@ -15,6 +15,9 @@
 struct GalleryEntry {
   GalleryEntry(std::string name, std::function<void(Driver&)> stage);
 
+  // By name.
+  static const std::vector<const GalleryEntry*>& All();
+
   std::string name;
   std::function<void(Driver&)> stage;
 };

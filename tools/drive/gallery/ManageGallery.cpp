@@ -24,14 +24,18 @@ namespace {
 
 void SetMoney(int64_t amount) { GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Money, amount); }
 
-void Order(const std::string& facility, int level) { GameDataMgr::_ViewEquipUserData()->UpLvEquip(facility, level, true); }
+void Order(const std::string& facility, int level) {
+  GameDataMgr::_ViewEquipUserData()->UpLvEquip(facility, level, true);
+}
 
 void Install(const std::string& facility, int level) {
   Order(facility, level);
   GameDataMgr::_ViewEquipUserData()->SetEquipDeliverTime(facility, 0);
 }
 
-void Hire(const std::string& assistant, int level) { GameDataMgr::_AssistantUserData()->UpLvAssistant(assistant, level); }
+void Hire(const std::string& assistant, int level) {
+  GameDataMgr::_AssistantUserData()->UpLvAssistant(assistant, level);
+}
 
 void Meet(const std::string& customer) {
   GameDataMgr::_CustomerUserData()->AddNewCus(customer);
@@ -94,6 +98,8 @@ const GalleryEntry kVisitor("Pop_NewCusCome_Special", [](Driver&) {
 });
 
 const GalleryEntry kFriendship("Pop_CusLvUp", [](Driver& driver) {
+  Meet("Cus_1");
+  GameDataMgr::_CustomerUserData()->GetDataById("Cus_1")->SetLikability(0);
   GameDataMgr::_CustomerUserData()->SetCusLikability("Cus_1", 90);
   driver.Wait(2);
 });

@@ -69,11 +69,18 @@ const ScriptCommand kLet("let", [](Driver& driver, Words& words) {
 const ScriptCommand kPrint("print", [](Driver& driver, Words& words) {
   const std::string first = words.Peek();
   const bool isWholeRecord = !words.NextIsQuoted() && words.Peek(1).empty() && !first.starts_with('$');
-  const std::string value = isWholeRecord ? StateView::Read(words.Take("the path")) : ParseExpression(words, driver.variables)();
+  const std::string value =
+      isWholeRecord ? StateView::Read(words.Take("the path")) : ParseExpression(words, driver.variables)();
   fmt::print("{}{}\n", isWholeRecord ? first + " = " : "", value);
 });
 
 const ScriptCommand kLook("look", [](Driver& driver, Words&) { fmt::print("{}", driver.Look()); });
+
+const ScriptCommand kLocate("locate", [](Driver& driver, Words& words) {
+  const TapTarget target = TapTarget::Parse(words);
+  const Vector2 point = driver.Reach(target);
+  fmt::print("{} at {:.0f} {:.0f}\n", target.Name(), point.x, point.y);
+});
 
 const ScriptCommand kShot("shot", [](Driver& driver, Words& words) {
   fmt::print("wrote {}\n", driver.Shot(words.Take("the file")).string());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "drive/Driver.h"
+
+// The benchmarks of `sunny-drive bench`. Each has a process to itself, whose Host is started, and prints its figures.
+// A quick one does the same for a moment only, to show that it still works.
+namespace Benchmark {
+
+void Logic100(Driver& driver, bool quick);
+void Logic400(Driver& driver, bool quick);
+void Draw(Driver& driver, bool quick);
+void Popups(Driver& driver, bool quick);
+// Leaves the save that Start loads.
+void Memory(Driver& driver, bool quick);
+void Start(Driver& driver, bool quick);
+
+// The processor time of this process so far. Unlike the wall clock, it leaves out what else the machine is doing.
+double CpuMilliseconds();
+double MillisecondsOf(const std::function<void()>& work);
+void Report(std::string_view name, double value);
+
+// One frame, as a window of 540 x 960 pixels would draw it.
+void DrawFrame();
+
+}  // namespace Benchmark
