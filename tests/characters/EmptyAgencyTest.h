@@ -5,8 +5,8 @@
 #include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "support/GameTest.h"
 
 // The running game with nobody in it but the customers that a test sends.

@@ -6,7 +6,7 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "support/GameTest.h"
 
 // The running game on an empty street, to which nobody comes by themselves.

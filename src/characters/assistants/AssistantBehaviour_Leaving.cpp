@@ -2,8 +2,8 @@
 
 #include "core/views/ViewMgr.h"
 #include "engine/animation/Animator.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 
 REGISTER(AssistantBehaviour_ExitTravelHall)
 REGISTER(AssistantBehaviour_GetOffWorkEntryTravelBuild)

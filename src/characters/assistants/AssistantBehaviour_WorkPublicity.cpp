@@ -8,8 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hall/model/AffectUserData.h"
-#include "hall/scene/Slot_ViewMain_Publicity.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_Publicity.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 
 REGISTER(AssistantBehaviour_WorkPublicity)
 

@@ -13,10 +13,10 @@
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/scene/ICanBeingHit.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
-#include "hall/scene/View_Main.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/View_Main.h"
 #include "progression/observers/GameObserverMgr.h"
 
 REGISTER(AssistantBehaviour_WorkSecurity)

@@ -4,8 +4,8 @@
 #include "core/Log.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 
 REGISTER(CustomerBehaviour_EnterTravelBuild)
 
@@ -28,9 +28,12 @@ void CustomerBehaviour_EnterTravelBuild::SetBaseMoveSpeed() {
 void CustomerBehaviour_EnterTravelBuild::ShowSourceBubble() {
   const Ref<Emoji_Bubbles>& mood = m_Customer->emojiBubbleNode();
   switch (m_Customer->customerArgs->m_Source) {
-    case ECusSource::Publicity: return mood->ShowAdvertisingBubble();
-    case ECusSource::Tiktok: return mood->ShowTiktokBubble();
-    case ECusSource::None: return mood->ShowLoveBubble();
+    case ECusSource::Publicity:
+      return mood->ShowAdvertisingBubble();
+    case ECusSource::Tiktok:
+      return mood->ShowTiktokBubble();
+    case ECusSource::None:
+      return mood->ShowLoveBubble();
   }
 }
 

@@ -1,8 +1,8 @@
 #include "characters/customers/CustomerBehaviour_StoryChat.h"
 
-#include "progression/screens/Pop_Story.h"
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "progression/screens/Pop_Story.h"
 
 REGISTER(CustomerBehaviour_StoryChat)
 

@@ -7,11 +7,11 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/SpecCustomerCfgs.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
-#include "hall/scene/View_Main.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/hall/View_Hall.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/View_Main.h"
 #include "progression/model/StoryChatCfgs.h"
 
 namespace {

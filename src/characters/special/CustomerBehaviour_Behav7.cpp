@@ -11,8 +11,8 @@
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "data/GameSettings.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
 
 REGISTER(CustomerBehaviour_Behav7)
@@ -122,7 +122,8 @@ void CustomerBehaviour_Behav7::Boast() {
 void CustomerBehaviour_Behav7::RecruitQueueCus() {
   const auto door = Slot_ViewMain_TravelDoor::Find();
   if (!door) return;
-  auto queue = Candidates<CustomerBehaviour_EnterTravelBuild>(_Cast<CustomerNode>(door->customerDeal()->GetInUseUser()));
+  auto queue =
+      Candidates<CustomerBehaviour_EnterTravelBuild>(_Cast<CustomerNode>(door->customerDeal()->GetInUseUser()));
   Tools::RandomSortList(queue);
   int lured = 0;
   for (const auto& victim : queue) {

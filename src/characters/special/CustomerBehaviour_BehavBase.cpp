@@ -7,9 +7,9 @@
 #include "core/Log.h"
 #include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
-#include "hall/scene/View_Main.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/View_Main.h"
 
 REGISTER(CustomerBehaviour_BehavBase)
 

@@ -5,7 +5,7 @@
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 

@@ -13,7 +13,7 @@
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/SpecCustomerCfgs.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(SpecialCustomerObserver)

@@ -5,7 +5,7 @@
 #include "data/GameSettings.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/HallRules.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(HallAdDoubleSpeedObserver)

@@ -2,11 +2,11 @@
 
 #include "core/Collections.h"
 #include "core/Log.h"
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/StoryChatCfgs.h"
 

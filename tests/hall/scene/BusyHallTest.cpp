@@ -7,7 +7,7 @@
 #include "core/TimerMgr.h"
 #include "engine/tween/Tween.h"
 #include "hall/model/HallRules.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "support/HallTest.h"
 #include "ui/screens/PopMgr.h"
@@ -43,7 +43,8 @@ class BusyHallTest : public HallTest {
   // As a player who never runs out of leaflets would.
   static void KeepTheDoorBusy() {
     for (int i = 0; i < 2 && !Slot_ViewMain_TravelDoor::Find()->customerDeal()->CheckQueueUserIsMax(); ++i) {
-      GameFactoryMgr::CustomerFactory->SpawnTravelCus_Main(GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus()->ID);
+      GameFactoryMgr::CustomerFactory->SpawnTravelCus_Main(
+          GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus()->ID);
     }
   }
 

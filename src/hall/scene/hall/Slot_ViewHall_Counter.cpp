@@ -5,11 +5,11 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "hall/model/AffectUserData.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/hall/HallStaff.h"
 #include "hall/scene/hall/NewCusComeQueue.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 
 REGISTER(Slot_ViewHall_Counter_CustomerDeal)
 REGISTER(Slot_ViewHall_Counter_AssistantDeal)

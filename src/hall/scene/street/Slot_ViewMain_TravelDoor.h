@@ -2,7 +2,7 @@
 
 #include "hall/scene/BaseUsableSlotDeal.h"
 #include "hall/scene/IUsableSlot.h"
-#include "hall/scene/Slot_ViewMain.h"
+#include "hall/scene/street/Slot_ViewMain.h"
 
 class Slot_ViewMain_TravelDoor;
 

@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_Publicity.h"
+#include "hall/scene/street/Slot_ViewMain_Publicity.h"
 
 #include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
@@ -7,8 +7,8 @@
 #include "data/GameDataMgr.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
-#include "hall/scene/View_Main.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/View_Main.h"
 
 REGISTER(Slot_ViewMain_Publicity)
 

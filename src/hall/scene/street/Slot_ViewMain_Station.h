@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hall/scene/Slot_ViewMain.h"
+#include "hall/scene/street/Slot_ViewMain.h"
 
 // The bus station. Its board is padlocked until the station can be bought.
 class Slot_ViewMain_Station : public Slot_ViewMain_Ins {

@@ -1,5 +1,5 @@
 #include "hall/model/AffectUserData.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "support/StreetTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/nodes/CustomerArgs.h"
-#include "hall/scene/Slot_ViewMain.h"
+#include "hall/scene/street/Slot_ViewMain.h"
 #include "progression/model/StoryChatUserData.h"
 
 class Slot_ViewMain_TravelDoor;

@@ -1,10 +1,10 @@
-#include "hall/scene/Slot_ViewMain_MailBox.h"
+#include "hall/scene/street/Slot_ViewMain_MailBox.h"
 
-#include "progression/screens/Pop_MailBox.h"
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
 #include "progression/model/MailBoxUserData.h"
+#include "progression/screens/Pop_MailBox.h"
 
 REGISTER(Slot_ViewMain_MailBox)
 

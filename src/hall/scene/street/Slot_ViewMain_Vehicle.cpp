@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_Vehicle.h"
+#include "hall/scene/street/Slot_ViewMain_Vehicle.h"
 
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(Slot_ViewMain_Vehicle)
 

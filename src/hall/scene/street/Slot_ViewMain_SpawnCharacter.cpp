@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_SpawnCharacter.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 
 #include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
@@ -14,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
-#include "hall/scene/View_Main.h"
 #include "hall/model/HallRules.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/View_Main.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(Slot_ViewMain_SpawnCharacter)
@@ -36,9 +36,7 @@ float SignClockRate() {
   return ToFloat(Tuning()->NotInSceneNatureSignCusComeTimeScale);
 }
 
-int64_t SecondsToNextStory() {
-  return GameDataMgr::_StoryChatUserData()->nextChatTime() - TimeHelper::GetServerTime();
-}
+int64_t SecondsToNextStory() { return GameDataMgr::_StoryChatUserData()->nextChatTime() - TimeHelper::GetServerTime(); }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_TravelDoor.h"
+#include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 
 #include "core/Collections.h"
 #include "core/views/ViewMgr.h"
@@ -102,7 +102,8 @@ void Slot_ViewMain_TravelDoor_CustomerDeal::OnQueueChanged() {
 }
 
 Routine Slot_ViewMain_TravelDoor_CustomerDeal::WaitCalculateQueuePos() {
-  return CloseUp(inUseUser, [this](size_t index) { return QueuePlace(index); }, Bind(this, &Self::OnMovedUp));
+  return CloseUp(
+      inUseUser, [this](size_t index) { return QueuePlace(index); }, Bind(this, &Self::OnMovedUp));
 }
 
 void Slot_ViewMain_TravelDoor_CustomerDeal::OnMovedUp(const Ref<IEquipUsr>& user) {

@@ -1,9 +1,9 @@
-#include "hall/scene/Slot_ViewMain.h"
+#include "hall/scene/street/Slot_ViewMain.h"
 
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/ViewEquipCfgs.h"
-#include "hall/scene/View_Main.h"
+#include "hall/scene/street/View_Main.h"
 
 REGISTER(Slot_ViewMain)
 REGISTER(Slot_ViewMain_Ins)

@@ -1,4 +1,4 @@
-#include "hall/scene/View_Main.h"
+#include "hall/scene/street/View_Main.h"
 
 #include "app/hud/Window_Main.h"
 #include "core/NotBuilt.h"
@@ -6,11 +6,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
-#include "hall/scene/Slot_ViewMain_Station.h"
-#include "ui/scene/FreeSceneDrag.h"
-#include "ui/screens/WindowMgr.h"
+#include "hall/scene/street/Slot_ViewMain_Station.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "tutorials/GuideManager.h"
+#include "ui/scene/FreeSceneDrag.h"
+#include "ui/screens/WindowMgr.h"
 
 REGISTER(View_Main)
 REGISTER(SceneNode_Main)

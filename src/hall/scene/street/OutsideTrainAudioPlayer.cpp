@@ -1,4 +1,4 @@
-#include "hall/scene/OutsideTrainAudioPlayer.h"
+#include "hall/scene/street/OutsideTrainAudioPlayer.h"
 
 #include "app/MAudioMgr.h"
 #include "core/MEventCentre.h"

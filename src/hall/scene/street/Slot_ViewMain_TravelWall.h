@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hall/scene/Slot_ViewMain.h"
+#include "hall/scene/street/Slot_ViewMain.h"
 
 class SceneSelectable;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hall/scene/Slot_ViewMain.h"
+#include "hall/scene/street/Slot_ViewMain.h"
 
 // The stretch of pavement on which the publicity staff work. It sends them out as they are hired.
 class Slot_ViewMain_Publicity : public Slot_ViewMain {

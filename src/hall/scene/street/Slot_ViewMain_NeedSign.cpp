@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_NeedSign.h"
+#include "hall/scene/street/Slot_ViewMain_NeedSign.h"
 
 #include "app/GameFactoryMgr.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
@@ -8,9 +8,9 @@
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/AssistantUserData.h"
+#include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(Slot_ViewMain_NeedSign)
 

@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_TravelWall.h"
+#include "hall/scene/street/Slot_ViewMain_TravelWall.h"
 
 #include "core/Log.h"
 #include "engine/input/SceneSelectable.h"

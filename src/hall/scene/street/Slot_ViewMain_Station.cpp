@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_Station.h"
+#include "hall/scene/street/Slot_ViewMain_Station.h"
 
 #include "data/GameDataMgr.h"
 #include "data/conditions/ConditionHelper.h"

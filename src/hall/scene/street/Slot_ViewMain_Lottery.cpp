@@ -1,4 +1,4 @@
-#include "hall/scene/Slot_ViewMain_Lottery.h"
+#include "hall/scene/street/Slot_ViewMain_Lottery.h"
 
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
