@@ -73,7 +73,7 @@ refuses() {
 }
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$here/leaks.supp:print_suppressions=0
 "$build/sunny-drive" run "$here/places.play" >"$scratch/places" || fail "$(<"$scratch/places")"
 start_display
 
