@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/hud/Window_Main.h"
 #include "core/AssetBundleMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
@@ -47,7 +46,6 @@ void GuideManager::Clear() {
   DestroyTip(m_CharacterTips);
   if (_Mask()) _Mask()->CancelHighlights();
   SetMask(false);
-  Window_Main::OpenAllBtnTouch();
   StopAllRoutines();
   _CurrentGuide = nullptr;
   _CurrentGuideRequest.reset();
@@ -57,7 +55,9 @@ void GuideManager::SetStepsActive(bool active) {
   for (const auto& step : guidePointContent->GetComponentsInChildren<BaseGuidePoint>(true)) step->SetActive(active);
 }
 
-void GuideManager::MakeHand() { m_HandTips = InstantiateWith<GuideHandTips>(ABNames::guide, "HandTips", _HandTipsParent); }
+void GuideManager::MakeHand() {
+  m_HandTips = InstantiateWith<GuideHandTips>(ABNames::guide, "HandTips", _HandTipsParent);
+}
 
 bool GuideManager::IsGuideComplete(GuideGroupType guideType) const {
   if (!_Model) LogError("== Guide Model is Null");

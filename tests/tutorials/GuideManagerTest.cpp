@@ -5,12 +5,30 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "support/GameTest.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/mask/FloatGuideMaskObjectInfo.h"
 #include "tutorials/model/GuideUserData.h"
 #include "tutorials/tips/AnimCharacterTips.h"
 #include "tutorials/tips/GuideHandTips.h"
+#include "ui/screens/Pop_CommonTip.h"
+
+// A step whose script waits for a switch to go on, and then for a popup that never comes.
+class ToggleThenPopupStep : public BaseGuidePoint {
+  COMPONENT(ToggleThenPopupStep, BaseGuidePoint)
+ public:
+  Ref<Toggle> toggle;
+  bool hasSeenToggle = false;
+
+ protected:
+  Routine OnStartGuide_Loop() override {
+    co_await IWaitUntilClickToggle(toggle, "");
+    hasSeenToggle = true;
+    co_await ExpectPopup<Pop_CommonTip>();
+  }
+};
+REGISTER(ToggleThenPopupStep)
 
 namespace {
 
@@ -69,6 +87,25 @@ TEST_F(GuideManagerTest, AGroupWithoutStepsIsNotCompleted) {
   driver.Wait(0.2);
   EXPECT_FALSE(guide->IsGuiding());
   EXPECT_FALSE(guide->IsGuideComplete(Guide11));
+}
+
+TEST_F(GuideManagerTest, AStepWaitsUntilItsSwitchIsOnButOnlyTenSecondsForAPopup) {
+  AddSteps(R"(<ToggleThenPopupStep m_GuideGroupType="Guide11"/>)");
+  const auto step = BaseGuidePoint::FindEnabledGuideGroup<ToggleThenPopupStep>(Guide11);
+  step->toggle = Node::Create("Switch", guide->node())->AddComponent<Toggle>();
+  step->toggle->SetOn(true);
+  guide->StartGuide(Guide11);
+  driver.Wait(0.5);
+  step->toggle->SetOn(false);
+  driver.Wait(0.5);
+  EXPECT_FALSE(step->hasSeenToggle);
+  step->toggle->SetOn(true);
+  driver.Wait(9.5);
+  EXPECT_TRUE(step->hasSeenToggle && guide->IsGuiding());
+
+  const ExpectedError error("waited in vain for Pop_CommonTip");
+  driver.Until("hidden GuideMask", 2);
+  EXPECT_TRUE(guide->IsGuideComplete(Guide11));
 }
 
 TEST_F(GuideManagerTest, TheMaskPutsBackWhatItLifted) {

@@ -1,6 +1,5 @@
 #include "ui/widgets/TableBtnsGroup.h"
 
-#include "core/ExtendMethods.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(TableButton)
@@ -11,7 +10,7 @@ void TableButton::SetSelected(bool selected) {
   selectImg->SetActive(selected);
 }
 
-void TableButton::OnFirstFrame() { SetOnClick(GetComponent<UIButton>(), Bind(this, &TableButton::Select)); }
+void TableButton::OnFirstFrame() { GetComponent<UIButton>()->onClick.Add(Bind(this, &TableButton::Select)); }
 
 void TableButton::Select() {
   if (const auto bar = node()->Parent()->GetComponent<TableBtnsGroup>()) bar->SelectIndex(index, true);
