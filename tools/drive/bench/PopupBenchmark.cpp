@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kSettleSeconds = 1;
-constexpr int kRounds = 3;
+constexpr int kRounds = 6;
 
 // Times the frames in which a popup opens, together with whatever ran since the frame before.
 struct OpeningWatch {
@@ -28,11 +28,11 @@ struct OpeningWatch {
   double slowest = 0;
 } g_Watch;
 
-// The first round fills the caches. It stands, as an upper bound, where an entry cannot be staged twice. 0 when the
-// entry opens no popup.
+// The median of the rounds after the first, which fills the caches. That one stands, as an upper bound, where an entry
+// cannot be staged twice. 0 when the entry opens no popup.
 double TimeOpening(const GalleryEntry& entry, Driver& driver) {
   const FrameStep watch(FramePhase::Background, [] { g_Watch.EndFrame(); });
-  double warm = 0;
+  std::vector<double> times;
   for (int round = 0; round < kRounds; ++round) {
     g_Watch = {};
     try {
@@ -43,11 +43,13 @@ double TimeOpening(const GalleryEntry& entry, Driver& driver) {
       break;
     }
     if (g_Watch.slowest == 0) break;
-    warm = g_Watch.slowest;
+    times.push_back(g_Watch.slowest);
     PopMgr::Instance()->CloseAll();
     driver.Wait(kSettleSeconds);
   }
-  return warm;
+  if (times.size() > 1) times.erase(times.begin());
+  std::ranges::sort(times);
+  return times.empty() ? 0 : times[times.size() / 2];
 }
 
 }  // namespace
@@ -58,6 +60,7 @@ void Benchmark::Popups(Driver& driver, bool quick) {
   const std::filesystem::path resultFile = scratch.Path() / "milliseconds.txt";
   double slowest = 0;
   for (const GalleryEntry* entry : GalleryEntry::All()) {
+    if (!entry->name.starts_with("Pop_")) continue;  // The others show windows, or sheets of samples.
     const ChildResult result = RunInChildProcess([&] {
       std::ofstream(resultFile) << TimeOpening(*entry, driver);
       return 0;
