@@ -3,6 +3,7 @@
 #include "app/hud/FBtn_TravelLv.h"
 #include "app/hud/Window_Main.h"
 #include "app/jumps/JumpHelper.h"
+#include "core/JsonUtil.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "engine/ui/Slider.h"
@@ -10,7 +11,10 @@
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "support/UiTest.h"
+#include "tourguides/model/TGUserData.h"
 #include "ui/hud/ResourceCollect.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 class HudTest : public UiTest {
  protected:
@@ -108,6 +112,23 @@ TEST_F(HudTest, AScorePointFillsItsBarAndShowsTheGains) {
   GameDataMgr::_TALvUserData()->SetLv(2);
   EXPECT_EQ(bar->Fraction(), 0);
   driver.Expect("visible \"Lv. 2\"");
+}
+
+TEST_F(HudTest, SigningARouteFoundInAnEarlierRunAndTrainingAGuideShowTheirGains) {
+  const auto route = GameDataMgr::TAStoreCfgs()->datas.back()->TravelRouteCfgs.back();
+  const auto worldMap = GameDataMgr::_RouteUserData();
+  const auto saved = fmt::format(R"({{"m_RouteDataD": {{"{0}": {{"m_RouteId": "{0}", "m_Status": 1}}}}}})", route->ID);
+  JsonUtil::Read(saved, ValueOf(*worldMap));
+  worldMap->OnSignRoute(route->ID);
+
+  const auto guides = GameDataMgr::_TGUserData();
+  const std::string guideId = guides->GetGuideIds().at(0);
+  const int64_t scoreBefore = guides->GetTGScore(guideId);
+  guides->SetTGLv(guideId, 2);
+
+  FBtn_TravelLv::Instance()->FlyScorePoint(FBtn_TravelLv::kSpotScore, {});
+  driver.Until(fmt::format("visible \"Sights score +{}\"", route->GetTargetLvItem(0)->AwardSpotScore));
+  driver.Until(fmt::format("visible \"Guide score +{}\"", guides->GetTGScore(guideId) - scoreBefore));
 }
 
 namespace {

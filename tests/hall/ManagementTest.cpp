@@ -8,10 +8,12 @@
 #include "data/unlocks/SystemUnlockUserData.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/screens/Pop_AssistantDetails.h"
+#include "hall/screens/Pop_CusDetails.h"
 #include "hall/screens/Pop_CusMap.h"
 #include "hall/screens/Pop_NewCusCome.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
@@ -113,6 +115,24 @@ TEST_F(ManagementTest, TheWelcomeGiftAndASouvenirsAwardArePaidOnce) {
   driver.Tap("Pop_SouvenirDetails.m_UIBtn_MakeSure");
   driver.Expect("hidden Pop_SouvenirDetails.m_UIBtn_MakeSure");
   EXPECT_EQ(Money(), 30 + 2000);
+}
+
+TEST_F(ManagementTest, AWatchedStoryNoLongerHidesTheAwardAfterIt) {
+  const auto customers = GameDataMgr::_CustomerUserData();
+  const auto row = GameDataMgr::CustomerCfgs()->GetConfig("Cus_1");
+  customers->AddNewCus(row->ID)->SetLikability(static_cast<int>(row->GetCfgByLv(4)->LikeabilityStart));
+  customers->OnGetTargetRelationLvAward(row->ID, 2);
+  const auto levelPointedAt = [&] {
+    Shared<CusRelationCfgsItem> unclaimed;
+    customers->CheckRelationLvAwardIsGet(row->ID, unclaimed);
+    return unclaimed ? unclaimed->Lv : 0;
+  };
+  ASSERT_EQ(levelPointedAt(), 3);
+
+  Pop_CusDetails::Open(Pop_CusDetailsOpenArgs{true, {row->ID, ECusType::NormalCus}});
+  driver.Tap("\"Watch story\"");
+  driver.Until("visible Pop_Story");
+  EXPECT_EQ(levelPointedAt(), 4);
 }
 
 TEST_F(ManagementTest, QueuedFriendshipsFollowEachOtherUpToTheCap) {

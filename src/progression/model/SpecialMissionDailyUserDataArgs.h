@@ -9,6 +9,7 @@ class SpecialMissionDailyUserDataArgs : public BaseDailyUserDatas {
  public:
   void OnFirstInit() override { Reset(); }
   void OnPassDay() override { Reset(); }
+  void NextDay() { Reset(); }
   void Reset();
 
   // The schedule. Without an argument the time is drawn; the wait grows with the offers seen today.
