@@ -7,7 +7,7 @@ from rows import (DIAMOND, LEAFLET, MONEY, NOTES, PAINT, TICKET, TIMBER, agency_
 # id, from when, what is asked, what is given
 FAVOURS = [
     ("Leaflets", agency_level(2), goods(LEAFLET, 4), [goods(TIMBER, 2), income(1, 200)]),
-    ("Fete", agency_level(2), goods(MONEY, 300), [goods(PAINT, 1), goods(DIAMOND, 3)]),
+    ("Fete", agency_level(2), goods(MONEY, 300), [goods(PAINT, 1), goods(TICKET, 2)]),
     ("Kennel", agency_level(3), goods(TIMBER, 2), [income(5, 1800)]),
     ("Mural", agency_level(3), goods(PAINT, 1), [goods(DIAMOND, 8)]),
     ("Stubs", facility_level("Outside_Station", 2), goods(TICKET, 2), [goods(NOTES, 40)]),

@@ -76,7 +76,7 @@ FACILITIES = [
     Facility("Hall_Aircon", 3, 2400, (online_orders, each("AddSignSucCusConsumePCT", 400))),
     desk(4, 3, 3200),
     Facility("Hall_EquipShop", 3, 4500, (shop("Equip", 220, 9),)),
-    Facility("Hall_Bookcase", 3, 16000, (online_orders,), needs=(facility_level("Hall_EquipShop"),),
+    Facility("Hall_Bookcase", 3, 20000, (online_orders,), needs=(facility_level("Hall_EquipShop"),),
              opens_feature=True),
     desk(5, 4, 15000),
     desk(6, 6, 60000),

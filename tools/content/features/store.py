@@ -30,8 +30,8 @@ GIFT_LADDER = [(1, LEAFLET, 10), (3, DIAMOND, 15), (5, TIMBER, 4), (8, PAINT, 4)
 
 # pool weight, weight gained by a run of misses, prizes
 LUCKY_MACHINE = [
-    (700, 0, [income(3, 600), goods(LEAFLET, 6), goods(TIMBER, 2), goods(PAINT, 1), goods(NOTES, 20)]),
-    (260, 20, [income(10, 2500), goods(DIAMOND, 10), goods(CONTRACT, 10), goods(blank_badge(2), 2)]),
+    (700, 0, [income(3, 200), goods(LEAFLET, 6), goods(TIMBER, 2), goods(PAINT, 1), goods(NOTES, 20)]),
+    (260, 20, [income(10, 800), goods(DIAMOND, 10), goods(CONTRACT, 10), goods(blank_badge(2), 2)]),
     (40, 20, [goods(DIAMOND, 50), goods(blank_badge(3), 3), goods(souvenir(11), 1)]),
 ]
 HEAD_HUNTER = [goods(NOTES, 40), goods(DIAMOND, 20), goods(blank_badge(1), 5), goods(TICKET, 5)]
