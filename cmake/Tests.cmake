@@ -26,4 +26,9 @@ endforeach()
 add_test(NAME bench COMMAND sunny-drive bench --length quick)
 add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real-window.sh ${CMAKE_BINARY_DIR})
 
+foreach(seed 1 2)
+  add_test(NAME monkey.${seed} COMMAND sunny-drive monkey --seed ${seed} --minutes 4)
+endforeach()
+add_test(NAME crash-test COMMAND sunny-drive crash-test --rounds 6)
+
 add_test(NAME content COMMAND sunny-drive check-content)

@@ -129,6 +129,13 @@ void RedDotInit() {
   });
 }
 
+void StartRules() {
+  GameObserverMgr::Instance()->Init();
+  RedDotInit();
+  GameDataMgr::OnAllUserDataLoaded();
+  GameObserverMgr::Instance()->Start();
+}
+
 void OnGameRevealed() {
   if (!GameDataMgr::Instance()->IsInitUserData) return;  // A restart came in between.
   AssetBundleMgr::Instance()->Unload(ABNames::lancher, true);
@@ -285,10 +292,10 @@ Routine GameMgr::StartGame() {
   GameFactoryMgr::Instance()->Init();
   co_await GameFactoryMgr::CustomerFactory->IPreLoadCusSkin();
 
-  GameObserverMgr::Instance()->Init();
-  RedDotInit();
-  GameDataMgr::OnAllUserDataLoaded();
-  GameObserverMgr::Instance()->Start();
+  if (!Guarded("starting the game", &StartRules)) {
+    GameDataSaveHelper::Stop();
+    co_return Host::Fail("The saved game could not be started. It may be damaged.");
+  }
   co_await LoadGameScene();
   if (Host::ExitCode()) co_return;
 

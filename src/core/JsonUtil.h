@@ -9,11 +9,14 @@
 // number or name. `null` empties a text, list or map; use std::optional or Shared to tell it from empty.
 namespace JsonUtil {
 
+// What becomes of a `null` in a list or map.
+enum class NullEntries { Keep, Drop };
+
 // The forms behind the templates below, for a value whose type is only known at run time.
 std::string Write(Value value, bool indented = false, const std::string& fileName = "");
 // False, with a warning that never quotes the text, when it is empty, malformed or does not fit. The target may then
 // be partly filled.
-bool Read(std::string_view json, Value target, const std::string& fileName = "");
+bool Read(std::string_view json, Value target, const std::string& fileName = "", NullEntries nullEntries = NullEntries::Keep);
 
 // An empty Shared gives "" and a warning. Throws for what JSON cannot hold: a Ref, an asset, a cycle.
 template <class T>

@@ -98,11 +98,12 @@ bool StoreNull(Value target) {
 // An empty Value stands for a part of the text that is passed over.
 class JsonReader : public Json::json_sax_t {
  public:
-  explicit JsonReader(Value root) : m_Next(root) {}
+  JsonReader(Value root, JsonUtil::NullEntries nullEntries) : m_NullEntries(nullEntries), m_Next(root) {}
 
   const std::string& Failure() const { return m_Failure; }
 
   bool null() override {
+    if (m_NullEntries == JsonUtil::NullEntries::Drop && (IsInside(ValueKind::List) || IsInside(ValueKind::Map))) return true;
     const Value target = NextSlot();
     return !target || StoreNull(target) || Fail("null is not allowed");
   }
@@ -140,9 +141,7 @@ class JsonReader : public Json::json_sax_t {
       level.field = m_Next ? name : "";
       return true;
     }
-    m_Next = level.container.Entry(name);
-    if (!m_Next) return Fail("a key has the wrong type");
-    StoreNull(m_Next);  // An entry replaces an earlier one of its key.
+    m_MapKey = name;
     return true;
   }
 
@@ -160,9 +159,20 @@ class JsonReader : public Json::json_sax_t {
     std::string field;
   };
 
+  bool IsInside(ValueKind kind) const {
+    return !m_Levels.empty() && m_Levels.back().container && m_Levels.back().container.Kind() == kind;
+  }
+
   Value NextSlot() {
-    const Value container = m_Levels.empty() ? Value() : m_Levels.back().container;
-    return container && container.Kind() == ValueKind::List ? container.Append() : std::exchange(m_Next, {});
+    if (IsInside(ValueKind::List)) return m_Levels.back().container.Append();
+    if (!IsInside(ValueKind::Map)) return std::exchange(m_Next, {});
+    const Value entry = m_Levels.back().container.Entry(m_MapKey);
+    if (!entry) {
+      Fail("a key has the wrong type");
+      throw std::invalid_argument(m_Failure);
+    }
+    StoreNull(entry);  // An entry replaces an earlier one of its key.
+    return entry;
   }
 
   // The next slot, or what it holds when it is a nullable.
@@ -202,19 +212,21 @@ class JsonReader : public Json::json_sax_t {
     return false;
   }
 
+  const JsonUtil::NullEntries m_NullEntries;
   std::vector<Level> m_Levels;
   Value m_Next;
+  std::string m_MapKey;
   std::string m_Failure;
 };
 
 }  // namespace
 
-bool JsonUtil::Read(std::string_view json, Value target, const std::string& fileName) {
+bool JsonUtil::Read(std::string_view json, Value target, const std::string& fileName, NullEntries nullEntries) {
   if (json.empty()) {
     LogWarning("--------JsonUtil.FormJson json string is NULL--------");
     return false;
   }
-  JsonReader reader(target);
+  JsonReader reader(target, nullEntries);
   std::string failure;
   try {
     if (Json::sax_parse(json, &reader)) return true;

@@ -31,7 +31,7 @@ std::vector<GoodsItem> Frozen(const std::vector<GoodsItem>& goods) {
 
 }  // namespace
 
-int64_t InBagItemUserDataArgs::amount() const { return Amount ? ToLong(*Amount) : 0; }
+int64_t InBagItemUserDataArgs::amount() const { return Amount ? std::max<int64_t>(0, ToLong(*Amount)) : 0; }
 
 bool InBagItemUserDataArgs::SetValue(int64_t value) {
   const int64_t before = amount();
@@ -39,11 +39,6 @@ bool InBagItemUserDataArgs::SetValue(int64_t value) {
   if (ID == GoodsID::ID_Money && value > before) ActionCondDataHelper::totalEarnMoney.Add(value - before);
   Amount = std::to_string(value);
   return true;
-}
-
-// A stored text may hold null for an entry.
-void InBagItemUserData::AfterLoaded() {
-  for (auto entry = Items.begin(); entry != Items.end();) entry = entry->second ? std::next(entry) : Items.erase(entry);
 }
 
 InBagItemUserData::Entry InBagItemUserData::GetDataById(const std::string& id) {

@@ -35,7 +35,6 @@ class InBagItemUserData : public BaseUserData {
   static constexpr char kOutOfRangeLog[] = "ID{0} prev={1} new={2} 无法添加 因为 数量小于0，或者超过 maxcount={3}";
 
   void OnLoadFailAndNew() override { SaveData(); }
-  void AfterLoaded() override;
 
   // Empty, with an error, for unknown goods or when the bag is full.
   Entry GetDataById(const std::string& id);

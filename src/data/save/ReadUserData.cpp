@@ -56,7 +56,7 @@ Shared<BaseUserData> ReadUserData::ParseData(const RecordSlot& slot, const std::
   }
   try {
     auto record = slot.Create();
-    return JsonUtil::Read(json, record->SavedFields(), slot.Key()) ? record : nullptr;
+    return JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop) ? record : nullptr;
   } catch (const std::exception& error) {
     LogWarning(fmt::format("{}尝试解密失败 {}", slot.Key(), error.what()));
     return nullptr;

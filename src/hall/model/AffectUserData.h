@@ -26,7 +26,7 @@ class AffectUserData : public BaseUserData {
   void SetSubSignCusIntv(float value) { Store(m_SubSignCusIntv, value); }
   float subSpawnWanderCusIntv() const { return m_SubSpawnWanderCusIntv; }
   void SetSubSpawnWanderCusIntv(float value) { Store(m_SubSpawnWanderCusIntv, value); }
-  int64_t addOutsideQueueLimit() const { return m_AddOutsideQueueLimit; }
+  int64_t addOutsideQueueLimit() const { return std::min(m_AddOutsideQueueLimit, kMostQueuePlaces); }
   void SetAddOutsideQueueLimit(int64_t value) { Store(m_AddOutsideQueueLimit, value); }
   int64_t addLeafletLimit() const { return m_AddLeafletLimit; }
   void SetAddLeafletLimit(int64_t value);
@@ -131,6 +131,9 @@ class AffectUserData : public BaseUserData {
   void SetAddAssMoveSpeed(const std::string& id, float value);
 
  private:
+  // Far more than can be earned. Every place is laid out, so a damaged save must not ask for billions.
+  static constexpr int64_t kMostQueuePlaces = 1000;
+
   template <class T>
   void Store(T& field, T value) {
     field = std::max<T>(value, 0);

@@ -57,7 +57,7 @@ void ViewEquipUserDataArgs::AddMoneyAmount(int64_t amount) {
 }
 
 void ViewEquipUserDataArgs::ClaimMoney(int64_t& amount, bool isDouble) {
-  const int64_t held = m_MoneyAmount;
+  const int64_t held = moneyAmount();
   amount = isDouble ? held * 2 : held;
   if (Bag::Money()->Add(amount)) {
     AddMoneyAmount(-held);

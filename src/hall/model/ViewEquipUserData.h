@@ -14,7 +14,7 @@ class ViewEquipUserDataArgs {
   bool isInDeliver() const { return m_IsInDeliver; }
   int64_t deliverEndTime() const { return m_DeliverEndTime; }
   int64_t DeliverSecondsLeft() const;
-  int64_t moneyAmount() const { return m_MoneyAmount; }
+  int64_t moneyAmount() const { return std::max<int64_t>(0, m_MoneyAmount); }
 
   // Starts the level's delivery and applies its effects; those of skipped levels are not applied.
   void UpLv(int64_t level, bool sendMsg);

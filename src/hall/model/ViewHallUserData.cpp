@@ -26,6 +26,9 @@ void ViewHallUserData::OnLoadFailAndNew() {
   SetLastSpeedPowerTime(0);
 }
 
+// Each piece becomes a node.
+void ViewHallUserData::AfterLoaded() { m_GarbageNum = std::min(m_GarbageNum, Tuning()->GarbageLimit); }
+
 int64_t ViewHallUserData::GetLastGetOnlineOrderTimeStamps() {
   if (m_LastGetOnlineOrderTimeStamps == 0 && GameDataMgr::_AffectUserData()->perMinOnlineOrder() != 0) {
     m_LastGetOnlineOrderTimeStamps = TimeHelper::GetServerTime();

@@ -202,9 +202,10 @@ Routine Guide1::IWaitUntilClickUse(std::string hint) {
 Routine Guide1::IWaitClickBubble() {
   SetGuideText("LanWhite_1002");
   co_await Expect("the first customer", [this] { return static_cast<bool>(cusNode); });
-  while (cusNode->CurCusBubbleType() != ECus_BubblesType::SignBubble) co_await NextFrame();
+  while (cusNode && cusNode->CurCusBubbleType() != ECus_BubblesType::SignBubble) co_await NextFrame();
   HideGuideText();
   co_await IShowCharacterIfNeed("cguide_1007");
+  if (!cusNode) co_return;  // A salesman has served them already.
 
   const Ref<Cus_Bubbles> bubbles = cusNode->bubblesNode();
   if (!bubbles->m_SignSelect->IsActiveAndEnabled()) co_return;

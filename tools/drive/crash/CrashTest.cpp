@@ -1,0 +1,186 @@
+// `sunny-drive crash-test`. In each round a child checks what the last one left on the disk, plays on, and is killed.
+// What it handed to each save pass is noted in shared memory, which the game knows nothing of.
+
+#include <sqlite3.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+
+#include "core/SqlMgr.h"
+#include "data/save/GameDataSaveHelper.h"
+#include "data/save/ReadUserData.h"
+#include "data/save/SecretHelper.h"
+#include "drive/AdvancedGame.h"
+#include "drive/ChildProcess.h"
+#include "drive/Driver.h"
+#include "drive/NewGame.h"
+#include "drive/SharedMemory.h"
+#include "drive/Subcommand.h"
+#include "drive/monkey/Monkey.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds kLongestLife(1);
+constexpr int kMostPassesBeforeKill = 20;
+constexpr int kSecondsBetweenRounds = 3600;
+
+#define RECORD_KEY(Name, Key) #Key,
+constexpr std::array kKeys{GAME_RECORDS(RECORD_KEY)};
+
+// A hash of each record's text.
+using Snapshot = std::array<size_t, kKeys.size()>;
+
+struct Ledger {
+  Snapshot finished;   // As of the last pass that returned.
+  Snapshot attempted;  // As of the pass that is under way.
+  std::atomic<bool> isWriting;
+  int passes, killsInMidWrite, killsAfterCommit;
+};
+
+// Set in the child that plays.
+Ledger* g_Ledger = nullptr;
+int g_PassesUntilKill = 0;
+double g_KillAtFraction = 0;
+
+size_t HashOf(const std::string& json) { return std::hash<std::string>()(json); }
+
+// The kernel sends the signal, wherever the process is by then.
+void KillAfter(Seconds delay) {
+  constexpr int64_t kPerSecond = 1'000'000'000;
+  const int64_t nanoseconds = 1 + std::llround(delay.count() * kPerSecond);
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGKILL;
+  const itimerspec when{{}, {nanoseconds / kPerSecond, nanoseconds % kPerSecond}};
+  timer_t timer;
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) {
+    throw DriveFailure("cannot set a timer");
+  }
+}
+
+// Runs the save pass ahead of the game's own, which then finds nothing to do.
+void RunNotedPass() {
+  static Seconds quickestPass = Seconds::max();
+  if (!g_Ledger) return;
+  const SaveTexts texts = GameDataSaveHelper::Pending();
+  if (texts.empty()) return;
+  g_Ledger->attempted = g_Ledger->finished;
+  for (const auto& [key, text] : texts) g_Ledger->attempted.at(std::ranges::find(kKeys, key) - kKeys.begin()) = HashOf(text);
+
+  if (--g_PassesUntilKill == 0) KillAfter(quickestPass * g_KillAtFraction);
+  const Clock::time_point start = Clock::now();
+  g_Ledger->isWriting = true;
+  if (!GameDataSaveHelper::Flush()) throw DriveFailure("a save pass failed");
+  g_Ledger->finished = g_Ledger->attempted;
+  g_Ledger->isWriting = false;
+  ++g_Ledger->passes;
+  quickestPass = std::min<Seconds>(quickestPass, Clock::now() - start);
+}
+
+const FrameStep kNotedPass(FramePhase::Destroy, &RunNotedPass);
+
+void CheckIntegrity() {
+  sqlite3* database = nullptr;
+  std::string verdict;
+  const auto note = [](void* text, int, char** row, char**) {
+    *static_cast<std::string*>(text) += row[0];
+    return 0;
+  };
+  sqlite3_open_v2((Host::DataDir() / "korvane/db/data.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_exec(database, "PRAGMA integrity_check", note, &verdict, nullptr);
+  sqlite3_close(database);
+  if (verdict != "ok") throw DriveFailure("the integrity check says: " + verdict);
+}
+
+// Opens the store as the game does, which must also undo a transaction that was cut short.
+Snapshot ReadStore() {
+  SqlMgr::Instance()->Init();
+  if (std::filesystem::exists(Host::DataDir() / "korvane/db/data.db.damaged")) throw DriveFailure("the store is damaged");
+  CheckIntegrity();
+  Snapshot found{};
+  for (size_t i = 0; i < kKeys.size(); ++i) {
+    const std::string stored = ReadUserData::ReadSql(kKeys[i]);
+    for (const std::string& copy : {stored, ReadUserData::ReadFile(kKeys[i])}) {
+      if (!copy.empty() && !ReadUserData::ParseData(*RecordSlot::Find(kKeys[i]), copy)) {
+        throw DriveFailure(fmt::format("a copy of {} does not load", kKeys[i]));
+      }
+    }
+    found[i] = HashOf(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored));
+  }
+  return found;
+}
+
+void CheckAgainst(Ledger& ledger) {
+  const Snapshot found = ReadStore();
+  const bool wasWriting = ledger.isWriting.exchange(false);
+  const bool tookLastPass = wasWriting && found == ledger.attempted;
+  if (!tookLastPass && found != ledger.finished) {
+    const auto differing = std::ranges::mismatch(found, ledger.finished).in1 - found.begin();
+    throw DriveFailure(fmt::format("the records are not those of the last pass; see {}", kKeys.at(differing)));
+  }
+  ledger.killsInMidWrite += wasWriting;
+  ledger.killsAfterCommit += tookLastPass;
+  ledger.finished = found;
+}
+
+// Every other round dies during a pass, the rest at any moment from the title on.
+void PlayUntilKilled(Driver& driver, Ledger& ledger, uint64_t seed) {
+  RandomSource chance(seed);
+  g_Ledger = &ledger;
+  if (seed % 2 == 0) {
+    g_PassesUntilKill = chance.Range(2, kMostPassesBeforeKill);
+    g_KillAtFraction = chance.Value();
+  } else {
+    KillAfter(kLongestLife * chance.Value());
+  }
+  ContinueGame(driver);
+  for (Monkey monkey(driver, seed); !Host::ExitCode();) monkey.Act();
+  std::raise(SIGKILL);
+}
+
+void Launch(const DriveOptions& options, int expectedSignal, const std::function<void(Driver&)>& play) {
+  const ChildResult result = RunInChildProcess([&] {
+    Driver driver;
+    driver.StartHost(options);
+    play(driver);
+    return 0;
+  });
+  if (result.exitCode != 0 || result.signal != expectedSignal) {
+    throw DriveFailure(fmt::format("the launch with seed {} {}", *options.host.seed, result.Describe()));
+  }
+}
+
+int RunCrashTest(const DriveOptions& given) {
+  const int rounds = static_cast<int>(given.Number("--rounds"));
+  if (!given.verbose) SetPrintedLogLevel(LogLevel::Error);
+  const SharedMemory<Ledger> ledger;
+  DriveOptions options = given;
+  Launch(options, 0, [&](Driver& driver) {
+    StartAdvancedGame(driver, 1);
+    driver.Quit();
+    ledger->finished = ReadStore();
+  });
+  for (int round = 0; round <= rounds; ++round) {
+    ++*options.host.seed;
+    options.host.virtualUnixSeconds += kSecondsBetweenRounds;
+    Launch(options, round < rounds ? SIGKILL : 0, [&](Driver& driver) {
+      ReachTitle(driver);
+      CheckAgainst(*ledger);
+      round < rounds ? PlayUntilKilled(driver, *ledger, *options.host.seed) : ContinueGame(driver);
+    });
+  }
+  fmt::print("{} kills, {} of them in mid-write ({} past the commit); {} finished passes, none lost\n", rounds,
+             ledger->killsInMidWrite, ledger->killsAfterCommit, ledger->passes);
+  return 0;
+}
+
+const Subcommand kCrashTest("crash-test", "Kills the playing game again and again, and checks the saves", &RunCrashTest,
+                            {{"--rounds", "How many kills", "20"}});
+
+}  // namespace
