@@ -1,10 +1,11 @@
 #include "app/OnlineObserver.h"
 
+#include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
+#include "characters/factories/CustomerFactory.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
-#include "store/ads/AdsPlayMgr.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
@@ -15,9 +16,8 @@
 #include "hall/model/CustomerCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "worldmap/model/RouteUserData.h"
-#include "app/GameFactoryMgr.h"
-#include "characters/factories/CustomerFactory.h"
 
 REGISTER_OBSERVER(OnlineObserver)
 
@@ -104,10 +104,10 @@ void OnlineObserver::CaluteOfflineSignCus() {
     const auto customer = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCusByRelationLv();
     if (!customer) continue;
     if (i < kCustomersInHall) {
- GameFactoryMgr::CustomerFactory->SpawnTravelCus_Hall(customer->ID);
-} else {
- GameFactoryMgr::CustomerFactory->SpawnTravelCus_Main(customer->ID);
-}
+      GameFactoryMgr::CustomerFactory->SpawnTravelCus_Hall(customer->ID);
+    } else {
+      GameFactoryMgr::CustomerFactory->SpawnTravelCus_Main(customer->ID);
+    }
   }
 }
 

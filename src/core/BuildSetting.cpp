@@ -22,7 +22,10 @@ OrderedMap<std::string, std::string> ParseCustomArgs(const std::string& text) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const std::vector<std::string> parts = SplitText(pieces[i], ':');
     if (parts.size() < 2) {
-      Log::e(kTag, MString::Format("第{0}个自定义构建参数不合法,请使用[key:value,key:value,....]的格式进行配置自定义参数,下标从0开始", i));
+      Log::e(
+          kTag,
+          MString::Format(
+              "第{0}个自定义构建参数不合法,请使用[key:value,key:value,....]的格式进行配置自定义参数,下标从0开始", i));
     } else if (!args.try_emplace(parts[0], parts[1]).second) {
       Log::e(kTag, "重复的自定义参数 Key:" + parts[0] + " Value:" + parts[1]);
     }

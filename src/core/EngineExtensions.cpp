@@ -121,8 +121,12 @@ void SetLocalPositionZ(const Ref<Node>& node, float z) {
   node->SetLocalPosition(With(node->LocalPosition(), &Vector3::z, z));
 }
 
-void SetAnchoredPositionX(const Ref<Node>& node, float x) { node->SetAnchoredPosition({x, node->AnchoredPosition().y}); }
-void SetAnchoredPositionY(const Ref<Node>& node, float y) { node->SetAnchoredPosition({node->AnchoredPosition().x, y}); }
+void SetAnchoredPositionX(const Ref<Node>& node, float x) {
+  node->SetAnchoredPosition({x, node->AnchoredPosition().y});
+}
+void SetAnchoredPositionY(const Ref<Node>& node, float y) {
+  node->SetAnchoredPosition({node->AnchoredPosition().x, y});
+}
 void SetAnchoredPositionZero(const Ref<Node>& node) { node->SetAnchoredPosition({0, 0}); }
 Vector3 GetPositionZ_Zero(const Ref<Node>& node) { return With(node->Position(), &Vector3::z, 0); }
 

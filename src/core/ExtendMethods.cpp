@@ -116,7 +116,8 @@ Tween _TweenTextBigNumber(const Ref<Text>& label, int64_t number, const std::str
   std::erase_if(suffix, [](unsigned char c) { return !std::isalpha(c); });
   return Tween::Number(DigitsOf(from), DigitsOf(to), scrollTime, [label, number, suffix](float value) {
     if (!label) return;
-    label->SetText((number > kLargestUnabbreviated ? fmt::format("{:.1f}", value) : ToText(TruncToInt(value))) + suffix);
+    label->SetText((number > kLargestUnabbreviated ? fmt::format("{:.1f}", value) : ToText(TruncToInt(value))) +
+                   suffix);
   });
 }
 

@@ -3,11 +3,11 @@
 #include "core/DelayCallAction.h"
 #include "core/Log.h"
 #include "core/MathTools.h"
-#include "platform/analytics/AnalyticsGA.h"
 #include "core/Tools.h"
 #include "core/sdk/PlatformBridge.h"
 #include "core/time/HttpTimeClient.h"
 #include "core/time/NTPTimeClient.h"
+#include "platform/analytics/AnalyticsGA.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ class SimpleObjectPool {
   // Beyond the key's capacity the instance is destroyed at once.
   void UnSpawn(const std::string& key, T instance) {
     std::vector<T>& active = _ActiveObjectsDic[key];
-    if (const auto found = std::find(active.begin(), active.end(), instance); found != active.end()) active.erase(found);
+    if (const auto found = std::find(active.begin(), active.end(), instance); found != active.end())
+      active.erase(found);
     if (std::ssize(_RecyclePoolDic[key]) >= _PoolCapacity) return _PoolHelper->destroy(instance);
     _PoolHelper->disableBeforeUnspawn(instance);
     _RecyclePoolDic[key].push_back({instance, Time::Now()});
@@ -88,7 +89,9 @@ class SimpleObjectPool {
 // Pools nodes built from the templates of the resources bundle; the key is the template's name.
 class NodePoolHelper : public IObjectPoolHelper<Ref<Node>> {
  public:
-  Ref<Node> getInstance(const std::string& name) override { return Content::LoadResource<Template>(name).Instantiate(); }
+  Ref<Node> getInstance(const std::string& name) override {
+    return Content::LoadResource<Template>(name).Instantiate();
+  }
   void destroy(const Ref<Node>& node) override { Destroy(node); }
   void resetBeforeSpawn(const Ref<Node>& node) override { node->SetActive(true); }
   void disableBeforeUnspawn(const Ref<Node>& node) override { node->SetActive(false); }

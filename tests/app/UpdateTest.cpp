@@ -9,8 +9,8 @@
 #include "data/shell/NickNameCfgs.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
-#include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/screens/Pop_CommonTip.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "characters/assistants/AssistantBehaviour_WorkSecurity.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/special/SpecialCustomerObserver.h"
 #include "hall/model/AffectUserData.h"
 #include "support/StreetTest.h"
-#include "characters/special/SpecialCustomerObserver.h"
 
 namespace {
 
@@ -79,13 +79,15 @@ TEST_F(StreetStaff, TheGuardDrivesOffTroublemakersInStreetAndHallAndReturnsToIts
   GameDataMgr::_AffectUserData()->SetSubSGSleepPCT(100);
   GameDataMgr::_AffectUserData()->SetSecurityGuardAtk(1000);
 
-  for (const auto& [visitor, view] : {std::pair{"SpeCus_2", EGameView::View_Main}, {"SpeCus_6", EGameView::View_Hall}}) {
+  for (const auto& [visitor, view] :
+       {std::pair{"SpeCus_2", EGameView::View_Main}, {"SpeCus_6", EGameView::View_Hall}}) {
     SCOPED_TRACE(visitor);
     GameFactoryMgr::CustomerFactory->SpawnSpecCus(visitor);
     UntilPlaying(guard, "Animation_Attack", 40);
     EXPECT_EQ(guard->curView, view);
     driver.Until([] { return !SpecialCustomerObserver::Instance()->GetACanBeingHitTarget(); }, 2);
-    driver.Until([=] { return glm::distance(guard->node()->Position(), Spawner()->securityPoint()->Position()) < 0.1f; });
+    driver.Until(
+        [=] { return glm::distance(guard->node()->Position(), Spawner()->securityPoint()->Position()) < 0.1f; });
   }
 }
 

@@ -19,15 +19,14 @@ namespace {
 
 TEST(Parsers, ReadNumbersOrGiveTheDefault) {
   constexpr int kDefault = 99;
-  const std::tuple<const char*, int, int64_t, float> cases[] = {
-      {" +12 ", 12, 12, 12},
-      {"12.7", 12, kDefault, 12.7f},
-      {"-3.9", -3, kDefault, -3.9f},
-      {"5.", 5, kDefault, 5},
-      {".5", kDefault, kDefault, 0.5f},
-      {"1,000e1", kDefault, kDefault, 10000},
-      {"2147483648", kDefault, 2147483648, 2147483648.0f},
-      {"9223372036854775808", kDefault, kDefault, 0x1p63f}};
+  const std::tuple<const char*, int, int64_t, float> cases[] = {{" +12 ", 12, 12, 12},
+                                                                {"12.7", 12, kDefault, 12.7f},
+                                                                {"-3.9", -3, kDefault, -3.9f},
+                                                                {"5.", 5, kDefault, 5},
+                                                                {".5", kDefault, kDefault, 0.5f},
+                                                                {"1,000e1", kDefault, kDefault, 10000},
+                                                                {"2147483648", kDefault, 2147483648, 2147483648.0f},
+                                                                {"9223372036854775808", kDefault, kDefault, 0x1p63f}};
   for (const auto& [text, asInt, asLong, asFloat] : cases) {
     EXPECT_EQ(std::tuple(ToInt(text, kDefault), ToLong(text, kDefault), ToFloat(text, kDefault)),
               std::tuple(asInt, asLong, asFloat))
@@ -40,10 +39,16 @@ TEST(Parsers, ReadNumbersOrGiveTheDefault) {
 
 TEST(MathTools, CalculatesOnMagnitudes) {
   using enum MathOperator;
-  const std::tuple<int64_t, MathOperator, int64_t, int64_t> cases[] = {
-      {INT64_MAX - 7, Add, 10, INT64_MAX - 7}, {-5, Add, 3, 8}, {INT64_MIN, Add, 0, INT64_MAX}, {5, Release, 8, -3},
-      {7, Div, 2, 4}, {5, Div, 2, 2}, {1, Div, 0, INT64_MAX}, {0, SetValue, (1LL << 53) + 1, 1LL << 53},
-      {0, SetValue, INT64_MAX, INT64_MAX}, {1, Reset, 1, -4}};
+  const std::tuple<int64_t, MathOperator, int64_t, int64_t> cases[] = {{INT64_MAX - 7, Add, 10, INT64_MAX - 7},
+                                                                       {-5, Add, 3, 8},
+                                                                       {INT64_MIN, Add, 0, INT64_MAX},
+                                                                       {5, Release, 8, -3},
+                                                                       {7, Div, 2, 4},
+                                                                       {5, Div, 2, 2},
+                                                                       {1, Div, 0, INT64_MAX},
+                                                                       {0, SetValue, (1LL << 53) + 1, 1LL << 53},
+                                                                       {0, SetValue, INT64_MAX, INT64_MAX},
+                                                                       {1, Reset, 1, -4}};
   for (const auto& [a, op, b, result] : cases) {
     EXPECT_EQ(MathTools::Calculate(a, b, op, -4), result) << a << EnumName(op) << b;
   }
@@ -55,8 +60,8 @@ TEST(MathTools, CalculatesOnMagnitudes) {
 TEST(Texts, FormatAndAbbreviate) {
   EXPECT_EQ(MString::Format("{0}/{1}/{2}/{3} {0:F1}", "{2}", nullptr, true, ABNames::ui), "True/{1}/True/ui {0:F1}");
   EXPECT_EQ(MString::Format("{0} {1}", 0.1f, 100.0), "0.1 100");
-  const std::pair<int64_t, const char*> cases[] = {{999, "999"},       {1999, "1.9K"}, {999999, "999.9K"},
-                                                   {1000000, "1.0M"},  {-1, "0"},      {INT64_MAX, "9.2Aa"}};
+  const std::pair<int64_t, const char*> cases[] = {{999, "999"},      {1999, "1.9K"}, {999999, "999.9K"},
+                                                   {1000000, "1.0M"}, {-1, "0"},      {INT64_MAX, "9.2Aa"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(_ToBigNumStr(number), text);
   EXPECT_EQ(_ToBigNumStr(std::string(33, '1')), "111.1Ae");
   EXPECT_EQ(_ToBigNumStr(std::string(34, '1')), "");
@@ -71,12 +76,19 @@ TEST(Texts, FormatAndAbbreviate) {
 TEST(BigNumber, IsExactBeyond64Bits) {
   using K_SDKInt::Float;
   using K_SDKInt::Int;
-  const std::pair<std::string, std::string> cases[] = {
-      {Int(" +007"), "7"},        {Int("-000"), "0"},           {Int("12x"), "0"},
-      {Int(-7) / 2, "-3"},        {Int(-7) % 2, "-1"},          {Int(std::string(30, '9')) + 1, "1" + std::string(30, '0')},
-      {Float("1.50"), "1.5"},     {Float("-0.0"), "0"},         {2 + Float(0.5f), "2.5"},
-      {Float("0.1") - "0.125", "-0.025"}, {Float("2.5") * 40, "100"}, {Float(1) / 3, "0." + std::string(50, '3')},
-      {Float("-2.9").ToInt(), "-2"}};
+  const std::pair<std::string, std::string> cases[] = {{Int(" +007"), "7"},
+                                                       {Int("-000"), "0"},
+                                                       {Int("12x"), "0"},
+                                                       {Int(-7) / 2, "-3"},
+                                                       {Int(-7) % 2, "-1"},
+                                                       {Int(std::string(30, '9')) + 1, "1" + std::string(30, '0')},
+                                                       {Float("1.50"), "1.5"},
+                                                       {Float("-0.0"), "0"},
+                                                       {2 + Float(0.5f), "2.5"},
+                                                       {Float("0.1") - "0.125", "-0.025"},
+                                                       {Float("2.5") * 40, "100"},
+                                                       {Float(1) / 3, "0." + std::string(50, '3')},
+                                                       {Float("-2.9").ToInt(), "-2"}};
   for (const auto& [result, expected] : cases) EXPECT_EQ(result, expected);
   EXPECT_TRUE(Float("1.9") < "2.1" && Int(-10) < -9);
   EXPECT_THROW(Float(1) / 0, std::domain_error);
@@ -168,8 +180,10 @@ struct Package : PlatformBridge {
 };
 
 TEST(Tools, TellsTheChannelByItsNameOrThePackage) {
-  const std::array<std::string, 3> cases[] = {{"TapTap", "a.huawei", "C_TapTap"}, {"", "a.HUAWEI", "C_HuaWei"},
-                                              {"", "a.minigame.m4399", "C_MI"},   {"", "a.b", "C_Other"},
+  const std::array<std::string, 3> cases[] = {{"TapTap", "a.huawei", "C_TapTap"},
+                                              {"", "a.HUAWEI", "C_HuaWei"},
+                                              {"", "a.minigame.m4399", "C_MI"},
+                                              {"", "a.b", "C_Other"},
                                               {"GooglePlay", "", "C_GooglePlay"}};
   for (const auto& each : cases) {
     InChildProcess([&] {

@@ -70,8 +70,10 @@ TEST(CoroutineMgr, StopsRoutinesByNameAndLeavesUnnamedOnes) {
 
 TEST(CoroutineMgr, UpdatesRunOnTheFixedStepOrOnRealTime) {
   float fixed = 0, real = 0;
-  CoroutineMgr::Instance()->AddUpdate("fixed", [&](float step) { fixed += step; }, -1);
-  CoroutineMgr::Instance()->AddUpdate("real", [&](float step) { real += step; }, 0.5f);
+  CoroutineMgr::Instance()->AddUpdate(
+      "fixed", [&](float step) { fixed += step; }, -1);
+  CoroutineMgr::Instance()->AddUpdate(
+      "real", [&](float step) { real += step; }, 0.5f);
   Frame::RunFor(1.1);
   Time::SetScale(0);
   Frame::RunFor(1.1);

@@ -124,8 +124,8 @@ TEST(Crypto, MatchesTheOpensslCommand) {
 
 TEST(AesGcm, ReadsTheStandardsVectorAndNoticesTampering) {
   const std::string key(32, '0');
-  std::string sealed = Crypto::HexDecode(std::string(24, '0') + "0388dace60b6a392f328c2b971b2fe78" +
-                                         "ab6e47d42cec13bdf53a67b21257bddf");
+  std::string sealed =
+      Crypto::HexDecode(std::string(24, '0') + "0388dace60b6a392f328c2b971b2fe78" + "ab6e47d42cec13bdf53a67b21257bddf");
   EXPECT_EQ(AesGcm::Decrypt(Crypto::Base64Encode(sealed), key), std::string(16, '\0'));
   sealed[AesGcm::NONCE_LEN] ^= 1;
   EXPECT_ANY_THROW(AesGcm::Decrypt(Crypto::Base64Encode(sealed), key));
@@ -176,9 +176,8 @@ TEST(ZipHelper, RefusesMissingArchivesAndEntriesThatLeaveTheFolder) {
   Shell("mkdir in && touch evil && cd in && zip -q ../a.zip ../evil && rm ../evil");
   ExpectedError error("==解压错误:");
   for (const char* archive : {"a.zip", "missing.zip"}) {
-    ZipHelper::UnZip(InDataDir(archive), InDataDir("out"), [](bool ok, std::string message) {
-      EXPECT_FALSE(ok || message.empty());
-    });
+    ZipHelper::UnZip(InDataDir(archive), InDataDir("out"),
+                     [](bool ok, std::string message) { EXPECT_FALSE(ok || message.empty()); });
   }
   EXPECT_EQ(error.Count(), 2);
   EXPECT_FALSE(FileUtil::FileExists(InDataDir("evil")));

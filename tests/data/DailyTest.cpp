@@ -70,7 +70,9 @@ TEST_F(DailyTest, ThreeDaysAwayAreOneResetOnceTheClockIsTrusted) {
 }
 
 TEST_F(DailyTest, AnAncientStampStaysAndMissingPartsAreSetUp) {
-  FillRecord("DailyUserData", R"({"_DailyStoreDataArgs": null, "_LotteryDailyUserDataArgs": {"m_NextDayStamp": 1500000000, "m_LotteryCount": 4}})");
+  FillRecord(
+      "DailyUserData",
+      R"({"_DailyStoreDataArgs": null, "_LotteryDailyUserDataArgs": {"m_NextDayStamp": 1500000000, "m_LotteryCount": 4}})");
   SaveAndReload();
   PassTime(kDay);
   EXPECT_EQ(Lottery()->lotteryCount(), 4);

@@ -19,18 +19,21 @@ TEST_F(EffectsTest, EveryKindHasAFieldAndTextsOfItsOwn) {
     AffectHelper::TriggerAffect(effect);
     EXPECT_TRUE(records.insert(RecordJson("AffectUserData")).second) << effect.Type;
     EXPECT_THAT(AffectHelper::ConvertToTitleString(effect.Type), testing::Not(HasSubstr("AffectText")));
-    EXPECT_THAT(AffectHelper::ConvertToString(effect.Type, {effect}, EAffectLanType::Pre, ""), HasSubstr("3")) << effect.Type;
+    EXPECT_THAT(AffectHelper::ConvertToString(effect.Type, {effect}, EAffectLanType::Pre, ""), HasSubstr("3"))
+        << effect.Type;
   }
 }
 
 TEST_F(EffectsTest, AmountsAddUpAndStopAtZero) {
   FillRecord("AffectUserData", R"({"m_CounterIntv": 2, "m_MainTAScore": 30})");
   static OnMainTAScoreChangedArgs score;
-  MEventCentre::AddListener<OnMainTAScoreChangedArgs>(MEventType::OnMainTAScoreChangedArgs, [](const auto& change) { score = change; });
+  MEventCentre::AddListener<OnMainTAScoreChangedArgs>(MEventType::OnMainTAScoreChangedArgs,
+                                                      [](const auto& change) { score = change; });
   AffectUserData::isDevTravelLV = true;
-  AffectHelper::TriggerAffect({Effect("SubCounterDealDur", {"3"}), Effect("NULL", {}), Effect("AddMainTAScore", {"-100"}),
-                               Effect("SubSignCusIntv", {"1.5"}), Effect("0", {"1"}),
-                               Effect("AddAssMoveSpeed", {"Ann", "0.5"}), Effect("AddAssMoveSpeed", {"Ann", "0.25"})});
+  AffectHelper::TriggerAffect({Effect("SubCounterDealDur", {"3"}), Effect("NULL", {}),
+                               Effect("AddMainTAScore", {"-100"}), Effect("SubSignCusIntv", {"1.5"}),
+                               Effect("0", {"1"}), Effect("AddAssMoveSpeed", {"Ann", "0.5"}),
+                               Effect("AddAssMoveSpeed", {"Ann", "0.25"})});
   const auto totals = GameDataMgr::_AffectUserData();
   EXPECT_EQ(totals->counterIntv(), 0);
   EXPECT_EQ(totals->subSignCusIntv(), 2.5f);
@@ -41,7 +44,8 @@ TEST_F(EffectsTest, AmountsAddUpAndStopAtZero) {
 TEST_F(EffectsTest, MalformedEffectsAreSkipped) {
   const ExpectedError unknown("没有全局效果类型:Nope"), number("还未处理该类型的效果:45"), values("参数数量不正确");
   FillRecord("AffectUserData", "{}");
-  AffectHelper::TriggerAffect({Effect("Nope", {"1"}), Effect("45", {"1"}), Effect("AddAssMoveSpeed", {"1"}), Effect("AddLeafletLimit", {"4"})});
+  AffectHelper::TriggerAffect(
+      {Effect("Nope", {"1"}), Effect("45", {"1"}), Effect("AddAssMoveSpeed", {"1"}), Effect("AddLeafletLimit", {"4"})});
   EXPECT_EQ(values.Count(), 3);
   EXPECT_EQ(GameDataMgr::_AffectUserData()->addLeafletLimit(), 4);
   EXPECT_EQ(AffectHelper::ConvertToTitleString("Nope"), "");
@@ -60,7 +64,8 @@ TEST_F(EffectsTest, TotalsAreWrittenByKind) {
   };
   for (const auto& [type, values, count, line] : cases) {
     const std::vector<Affect> effects(count, Effect(type, values));
-    EXPECT_EQ(AffectHelper::ConvertToString(type, effects, EAffectLanType::Last, "#00a8b5"), "<color=#00a8b5>" + line + "</color>");
+    EXPECT_EQ(AffectHelper::ConvertToString(type, effects, EAffectLanType::Last, "#00a8b5"),
+              "<color=#00a8b5>" + line + "</color>");
   }
   EXPECT_EQ(AffectHelper::ConvertToString("SubSignCusIntv", {}, EAffectLanType{2}, ""), "");
 }

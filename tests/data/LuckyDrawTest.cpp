@@ -10,7 +10,9 @@ class LuckyDrawTest : public GameDataTest {
  protected:
   // A pool whose one prize has the pool's id.
   static std::string Pool(const std::string& id, int weight, const std::string& more = "") {
-    return fmt::format(R"({{"ID": "{0}", "Type": "TGSolo", "Weight": {1}, {2} "Award": [{{"ID": "{0}", "Type": "Goods"}}]}})", id, weight, more);
+    return fmt::format(
+        R"({{"ID": "{0}", "Type": "TGSolo", "Weight": {1}, {2} "Award": [{{"ID": "{0}", "Type": "Goods"}}]}})", id,
+        weight, more);
   }
   static void Pools(const std::vector<std::string>& pools) {
     ReplaceTable("LuckyDrawCfgs", fmt::format("[{}]", fmt::join(pools, ",")));
@@ -60,7 +62,8 @@ TEST_F(LuckyDrawTest, PrizesAreGrantedOrSkipped) {
   Pools({Pool("Twice", 1), R"({"ID": "P", "Type": "HeadHunter", "Award": [
       {"ID": "Twice", "Type": "Goods", "GoodsID": "gem", "CountType": "Func5", "Value": ["0", "0", "6"]},
       {"ID": "Twice", "Type": "Goods", "GoodsID": "gem", "GoodsCount": 5},
-      {"Type": "Service", "GoodsID": ")" + service + R"("}, {"Type": "Service", "GoodsID": "Gone"}, {"Type": "Odd"}]})"});
+      {"Type": "Service", "GoodsID": ")" +
+                               service + R"("}, {"Type": "Service", "GoodsID": "Gone"}, {"Type": "Odd"}]})"});
   const auto table = GameDataMgr::LuckyDrawCfgs();
   EXPECT_EQ(table->GetLuckyDrawAwardById("Twice")->CountType, "Func5");
   EXPECT_TRUE(table->CheckLuckyDrawTypeHaveAward(ELuckyDrawType::HeadHunter, "gem"));

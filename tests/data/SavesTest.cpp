@@ -337,7 +337,8 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
     Note(folder);
     PassTime(1);
     EXPECT_TRUE(log.Contains("存档文件写入不成功_TempUserData"));
-    const std::string other = folder == "korvane/db" ? ReadUserData::ReadFile("TempUserData") : ReadUserData::ReadSql("TempUserData");
+    const std::string other =
+        folder == "korvane/db" ? ReadUserData::ReadFile("TempUserData") : ReadUserData::ReadSql("TempUserData");
     EXPECT_THAT(SecretHelper::AESDecrypt(other), testing::HasSubstr(folder));
 
     fs::remove(Host::DataDir() / folder);

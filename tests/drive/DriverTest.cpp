@@ -14,7 +14,8 @@ std::string Play(const std::string& script, const std::string& scene = "Showcase
   const std::filesystem::path file = Host::DataDir() / "test.play";
   WriteFileAtomically(file, fmt::format("scene {}\n{}", scene, script));
   const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "sunny-drive";
-  const std::string command = fmt::format("'{}' run '{}' --shots '{}' 2>&1", program.string(), file.string(), Host::DataDir().string());
+  const std::string command =
+      fmt::format("'{}' run '{}' --shots '{}' 2>&1", program.string(), file.string(), Host::DataDir().string());
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);

@@ -19,7 +19,8 @@ TEST_F(SavedRecordsTest, ScriptsSetUpASaveAndReadItBack) {
   run("give goods_diamond -5");
   run("set TALvUserData.m_Lv 4");
   run("set TempUserData.datas.IsShowComic True");
-  for (const char* line : {"give goods_diamond -26", "set TALvUserData.m_Lv four", "set TALvUserData.m_No 1", "set No.x 1"}) {
+  for (const char* line :
+       {"give goods_diamond -26", "set TALvUserData.m_Lv four", "set TALvUserData.m_No 1", "set No.x 1"}) {
     EXPECT_THROW(run(line), DriveFailure) << line;
   }
 

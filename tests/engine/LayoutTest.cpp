@@ -60,7 +60,8 @@ TEST(Layout, LongTextWrapsAndShortTextKeepsItsWidth) {
 }
 
 TEST(Layout, FollowsChangesAndKeepsSizesSetFromCode) {
-  const Ref<Node> root = Build(R"(<Column><Node><Row><Node name="A" size="20"/><Image name="B"/></Row></Node></Column>)");
+  const Ref<Node> root =
+      Build(R"(<Column><Node><Row><Node name="A" size="20"/><Image name="B"/></Row></Node></Column>)");
   root->FindDescendant("B")->SetSize({30, 40});
   Frame::Step();
   EXPECT_EQ(root->Size(), Vector2(50, 40));

@@ -15,7 +15,8 @@ TEST_F(MiniGameTablesTest, ExploreAmountsGrowWithTheRoutesFound) {
 }
 
 TEST_F(MiniGameTablesTest, LockedEncountersAndMissionsAreNotDrawn) {
-  const std::string rows = R"([{"ID": "Late", "Weight": 1, "UnlockCond": [{"Type": "NeedSignSpotCount", "Value": ["2"]}]}])";
+  const std::string rows =
+      R"([{"ID": "Late", "Weight": 1, "UnlockCond": [{"Type": "NeedSignSpotCount", "Value": ["2"]}]}])";
   ReplaceTable("NPCEventCfgs", rows);
   ReplaceTable("QTEMissionCfgs", rows);
   EXPECT_THAT(GameDataMgr::NPCEventCfgs()->GetAllFullCondCfg(), testing::IsEmpty());

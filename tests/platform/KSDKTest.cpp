@@ -34,7 +34,8 @@ TEST(KSDKTest, OnlyAndroidAsksThePhone) {
   EXPECT_FALSE(Tools::isAppInstalled(""));
   for (int i = 0; i < 2; ++i) PlatformBridge::Current().GetInternalPath();
   int answer = 0;
-  Tools::ShowNativeAlert("title", "text", "yes", "no", [&] { answer = 1; }, [&] { answer = 2; });
+  Tools::ShowNativeAlert(
+      "title", "text", "yes", "no", [&] { answer = 1; }, [&] { answer = 2; });
   KSDK::Instance()->AlertCallBack("2");
   EXPECT_EQ(answer, 2);
   EXPECT_EQ(phone->calls, (std::vector<std::string>{"isAppInstalled", "GetInternalPath", "ShowAlert"}));

@@ -62,8 +62,11 @@ TEST(StoryChoiceTest, OffersTheFixedOptionsAndDrawsTheRest) {
 TEST_F(StoriesInPlayTest, SkipTakesFirstOptionsAndEndsAtALoop) {
   GameDataMgr::StoryChatCfgs()->GetConfig("Story_Rose")->ChatMsg.back()->ChatActionArgs.at(0)->NextID = "Story_Rose_1";
   std::vector<std::string> played;
-  const auto record = [&](auto, const auto& actions) { played = _Select(actions, [](auto action) { return action->ID; }); };
-  const Pop_StoryOpenArd args{"Story_Rose", "", std::nullopt, {{.StoryChatActionID = "Story_Rose_1", .MsgID = "Pop_MailBox_1003"}}};
+  const auto record = [&](auto, const auto& actions) {
+    played = _Select(actions, [](auto action) { return action->ID; });
+  };
+  const Pop_StoryOpenArd args{
+      "Story_Rose", "", std::nullopt, {{.StoryChatActionID = "Story_Rose_1", .MsgID = "Pop_MailBox_1003"}}};
   Pop_Story::Open(args)->SetIsShowSkip(true).SetOnCloseCallBack(record).RefreshUI();
   driver.Until("text Pop_Story contains \"No letters today.\"", 1);
   driver.Tap("Pop_Story/Skip");

@@ -35,7 +35,9 @@ class AdsRewardTest : public GameTest {
     MEventCentre::AddListener(MEventType::OnLookAdNoArgs, Action<>([this] { ++announced; }));
   }
 
-  AdsRewardPlayResult Play() { return AdsPlayMgr::Reward()->Play([this] { ++grants; }, EADReson::广告获得传单); }
+  AdsRewardPlayResult Play() {
+    return AdsPlayMgr::Reward()->Play([this] { ++grants; }, EADReson::广告获得传单);
+  }
 
   // Requested, watched, watched today, closed after watching.
   static std::vector<int64_t> Counters() {

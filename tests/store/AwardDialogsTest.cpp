@@ -14,7 +14,8 @@ using AwardDialogsTest = GameTest;
 
 TEST_F(AwardDialogsTest, TheNoticeMergesGoodsAndClosesOnce) {
   int closings = 0;
-  const auto notice = Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{{{ID_Money, 100}, {ID_Leaflet, 2}, {ID_Money, 50}}});
+  const auto notice =
+      Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{{{ID_Money, 100}, {ID_Leaflet, 2}, {ID_Money, 50}}});
   notice->SetOnCloseCallBack([&](auto) { ++closings; });
   ASSERT_EQ(notice->goods().size(), 2u);
   EXPECT_EQ(notice->goods()[0].Count(), 150);

@@ -1,6 +1,6 @@
+#include "data/goods/Bag.h"
 #include "store/model/ConsumeHelper.h"
 #include "store/model/PayHelper.h"
-#include "data/goods/Bag.h"
 #include "support/GameTest.h"
 #include "support/TestSupport.h"
 

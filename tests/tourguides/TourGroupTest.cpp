@@ -41,9 +41,10 @@ class TourGroupTest : public SmallWorldTest {
 TEST_F(TourGroupTest, AGroupIsOfferedDispatchedAndPaidOnce) {
   std::vector<ETGroupStatus> announced;
   Object listener;
-  MEventCentre::AddListener<OnGeneralArgs>(MEventType::OnTGroupStatusChanged_Args, Bind(&listener, [&](const OnGeneralArgs& args) {
-    announced.push_back(args.As<Shared<TGroupUserDataArgs>>()->status());
-  }));
+  MEventCentre::AddListener<OnGeneralArgs>(MEventType::OnTGroupStatusChanged_Args,
+                                           Bind(&listener, [&](const OnGeneralArgs& args) {
+                                             announced.push_back(args.As<Shared<TGroupUserDataArgs>>()->status());
+                                           }));
   GameDataMgr::_AffectUserData()->SetDispatchTGExpExtraPCT(7);
   GameDataMgr::_AffectUserData()->SetSubTourGroupDur(40);
 
@@ -92,7 +93,8 @@ TEST_F(TourGroupTest, OnlyBuiltStoresOfferAndOneGroupWaitsUntilItsDeadline) {
 
 TEST_F(TourGroupTest, ANewGroupNeverTakesTheIdOfASavedOne) {
   // Groups from an earlier run, holding the hash codes that this run is about to hand out.
-  const auto saved = std::vector{MakeShared<TGroupUserDataArgs>(), MakeShared<TGroupUserDataArgs>(), MakeShared<TGroupUserDataArgs>()};
+  const auto saved =
+      std::vector{MakeShared<TGroupUserDataArgs>(), MakeShared<TGroupUserDataArgs>(), MakeShared<TGroupUserDataArgs>()};
   int id = Object().GetHashCode();
   for (const auto& group : saved) {
     JsonUtil::Read(fmt::format(R"({{"m_MissionID": "{}"}})", ++id), ValueOf(*group));

@@ -46,7 +46,8 @@ class TourneyTest : public SmallWorldTest {
       "EnemyTACfgs": [{"ID": "Rival"}], "RoundCfgs": [
         {"ID": "Final", "Order": 2, "FirstAwardUnlockEquipLvID": "Bus_5"},
         {"ID": "Heat", "Order": 1, "FirstAwardGoodsID": "gold", "FirstAwardGoodsNum": 9, "AwardGoodsID": "tin",
-         "AwardGoodsNum": 2, "TargetArgA": "20", "TargetArgB": "3", "TargetArgC": "-1"})" + extraRound + "]}]");
+         "AwardGoodsNum": 2, "TargetArgA": "20", "TargetArgB": "3", "TargetArgC": "-1"})" +
+                                    extraRound + "]}]");
   }
 
   static void WinEveryRound() {

@@ -61,7 +61,9 @@ TEST_F(SmallWidgets, TabsAnnounceOnlyAChange) {
 TEST_F(SmallWidgets, ACarouselWrapsItsItemsAndComesToRestOnOne) {
   const auto list = Show<AutoCenterList>(
       R"(<Carousel width="600" itemWidth="200" gap="20" ItemControl.Speed="0"><Card component="AutoCenterListItem" size="200"/></Carousel>)");
-  const auto indices = [&] { return _Select(list->CreateItems.ListItem, [](const auto& item) { return item->index(); }); };
+  const auto indices = [&] {
+    return _Select(list->CreateItems.ListItem, [](const auto& item) { return item->index(); });
+  };
   list->SetCount(0);
   list->SetCount(4);
   driver.Step(2);
@@ -82,7 +84,8 @@ TEST_F(SmallWidgets, ACarouselWrapsItsItemsAndComesToRestOnOne) {
 }
 
 TEST_F(SmallWidgets, ASnapListMovesByOneCellOrFallsBack) {
-  const auto list = Show<CenterListItem>(R"(<SnapList width="600"><Repeat count="5"><Card size="200"/></Repeat></SnapList>)");
+  const auto list =
+      Show<CenterListItem>(R"(<SnapList width="600"><Repeat count="5"><Card size="200"/></Repeat></SnapList>)");
   const auto expectCentred = [&](int index) {
     driver.Wait(0.6);
     EXPECT_EQ(list->curCenterIndex, index);
@@ -98,9 +101,8 @@ TEST_F(SmallWidgets, ASnapListMovesByOneCellOrFallsBack) {
 
 TEST_F(SmallWidgets, SwitchesShowChildrenByIndexOrByName) {
   const std::string children = R"(><Node name="A"/><Node name="B"/><Node name="C"/></Node>)";
-  const std::tuple<std::string, int, const char*> cases[] = {{"Equal", 1, "010"},    {"Equal", 9, "000"},
-                                                             {"NotEqual", 1, "101"}, {"Less", 3, "111"},
-                                                             {"Greater", 0, "011"}};
+  const std::tuple<std::string, int, const char*> cases[] = {
+      {"Equal", 1, "010"}, {"Equal", 9, "000"}, {"NotEqual", 1, "101"}, {"Less", 3, "111"}, {"Greater", 0, "011"}};
   for (const auto& [rule, index, shown] : cases) {
     const auto tool = Show<DisplayTargetChildSwitchTool>(
         R"(<Node component="DisplayTargetChildSwitchTool" m_DisplayType=")" + rule + '"' + children);
@@ -108,7 +110,8 @@ TEST_F(SmallWidgets, SwitchesShowChildrenByIndexOrByName) {
     EXPECT_EQ(ShownChildren(tool->node()), shown) << rule;
   }
 
-  const auto group = Show<DisplayObjectGroup>(R"(<Node component="DisplayObjectGroup" _EditorReadFromChild="true")" + children);
+  const auto group =
+      Show<DisplayObjectGroup>(R"(<Node component="DisplayObjectGroup" _EditorReadFromChild="true")" + children);
   group->Display("B");
   group->Display("Unknown");
   EXPECT_EQ(ShownChildren(group->node()), "010");
@@ -145,7 +148,8 @@ TEST_F(SmallWidgets, AStarsInnerCornerCollapsesOnlyBetweenCollapsedPoints) {
 }
 
 TEST_F(SmallWidgets, ALoadingTextCycles) {
-  const auto label = Show<KVText>(R"(<Label component="ImgTxtLoadingAnim" cusKVText="." status="Common_1003 Common_1003" suffix=".."/>)");
+  const auto label = Show<KVText>(
+      R"(<Label component="ImgTxtLoadingAnim" cusKVText="." status="Common_1003 Common_1003" suffix=".."/>)");
   driver.Wait(0.1);
   for (const char* text : {"OK..", "OK", "OK.."}) {
     EXPECT_EQ(label->text, text);

@@ -25,7 +25,9 @@ void TapWhile(Driver& driver, const std::function<bool()>& isAsked, const std::f
   }
 }
 
-TapTarget PointOfHand() { return Camera::WorldToScreen(Vector2(GuideManager::Instance()->HandTips()->node()->Position())); }
+TapTarget PointOfHand() {
+  return Camera::WorldToScreen(Vector2(GuideManager::Instance()->HandTips()->node()->Position()));
+}
 
 // `follow-tutorial [MOVES]`
 const ScriptCommand kFollowTutorial("follow-tutorial", [](Driver& driver, Words& words) {
@@ -42,14 +44,17 @@ bool MakeTutorialMove(Driver& driver) {
   if (!guide->IsGuiding()) return false;
   driver.Wait(kReactionSeconds);
   if (IsTalking(driver)) {
-    TapWhile(driver, [&] { return IsTalking(driver); }, [] { return kNextButton; });
+    TapWhile(
+        driver, [&] { return IsTalking(driver); }, [] { return kNextButton; });
   } else {
-    TapWhile(driver, [&] { return guide->IsHandTipShowing() && !IsTalking(driver); }, &PointOfHand);
+    TapWhile(
+        driver, [&] { return guide->IsHandTipShowing() && !IsTalking(driver); }, &PointOfHand);
   }
   return true;
 }
 
 void FollowTutorial(Driver& driver, int moves) {
   driver.Until([] { return GuideManager::Instance()->IsGuiding(); });
-  while (moves-- > 0 && MakeTutorialMove(driver)) {}
+  while (moves-- > 0 && MakeTutorialMove(driver)) {
+  }
 }

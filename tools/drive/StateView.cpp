@@ -115,7 +115,8 @@ void Follow(Value value, Steps steps, const Reader& read) {
 
   Value next;
   if (kind == ValueKind::List) next = FindElement(value, step);
-  if (kind == ValueKind::Map) value.ForEachEntry([&](const std::string& key, Value each) { next = key == step ? each : next; });
+  if (kind == ValueKind::Map)
+    value.ForEachEntry([&](const std::string& key, Value each) { next = key == step ? each : next; });
   if (next) return Follow(next, steps.subspan(1), read);
   if (step != "count" || (kind != ValueKind::List && kind != ValueKind::Map)) {
     constexpr size_t kLongestQuote = 300;

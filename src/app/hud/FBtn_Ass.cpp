@@ -2,9 +2,9 @@
 
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/screens/Pop_AssMgrList.h"
+#include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(FBtn_Ass)
 

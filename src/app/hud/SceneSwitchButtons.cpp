@@ -1,15 +1,15 @@
 #include "app/hud/SceneSwitchButtons.h"
 
-#include "hall/observers/FlyerObserver.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/TALvUserData.h"
+#include "hall/observers/FlyerObserver.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(FBtn_GoHallScene)
 REGISTER(FBtn_OutSide)

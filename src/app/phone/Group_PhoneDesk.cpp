@@ -5,8 +5,8 @@
 #include "app/phone/Pop_Phone.h"
 #include "app/phone/Pop_Warehouse.h"
 #include "core/ExtendMethods.h"
-#include "ui/widgets/UIButton.h"
 #include "hall/screens/Pop_CusMap.h"
+#include "ui/widgets/UIButton.h"
 
 REGISTER(Group_PhoneDesk)
 REGISTER(Group_LockScreen)

@@ -8,10 +8,10 @@
 #include "core/BuildSetting.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "store/ads/AdsPlayMgr.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 
 REGISTER(Group_Setting)

@@ -1,8 +1,8 @@
 #include "app/phone/UserPermission.h"
 
-#include "platform/sdk/KSDK.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "platform/sdk/KSDK.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(UserPermission)

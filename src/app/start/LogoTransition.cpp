@@ -41,7 +41,8 @@ float LogoTransition::GetLengthByName(const std::string& name) const {
 }
 
 void LogoSoundCtl::PlayTargetSound(const std::string& clipName) {
-  const auto clip = std::ranges::find_if(m_AudioClips, [&](const auto& each) { return each && each.Name() == clipName; });
+  const auto clip =
+      std::ranges::find_if(m_AudioClips, [&](const auto& each) { return each && each.Name() == clipName; });
   if (clip == m_AudioClips.end()) return;
   m_AudioSource->loop = false;
   m_AudioSource->clip = *clip;

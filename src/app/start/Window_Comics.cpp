@@ -4,9 +4,9 @@
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "platform/analytics/MStatistics.h"
 #include "data/player/TempUserData.h"
 #include "engine/animation/Animator.h"
+#include "platform/analytics/MStatistics.h"
 #include "ui/Widgets.h"
 #include "ui/screens/WindowMgr.h"
 

@@ -37,8 +37,8 @@ class Sol_AreaSelect : public SolBase {
 // Where a new player chooses the agency's home region and its name.
 class Window_SelectSpawnArea : public WindowBase {
   COMPONENT(Window_SelectSpawnArea, WindowBase, m_SpawnAreaInfos, m_SpawnAreaLimitL, m_DialogAnim, m_Tran_BuildContent,
-            m_Tran_Earth, m_KVTxt_AreaDes, m_Sol_AreaSelect, m_Inpt_Named, m_KVTxt_NameSuffix,
-            m_UIBtn_RandomName, m_UIBtn_MakeSure)
+            m_Tran_Earth, m_KVTxt_AreaDes, m_Sol_AreaSelect, m_Inpt_Named, m_KVTxt_NameSuffix, m_UIBtn_RandomName,
+            m_UIBtn_MakeSure)
 
  public:
   static Ref<Window_SelectSpawnArea> Open();

@@ -11,7 +11,8 @@ struct Pop_VersionUpdateOpenArgs {
 
 // Offers a newer version and lists its changes. A forced one cannot be closed.
 class Pop_VersionUpdate : public PopBase {
-  COMPONENT(Pop_VersionUpdate, PopBase, m_UIBtn_Get, m_UIBtn_Close, m_KVTxt_Title, m_CageInfo_Templete, m_Tran_ChangeInfo)
+  COMPONENT(Pop_VersionUpdate, PopBase, m_UIBtn_Get, m_UIBtn_Close, m_KVTxt_Title, m_CageInfo_Templete,
+            m_Tran_ChangeInfo)
 
  public:
   void Init(const OpenData& data) override;

@@ -11,9 +11,9 @@
 #include "core/net/HttpClient.h"
 #include "core/net/LocalHttpService.h"
 #include "engine/base/Strings.h"
+#include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
-#include "tutorials/GuideManager.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ const bool kServedLocally = LocalHttpService::Serve(
 }  // namespace
 
 void UpdateVersionHelper::StartGetVersionInfo() {
-  CoroutineMgr::Instance()->AddCoroutine("VersionUpdate_Request", IRequest(Settings::Get("version.host") + kServicePath));
+  CoroutineMgr::Instance()->AddCoroutine("VersionUpdate_Request",
+                                         IRequest(Settings::Get("version.host") + kServicePath));
 }
 
 Routine UpdateVersionHelper::IRequest(std::string url) {

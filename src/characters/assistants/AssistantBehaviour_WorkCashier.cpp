@@ -65,7 +65,8 @@ void AssistantBehaviour_WorkCashier::StartCollecting(const Till& till) {
   m_Assistant->PlayAnim("Animation_StandSign");
   const std::string timer = "AssistantBehaviour_CashierDur" + hash();
   if (TimerMgr::Instance()->IsRunning(timer)) return;
-  TimerMgr::Instance()->AddTimer(timer, ToFloat(Tuning()->CashierClaimDur), Bind(this, [this, till] { Collect(till); }));
+  TimerMgr::Instance()->AddTimer(timer, ToFloat(Tuning()->CashierClaimDur),
+                                 Bind(this, [this, till] { Collect(till); }));
 }
 
 void AssistantBehaviour_WorkCashier::Collect(const Till& till) {

@@ -61,13 +61,15 @@ void CustomerBehaviour_EntrustMission::OpenOffer() {
   }
   std::vector<GoodsItem> awards = ToGoodsList(m_EntrustUserInfo->m_AwardD);
   if (regular->EntrustLikeability > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, regular->EntrustLikeability);
-  const Pop_SpMissionGetOpenArgs offer{regular->RoleID, m_EntrustUserInfo->m_MissionId, m_CfgItem->ID, awards, ToGoodsList(m_EntrustUserInfo->m_ConsumeD)};
+  const Pop_SpMissionGetOpenArgs offer{regular->RoleID, m_EntrustUserInfo->m_MissionId, m_CfgItem->ID, awards,
+                                       ToGoodsList(m_EntrustUserInfo->m_ConsumeD)};
   Ask(Pop_SpMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse))
       ->SetCompleteButtonClick(Bind(this, [this](Ref<Pop_SpMissionGet>) { OnComplete(); }));
 }
 
 void CustomerBehaviour_EntrustMission::OnAccept() {
-  const int waiting = GameObserverMgr::Instance()->SpecialMissionObserver->waiteDealEntrustNum();  // Includes this customer.
+  const int waiting =
+      GameObserverMgr::Instance()->SpecialMissionObserver->waiteDealEntrustNum();  // Includes this customer.
   if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning()->EntrustLimit) return RefuseForWantOfRoom();
   MStatistics::OnEntrust_Receive(m_EntrustUserInfo->m_MissionCfgId, true);
   Missions()->AddEntrustMission(m_EntrustUserInfo);

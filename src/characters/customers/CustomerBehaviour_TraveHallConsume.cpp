@@ -38,7 +38,8 @@ Sale SaleAt(const Shop& shop) {
       return {hall->GetConsumFoodDur(), effects->consumFoodAward(), &ActionCondDataHelper::totalFoodShopSaleCount};
     case ESlotViewHall::EquipShop:
       return {hall->GetConsumEquipDur(), effects->consumEquipAward(), &ActionCondDataHelper::totalEquipShopSaleCount};
-    default: return {};
+    default:
+      return {};
   }
 }
 

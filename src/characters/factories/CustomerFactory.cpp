@@ -38,7 +38,8 @@ std::string MeetAndFindRoleId(const std::string& cfgId, ECusType type) {
       return row ? row->RoleID : "";
     }
     case ECusType::Role:
-    case ECusType::QTEMission: return cfgId;
+    case ECusType::QTEMission:
+      return cfgId;
   }
   return "";
 }
@@ -186,7 +187,8 @@ Routine CustomerFactory::IPreLoadCusSkin() {
   for (const ChangeSkinInfo& part : CostumesOfUnlockedCustomers()) {
     if (part.resName.empty() || allCharacterSkinResInfoD.contains(part.resName)) continue;
     AssetBundleMgr::Instance()->LoadSpriteAsync(
-        part.abName, part.resName, Bind(this, [this, name = part.resName](Sprite sprite) { SetSkinSprite(name, sprite); }));
+        part.abName, part.resName,
+        Bind(this, [this, name = part.resName](Sprite sprite) { SetSkinSprite(name, sprite); }));
     co_await NextFrame();
   }
 }

@@ -15,9 +15,12 @@ float CharacterMoveSpeedHelper::GetStoryChatBaseMoveSpeed() { return ToFloat(Tun
 float CharacterMoveSpeedHelper::GetSpcuCusBaseMoveSpeed(const Shared<SpecCustomerCfgsItem>& row, ESpcuStatus status) {
   if (!row) return 1;
   switch (status) {
-    case ESpcuStatus::Entrance: return ToFloat(row->EntranceMoveSpeed);
-    case ESpcuStatus::InWork: return ToFloat(row->InWorkMoveSpeed);
-    case ESpcuStatus::Leave: return ToFloat(row->LeaveMoveSpeed);
+    case ESpcuStatus::Entrance:
+      return ToFloat(row->EntranceMoveSpeed);
+    case ESpcuStatus::InWork:
+      return ToFloat(row->InWorkMoveSpeed);
+    case ESpcuStatus::Leave:
+      return ToFloat(row->LeaveMoveSpeed);
   }
   return 1;
 }

@@ -5,7 +5,8 @@
 class Slot_ViewMain_SpawnCharacter;
 class Spcus_4050_Car;
 
-// The scalper, who parks in front of the agency and lures passers-by and the door's queue into his car until it is full.
+// The scalper, who parks in front of the agency and lures passers-by and the door's queue into his car until it is
+// full.
 class CustomerBehaviour_Behav7 : public CustomerBehaviour_Troublemaker {
   REFLECTED(CustomerBehaviour_Behav7, CustomerBehaviour_Troublemaker)
 

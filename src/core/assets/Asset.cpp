@@ -96,7 +96,8 @@ void Asset::LoadAssetAsync(const std::string& abName, const std::string& assetNa
 void Asset::Search(const std::string& abName, const std::string& assetName, const std::type_info& type,
                    const std::function<bool(const Bundle&)>& tryBundle) {
   if (!_Loader || _Loader->Search(ToLower(abName), assetName, tryBundle)) return;
-  LogError("AssetBundle加载 " + ReadableTypeName(type) + " [" + assetName + "]  in AB  [" + ToLower(abName) + "]  失败");
+  LogError("AssetBundle加载 " + ReadableTypeName(type) + " [" + assetName + "]  in AB  [" + ToLower(abName) +
+           "]  失败");
 }
 
 const char* Asset::NamePlaceholder(const std::string& abName, const std::string& assetName) {

@@ -178,7 +178,8 @@ class JsonReader : public Json::json_sax_t {
   // The next slot, or what it holds when it is a nullable.
   Value NextTarget() {
     Value target = NextSlot();
-    while (target && target.Kind() == ValueKind::Nullable) target = target.Target() ? target.Target() : target.Emplace();
+    while (target && target.Kind() == ValueKind::Nullable)
+      target = target.Target() ? target.Target() : target.Emplace();
     return target;
   }
 

@@ -18,11 +18,24 @@ PlatformBridge& Bridge() { return PlatformBridge::Current(); }
 ChannelID GetChannel() {
   using enum ChannelID;
   // The first marker found anywhere in the package name wins.
-  static constexpr std::pair<std::string_view, ChannelID> kMarkers[] = {
-      {".nearme.gamecenter", C_OPPO}, {".vivo", C_VIVO}, {".huawei", C_HuaWei}, {".mi", C_MI}, {".tx", C_TX},
-      {".uc", C_UC}, {".mz", C_MZ}, {".m4399", C_M4399}, {".m3839", C_M3839}, {".samsung", C_Samsung},
-      {".baidu", C_Baidu}, {".nubia", C_Nubia}, {".qihoo", C_Qihoo360}, {".yyh", C_YYH}, {".ylh", C_YLH},
-      {".aibei", C_TapTap}, {".tt", C_TapTap}, {".quick", C_TapTap}};
+  static constexpr std::pair<std::string_view, ChannelID> kMarkers[] = {{".nearme.gamecenter", C_OPPO},
+                                                                        {".vivo", C_VIVO},
+                                                                        {".huawei", C_HuaWei},
+                                                                        {".mi", C_MI},
+                                                                        {".tx", C_TX},
+                                                                        {".uc", C_UC},
+                                                                        {".mz", C_MZ},
+                                                                        {".m4399", C_M4399},
+                                                                        {".m3839", C_M3839},
+                                                                        {".samsung", C_Samsung},
+                                                                        {".baidu", C_Baidu},
+                                                                        {".nubia", C_Nubia},
+                                                                        {".qihoo", C_Qihoo360},
+                                                                        {".yyh", C_YYH},
+                                                                        {".ylh", C_YLH},
+                                                                        {".aibei", C_TapTap},
+                                                                        {".tt", C_TapTap},
+                                                                        {".quick", C_TapTap}};
 
   const std::string channel = Bridge().ChannelName();
   const std::string text =

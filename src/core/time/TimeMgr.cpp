@@ -11,7 +11,8 @@ void TimeMgr::AddTask(const Shared<TimeTask>& task) {
 }
 
 bool TimeMgr::RemoveTask(const Action<>& callback) {
-  const auto found = std::ranges::find_if(taskList, [&](const auto& task) { return task->timeTaskCallBack == callback; });
+  const auto found =
+      std::ranges::find_if(taskList, [&](const auto& task) { return task->timeTaskCallBack == callback; });
   if (!callback || found == taskList.end()) return false;
   taskList.erase(found);
   return true;

@@ -4,8 +4,8 @@
 
 // Turns what is stored back into records.
 namespace ReadUserData {
-// From UnstoredTexts, else the store's copy, else the file, else new. Stored texts that a new record is about to replace
-// are first kept beside the save file as "<key>.unreadable".
+// From UnstoredTexts, else the store's copy, else the file, else new. Stored texts that a new record is about to
+// replace are first kept beside the save file as "<key>.unreadable".
 Shared<BaseUserData> Load(const RecordSlot& slot);
 // Plain or encrypted, whatever the build. Empty when the text is neither. No list or map holds an empty entry.
 Shared<BaseUserData> ParseData(const RecordSlot& slot, const std::string& text);

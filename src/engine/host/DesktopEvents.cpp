@@ -24,7 +24,12 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
                                                 {SDLK_END, Key::End},
                                                 {SDLK_TAB, Key::Tab},
                                                 {SDLK_SPACE, Key::Space},
-                                                {SDLK_BACKQUOTE, Key::Backquote}, {SDLK_PERIOD, Key::Period}, {SDLK_COMMA, Key::Comma}, {SDLK_SLASH, Key::Slash}, {SDLK_m, Key::M}, {SDLK_q, Key::Q}};
+                                                {SDLK_BACKQUOTE, Key::Backquote},
+                                                {SDLK_PERIOD, Key::Period},
+                                                {SDLK_COMMA, Key::Comma},
+                                                {SDLK_SLASH, Key::Slash},
+                                                {SDLK_m, Key::M},
+                                                {SDLK_q, Key::Q}};
   if (key.sym == SDLK_v && key.mod & KMOD_CTRL) return Key::Paste;
   if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + key.sym - SDLK_F1);
   const auto found = kKeys.find(key.sym);

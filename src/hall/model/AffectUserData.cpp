@@ -4,10 +4,10 @@
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
-#include "platform/analytics/MStatistics.h"
 #include "data/GameSettings.h"
 #include "hall/model/ViewHallUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "platform/analytics/MStatistics.h"
 
 REGISTER_RECORD(AffectUserData)
 

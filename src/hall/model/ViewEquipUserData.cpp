@@ -2,7 +2,6 @@
 
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
-#include "platform/analytics/MStatistics.h"
 #include "core/TimeHelper.h"
 #include "data/effects/AffectHelper.h"
 #include "data/goods/Bag.h"
@@ -10,6 +9,7 @@
 #include "hall/model/NewMark.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
+#include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 

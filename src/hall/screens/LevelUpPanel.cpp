@@ -68,7 +68,10 @@ void LevelUpPanel::ShowConditions(const std::optional<LevelOffer>& offer, const 
   for (size_t i = 0; i < unmet.size(); ++i) {
     const Condition& condition = unmet[i];
     const std::string text = ConditionHelper::ConvertToString(condition, ConditionHelper::GetDefaultLanID(condition));
-    m_ConditionRows[i]->InitData(&condition, &condition, text).SetOnClick([afterJump](auto) { afterJump(); }).RefreshUI();
+    m_ConditionRows[i]
+        ->InitData(&condition, &condition, text)
+        .SetOnClick([afterJump](auto) { afterJump(); })
+        .RefreshUI();
   }
 }
 

@@ -51,7 +51,9 @@ void Sol_AssMgrListCell::StopWatching() {
   observer->RemoveSeniorityTimerPerSecCallBack(assistantCfg->ID, Bind(this, &Sol_AssMgrListCell::RefreshProgress));
 }
 
-int64_t Sol_AssMgrListCell::level() const { return GameDataMgr::_AssistantUserData()->GetTargetLevel(assistantCfg->ID); }
+int64_t Sol_AssMgrListCell::level() const {
+  return GameDataMgr::_AssistantUserData()->GetTargetLevel(assistantCfg->ID);
+}
 
 std::optional<LevelOffer> Sol_AssMgrListCell::offer() const {
   return LevelOffer::Of(assistantCfg->GetTagrtLvCfg(level() + 1));

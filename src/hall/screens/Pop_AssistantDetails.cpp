@@ -15,12 +15,12 @@
 #include "hall/screens/Pop_NewAss.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
+#include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
 #include "ui/widgets/PriceBtnTpl.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(Pop_AssistantDetails)
 

@@ -4,7 +4,6 @@
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "progression/screens/Pop_Story.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
@@ -14,6 +13,7 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/RoleIntro.h"
+#include "progression/screens/Pop_Story.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"
 #include "ui/reddot/ReddotMgr.h"
@@ -27,7 +27,9 @@ REGISTER(Pop_CusDetails)
 
 namespace {
 
-GoodsItem GoodsOf(const CusRelationCfgsItem& relation) { return {relation.UnlockArgs.at(0), relation.UnlockArgs.at(1)}; }
+GoodsItem GoodsOf(const CusRelationCfgsItem& relation) {
+  return {relation.UnlockArgs.at(0), relation.UnlockArgs.at(1)};
+}
 
 }  // namespace
 
@@ -95,11 +97,14 @@ void Sol_CusRelationAward::WatchStory() {
 }
 
 void Sol_CusRelationAward::MarkAsTaken() {
-  ReddotMgr::Instance()->MarkReddot(RedDotTypes::Setting_CusCollection_Page_Item_award, false, m_RelationCfg->RedDotTag());
+  ReddotMgr::Instance()->MarkReddot(RedDotTypes::Setting_CusCollection_Page_Item_award, false,
+                                    m_RelationCfg->RedDotTag());
   GameDataMgr::_CustomerUserData()->OnGetTargetRelationLvAward(m_RelationCfg->FID, m_RelationCfg->Lv);
 }
 
-Ref<Pop_CusDetails> Pop_CusDetails::Open(const OpenData& data) { return PopMgr::Instance()->Open<Pop_CusDetails>(data); }
+Ref<Pop_CusDetails> Pop_CusDetails::Open(const OpenData& data) {
+  return PopMgr::Instance()->Open<Pop_CusDetails>(data);
+}
 
 void Pop_CusDetails::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
@@ -144,7 +149,8 @@ void Pop_CusDetails::DrawRelation(const CustomerCfgsItem& row) {
   m_KVTxt_RelationCur->SetText(MString::Format(_ToLanguage("Pop_CusDetails_1004_F1"), reached->Lv));
   const bool isTop = reached == row.GetMaxLvRelationCfg();
   const std::string heart = Bag::GetGoods(GoodsID::ID_Goodfeeling)->IconRes();
-  m_Sld_RelationProgress->SetValue(isTop ? 1 : static_cast<float>(likability) / static_cast<float>(reached->LikeabilityEnd));
+  m_Sld_RelationProgress->SetValue(
+      isTop ? 1 : static_cast<float>(likability) / static_cast<float>(reached->LikeabilityEnd));
   m_ImgTxt_RelationProgress->SetText(
       isTop ? MString::Format(_ToLanguage("Pop_CusDetails_1010_F1"), heart)
             : MString::Format(_ToLanguage("Pop_CusDetails_1005_F3"), heart, likability, reached->LikeabilityEnd));

@@ -48,8 +48,8 @@ class Sol_CusRelationAward : public SolBase {
 
 // A customer's page of the album: who it is, when they come, and how good a friend they are.
 class Pop_CusDetails : public PopBase {
-  COMPONENT(Pop_CusDetails, PopBase, m_Intro, m_Conditions, m_Tran_Relation, m_KVTxt_RelationCur, m_Sld_RelationProgress,
-            m_ImgTxt_RelationProgress, m_Sol_CusRelationAward)
+  COMPONENT(Pop_CusDetails, PopBase, m_Intro, m_Conditions, m_Tran_Relation, m_KVTxt_RelationCur,
+            m_Sld_RelationProgress, m_ImgTxt_RelationProgress, m_Sol_CusRelationAward)
 
  public:
   // Takes a Pop_CusDetailsOpenArgs.

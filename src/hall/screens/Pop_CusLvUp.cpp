@@ -58,7 +58,9 @@ void Pop_CusLvUp::RefreshUI(const OpenData&) {
   DrawProgress(m_LastCusRelationCfgsItem->LikeabilityStart, m_LastCusRelationCfgsItem->LikeabilityEnd);
 }
 
-void Pop_CusLvUp::RefreshLastLvInfo() { Animate(*m_LastCusRelationCfgsItem, m_LastCusRelationCfgsItem->LikeabilityEnd); }
+void Pop_CusLvUp::RefreshLastLvInfo() {
+  Animate(*m_LastCusRelationCfgsItem, m_LastCusRelationCfgsItem->LikeabilityEnd);
+}
 
 void Pop_CusLvUp::RefreshCurLvInfo() {
   Animate(*m_CusRelationCfgsItem, GameDataMgr::_CustomerUserData()->GetCusLikability(m_CusId));
@@ -74,8 +76,9 @@ void Pop_CusLvUp::RefreshCurLvInfo() {
 void Pop_CusLvUp::Animate(const CusRelationCfgsItem& level, int64_t to) {
   m_KVTxt_Lv->SetText(std::to_string(level.Lv));
   m_Counting.Kill();
-  m_Counting = Tween::Count(level.LikeabilityStart, to, kCountSeconds,
-                            Bind(this, [this, limit = level.LikeabilityEnd](int64_t value) { DrawProgress(value, limit); }));
+  m_Counting =
+      Tween::Count(level.LikeabilityStart, to, kCountSeconds,
+                   Bind(this, [this, limit = level.LikeabilityEnd](int64_t value) { DrawProgress(value, limit); }));
 }
 
 void Pop_CusLvUp::DrawProgress(int64_t value, int64_t limit) {
@@ -85,7 +88,9 @@ void Pop_CusLvUp::DrawProgress(int64_t value, int64_t limit) {
 
 void Pop_CusLvUp::PlayExit() {
   if (!m_Anim->IsInState("CusLvUp_Animation_Idle") || std::exchange(m_IsLeaving, true)) return;
-  AnimatorEventCT::NewCT(m_Anim, "CusLvUp_Animation_Exit")->SetAnimEvent(Bind(this, &Pop_CusLvUp::FlyGiftToPhone))->Play();
+  AnimatorEventCT::NewCT(m_Anim, "CusLvUp_Animation_Exit")
+      ->SetAnimEvent(Bind(this, &Pop_CusLvUp::FlyGiftToPhone))
+      ->Play();
 }
 
 void Pop_CusLvUp::FlyGiftToPhone() {

@@ -64,8 +64,9 @@ void Group_CusMap::Init(bool isDev) {
   std::vector<CusMapInfo> entries;
   for (const auto& row : GameDataMgr::CustomerCfgs()->datas) entries.emplace_back(row->ID, ECusType::NormalCus);
   for (const auto& row : GameDataMgr::SpecCustomerCfgs()->datas) entries.emplace_back(row->ID, ECusType::SpecCus);
-  m_TV_Map->Show<Sol_CusMapCell>(static_cast<int>(entries.size()),
-                                 [entries, isDev](Sol_CusMapCell& cell, int index) { cell.Init(entries.at(index), isDev); });
+  m_TV_Map->Show<Sol_CusMapCell>(static_cast<int>(entries.size()), [entries, isDev](Sol_CusMapCell& cell, int index) {
+    cell.Init(entries.at(index), isDev);
+  });
 }
 
 void Sol_SouvenirCell::Init(const SouvenirCfgsItem& cfg) {

@@ -1,10 +1,10 @@
 #include "hall/screens/Pop_GetOnlineOrder.h"
 
 #include "core/ExtendMethods.h"
-#include "store/ads/AdsPlayMgr.h"
 #include "data/goods/GoodsItem.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewHallUserData.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
@@ -31,7 +31,9 @@ void Pop_GetOnlineOrder::OnClosed() {
   m_OnClose();
 }
 
-void Pop_GetOnlineOrder::WatchAd() { AdsPlayMgr::Reward()->Play(Keep(this, [this] { Take(true); }), EADReson::获得双倍网络订单); }
+void Pop_GetOnlineOrder::WatchAd() {
+  AdsPlayMgr::Reward()->Play(Keep(this, [this] { Take(true); }), EADReson::获得双倍网络订单);
+}
 
 void Pop_GetOnlineOrder::Take(bool isDouble) {
   int64_t taken = 0;

@@ -14,7 +14,9 @@
 
 REGISTER(Pop_NewCusCome)
 
-Ref<Pop_NewCusCome> Pop_NewCusCome::Open(const OpenData& data) { return PopMgr::Instance()->Open<Pop_NewCusCome>(data); }
+Ref<Pop_NewCusCome> Pop_NewCusCome::Open(const OpenData& data) {
+  return PopMgr::Instance()->Open<Pop_NewCusCome>(data);
+}
 
 void Pop_NewCusCome::Init(const OpenData&) { SetOnClick(m_UIBtn_GetAward, Bind(this, &Pop_NewCusCome::Welcome)); }
 

@@ -32,7 +32,8 @@ void Pop_SouvenirDetails::Init(const OpenData&) {
 
 void Pop_SouvenirDetails::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
-  if (const auto args = data.As<Common_StringArgs>()) m_SouvenirCfg = GameDataMgr::SouvenirCfgs()->GetConfig(args->m_Msg);
+  if (const auto args = data.As<Common_StringArgs>())
+    m_SouvenirCfg = GameDataMgr::SouvenirCfgs()->GetConfig(args->m_Msg);
 }
 
 void Pop_SouvenirDetails::RefreshUI(const OpenData&) {

@@ -14,13 +14,13 @@
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "store/ads/AdsPlayMgr.h"
+#include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
 #include "ui/widgets/PriceBtnTpl.h"
-#include "tutorials/GuideManager.h"
 
 REGISTER(Pop_ViewEquipDetails)
 
@@ -175,7 +175,8 @@ void Pop_ViewEquipDetails::LevelUp(const Ref<Node>& button) {
 
   RefreshUI();
   if (!m_IsInDeliver) ShowResult();
-  if (const auto badge = FBtn_TravelLv::Instance()) badge->FlyScorePoint(FBtn_TravelLv::kAgencyScore, button->Position());
+  if (const auto badge = FBtn_TravelLv::Instance())
+    badge->FlyScorePoint(FBtn_TravelLv::kAgencyScore, button->Position());
 }
 
 void Pop_ViewEquipDetails::SkipDelivery() {

@@ -20,11 +20,16 @@ bool MeansAny(ADTYPE adtype) { return adtype == A_Auto || adtype == A_Config; }
 
 const char* ReadyLog(AdFormat format) {
   switch (format) {
-    case AdFormat::Reward: return "======准备好了的激励广告======:";
-    case AdFormat::Banner: return "======准备好了的Banner广告======:";
-    case AdFormat::Cube: return "======准备好了的 中间方形 Banner广告======:";
-    case AdFormat::ExpressFeed: return "======准备好了的 信息流广告======:";
-    default: return "======准备好了的插页广告======:";
+    case AdFormat::Reward:
+      return "======准备好了的激励广告======:";
+    case AdFormat::Banner:
+      return "======准备好了的Banner广告======:";
+    case AdFormat::Cube:
+      return "======准备好了的 中间方形 Banner广告======:";
+    case AdFormat::ExpressFeed:
+      return "======准备好了的 信息流广告======:";
+    default:
+      return "======准备好了的插页广告======:";
   }
 }
 
@@ -92,7 +97,8 @@ std::vector<ADTYPE> AdCtr::ReadyNetworks(AdFormat format) {
   if (isInterstitial && Tools::GetNowTimeStamp() - lastPlayTime < kSecondsBetweenInterstitials) return {};
   std::vector<ADTYPE> ready;
   for (const auto& [network, adapter] : m_AdDic) {
-    if ((isInterstitial && adapter->IsReady(AdFormat::FullScreenVideo)) || adapter->IsReady(format)) ready.push_back(network);
+    if ((isInterstitial && adapter->IsReady(AdFormat::FullScreenVideo)) || adapter->IsReady(format))
+      ready.push_back(network);
   }
   return ready;
 }

@@ -91,7 +91,8 @@ ItemRandomObject AdRandomCtr::GetItemRandom3(const std::vector<ItemRandomObject>
 
 ItemRandomObject AdRandomCtr::GetRandomItem2(const std::vector<ItemRandomObject>& list) {
   int drawn = RandomSource(GetRandomSeed()).Range(0, TotalWeight(list));
-  const auto hit = std::ranges::find_if(list, [&](const ItemRandomObject& entry) { return (drawn -= entry.Weight) <= 0; });
+  const auto hit =
+      std::ranges::find_if(list, [&](const ItemRandomObject& entry) { return (drawn -= entry.Weight) <= 0; });
   const ItemRandomObject& winner = hit == list.end() ? list.at(0) : *hit;
   Log::i(MString::Format("恭喜获得一个{0}", ToText(winner.adtype)));
   return winner;

@@ -8,8 +8,8 @@ class IMediationService {
   // What becomes of a placement's ads, told on the main thread. An ad ends in `onClosed` or in `onFailed`.
   struct Listener {
     Action<> onLoaded, onClosed;
-    Action<double> onRewarded;  // With what the ad paid.
-    Action<std::string> onFailed, onLoadFailed;  // With the service's code and message.
+    Action<double> onRewarded;                    // With what the ad paid.
+    Action<std::string> onFailed, onLoadFailed;   // With the service's code and message.
     Action<std::string, std::string> onProgress;  // "started", "ended" or "clicked", and the service's details.
   };
 

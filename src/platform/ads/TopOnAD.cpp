@@ -15,13 +15,16 @@ constexpr float kRewardLoadDelay = 1, kInterstitialLoadDelay = 2;
 constexpr int kSecondsBetweenReloads = 2;
 
 IMediationService::Listener LoggingListener(const std::string& placement, const std::string& loaded) {
-  const auto logFailure = [placement](const std::string& message) { Log::w("== [TopOn] " + placement + "   message:" + message); };
+  const auto logFailure = [placement](const std::string& message) {
+    Log::w("== [TopOn] " + placement + "   message:" + message);
+  };
   return {.onLoaded = [placement, loaded] { Log::i("== [TopOn] " + loaded + " placementId:" + placement); },
           .onFailed = logFailure,
           .onLoadFailed = logFailure,
-          .onProgress = [placement](const std::string& step, const std::string& json) {
-            Log::i("== [TopOn] " + step + " placementId:" + placement + "  json:" + json);
-          }};
+          .onProgress =
+              [placement](const std::string& step, const std::string& json) {
+                Log::i("== [TopOn] " + step + " placementId:" + placement + "  json:" + json);
+              }};
 }
 
 IMediationService::Listener RewardListener(const std::string& placement) {
@@ -96,7 +99,8 @@ void TopOnAdAdapter::LoadInterstitial() {
 
 bool TopOnAdAdapter::IsRewardAdReady() {
   const bool isReady = m_Service->IsReady(rewardedID);
-  Log::i(MString::Format("== TopOn 激励广告准备状态:{0} 广告ID:[{1}] msg:{2}", isReady, rewardedID, m_Service->StatusOf(rewardedID)));
+  Log::i(MString::Format("== TopOn 激励广告准备状态:{0} 广告ID:[{1}] msg:{2}", isReady, rewardedID,
+                         m_Service->StatusOf(rewardedID)));
   if (!isReady && Tools::GetServerTime() - lastLoadTime > kSecondsBetweenReloads) {
     lastLoadTime = Tools::GetServerTime();
     LoadReward();
@@ -106,7 +110,8 @@ bool TopOnAdAdapter::IsRewardAdReady() {
 
 bool TopOnAdAdapter::IsInterAdReady() const {
   const bool isReady = m_Service->IsReady(interstitialID);
-  Log::i(MString::Format("== TopOn 插页广告准备状态:{0} 广告ID:[{1}]  msg:{2}", isReady, interstitialID, m_Service->StatusOf(interstitialID)));
+  Log::i(MString::Format("== TopOn 插页广告准备状态:{0} 广告ID:[{1}]  msg:{2}", isReady, interstitialID,
+                         m_Service->StatusOf(interstitialID)));
   return isReady;
 }
 

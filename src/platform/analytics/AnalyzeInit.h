@@ -14,9 +14,10 @@ struct AnalyzeAsset {
   bool CheckBDAction() const;
 
   std::string BuglyAppID, TalkingDataAppId, TalkingDataChannel;
-  std::string UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName;
-  FIELDS(BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, UmengChannel, GDTActionChannel, GDTActionAppID, GDTActionSecretKey,
-         BDActionAppID, BDActionAppName)
+  std::string UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey, GDTActionChannel, BDActionAppID,
+      BDActionAppName;
+  FIELDS(BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, UmengChannel, GDTActionChannel, GDTActionAppID,
+         GDTActionSecretKey, BDActionAppID, BDActionAppName)
 };
 
 // The same for one more service that is switched off.

@@ -78,7 +78,9 @@ void OnEntrust_Complete(const std::string& id, int64_t completeElapsedTime) {
   Track("entrust_complete", {{"id", id}, {"elapsed_time_since_acception", completeElapsedTime}});
 }
 
-void OnQte_Game(const std::string& type, bool isAccept) { Track("qte_game", {{"type", type}, {"is_accept", isAccept}}); }
+void OnQte_Game(const std::string& type, bool isAccept) {
+  Track("qte_game", {{"type", type}, {"is_accept", isAccept}});
+}
 
 void OnShow_Ad(const std::string& reason, EADType adType) {
   const bool isFirst = !IsAreadyReport("show_ad");
@@ -116,7 +118,9 @@ void OnBuy_Provider(const std::string& spotServiceID, int64_t consume) {
   Track("buy_provider", {{"id", spotServiceID}, {"consume", consume}});
 }
 
-void OnRecruit_TourSingle(const RecruitResult& value) { Track("recruit_tour", {{"type", "单抽"}, {"result_list", value}}); }
+void OnRecruit_TourSingle(const RecruitResult& value) {
+  Track("recruit_tour", {{"type", "单抽"}, {"result_list", value}});
+}
 
 void OnRecruit_TourMultiple(const RecruitResult& value) {
   Track("recruit_tour", {{"type", "10连抽"}, {"result_list", value}});

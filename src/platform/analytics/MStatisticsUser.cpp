@@ -60,10 +60,12 @@ void OnLeaveGame() {
 
 void InitRepoartHook() {
   TimerMgr* timers = TimerMgr::Instance();
-  if (!timers->IsRunning(kReportTimer)) timers->AddTimerRepeat(kReportTimer, kReportSeconds, &UserSetOnPerSecAndAppLoseFocus);
+  if (!timers->IsRunning(kReportTimer))
+    timers->AddTimerRepeat(kReportTimer, kReportSeconds, &UserSetOnPerSecAndAppLoseFocus);
 
   using enum MEventType;
-  MEventCentre::AddListener<::OnBagGoodsItemCountChangedArgs>(MEventType::OnBagGoodsItemCountChangedArgs, &OnBagChanged);
+  MEventCentre::AddListener<::OnBagGoodsItemCountChangedArgs>(MEventType::OnBagGoodsItemCountChangedArgs,
+                                                              &OnBagChanged);
   MEventCentre::AddListener<::OnRouteStatusChangedArgs>(MEventType::OnRouteStatusChangedArgs, &OnRouteStatusChanged);
   for (const MEventType levelChange : {OnRouteLvChangedArgs, OnSpotServiceLvChangedArgs, OnTGLvChangeArgs}) {
     MEventCentre::AddListener<OnCommonStringArgs>(levelChange, [](auto&) { UpdateDynamicSuperProperties(); });
@@ -76,7 +78,9 @@ void InitRepoartHook() {
 
 void UpdateDynamicSuperProperties() { ThinkingAnalyticsBridge::Instance()->UpdateDynamicSuperProperties(); }
 
-void UserSetOnceOnAppLaunch() { SetOnce({{"channel", ThinkingAnalyticsBridge::Channel()}, {"first_launch_time_ts", Now()}}); }
+void UserSetOnceOnAppLaunch() {
+  SetOnce({{"channel", ThinkingAnalyticsBridge::Channel()}, {"first_launch_time_ts", Now()}});
+}
 void UserSetOnAppLaunch() { Set({{"last_launch_time_ts", Now()}}); }
 void UserSetOnceOnRegister() { SetOnce({{"account_id", Tools::GetDeviceID()}}); }
 void UserSetOnceOnFirstCompleteAD() { SetOnce({{"first_ad_time_ts", Now()}}); }

@@ -20,8 +20,9 @@ namespace {
 constexpr const char* kTag = "ThinkingAnalyticsBridge";
 
 constexpr std::pair<const char*, const char*> kReportedGoods[] = {
-    {"money", GoodsID::ID_Money},       {"diamond", GoodsID::ID_Diamond},     {"expbook", GoodsID::ID_TGEXP},
-    {"contract", GoodsID::ID_Contract}, {"flyer_count", GoodsID::ID_Leaflet}, {"explore_count", GoodsID::ID_ExplorePower}};
+    {"money", GoodsID::ID_Money},         {"diamond", GoodsID::ID_Diamond},
+    {"expbook", GoodsID::ID_TGEXP},       {"contract", GoodsID::ID_Contract},
+    {"flyer_count", GoodsID::ID_Leaflet}, {"explore_count", GoodsID::ID_ExplorePower}};
 
 IAnalyticsService& Service() { return *AnalyticsServices::gameplay; }
 
@@ -51,7 +52,8 @@ AnalyticsProperties ThinkingAnalyticsBridge::DynamicProp() {
 void ThinkingAnalyticsBridge::Init() {
   if (std::exchange(m_IsInit, true)) return;
   // A development build keeps out of the players' figures.
-  const std::vector<std::string> appIds = Settings::GetList(Tools::IsDev() ? "analytics.debugAppIds" : "analytics.appIds");
+  const std::vector<std::string> appIds =
+      Settings::GetList(Tools::IsDev() ? "analytics.debugAppIds" : "analytics.appIds");
   if (appIds.empty()) return Log::e(kTag, "初始化失败,没有上报实例成功初始化");
   Service().Configure(ToInt(Settings::Get("analytics.autoTrackType")), ToInt(Settings::Get("analytics.networkType")));
   for (const std::string& appId : appIds) Service().Start(appId, Settings::Get("analytics.host"));

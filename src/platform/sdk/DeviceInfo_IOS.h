@@ -17,7 +17,9 @@ class DeviceInfo_IOS {
     Call("K_ShowAlert", {title, message, oneButton, twoButton});
   }
 
-  static bool IsMessageNotificationServiceOpen() { return Call("IsMessageNotificationServiceOpen").value_or("true") == "true"; }
+  static bool IsMessageNotificationServiceOpen() {
+    return Call("IsMessageNotificationServiceOpen").value_or("true") == "true";
+  }
   static void OpenNotification() { Call("OpenNotification"); }
   static std::string GetBundleVersion_IOS() { return Call("GetBundleVersion_IOS").value_or(""); }
   static std::string GetAppInfo() { return Call("GetAppInfo").value_or(""); }

@@ -52,20 +52,35 @@ void Btn_VungleRewardAd() {
 
 void Btn_GDTActionTrack(int index) {
   switch (index) {
-    case 0: return GDT::Init();
-    case 1: return GDT::initGDTAction(kSample, kSample, kSample, true);
-    case 2: return GDT::registerEventByMethod(kSample);
-    case 3: return GDT::loginEventByMethod(kSample);
-    case 4: return GDT::reportBindSocialAccountEventByMethod(kSample);
-    case 5: return GDT::reportFinishQuestActionWithQuestID(kSample);
-    case 6: return GDT::reportCreateRoleActionWithRole(kSample);
-    case 7: return GDT::reportUpgradeLevelActionWithLevel(1);
-    case 8: return GDT::reportViewContentActionWithContentType(kSample);
-    case 9: return GDT::reportAddingToCartActionWithContentType(kSample);
-    case 10: return GDT::reportCheckoutActionWithContentType(kSample);
-    case 11: return GDT::reportPurchaseActionWithContentType(kSample);
-    case 12: return GDT::reportAddPaymentChannelActionWithChannel(kSample);
-    default: GDT::reportRateActionWithRate(5); return GDT::reportShareActionWithChannel(kSample);
+    case 0:
+      return GDT::Init();
+    case 1:
+      return GDT::initGDTAction(kSample, kSample, kSample, true);
+    case 2:
+      return GDT::registerEventByMethod(kSample);
+    case 3:
+      return GDT::loginEventByMethod(kSample);
+    case 4:
+      return GDT::reportBindSocialAccountEventByMethod(kSample);
+    case 5:
+      return GDT::reportFinishQuestActionWithQuestID(kSample);
+    case 6:
+      return GDT::reportCreateRoleActionWithRole(kSample);
+    case 7:
+      return GDT::reportUpgradeLevelActionWithLevel(1);
+    case 8:
+      return GDT::reportViewContentActionWithContentType(kSample);
+    case 9:
+      return GDT::reportAddingToCartActionWithContentType(kSample);
+    case 10:
+      return GDT::reportCheckoutActionWithContentType(kSample);
+    case 11:
+      return GDT::reportPurchaseActionWithContentType(kSample);
+    case 12:
+      return GDT::reportAddPaymentChannelActionWithChannel(kSample);
+    default:
+      GDT::reportRateActionWithRate(5);
+      return GDT::reportShareActionWithChannel(kSample);
   }
 }
 

@@ -3,8 +3,8 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "platform/analytics/MStatistics.h"
 #include "data/save/KeyValueTools.h"
+#include "platform/analytics/MStatistics.h"
 #include "progression/model/AchievementCfgs.h"
 
 REGISTER_RECORD(AchievementUserData)

@@ -1,7 +1,5 @@
 #include "progression/model/MailBoxUserData.h"
 
-#include "progression/observers/GameObserverMgr.h"
-#include "progression/observers/MailObserver.h"
 #include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
@@ -9,6 +7,8 @@
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
 #include "progression/model/MailboxCfgs.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/MailObserver.h"
 
 REGISTER_RECORD(MailBoxUserData)
 

@@ -1,10 +1,10 @@
 #include "progression/model/NewsTabloidUserData.h"
 
-#include "progression/observers/GameObserverMgr.h"
-#include "progression/observers/NewsTabloidObserver.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "progression/model/NewsTabloidCfgs.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/NewsTabloidObserver.h"
 
 REGISTER_RECORD(NewsTabloidUserData)
 
@@ -18,7 +18,8 @@ void NewsTabloidUserDataArgs::SetIsFullShowActionCond(bool reached) {
   m_IsFullShowActionCond = reached;
   const auto observer = GameObserverMgr::Instance()->NewsTabloidObserver;
   Shared<NewsTabloidUserDataArgs> saved;
-  if (reached && observer && GameDataMgr::_NewsTabloidUserData()->Find(m_CfgID, saved)) observer->AddNewsTabloidToShowCheck(saved);
+  if (reached && observer && GameDataMgr::_NewsTabloidUserData()->Find(m_CfgID, saved))
+    observer->AddNewsTabloidToShowCheck(saved);
 }
 
 bool NewsTabloidUserData::Find(const std::string& id, Shared<NewsTabloidUserDataArgs>& entry) {

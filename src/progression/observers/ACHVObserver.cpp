@@ -6,7 +6,8 @@
 REGISTER_OBSERVER(ACHVObserver)
 
 ACHVObserver::ACHVObserver() {
-  for (const auto& row : GameDataMgr::AchievementCfgs()->datas) InitAchievementHook(MakeShared<ACHVObseverSimple>(row->ID));
+  for (const auto& row : GameDataMgr::AchievementCfgs()->datas)
+    InitAchievementHook(MakeShared<ACHVObseverSimple>(row->ID));
 }
 
 void ACHVObserver::InitAchievementHook(const Shared<ACHVObseverSimple>& binding) {

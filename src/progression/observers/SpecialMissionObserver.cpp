@@ -12,7 +12,9 @@ REGISTER_OBSERVER(SpecialMissionObserver)
 
 namespace {
 
-Shared<SpecialMissionDailyUserDataArgs> Missions() { return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs; }
+Shared<SpecialMissionDailyUserDataArgs> Missions() {
+  return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+}
 
 int WithinLimit(int count, int64_t limit) { return std::max(std::min(count, static_cast<int>(limit)), 0); }
 

@@ -48,7 +48,8 @@ void PayRouteStory(const RouteStoryCfgsItem& story, const Pop_Story::PlayedActio
   }
   for (const auto& action : actions) {
     for (const RouteAwardAction& award : story.AwardAction) {
-      if (award.StoryChatActionID == action->ID) awards.insert(awards.end(), award.GoodsAward.begin(), award.GoodsAward.end());
+      if (award.StoryChatActionID == action->ID)
+        awards.insert(awards.end(), award.GoodsAward.begin(), award.GoodsAward.end());
     }
   }
   if (awards.empty()) return onShown();
@@ -82,7 +83,8 @@ void StoryChatObserver::CheckHaveMainSpotStory() {
 
 Shared<RouteStoryCfgsItem> StoryChatObserver::GetACanShowRouteMainStory() {
   const auto routes = GameDataMgr::_RouteUserData();
-  for (const auto& route : routes->GetRouteDataByStatus({ERouteStatus::Find, ERouteStatus::OpenUp, ERouteStatus::Sign})) {
+  for (const auto& route :
+       routes->GetRouteDataByStatus({ERouteStatus::Find, ERouteStatus::OpenUp, ERouteStatus::Sign})) {
     if (route->isShowMainStory()) continue;
     if (auto story = GameDataMgr::RouteStoryCfgs()->TryGetRouteStoryByRouteID(route->routeId())) return story;
     routes->SetRouteMainStoryIsShow(route->routeId());
@@ -91,7 +93,8 @@ Shared<RouteStoryCfgsItem> StoryChatObserver::GetACanShowRouteMainStory() {
 }
 
 void StoryChatObserver::TryOpenMainStory() {
-  CoroutineMgr::Instance()->AddCoroutine(kJobPrefix + m_WaiteRouteStory->StoryChatID, WaiteOpenMainStory(m_WaiteRouteStory));
+  CoroutineMgr::Instance()->AddCoroutine(kJobPrefix + m_WaiteRouteStory->StoryChatID,
+                                         WaiteOpenMainStory(m_WaiteRouteStory));
 }
 
 Routine StoryChatObserver::WaiteOpenMainStory(Shared<RouteStoryCfgsItem> story) {
@@ -112,7 +115,8 @@ void StoryChatObserver::MoveOnToNextStory() {
 void StoryChatObserver::OpenRouteMainStory(const std::string& storyChatID, Action<> onClose) {
   // An expedition plays the story of the route it has found, which need not be the one that waits.
   const auto isPlayed = [&](const auto& row) { return row && row->StoryChatID == storyChatID && !IsTold(*row); };
-  const auto story = isPlayed(m_WaiteRouteStory) ? m_WaiteRouteStory : FindFirst(GameDataMgr::RouteStoryCfgs()->datas, isPlayed);
+  const auto story =
+      isPlayed(m_WaiteRouteStory) ? m_WaiteRouteStory : FindFirst(GameDataMgr::RouteStoryCfgs()->datas, isPlayed);
 
   const auto pay = [story, onClose](Shared<StoryChatCfgsItem>, const Pop_Story::PlayedActions& actions) {
     if (!story) return onClose();

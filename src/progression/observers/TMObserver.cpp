@@ -14,7 +14,8 @@ REGISTER_OBSERVER(TMObserver)
 namespace {
 
 Shared<TutorialMissionCfgsItem> CurrentMission() {
-  return GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder);
+  return GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(
+      GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ namespace {
 using SpMissionInfo = Group_SpecialMission::SpMissionInfo;
 using SpMissionType = Group_SpecialMission::SpMissionType;
 
-Shared<SpecialMissionDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs; }
+Shared<SpecialMissionDailyUserDataArgs> Record() {
+  return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+}
 
 SpMissionInfo Describe(const SpecialMissionInfo& mission, SpMissionType type) {
   return {type, mission.m_MissionId, mission.m_MissionCfgId, mission.m_CusId, 0, ToGoodsList(mission.m_AwardD), {}};
@@ -88,8 +90,9 @@ void Sol_SpecialMission::Init(const Ref<Group_SpecialMission>& group, const SpMi
 
 void Sol_SpecialMission::ShowVisitor() {
   const std::string& id = m_Mission.m_CusId;
-  const auto role = GameDataMgr::RoleCfgs()->GetConfig(IsEntrust() ? RoleOf(GameDataMgr::CustomerCfgs()->GetConfig(id))
-                                                                   : RoleOf(GameDataMgr::ExpatriatesCfgs()->GetConfig(id)));
+  const auto role =
+      GameDataMgr::RoleCfgs()->GetConfig(IsEntrust() ? RoleOf(GameDataMgr::CustomerCfgs()->GetConfig(id))
+                                                     : RoleOf(GameDataMgr::ExpatriatesCfgs()->GetConfig(id)));
   m_KVImg_Role->SetActive(role != nullptr);
   if (role) LoadSpriteAsync(m_KVImg_Role, ABNames::character, role->IconRes);
   m_KVTxt_Name->SetText(m_Cfg ? _ToLanguage(m_Cfg->NameID) : "");

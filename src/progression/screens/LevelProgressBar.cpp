@@ -13,5 +13,6 @@ void ShowLevelProgress(const Ref<Slider>& slider, const Ref<Node>& fullMark, int
   slider->SetMaxValue(span > 0 ? static_cast<float>(span) : 1);
   if (!glide) return slider->SetValue(value);
   if (value < slider->GetValue()) slider->SetValue(0);  // A level was gained.
-  Tween::Number(slider->GetValue(), value, kFillSeconds, Bind(slider, [slider](float step) { slider->SetValue(step); }));
+  Tween::Number(slider->GetValue(), value, kFillSeconds,
+                Bind(slider, [slider](float step) { slider->SetValue(step); }));
 }

@@ -35,7 +35,8 @@ void Sol_MailCell::Init(const std::string& insId) {
 
   m_KVImg_Sender->SetActive(static_cast<bool>(sender));
   if (sender) m_KVImg_Sender->SetSprite(LoadSprite(ABNames::character, sender->HeadIconRes));
-  m_KVTxt_Title->SetText(MString::Format(_ToLanguage("Pop_MailBox_1006_F1"), sender ? _ToLanguage(sender->NameID) : ""));
+  m_KVTxt_Title->SetText(
+      MString::Format(_ToLanguage("Pop_MailBox_1006_F1"), sender ? _ToLanguage(sender->NameID) : ""));
   m_Awards->SetActive(!m_MailData->m_AwardL.empty());
   m_Awards->SetGoods(m_MailData->m_AwardL);
   m_KVTxt_Des->SetActive(m_MailData->m_AwardL.empty());
@@ -56,7 +57,8 @@ void Pop_MailBox::Init(const OpenData&) {
   SetOnClick(m_UIBtn_Close, Bind(this, &Pop_MailBox::Close));
   SetOnClick(m_UIBtn_DeleteAll, Bind(this, &Pop_MailBox::DeleteAll));
   SetOnClick(m_UIBtn_ClaimAll, Bind(this, &Pop_MailBox::ClaimAll));
-  MEventCentre::AddListener<OnCommonStringArgs>(this, MEventType::OnNewMailArgs, Bind(this, [this](auto&) { RefreshUI(); }));
+  MEventCentre::AddListener<OnCommonStringArgs>(this, MEventType::OnNewMailArgs,
+                                                Bind(this, [this](auto&) { RefreshUI(); }));
   m_Table->SetSource(this);
 }
 
@@ -84,8 +86,9 @@ void Pop_MailBox::SetCellData(TableView&, TableViewCell& cell) {
 }
 
 void Pop_MailBox::OnCellTapped(TableView&, TableViewCell& cell) {
-  Pop_MailRead::Open(Common_StringArgs{cell.GetComponent<Sol_MailCell>()->insId()})
-      ->SetOnCloseCall(Bind(this, [this] { RefreshUI(); }));
+  Pop_MailRead::Open(Common_StringArgs{cell.GetComponent<Sol_MailCell>()->insId()})->SetOnCloseCall(Bind(this, [this] {
+    RefreshUI();
+  }));
 }
 
 void Pop_MailBox::DeleteAll() {

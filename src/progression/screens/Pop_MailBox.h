@@ -8,8 +8,8 @@ class GoodsItemsGroup;
 
 // One mail in the mailbox's list.
 class Sol_MailCell : public SolBase {
-  COMPONENT(Sol_MailCell, SolBase, m_UIBtn, m_KVImg_Sender, m_KVTxt_Title, m_KVTxt_Des, m_Awards, m_Tran_New, m_Tran_Gift,
-            m_Tran_ReadMask)
+  COMPONENT(Sol_MailCell, SolBase, m_UIBtn, m_KVImg_Sender, m_KVTxt_Title, m_KVTxt_Des, m_Awards, m_Tran_New,
+            m_Tran_Gift, m_Tran_ReadMask)
 
  public:
   void Init(const std::string& insId);
@@ -26,7 +26,8 @@ class Sol_MailCell : public SolBase {
 
 // The delivered mails: unread ones first, then those whose gift still waits, each group with its newest on top.
 class Pop_MailBox : public PopBase, public TableViewSource {
-  COMPONENT(Pop_MailBox, PopBase, m_UIBtn_Close, m_UIBtn_DeleteAll, m_UIBtn_ClaimAll, m_Tran_Buttons, m_Tran_NoMail, m_Table)
+  COMPONENT(Pop_MailBox, PopBase, m_UIBtn_Close, m_UIBtn_DeleteAll, m_UIBtn_ClaimAll, m_Tran_Buttons, m_Tran_NoMail,
+            m_Table)
 
  public:
   static Ref<Pop_MailBox> Open();

@@ -7,9 +7,9 @@ class ScrollView;
 
 // One letter and what is enclosed with it; opened with the mail's instance id as Common_StringArgs.
 class Pop_MailRead : public PopBase {
-  COMPONENT(Pop_MailRead, PopBase, m_UIBtn_Close, m_UIBtn_Claim, m_KVImg_Sender, m_KVTxt_Sender, m_KVTxt_Start, m_KVTxt_Des,
-            m_KVTxt_End, m_KVTxt_Sign, m_Scrr_Msg, m_Tran_More, m_Tran_Award, m_Tran_Claimed, m_Awards, m_MsgLayoutMinHight,
-            m_MsgLayoutMaxHight)
+  COMPONENT(Pop_MailRead, PopBase, m_UIBtn_Close, m_UIBtn_Claim, m_KVImg_Sender, m_KVTxt_Sender, m_KVTxt_Start,
+            m_KVTxt_Des, m_KVTxt_End, m_KVTxt_Sign, m_Scrr_Msg, m_Tran_More, m_Tran_Award, m_Tran_Claimed, m_Awards,
+            m_MsgLayoutMinHight, m_MsgLayoutMaxHight)
 
  public:
   static Ref<Pop_MailRead> Open(const OpenData& data = {});

@@ -8,7 +8,9 @@
 
 REGISTER(Pop_QTEMissionGet)
 
-Ref<Pop_QTEMissionGet> Pop_QTEMissionGet::Open(const OpenData& data) { return PopMgr::Instance()->Open<Pop_QTEMissionGet>(data); }
+Ref<Pop_QTEMissionGet> Pop_QTEMissionGet::Open(const OpenData& data) {
+  return PopMgr::Instance()->Open<Pop_QTEMissionGet>(data);
+}
 
 void Pop_QTEMissionGet::OnOpen(const OpenData& data) {
   Base::OnOpen(data);

@@ -26,7 +26,9 @@ void ShowSpecialMissionAwards(GoodsItemsGroup& row, std::vector<GoodsItem> award
   }
 }
 
-Ref<Pop_SpMissionGet> Pop_SpMissionGet::Open(const OpenData& data) { return PopMgr::Instance()->Open<Pop_SpMissionGet>(data); }
+Ref<Pop_SpMissionGet> Pop_SpMissionGet::Open(const OpenData& data) {
+  return PopMgr::Instance()->Open<Pop_SpMissionGet>(data);
+}
 
 void Pop_SpMissionGet::Init(const OpenData& data) {
   Base::Init(data);

@@ -107,8 +107,10 @@ std::string Pop_Story::ResolveRole(const std::string& roleId) const {
 
 Shared<StoryChatChooseInfo> Pop_Story::OptionFor(const Shared<ChatActionArgs>& action) const {
   const auto& prepared = m_Args.m_StoryChatChooseInfoL;
-  if (!prepared) return MakeShared<StoryChatChooseInfo>(StoryChatChooseInfo{action, _Select(action->Consume, PriceInGoods)});
-  const auto found = FindFirst(*prepared, [&](const auto& option) { return option->m_ChatActionArgs->ID == action->ID; });
+  if (!prepared)
+    return MakeShared<StoryChatChooseInfo>(StoryChatChooseInfo{action, _Select(action->Consume, PriceInGoods)});
+  const auto found =
+      FindFirst(*prepared, [&](const auto& option) { return option->m_ChatActionArgs->ID == action->ID; });
   return found ? found : MakeShared<StoryChatChooseInfo>(StoryChatChooseInfo{action});
 }
 

@@ -98,5 +98,6 @@ void Pop_TravelLvDetail::RefreshAutoCenterUI() {
 
 void Pop_TravelLvDetail::OnSetData(AutoCenterListItem& page) {
   const int count = static_cast<int>(m_AllTravelAgencyLvCfgL.size());
-  page.GetComponent<Sol_TravelLvUnlockInfo>()->Init(*m_AllTravelAgencyLvCfgL.at((page.index() % count + count) % count));
+  page.GetComponent<Sol_TravelLvUnlockInfo>()->Init(
+      *m_AllTravelAgencyLvCfgL.at((page.index() % count + count) % count));
 }

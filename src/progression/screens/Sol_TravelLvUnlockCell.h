@@ -6,7 +6,8 @@ struct TravelAgencyLvUnlockCfg;
 
 // One thing that an agency level brings.
 class Sol_TravelLvUnlockCell : public SolBase {
-  COMPONENT(Sol_TravelLvUnlockCell, SolBase, m_KVImg_Bg, m_KVImg_Icon, m_KVTxt_Tag, m_KVTxt_Des, m_KVImg_New, m_TitleText)
+  COMPONENT(Sol_TravelLvUnlockCell, SolBase, m_KVImg_Bg, m_KVImg_Icon, m_KVTxt_Tag, m_KVTxt_Des, m_KVImg_New,
+            m_TitleText)
 
  public:
   using Cells = std::vector<Ref<Sol_TravelLvUnlockCell>>;

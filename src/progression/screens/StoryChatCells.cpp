@@ -30,8 +30,8 @@ void Sol_StoryChatCell::Init(std::string msg) {
 
 void Sol_StoryChatCell::RefreshUI() { m_ImgTxt_Msg->SetText(m_Msg); }
 
-void Sol_ChatChooseCell::Init(Shared<StoryChatChooseInfo> info,
-                              Action<Shared<ChatActionArgs>> onSelect, ChatMsgLookup tryFindCusChatMsg) {
+void Sol_ChatChooseCell::Init(Shared<StoryChatChooseInfo> info, Action<Shared<ChatActionArgs>> onSelect,
+                              ChatMsgLookup tryFindCusChatMsg) {
   chatActionInfo = std::move(info);
   m_OnSelect = std::move(onSelect);
   m_TryFindCusChatMsg = std::move(tryFindCusChatMsg);
@@ -94,8 +94,8 @@ Sol_ChooseStoryChatCell::Options Sol_ChooseStoryChatCell::Offer(int64_t chooseCo
   return offered;
 }
 
-void Sol_ChooseStoryChatCell::Init(int64_t chooseCount, Action<Shared<ChatActionArgs>> onSelectAction, const Options& options,
-                                   const ChatMsgLookup& tryFindCusChatMsg) {
+void Sol_ChooseStoryChatCell::Init(int64_t chooseCount, Action<Shared<ChatActionArgs>> onSelectAction,
+                                   const Options& options, const ChatMsgLookup& tryFindCusChatMsg) {
   m_OnSelectAction = std::move(onSelectAction);
   const Options offered = Offer(chooseCount, options);
   ShowCopies(m_OptionPattern, m_ChatChooseCellL, offered.size());

@@ -41,12 +41,11 @@ class Sol_StoryChatCell : public Sol_BaseStoryChatCell {
 
 // One option of a choice. Tapping it pays its price.
 class Sol_ChatChooseCell : public SolBase {
-  COMPONENT(Sol_ChatChooseCell, SolBase, m_UIBtn, m_ImgTxt_Msg, m_ImgTxt_Consume, m_Tran_Selected, m_Tran_Right, m_Tran_Wrong,
-            m_Tran_NotSelected, m_EnoughColor, m_NotEnoughColor)
+  COMPONENT(Sol_ChatChooseCell, SolBase, m_UIBtn, m_ImgTxt_Msg, m_ImgTxt_Consume, m_Tran_Selected, m_Tran_Right,
+            m_Tran_Wrong, m_Tran_NotSelected, m_EnoughColor, m_NotEnoughColor)
 
  public:
-  void Init(Shared<StoryChatChooseInfo> info,
-            Action<Shared<ChatActionArgs>> onSelect, ChatMsgLookup tryFindCusChatMsg);
+  void Init(Shared<StoryChatChooseInfo> info, Action<Shared<ChatActionArgs>> onSelect, ChatMsgLookup tryFindCusChatMsg);
   // Tells it which option of its choice was picked; from then on it ignores taps.
   void ShowPick(Shared<ChatActionArgs> pick);
   void RefreshUI();

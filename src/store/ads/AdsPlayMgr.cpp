@@ -20,9 +20,7 @@ namespace {
 constexpr float kGrantDelay = 0.1f;
 
 // The ads of a tutorial do not count, nor does one that ends while a restart has no records loaded.
-bool AdsCount() {
-  return GameDataMgr::Instance()->IsInitUserData && !GuideManager::Instance()->IsGuiding();
-}
+bool AdsCount() { return GameDataMgr::Instance()->IsInitUserData && !GuideManager::Instance()->IsGuiding(); }
 
 int ReadCounter(const std::string& key) {
   const auto saved = GameDataMgr::_TempUserData();

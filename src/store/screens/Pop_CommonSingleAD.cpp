@@ -24,7 +24,8 @@ void ShowButton(const Ref<UIButton>& button, bool shown, const Ref<KVText>& labe
 
 Ref<Pop_CommonSingleAD> Pop_CommonSingleAD::Open() { return PopMgr::Instance()->Open<Pop_CommonSingleAD>(); }
 
-Pop_CommonSingleAD& Pop_CommonSingleAD::SetIllustrationsSprite(const BundleName& bundle, const std::string& spriteName) {
+Pop_CommonSingleAD& Pop_CommonSingleAD::SetIllustrationsSprite(const BundleName& bundle,
+                                                               const std::string& spriteName) {
   return Set(m_Setup.illustrationsSprite, AssetBundleMgr::Instance()->LoadSprite(bundle, spriteName));
 }
 

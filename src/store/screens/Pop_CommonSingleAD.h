@@ -50,7 +50,9 @@ class Pop_CommonSingleAD : public PopBase {
 
   Self& SetTitle(std::string key) { return Set(m_Setup.title, std::move(key)); }
   Self& SetTip(std::string key, const TipStyle& style = {}) { return Set(m_Setup.tip, {std::move(key), style}); }
-  Self& SetTipOutline(std::string key, const TipStyle& style = {}) { return Set(m_Setup.tipOutline, {std::move(key), style}); }
+  Self& SetTipOutline(std::string key, const TipStyle& style = {}) {
+    return Set(m_Setup.tipOutline, {std::move(key), style});
+  }
   Self& SetIllustrationsSprite(const BundleName& bundle, const std::string& spriteName);
   // The alpha, 0 to 255, of the plate behind the illustration.
   Self& SetMaskAlpha(int alpha) { return Set(m_Setup.maskAlpha, alpha); }

@@ -34,31 +34,49 @@ TextList ShuffledDeck() {
 // A deck that runs out repeats its last card.
 TextList DealHand(const TextList& deck, size_t station) {
   TextList hand;
-  while (!deck.empty() && hand.size() < kCardsPerStation) hand.push_back(TextAtOrLast(deck, station * kCardsPerStation + hand.size()));
+  while (!deck.empty() && hand.size() < kCardsPerStation)
+    hand.push_back(TextAtOrLast(deck, station * kCardsPerStation + hand.size()));
   return hand;
 }
 
 }  // namespace
 
-TourneyStationUserDataArgs::TourneyStationUserDataArgs(std::string cfgId, ETourneyStationType type, std::vector<std::string> selfCards, std::vector<std::string> enemyCards)
-    : m_StationType(type), m_CfgID(std::move(cfgId)), m_SelfStationSkillIDL(std::move(selfCards)), m_EnemyStationSkillIDL(std::move(enemyCards)) {}
+TourneyStationUserDataArgs::TourneyStationUserDataArgs(std::string cfgId, ETourneyStationType type,
+                                                       std::vector<std::string> selfCards,
+                                                       std::vector<std::string> enemyCards)
+    : m_StationType(type),
+      m_CfgID(std::move(cfgId)),
+      m_SelfStationSkillIDL(std::move(selfCards)),
+      m_EnemyStationSkillIDL(std::move(enemyCards)) {}
 
-TourneyInRaceRoundUserDataArgs::TourneyInRaceRoundUserDataArgs(std::string roundId, std::string venueId, std::string agencyId, std::optional<std::string> roleId, ETourneyAwardType awardType, std::string awardId, int64_t awardAmount)
-    : m_AwardType(awardType), m_AwardAmount(awardAmount), m_CfgID(std::move(roundId)), m_CompeteTourneyTAStoreID(std::move(venueId)), m_CompeteTAID(std::move(agencyId)), m_CompeteRoleID(std::move(roleId)), m_AwardCfgID(std::move(awardId)) {}
+TourneyInRaceRoundUserDataArgs::TourneyInRaceRoundUserDataArgs(std::string roundId, std::string venueId,
+                                                               std::string agencyId, std::optional<std::string> roleId,
+                                                               ETourneyAwardType awardType, std::string awardId,
+                                                               int64_t awardAmount)
+    : m_AwardType(awardType),
+      m_AwardAmount(awardAmount),
+      m_CfgID(std::move(roundId)),
+      m_CompeteTourneyTAStoreID(std::move(venueId)),
+      m_CompeteTAID(std::move(agencyId)),
+      m_CompeteRoleID(std::move(roleId)),
+      m_AwardCfgID(std::move(awardId)) {}
 
 void TourneyInRaceRoundUserDataArgs::ChangeStatus(ETourneyRoundStatus status) {
   m_Status = status;
-  MEventCentre::Broadcast(MEventType::OnTourneyInRaceStatusChangedArgs, OnTourneyInRaceStatusChangedArgs{m_CfgID, static_cast<int>(status)});
+  MEventCentre::Broadcast(MEventType::OnTourneyInRaceStatusChangedArgs,
+                          OnTourneyInRaceStatusChangedArgs{m_CfgID, static_cast<int>(status)});
 }
 
-TourneyEleCounts TourneyInRaceRoundUserDataArgs::CaluteTargetByTG(const std::string& tourneyId, const std::string& guideId, int64_t level) const {
+TourneyEleCounts TourneyInRaceRoundUserDataArgs::CaluteTargetByTG(const std::string& tourneyId,
+                                                                  const std::string& guideId, int64_t level) const {
   const auto guide = GameDataMgr::TGCfgs()->GetConfig(guideId);
   const auto row = guide ? guide->GetCfgByLevel(level) : nullptr;
   if (!row) return {};
 
   TourneyEleCounts targets;
   for (const ETGPropertyType property : EnumValues<ETGPropertyType>()) {
-    const int64_t target = GameDataMgr::TourneyCfgs()->GetPropertyEliminateTarget(tourneyId, m_CfgID, row->GetProperty(property));
+    const int64_t target =
+        GameDataMgr::TourneyCfgs()->GetPropertyEliminateTarget(tourneyId, m_CfgID, row->GetProperty(property));
     // The first three piece types are numbered like the properties.
     if (target >= 0) targets[static_cast<ETourneyEleType>(property)] = static_cast<int>(target);
   }

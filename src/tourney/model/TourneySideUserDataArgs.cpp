@@ -41,7 +41,8 @@ float TourneySideUserDataArgs::GetTargetProgress() const {
 }
 
 void TourneySideUserDataArgs::SetGridData(const TourneyGridUserDataArgs& cell) {
-  const auto saved = std::ranges::find_if(m_GridDataL, [&](const auto& other) { return other.m_X == cell.m_X && other.m_Y == cell.m_Y; });
+  const auto saved = std::ranges::find_if(
+      m_GridDataL, [&](const auto& other) { return other.m_X == cell.m_X && other.m_Y == cell.m_Y; });
   if (saved == m_GridDataL.end()) {
     m_GridDataL.push_back(cell);
   } else {

@@ -19,15 +19,18 @@ struct RoundAward {
 
 RoundAward AwardFor(const TourneyRoundCfgs& round, bool wasWonBefore) {
   const std::string& goodsId = wasWonBefore ? round.AwardGoodsID : round.FirstAwardGoodsID;
-  if (!goodsId.empty()) return {ETourneyAwardType::Goods, goodsId, wasWonBefore ? round.AwardGoodsNum : round.FirstAwardGoodsNum};
+  if (!goodsId.empty())
+    return {ETourneyAwardType::Goods, goodsId, wasWonBefore ? round.AwardGoodsNum : round.FirstAwardGoodsNum};
   if (wasWonBefore || round.FirstAwardUnlockEquipLvID.empty()) return {};
   return {ETourneyAwardType::Equip, round.FirstAwardUnlockEquipLvID, 1};
 }
 
-TourneyUserData::Round MakeRound(const TourneyRoundCfgs& row, const std::string& venueId, const TourneyEnemyTACfgs& rival, bool wasWonBefore) {
+TourneyUserData::Round MakeRound(const TourneyRoundCfgs& row, const std::string& venueId,
+                                 const TourneyEnemyTACfgs& rival, bool wasWonBefore) {
   const auto roleId = rival.RoleIDs.empty() ? std::nullopt : std::optional(_GetRandElement(rival.RoleIDs));
   const RoundAward award = AwardFor(row, wasWonBefore);
-  const auto round = MakeShared<TourneyInRaceRoundUserDataArgs>(row.ID, venueId, rival.ID, roleId, award.type, award.id, award.amount);
+  const auto round =
+      MakeShared<TourneyInRaceRoundUserDataArgs>(row.ID, venueId, rival.ID, roleId, award.type, award.id, award.amount);
   round->SpawnRoundStationData();
   return round;
 }
@@ -45,7 +48,8 @@ std::vector<T> DealToRounds(std::vector<T> pool, size_t count) {
 TourneyUserDataArgs::TourneyUserDataArgs(std::string tourneyId) : m_CfgID(std::move(tourneyId)) {
   const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(m_CfgID);
   if (!cup) return;
-  for (const auto& round : cup->RoundCfgs) m_TourneyRoundUserDataArgsL[round->ID] = MakeShared<TourneyRoundUserDataArgs>(round->ID);
+  for (const auto& round : cup->RoundCfgs)
+    m_TourneyRoundUserDataArgsL[round->ID] = MakeShared<TourneyRoundUserDataArgs>(round->ID);
 }
 
 Shared<TourneyRoundUserDataArgs> TourneyUserDataArgs::GetTargetRoundData(const std::string& roundId) const {
@@ -72,7 +76,8 @@ Shared<TourneyUserDataArgs> TourneyUserData::GetTourneyData(const std::string& t
   return history;
 }
 
-Shared<TourneyRoundUserDataArgs> TourneyUserData::GetTargetTourneyRoundData(const std::string& tourneyId, const std::string& roundId) {
+Shared<TourneyRoundUserDataArgs> TourneyUserData::GetTargetTourneyRoundData(const std::string& tourneyId,
+                                                                            const std::string& roundId) {
   const auto history = GetTourneyData(tourneyId);
   return history ? history->GetTargetRoundData(roundId) : nullptr;
 }

@@ -4,8 +4,8 @@
 #include "app/UIMgr.h"
 #include "app/hud/Window_Main.h"
 #include "core/ExtendMethods.h"
-#include "ui/Widgets.h"
 #include "tutorials/GuideManager.h"
+#include "ui/Widgets.h"
 
 REGISTER(BaseFuncButton)
 

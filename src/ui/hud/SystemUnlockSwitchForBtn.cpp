@@ -1,11 +1,11 @@
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 
 #include "app/UIMgr.h"
-#include "core/MEventCentre.h"
-#include "ui/widgets/GrayCT.h"
 #include "core/Collections.h"
+#include "core/MEventCentre.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideCfgs.h"
+#include "ui/widgets/GrayCT.h"
 
 REGISTER(SystemUnlockSwitchForBtn)
 REGISTER(GuideUnlockSwitchForBtn)

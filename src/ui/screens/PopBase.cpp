@@ -1,8 +1,8 @@
 #include "ui/screens/PopBase.h"
 
 #include "engine/tween/Tween.h"
-#include "ui/screens/PopMgr.h"
 #include "tutorials/GuideManager.h"
+#include "ui/screens/PopMgr.h"
 
 REGISTER(PopBase)
 REGISTER(Pop_Mask)

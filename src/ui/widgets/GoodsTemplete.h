@@ -54,7 +54,8 @@ class GoodsTemplete : public GameBase {
   void DrawAmount();
   void RefreshDetail();
 
-  Ref<KVText> m_KVTxt_GoodAmount, m_KVTxt_NameTxt, m_KVTxt_AffectTxt, m_KVTxt_GetTypeTxt, m_KVTxt_CurHaveTxt, m_RTTagTxt;
+  Ref<KVText> m_KVTxt_GoodAmount, m_KVTxt_NameTxt, m_KVTxt_AffectTxt, m_KVTxt_GetTypeTxt, m_KVTxt_CurHaveTxt,
+      m_RTTagTxt;
   Ref<Node> m_Tran_Detaile, m_PrefabContent, m_DetailPrefabContent, m_RTTag;
   Ref<ClickAnyWhereClose> m_ClickAnyWhereClose;
   GoodsShowAmountModel m_ShowModel = GoodsShowAmountModel::None;

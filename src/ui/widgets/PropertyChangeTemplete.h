@@ -15,8 +15,8 @@ struct PropertyChangeInfo {
 // `<PropertyRow>`: "Sign price   +40 > +65". The setters draw nothing.
 class PropertyChangeTemplete : public TableViewCell {
   COMPONENT(PropertyChangeTemplete, TableViewCell, m_KVImg_Bg, m_KVImg_Dot, m_KVImg_NextIcon, m_ImgTxt_Title,
-            m_ImgTxt_CurBuff, m_ImgTxt_NextBuff, m_IsShowDot, m_DotColor, m_DotSprite, m_IsShowBg, m_BgColor, m_BgSprite,
-            m_IsShowNextIcon, m_NextIconColor, m_NextIconSprite)
+            m_ImgTxt_CurBuff, m_ImgTxt_NextBuff, m_IsShowDot, m_DotColor, m_DotSprite, m_IsShowBg, m_BgColor,
+            m_BgSprite, m_IsShowNextIcon, m_NextIconColor, m_NextIconSprite)
 
  public:
   Self& Init(PropertyChangeInfo texts = {}) { return Set(m_Texts, std::move(texts)); }

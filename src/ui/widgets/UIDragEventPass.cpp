@@ -3,7 +3,8 @@
 REGISTER(UIDragEventPass)
 
 void UIDragEventPass::OnBeginDrag(const PointerEvent& event) {
-  m_BeginDragDirection = std::abs(event.delta.x) > std::abs(event.delta.y) ? Direction::Horizontal : Direction::Vertical;
+  m_BeginDragDirection =
+      std::abs(event.delta.x) > std::abs(event.delta.y) ? Direction::Horizontal : Direction::Vertical;
   Pass(&DragHandler::OnBeginDrag, event);
 }
 

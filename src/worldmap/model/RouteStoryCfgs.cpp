@@ -7,7 +7,8 @@ REGISTER_TABLE(RouteStoryCfgs)
 
 void RouteStoryCfgs::DoAfterConfigLoaded() {
   for (const auto& story : datas) {
-    if (!m_StoriesByRoute.emplace(story->RouteID, story).second) Log::w("RouteStoryCfgs", "重复的路线剧情配置:" + story->RouteID);
+    if (!m_StoriesByRoute.emplace(story->RouteID, story).second)
+      Log::w("RouteStoryCfgs", "重复的路线剧情配置:" + story->RouteID);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "worldmap/model/RouteUserDataArgs.h"
 
-#include "progression/observers/GameObserverMgr.h"
-#include "progression/observers/StoryChatObserver.h"
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "hall/model/LevelRows.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/StoryChatObserver.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 

@@ -59,7 +59,9 @@ std::string ServiceSkillTypeCfgs::GetLocalAffectDes(const ServiceSkillCfgsItem* 
   return GetLocalAffectDesOneLongArgs(*skill, effect->affect, level, GetConfig(skill->SkillTypeID)->LocalAffectDesID);
 }
 
-std::string ServiceSkillTypeCfgs::GetLocalAffectDesOneLongArgs(const ServiceSkillCfgsItem& skill, EAffectType affectType, int64_t level, const std::string& formatKey) {
+std::string ServiceSkillTypeCfgs::GetLocalAffectDesOneLongArgs(const ServiceSkillCfgsItem& skill,
+                                                               EAffectType affectType, int64_t level,
+                                                               const std::string& formatKey) {
   int64_t total = 0;
   for (const Affect& affect : LevelRows::AffectsUpTo(skill.LvCfg, EnumName(affectType), level)) {
     total += LongAt(affect.Value, 0);

@@ -87,7 +87,8 @@ void SpawnAreaCfgs::DoAfterConfigLoaded() {
   for (const auto& region : datas) {
     for (const auto& area : region->SecondArea) {
       for (const std::string& serviceId : area->ServiceIds) {
-        if (!m_AreasByService.emplace(serviceId, area).second) Log::w("ID为:" + serviceId + "的服务商对应了多个二级分店区域");
+        if (!m_AreasByService.emplace(serviceId, area).second)
+          Log::w("ID为:" + serviceId + "的服务商对应了多个二级分店区域");
       }
     }
   }
@@ -118,7 +119,8 @@ SpawnAreaCfgs::Rows SpawnAreaCfgs::CaluteSpawnAreaOrder(const std::string& spawn
   return regions;
 }
 
-Shared<SpawnAreaCfgsItem> SpawnAreaCfgs::CaluteTargetAreaOrder(Shared<SpawnAreaCfgsItem> region, const std::string& countryId) {
+Shared<SpawnAreaCfgsItem> SpawnAreaCfgs::CaluteTargetAreaOrder(Shared<SpawnAreaCfgsItem> region,
+                                                               const std::string& countryId) {
   MoveToFront(region->SecondArea, countryId);
   return region;
 }
@@ -143,7 +145,8 @@ Shared<SecondAreaItem> SpawnAreaCfgs::Neighbour(const std::string& areaId, int s
   const auto found = m_SecondAreaOrderD.find(areaId);
   if (found == m_SecondAreaOrderD.end()) return nullptr;
   const auto index = found - m_SecondAreaOrderD.begin() + step;
-  return index >= 0 && index < std::ssize(m_SpawnAreaOrderSecondD) ? m_SpawnAreaOrderSecondD.nth(index)->second : nullptr;
+  return index >= 0 && index < std::ssize(m_SpawnAreaOrderSecondD) ? m_SpawnAreaOrderSecondD.nth(index)->second
+                                                                   : nullptr;
 }
 
 Shared<PlaceItem> SpawnAreaCfgs::GetPlaceItemByRouteId(const std::string& routeId) const {
@@ -179,5 +182,6 @@ std::string SpawnAreaCfgs::GetTAOrderNameBySecondAreaID(const std::string& areaI
 std::string SpawnAreaCfgs::GetTAFullName(const std::string& areaId) const {
   const auto area = GetSecondAreaBySecondId(areaId);
   if (!area) return "";
-  return MString::Format(_ToLanguage("Common_1029_F2"), _ToLanguage(area->NameID), GetTAOrderNameBySecondAreaID(areaId));
+  return MString::Format(_ToLanguage("Common_1029_F2"), _ToLanguage(area->NameID),
+                         GetTAOrderNameBySecondAreaID(areaId));
 }

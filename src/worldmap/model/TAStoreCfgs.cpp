@@ -15,7 +15,9 @@ int64_t RouteLVItem::GetCurSignPrice() const {
   return SignCoins + CeilToLong(static_cast<float>(SignCoins * effects->signCoinBuff()) / 100.0f);
 }
 
-Shared<RouteLVItem> TravelRouteCfgsItem::GetTargetLvItem(int64_t level) const { return LevelRows::Find(RouteLV, level); }
+Shared<RouteLVItem> TravelRouteCfgsItem::GetTargetLvItem(int64_t level) const {
+  return LevelRows::Find(RouteLV, level);
+}
 
 int64_t TravelRouteCfgsItem::GetMaxLv() const { return LevelRows::MaxLevel(RouteLV); }
 

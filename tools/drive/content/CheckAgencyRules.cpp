@@ -21,15 +21,15 @@ Cell FacilityAt(const ContentCheck& check, std::string_view slot) {
 }
 
 void CheckSettings(ContentCheck& check) {
-  for (const auto key : {"KeepBackGroundRestart", "OfflineNatuCusSignIntv", "OfflineRecvExplorePowerIntv", "OfflineInBusCusIntv",
-                         "NormalCusMoveSpeed", "StoryChatCusMoveSpeed", "CusTotalLimit", "AddFlyerIntv", "HallSpeedAddIntv",
-                         "HallDoubleDailyCount", "DebuffCusPerHPAddExplorePower", "ADLotteryRecovIntv", "TGTourMissionCD",
-                         "TGTourMissionADRefreshLimit", "WMMinScale", "WMDefaultScale", "BusTGroupGoodRateConvertToContract",
-                         "SingGameSymbolSpace"}) {
+  for (const auto key : {"KeepBackGroundRestart", "OfflineNatuCusSignIntv", "OfflineRecvExplorePowerIntv",
+                         "OfflineInBusCusIntv", "NormalCusMoveSpeed", "StoryChatCusMoveSpeed", "CusTotalLimit",
+                         "AddFlyerIntv", "HallSpeedAddIntv", "HallDoubleDailyCount", "DebuffCusPerHPAddExplorePower",
+                         "ADLotteryRecovIntv", "TGTourMissionCD", "TGTourMissionADRefreshLimit", "WMMinScale",
+                         "WMDefaultScale", "BusTGroupGoodRateConvertToContract", "SingGameSymbolSpace"}) {
     check.Require(check.Setting(key).Number() > 0, check.Setting(key), "must be above 0");
   }
-  for (const auto key : {"GarbageIntv", "LotteryNeedTickets", "SpCusBuffComeIntv", "SpCusDebuffComeIntv", "ExpatriatesIntv",
-                         "EntrustIntv", "QTEMissionIntv"}) {
+  for (const auto key : {"GarbageIntv", "LotteryNeedTickets", "SpCusBuffComeIntv", "SpCusDebuffComeIntv",
+                         "ExpatriatesIntv", "EntrustIntv", "QTEMissionIntv"}) {
     check.Require(check.Setting(key).At(0).Number() > 0, check.Setting(key), "must start with a value above 0");
   }
   for (const auto& key : check.Table("GameSettings").Keys()) {
@@ -37,7 +37,8 @@ void CheckSettings(ContentCheck& check) {
     if (!key.ends_with("Range") && key != "WanderCusIntv") continue;
     check.Require(range.Count() == 2 && range.At(0).Number() <= range.At(1).Number(), range, "must be [least, most]");
   }
-  check.Require(check.Setting("StoryChatCD").Number() <= 0, check.Setting("StoryChatCD"), "above 0 it stalls waiting stories");
+  check.Require(check.Setting("StoryChatCD").Number() <= 0, check.Setting("StoryChatCD"),
+                "above 0 it stalls waiting stories");
   check.Require(check.Setting("NewsTabloidTotalCount").Number() == check.Table("NewsTabloidCfgs").Count(),
                 check.Setting("NewsTabloidTotalCount"), "must be the number of news rows");
 
@@ -49,7 +50,8 @@ void CheckSettings(ContentCheck& check) {
                   "must stay at 2 seconds or more after all effects");
   }
   for (const auto key : {"DeliverSecond", "Seniority", "Duration", "BuildCD", "TGroupDur", "TGExploreCD"}) {
-    for (const Cell& time : check.Everywhere(key)) check.Require(time.Number() < kSecondsPerDay, time, "clocks show no days");
+    for (const Cell& time : check.Everywhere(key))
+      check.Require(time.Number() < kSecondsPerDay, time, "clocks show no days");
   }
 }
 
@@ -101,9 +103,9 @@ void CheckFacilities(ContentCheck& check) {
     check.Require(!fromTheStart || delivery.Number() == 0, delivery, "must be 0");
   }
   const std::pair<const char*, const char*> firstEffects[] = {
-      {"Counter", "AddPerMinOnlineOrder"}, {"Counter", "AddOnlineOrderLimit"},   {"DrinkShop", "AddPerCusConsumDrink"},
-      {"DrinkShop", "AddConsumDrinkDur"},  {"FoodShop", "AddPerCusConsumFood"},  {"FoodShop", "AddConsumFoodDur"},
-      {"EquipShop", "AddPerCusConsumEquip"}, {"EquipShop", "AddConsumEquipDur"}, {"Station", "AddVehicleCusNumLimit"}};
+      {"Counter", "AddPerMinOnlineOrder"},   {"Counter", "AddOnlineOrderLimit"},  {"DrinkShop", "AddPerCusConsumDrink"},
+      {"DrinkShop", "AddConsumDrinkDur"},    {"FoodShop", "AddPerCusConsumFood"}, {"FoodShop", "AddConsumFoodDur"},
+      {"EquipShop", "AddPerCusConsumEquip"}, {"EquipShop", "AddConsumEquipDur"},  {"Station", "AddVehicleCusNumLimit"}};
   for (const auto& [slot, effect] : firstEffects) {
     const Cell level = FacilityAt(check, slot)["EquipLVs"].At(0);
     check.Require(EffectTotal(level, effect) > 0, level["Affects"], fmt::format("needs {}, which starts at 0", effect));
@@ -116,7 +118,8 @@ void CheckFacilities(ContentCheck& check) {
   check.Require(AllEffects(check, "AddOnlineOrderLimit") <= kLargestExactFloat, check.Table("ViewEquipCfgs"),
                 "the online order limit grows past what a float holds exactly");
   for (const auto key : {"BuyConsums", "LvConsums"}) {
-    for (const Cell& cost : check.Everywhere(key)) check.Require(cost["GoodsID"].Text() != "goods_money", cost, "use Price");
+    for (const Cell& cost : check.Everywhere(key))
+      check.Require(cost["GoodsID"].Text() != "goods_money", cost, "use Price");
   }
 }
 
@@ -146,8 +149,10 @@ void CheckCustomers(ContentCheck& check) {
     const Cell end = bands.At(bands.Count() - 1)["LikeabilityEnd"];
     check.Require(end.Number() >= 1e9 && end.Number() <= INT32_MAX, end, "must be out of reach, yet fit 32 bits");
   }
-  for (const auto& [table, key] : {std::pair{"CustomerCfgs", "CusRelationCfgs"}, {"ShopExcCfgs", "ItemPool"},
-                                   {"DMTypeCfgs", "DailyMissionCfgs"}, {"TAStoreCfgs", "TravelRouteCfgs"}}) {
+  for (const auto& [table, key] : {std::pair{"CustomerCfgs", "CusRelationCfgs"},
+                                   {"ShopExcCfgs", "ItemPool"},
+                                   {"DMTypeCfgs", "DailyMissionCfgs"},
+                                   {"TAStoreCfgs", "TravelRouteCfgs"}}) {
     for (const Cell& row : check.Rows(table)) {
       for (const Cell& nested : row[key].Items()) {
         check.Require(nested["FID"].Text() == row["ID"].Text(), nested["FID"], "must be the row's id");
@@ -156,11 +161,17 @@ void CheckCustomers(ContentCheck& check) {
   }
 
   const std::map<std::string, size_t> argumentCounts = {{"Behav1", 1 + check.Table("TGRarityCfgs").Count()},
-                                                        {"Behav2", 2}, {"Behav3", 3}, {"Behav4", 1}, {"Behav5", 3},
-                                                        {"Behav6", 4}, {"Behav7", 10}, {"Behav8", 3}};
+                                                        {"Behav2", 2},
+                                                        {"Behav3", 3},
+                                                        {"Behav4", 1},
+                                                        {"Behav5", 3},
+                                                        {"Behav6", 4},
+                                                        {"Behav7", 10},
+                                                        {"Behav8", 3}};
   for (const auto& [behaviour, count] : argumentCounts) {
     const Cell visitor = check.Table("SpecCustomerCfgs").Find("SpecCusBehavType", behaviour);
-    check.Require(visitor["SpecCusAffArgs"].Count() >= count, visitor["SpecCusAffArgs"], fmt::format("needs {} values", count));
+    check.Require(visitor["SpecCusAffArgs"].Count() >= count, visitor["SpecCusAffArgs"],
+                  fmt::format("needs {} values", count));
     const std::string kind = behaviour == "Behav6" || behaviour == "Behav7" ? "Debuff" : "Buff";
     check.Require(visitor["CusType"].Text() == kind, visitor["CusType"], "must be " + kind);
   }
@@ -174,14 +185,16 @@ void CheckMissions(ContentCheck& check) {
   RequireCounting(check, check.Table("TutorialMissionCfgs"), "Order");
   for (const Cell& mission : check.Table("DMTypeCfgs").All("DailyMissionCfgs")) {
     std::set<std::string> awarded;
-    for (const Cell& goods : mission.All("GoodsID")) check.Require(awarded.insert(goods.Text()).second, goods, "is named twice");
+    for (const Cell& goods : mission.All("GoodsID"))
+      check.Require(awarded.insert(goods.Text()).second, goods, "is named twice");
   }
   for (const Cell& mail : check.Rows("MailboxCfgs")) {
     check.Require(!mail["ActionType"].Text().starts_with("Total") || mail["Limit"].Number() == 1, mail["Limit"],
                   "must be 1, or a running total sends the mail again and again");
   }
   for (const Cell& job : check.Rows("SpecialMissionCfgs")) {
-    check.Require(job["Duration"].Number() < 1 || job["Consume"].Count() == 0, job["Consume"], "a timed job takes no payment");
+    check.Require(job["Duration"].Number() < 1 || job["Consume"].Count() == 0, job["Consume"],
+                  "a timed job takes no payment");
   }
 }
 
@@ -193,7 +206,8 @@ void CheckStories(ContentCheck& check) {
       for (const Cell& action : message["ChatActionArgs"].Items()) {
         const Cell next = action["NextID"];
         check.Require(next.Text().empty() || messages.Row(next.Text()).Exists(), next, "no such message");
-        check.Require(!next.Text().empty() || message["ChatActionArgs"].Count() == 1, next, "a chat must not end on a choice");
+        check.Require(!next.Text().empty() || message["ChatActionArgs"].Count() == 1, next,
+                      "a chat must not end on a choice");
       }
     }
   }
@@ -201,8 +215,9 @@ void CheckStories(ContentCheck& check) {
     for (const Cell& row : check.Rows(table)) {
       const auto actions = check.Table("StoryChatCfgs").Row(row["StoryChatID"].Text()).All("ChatActionArgs");
       for (const Cell& named : row.All("StoryChatActionID")) {
-        check.Require(std::ranges::any_of(actions, [&](const Cell& action) { return action["ID"].Text() == named.Text(); }),
-                      named, "the chat has no such action");
+        check.Require(
+            std::ranges::any_of(actions, [&](const Cell& action) { return action["ID"].Text() == named.Text(); }),
+            named, "the chat has no such action");
       }
     }
   }
@@ -217,7 +232,8 @@ void CheckAgencyLevels(ContentCheck& check) {
          {std::tuple{"ViewEquipCfgs", "EquipLVs", "BuyCond"}, {"AssistantCfgs", "AssistantLVs", "LVCond"}}) {
       for (const Cell& purchase : check.Table(table).All(levels)) {
         if (Demanded(purchase[conditions], "NeedTravelAgencyLv") >= level["Lv"].Number()) continue;
-        if (!purchase[conditions].Find("Type", "NeedTourneyBestRank").Exists()) available += EffectTotal(purchase, "AddMainTAScore");
+        if (!purchase[conditions].Find("Type", "NeedTourneyBestRank").Exists())
+          available += EffectTotal(purchase, "AddMainTAScore");
       }
     }
     check.Require(level["MainTAScore"].Number() <= available, level["MainTAScore"],

@@ -9,19 +9,73 @@ namespace {
 
 // Keys that hold language keys, in whichever table they stand.
 constexpr std::string_view kTextKeys[] = {
-    "NameID", "DesID", "DescriptionID", "Describe", "AffectDescriptionID", "AccessDescriptionID", "UnlockDesID", "LanID",
-    "AbilityDes", "JobLanID", "FeaturesDes", "AffectDesIds", "AgreeLeaveTalkId", "CancelLeaveTalkId", "Title", "TagTxtID",
-    "DenChats", "MsgID", "StartDesID", "EndDesID", "EndSign", "TitleDesID", "SponserDesID", "MainTextDesID", "Tips",
-    "SignSucChatIDs", "BusTGroupCusOutStationChatPools", "BusTGroupTGOutStationChatPools", "TrrigerDesID",
-    "GlobalAffectDesID", "LocalAffectDesID", "GetAwardDesPools", "LanIDs", "LanWhiteTextID", "WinRankDesID", "LoseRankDesID",
-    "Chat1Pools", "Chat2Pools", "Chat3Pools", "LastName", "FirstName", "SettingShowMsg", "GameName",
+    "NameID",
+    "DesID",
+    "DescriptionID",
+    "Describe",
+    "AffectDescriptionID",
+    "AccessDescriptionID",
+    "UnlockDesID",
+    "LanID",
+    "AbilityDes",
+    "JobLanID",
+    "FeaturesDes",
+    "AffectDesIds",
+    "AgreeLeaveTalkId",
+    "CancelLeaveTalkId",
+    "Title",
+    "TagTxtID",
+    "DenChats",
+    "MsgID",
+    "StartDesID",
+    "EndDesID",
+    "EndSign",
+    "TitleDesID",
+    "SponserDesID",
+    "MainTextDesID",
+    "Tips",
+    "SignSucChatIDs",
+    "BusTGroupCusOutStationChatPools",
+    "BusTGroupTGOutStationChatPools",
+    "TrrigerDesID",
+    "GlobalAffectDesID",
+    "LocalAffectDesID",
+    "GetAwardDesPools",
+    "LanIDs",
+    "LanWhiteTextID",
+    "WinRankDesID",
+    "LoseRankDesID",
+    "Chat1Pools",
+    "Chat2Pools",
+    "Chat3Pools",
+    "LastName",
+    "FirstName",
+    "SettingShowMsg",
+    "GameName",
 };
 
 constexpr std::string_view kSettingPools[] = {
-    "LoadTips", "Dontagree_natural", "Fullqueue", "NotSignSpotChats", "WrongSpot", "CloseSpot", "SalesmanWalking",
-    "Behav6RecruitCusChats", "Behav7RecruitChats", "OpenUpGameChats1", "OpenUpGameChats2", "OpenUpGameChats3",
-    "SingGameStartChat", "SingGameEndChat", "FoodGameFalseChat", "LiveGameTGChat", "LiveGameCusLeaveChat", "ShopGameCusChat",
-    "BusTGroupElimateCusChatPools", "BusTGroupElimateTGChatPools", "BusTGroupInStationCusChatPools",
+    "LoadTips",
+    "Dontagree_natural",
+    "Fullqueue",
+    "NotSignSpotChats",
+    "WrongSpot",
+    "CloseSpot",
+    "SalesmanWalking",
+    "Behav6RecruitCusChats",
+    "Behav7RecruitChats",
+    "OpenUpGameChats1",
+    "OpenUpGameChats2",
+    "OpenUpGameChats3",
+    "SingGameStartChat",
+    "SingGameEndChat",
+    "FoodGameFalseChat",
+    "LiveGameTGChat",
+    "LiveGameCusLeaveChat",
+    "ShopGameCusChat",
+    "BusTGroupElimateCusChatPools",
+    "BusTGroupElimateTGChatPools",
+    "BusTGroupInStationCusChatPools",
     "BusTGroupInStationTGChatPools",
 };
 
@@ -78,7 +132,8 @@ void CheckTexts(ContentCheck& check) {
 
   // Texts that the game fills with one value.
   std::vector<Cell> formats = check.Setting("NotSignSpotChats").Items();
-  for (const auto step : {"cguide_3011", "cguide_4001"}) formats.push_back(check.Table("GuideCfgs").Row(step)["LanIDs"].At(0));
+  for (const auto step : {"cguide_3011", "cguide_4001"})
+    formats.push_back(check.Table("GuideCfgs").Row(step)["LanIDs"].At(0));
   for (const Cell& key : formats) {
     check.Require(Placeholders(english[key.Text()]) == std::set<std::string>{"0"}, key, "the text must take {0}");
   }

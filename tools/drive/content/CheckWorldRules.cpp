@@ -16,35 +16,41 @@ void CheckAreas(ContentCheck& check) {
   const Cell stores = check.Table("TAStoreCfgs");
   const size_t routesPerStore = stores.At(0)["TravelRouteCfgs"].Count();
   check.Require(areas.size() >= stores.Count(), stores, "more stores than areas");
-  check.Require(stores.Count() * routesPerStore >= kRoutesOfTheLastMapTutorial, stores, "timed tour groups need 15 routes");
+  check.Require(stores.Count() * routesPerStore >= kRoutesOfTheLastMapTutorial, stores,
+                "timed tour groups need 15 routes");
   for (const Cell& store : stores.Items()) {
-    check.Require(store["TravelRouteCfgs"].Count() == routesPerStore, store["TravelRouteCfgs"], "every store has as many routes");
+    check.Require(store["TravelRouteCfgs"].Count() == routesPerStore, store["TravelRouteCfgs"],
+                  "every store has as many routes");
   }
 
   std::set<std::pair<std::string, std::string>> groups;
-  for (const Cell& group : check.Rows("TGroupCfgs")) groups.emplace(group["SecondAreaID"].Text(), group["TGroupRID"].Text());
+  for (const Cell& group : check.Rows("TGroupCfgs"))
+    groups.emplace(group["SecondAreaID"].Text(), group["TGroupRID"].Text());
   for (const Cell& area : areas) {
     check.Require(area["Place"].Count() == routesPerStore, area["Place"], "needs a place for each route of a store");
     check.Require(area["ServiceIds"].Count() > 0, area["ServiceIds"], "needs a service");
-    for (const auto key : {"Coord", "DispatchCoord"}) check.Require(area[key].Count() == 2, area[key], "must be [x, y]");
+    for (const auto key : {"Coord", "DispatchCoord"})
+      check.Require(area[key].Count() == 2, area[key], "must be [x, y]");
     check.Require(area["LvBuilding"].Find("Lv", "0").Exists(), area["LvBuilding"], "needs a look for level 0");
     for (const auto& rarity : check.Ids("TGroupRCfgs")) {
       check.Require(groups.contains({area["ID"].Text(), rarity}), area, "TGroupCfgs has no row here for " + rarity);
     }
     for (const Cell& place : area["Place"].Items()) {
-      check.Require(place["RECOMMSpot"].At(0)["WrongID"].Count() == 2, place["RECOMMSpot"], "needs a quiz with two wrong places");
+      check.Require(place["RECOMMSpot"].At(0)["WrongID"].Count() == 2, place["RECOMMSpot"],
+                    "needs a quiz with two wrong places");
     }
   }
   for (const auto key : {"WMTAStoreShowDetailScale", "WMShowServiceScale", "WMShowTGHeadScale"}) {
     const Cell zoom = check.Setting(key);
-    check.Require(zoom.Number() > 0 && zoom.Number() < check.Setting("WMMaxScale").Number(), zoom, "must lie below WMMaxScale");
+    check.Require(zoom.Number() > 0 && zoom.Number() < check.Setting("WMMaxScale").Number(), zoom,
+                  "must lie below WMMaxScale");
   }
 }
 
 void CheckFirstRoutes(ContentCheck& check) {
   const Cell store = check.Table("TAStoreCfgs").At(0), routes = store["TravelRouteCfgs"];
-  check.Require(store["ID"].Text() == "TAStore_1001" && check.Setting("DefaultBuildTAStore").Contains("TAStore_1001"), store,
-                "TAStore_1001 must come first and be built from the start");
+  check.Require(store["ID"].Text() == "TAStore_1001" && check.Setting("DefaultBuildTAStore").Contains("TAStore_1001"),
+                store, "TAStore_1001 must come first and be built from the start");
   const Cell signedAtStart = check.Setting("DefaultSignRoute");
   check.Require(signedAtStart.Count() == 1 && signedAtStart.Contains(routes.At(0)["ID"].Text()), signedAtStart,
                 "must be the first route alone");
@@ -56,13 +62,15 @@ void CheckFirstRoutes(ContentCheck& check) {
   }
   check.Require(store["OneLineSpotRange"].At(0).Number() + 2 >= routes.Count(), store["OneLineSpotRange"],
                 "the first bus tour could pass no signed route");
-  check.Require(check.Setting("DefaultExplorePowerLimit").Number() >= check.Setting("DefaultExplorePowerConsume").Number(),
-                check.Setting("DefaultExplorePowerLimit"), "must cover one expedition");
+  check.Require(
+      check.Setting("DefaultExplorePowerLimit").Number() >= check.Setting("DefaultExplorePowerConsume").Number(),
+      check.Setting("DefaultExplorePowerLimit"), "must cover one expedition");
 
   const Cell station = check.Table("ViewEquipCfgs").Row("Outside_Station")["EquipLVs"].At(0);
   const Cell dispatch = check.Table("SystemUnlockCfgs").Row("FBtn_TGDispatch")["Unlock"];
-  check.Require(Demanded(station["BuyCond"], "NeedSignSpotCount") >= std::max(3.0, Demanded(dispatch, "NeedSignSpotCount")),
-                station["BuyCond"], "its tutorials need three routes, and tour groups unlocked");
+  check.Require(
+      Demanded(station["BuyCond"], "NeedSignSpotCount") >= std::max(3.0, Demanded(dispatch, "NeedSignSpotCount")),
+      station["BuyCond"], "its tutorials need three routes, and tour groups unlocked");
   check.Require(station["DeliverSecond"].Number() == 0, station["DeliverSecond"], "must be 0");
 }
 
@@ -71,13 +79,15 @@ void CheckStores(ContentCheck& check) {
     for (const Cell& route : store["TravelRouteCfgs"].Items()) RequireCounting(check, route["RouteLV"], "Level", 0);
     const Cell path = store["OneLineTargetStepRange"], board = store["OneLineGridSize"];
     const double shortest = path.At(0).Number(), longest = path.At(1).Number();
-    check.Require(shortest >= store["OneLineSpotRange"].At(1).Number() + 2 && longest <= board.At(0).Number() * board.At(1).Number(),
+    check.Require(shortest >= store["OneLineSpotRange"].At(1).Number() + 2 &&
+                      longest <= board.At(0).Number() * board.At(1).Number(),
                   path, "the path must hold its spots and fit the board");
     check.Require(shortest - 1 >= check.Setting("BusTGroupMinPower").Number() &&
                       longest - 1 <= check.Setting("BusTGroupBasePower").Number(),
                   path, "its steps must lie between BusTGroupMinPower and BusTGroupBasePower");
     for (const auto tile : {"Property1", "Property2", "Property3"}) {
-      check.Require(store["EliminateEle"].Find("EleType", tile).Exists(), store["EliminateEle"], fmt::format("needs {}", tile));
+      check.Require(store["EliminateEle"].Find("EleType", tile).Exists(), store["EliminateEle"],
+                    fmt::format("needs {}", tile));
     }
   }
 }
@@ -96,7 +106,8 @@ void CheckServices(ContentCheck& check) {
 // Each level's sights score can be earned with the stores and service levels that the level before allows.
 void CheckSightsScores(ContentCheck& check) {
   std::vector<double> serviceScores;
-  for (const Cell& score : check.Table("SpotServiceCfgs").All("AwardSpotScore")) serviceScores.push_back(score.Number());
+  for (const Cell& score : check.Table("SpotServiceCfgs").All("AwardSpotScore"))
+    serviceScores.push_back(score.Number());
   std::ranges::sort(serviceScores);
 
   size_t serviceLevels = 0;
@@ -104,7 +115,8 @@ void CheckSightsScores(ContentCheck& check) {
     double available = std::accumulate(serviceScores.begin(), serviceScores.begin() + serviceLevels, 0.0);
     for (const Cell& store : check.Rows("TAStoreCfgs")) {
       if (Demanded(store["TABuildCond"], "NeedTravelAgencyLv") >= level["Lv"].Number()) break;
-      for (const Cell& route : store["TravelRouteCfgs"].Items()) available += route["RouteLV"].At(0)["AwardSpotScore"].Number();
+      for (const Cell& route : store["TravelRouteCfgs"].Items())
+        available += route["RouteLV"].At(0)["AwardSpotScore"].Number();
     }
     check.Require(level["SpotScore"].Number() <= available, level["SpotScore"],
                   fmt::format("out of reach: the level before allows {}", available));
@@ -118,9 +130,10 @@ void CheckGuides(ContentCheck& check) {
     RequireCounting(check, guide["TGLevel"], "Level");
     const std::string id = guide["ID"].Text();
     const Cell badge = check.Table("InBagItemCfgs").Row("goods_guide_" + id);
-    check.Require(!guide["Tags"].Contains("CanRecruit") ||
-                      (id.starts_with("TG") && badge["ItemType"].Text() == "Debris" && badge["SingleValue"].At(0).Text() == id),
-                  guide, "needs a Debris goods \"goods_guide_<id>\" that names it");
+    check.Require(
+        !guide["Tags"].Contains("CanRecruit") ||
+            (id.starts_with("TG") && badge["ItemType"].Text() == "Debris" && badge["SingleValue"].At(0).Text() == id),
+        guide, "needs a Debris goods \"goods_guide_<id>\" that names it");
   }
   for (const auto key : {"DefaultTG", "AwardTGID"}) {
     for (const Cell& given : check.Everywhere(key)) {
@@ -130,8 +143,8 @@ void CheckGuides(ContentCheck& check) {
   }
   for (const auto& [rounds, level] : {std::pair{"RouteTGCfgs", "TGLv"}, {"RoundCfgs", "TGLV"}}) {
     for (const Cell& round : check.Everywhere(rounds)) {
-      check.Require(guides.Row(round["TGID"].Text())["TGLevel"].Find("Level", round[level].Text()).Exists(), round[level],
-                    "the guide has no such level");
+      check.Require(guides.Row(round["TGID"].Text())["TGLevel"].Find("Level", round[level].Text()).Exists(),
+                    round[level], "the guide has no such level");
     }
   }
   const Cell firstDraw = check.Setting("SoloRecruitTGAndPrice").At(0);
@@ -144,11 +157,12 @@ void CheckGuides(ContentCheck& check) {
 
 void CheckGames(ContentCheck& check) {
   for (const Cell& distance : check.Table("ExploreMapCfg").All("FinalAwardDisWeight")) {
-    check.Require(distance.Number() >= 1 && distance.Text().find(':') != std::string::npos, distance, "must be distance:weight");
+    check.Require(distance.Number() >= 1 && distance.Text().find(':') != std::string::npos, distance,
+                  "must be distance:weight");
   }
   for (const Cell& pack : check.Rows("QTEFoodPacCfgs")) {
-    check.Require(pack["QTEFoodIDs"].Count() <= check.Setting("FoodGameFoodPoolSize").At(0).Number(), pack["QTEFoodIDs"],
-                  "more foods than the belt may carry");
+    check.Require(pack["QTEFoodIDs"].Count() <= check.Setting("FoodGameFoodPoolSize").At(0).Number(),
+                  pack["QTEFoodIDs"], "more foods than the belt may carry");
   }
   const Cell connectLimit = check.Setting("TourneySpawnEleConnectLimit");
   check.Require(connectLimit.Number() >= kSmallestConnectLimit, connectLimit, "below 3 a reshuffle hardly ends");
@@ -156,10 +170,11 @@ void CheckGames(ContentCheck& check) {
   check.Require(cups.At(0)["UnlockCond"].Count() == 0, cups.At(0)["UnlockCond"], "the tutorial enters the first cup");
   for (const Cell& target : cups.All("TargetArgC")) check.Require(target.Number() >= 1, target, "must be at least 1");
   const size_t busLevels = check.Table("ViewEquipCfgs").Find("DecType", "Vehicle")["EquipLVs"].Count();
-  for (const Cell& level : cups.All("VehicleLv")) check.Require(level.Number() <= busLevels, level, "the bus has no such level");
+  for (const Cell& level : cups.All("VehicleLv"))
+    check.Require(level.Number() <= busLevels, level, "the bus has no such level");
   for (const Cell& venue : check.Rows("TourneyTAStoreCfgs")) {
-    check.Require(venue["SkillElePool"].Count() >= check.Setting("TourneySkillElemLimit").Number(), venue["SkillElePool"],
-                  "fewer skills than TourneySkillElemLimit");
+    check.Require(venue["SkillElePool"].Count() >= check.Setting("TourneySkillElemLimit").Number(),
+                  venue["SkillElePool"], "fewer skills than TourneySkillElemLimit");
   }
 }
 

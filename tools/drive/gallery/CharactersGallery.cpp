@@ -9,8 +9,8 @@
 #include "data/GameSettings.h"
 #include "drive/Driver.h"
 #include "drive/gallery/Gallery.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
@@ -85,7 +85,7 @@ const GalleryEntry kChats("Characters_Chats", [](Driver&) {
   LineUp line(2);
   line.Customer()->bubblesNode()->ShowNormalChatBubble(_ToLanguage(Tuning()->Fullqueue.at(0)));
   line.Customer()->bubblesNode()->ShowRefuseChatBubble(
- MString::Format(_ToLanguage(Tuning()->NotSignSpotChats.at(1)), _ToLanguage(FirstSpot()->NameID)), true);
+      MString::Format(_ToLanguage(Tuning()->NotSignSpotChats.at(1)), _ToLanguage(FirstSpot()->NameID)), true);
   line.Customer()->bubblesNode()->ShowRefuseChatBubble(_ToLanguage(Tuning()->Dontagree_natural.at(0)));
   line.Assistant()->bubblesNode()->ShowNormalChatBubble(_ToLanguage(Tuning()->SalesmanWalking.at(0)));
   line.Assistant()->bubblesNode()->ShowLeftNormalChatBubble(_ToLanguage(Tuning()->SalesmanWalking.at(1)));
@@ -94,8 +94,8 @@ const GalleryEntry kChats("Characters_Chats", [](Driver&) {
 
 const GalleryEntry kMoods("Characters_Moods", [](Driver& driver) {
   LineUp line(4);
-  const std::vector<std::string> poses{"Idle",     "Sit",      "SitSign",   "SitTalk", "StandSign",
-                                       "StandTalk", "Work",     "Sleep",     "Chase",   "Idle"};
+  const std::vector<std::string> poses{"Idle",      "Sit",  "SitSign", "SitTalk", "StandSign",
+                                       "StandTalk", "Work", "Sleep",   "Chase",   "Idle"};
   for (const EEmoji_BubblesType mood : EnumValues<EEmoji_BubblesType>()) {
     const auto customer = line.Customer();
     customer->emojiBubbleNode()->ShowBubble(mood);

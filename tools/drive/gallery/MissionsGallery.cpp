@@ -47,7 +47,8 @@ const GalleryEntry kAchievements("Pop_Mission_Achievements", [](Driver&) {
   Pop_Mission::Open(Pop_MissionOpenArgs{Tab::Achievement});
 });
 
-const GalleryEntry kNoFavours("Pop_Mission_NoFavours", [](Driver&) { Pop_Mission::Open(Pop_MissionOpenArgs{Tab::SpecialMission}); });
+const GalleryEntry kNoFavours("Pop_Mission_NoFavours",
+                              [](Driver&) { Pop_Mission::Open(Pop_MissionOpenArgs{Tab::SpecialMission}); });
 
 const GalleryEntry kFavours("Pop_Mission_Favours", [](Driver&) {
   const auto record = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
@@ -80,7 +81,8 @@ const GalleryEntry kLevels("Pop_TravelLvDetail", [](Driver&) { Pop_TravelLvDetai
 
 const GalleryEntry kLateLevels("Pop_TravelLvDetail_Late", [](Driver&) {
   GameDataMgr::_TALvUserData()->SetLv(6);
-  for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD()) GameDataMgr::_RouteUserData()->OnSignRoute(id);
+  for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD())
+    GameDataMgr::_RouteUserData()->OnSignRoute(id);
   Pop_TravelLvDetail::Open();
 });
 

@@ -32,6 +32,7 @@ const GalleryEntry kMailbox("Pop_MailBox", [](Driver&) {
   Pop_MailBox::Open();
 });
 const GalleryEntry kEmpty("Pop_MailBox.Empty", [](Driver&) { Pop_MailBox::Open(); });
-const GalleryEntry kLetter("Pop_MailRead", [](Driver&) { Pop_MailRead::Open(Common_StringArgs{Deliver("Mail_Welcome")}); });
+const GalleryEntry kLetter("Pop_MailRead",
+                           [](Driver&) { Pop_MailRead::Open(Common_StringArgs{Deliver("Mail_Welcome")}); });
 
 }  // namespace

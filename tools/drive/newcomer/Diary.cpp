@@ -1,11 +1,11 @@
 #include "drive/newcomer/Diary.h"
 
-#include "progression/model/ActionCondDataHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/TutorialMissionUserData.h"
 
 namespace {
@@ -54,8 +54,7 @@ void Diary::NotePurchase(const std::string& id, int64_t level, int64_t price) {
 
 void Diary::PrintBalance() const {
   Print(fmt::format("{} coins; earned {} online and {} otherwise; {} customers; score {}", Bag::Money()->Count(),
-                    onlineIncome, otherIncome,
-                    ActionCondDataHelper::totalReceptionCusCount.Get(),
+                    onlineIncome, otherIncome, ActionCondDataHelper::totalReceptionCusCount.Get(),
                     GameDataMgr::_AffectUserData()->mainTAScore()));
 }
 

@@ -49,7 +49,8 @@ std::pair<std::string, std::string> GoalJump() {
 
 Diary diary;
 
-const StateProvider kDiary(StateProvider::Live, [](const StateProvider::Offer& offer) { offer("Diary", ValueOf(diary)); });
+const StateProvider kDiary(StateProvider::Live,
+                           [](const StateProvider::Offer& offer) { offer("Diary", ValueOf(diary)); });
 
 // `play-until MINUTE`
 const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
@@ -92,7 +93,8 @@ bool Newcomer::AnswerPopup() {
 
 bool Newcomer::ClaimGoal() {
   const auto goals = GameDataMgr::_TutorialMissionUserData();
-  return goals->HasMission() && goals->HasDone() && TapThrough({"FBtn_TutorialMission", "Pop_TutorialMission._ButtonGet"});
+  return goals->HasMission() && goals->HasDone() &&
+         TapThrough({"FBtn_TutorialMission", "Pop_TutorialMission._ButtonGet"});
 }
 
 // Looks behind the red dot of the missions button now and then.
@@ -120,7 +122,9 @@ bool Newcomer::Shop() {
   }
   const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
   if (cheapest == purchases.end()) return false;
-  if (isSaving && static_cast<double>(cheapest->offer.price) > static_cast<double>(goal->offer.price) * kPocketMoneyShare) return false;
+  if (isSaving &&
+      static_cast<double>(cheapest->offer.price) > static_cast<double>(goal->offer.price) * kPocketMoneyShare)
+    return false;
   OpenFromList(*cheapest);
   return true;
 }
@@ -137,7 +141,8 @@ void Newcomer::OpenFromList(const Purchase& purchase) {
 }
 
 void Newcomer::Buy(const Purchase& purchase) {
-  if (!TapThrough({purchase.shelf == Purchase::Staff ? "Pop_AssistantDetails/Buy" : "Pop_ViewEquipDetails/Buy"})) return;
+  if (!TapThrough({purchase.shelf == Purchase::Staff ? "Pop_AssistantDetails/Buy" : "Pop_ViewEquipDetails/Buy"}))
+    return;
   const bool isStillOnOffer = std::ranges::any_of(Purchase::OnOffer(), [&](const Purchase& each) {
     return each.id == purchase.id && each.offer.level == purchase.offer.level;
   });
@@ -146,7 +151,8 @@ void Newcomer::Buy(const Purchase& purchase) {
 }
 
 void Newcomer::WorkInHall() {
-  if (TapAny({"SpeCus_6/TapArea", "SignBubble", "Coins", "Hall_Garbage", "OnlineOrder/Orders"}) || HearVisitor()) return;
+  if (TapAny({"SpeCus_6/TapArea", "SignBubble", "Coins", "Hall_Garbage", "OnlineOrder/Orders"}) || HearVisitor())
+    return;
   if (m_Diary.now - m_InViewSince > kLongShiftSeconds) ChangeView();
 }
 

@@ -64,7 +64,8 @@ bool ScriptRunner::EntersLoop(const ScriptLine& line, Words& words) {
   const int round = ++m_Progress.rounds[m_Progress.line];
   const bool counted = line.command == "repeat";
   if (!counted && round > kMostRounds) throw DriveFailure(fmt::format("still going after {} rounds", kMostRounds));
-  const bool enters = counted ? round <= words.TakeNumber("the count") : ScriptCondition(words, m_Driver.variables).Holds();
+  const bool enters =
+      counted ? round <= words.TakeNumber("the count") : ScriptCondition(words, m_Driver.variables).Holds();
   if (!enters) m_Progress.rounds.erase(m_Progress.line);
   return enters;
 }

@@ -4,10 +4,10 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
-#include "ui/scene/ScenesNavigation.h"
-#include "ui/screens/PopMgr.h"
 #include "hall/screens/Pop_NewCusCome.h"
 #include "tutorials/GuideManager.h"
+#include "ui/scene/ScenesNavigation.h"
+#include "ui/screens/PopMgr.h"
 
 REGISTER(NewCusComeQueue)
 

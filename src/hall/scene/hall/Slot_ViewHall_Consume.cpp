@@ -9,7 +9,9 @@ REGISTER(Slot_ViewHall_Consume_CustomerDeal)
 REGISTER(Slot_ViewHall_Consume_AssistantDeal)
 REGISTER(Slot_ViewHall_Consume)
 
-Ref<Slot_ViewHall_Consume> Slot_ViewHall_Consume_CustomerDeal::slot() const { return GetComponentInParent<Slot_ViewHall_Consume>(); }
+Ref<Slot_ViewHall_Consume> Slot_ViewHall_Consume_CustomerDeal::slot() const {
+  return GetComponentInParent<Slot_ViewHall_Consume>();
+}
 
 void Slot_ViewHall_Consume_CustomerDeal::UseEquip(const Ref<IEquipUsr>& user) {
   DropGone(m_OnTheWayUser);
@@ -56,7 +58,9 @@ void Slot_ViewHall_Consume_CustomerDeal::OnUseEnd(const Ref<IEquipUsr>& user) {
   slot()->earnPoint()->RefreshEarnPoint();
 }
 
-Ref<Slot_ViewHall_Consume> Slot_ViewHall_Consume_AssistantDeal::slot() const { return GetComponentInParent<Slot_ViewHall_Consume>(); }
+Ref<Slot_ViewHall_Consume> Slot_ViewHall_Consume_AssistantDeal::slot() const {
+  return GetComponentInParent<Slot_ViewHall_Consume>();
+}
 
 void Slot_ViewHall_Consume_AssistantDeal::OnEnabled() {
   SetAssistant();

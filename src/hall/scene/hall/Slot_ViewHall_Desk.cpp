@@ -19,7 +19,9 @@ void WalkAndTurn(const Ref<INavable>& walker, const Ref<Node>& point, EAgentDir 
 
 }  // namespace
 
-Ref<Slot_ViewHall_Desk> Slot_ViewHall_Desk_CustomerDeal::slot() const { return GetComponentInParent<Slot_ViewHall_Desk>(); }
+Ref<Slot_ViewHall_Desk> Slot_ViewHall_Desk_CustomerDeal::slot() const {
+  return GetComponentInParent<Slot_ViewHall_Desk>();
+}
 
 Ref<IUsableSlot> Slot_ViewHall_Desk_CustomerDeal::Place() const { return slot(); }
 
@@ -32,7 +34,9 @@ void Slot_ViewHall_Desk_CustomerDeal::OnUseEnd(const Ref<IEquipUsr>& user) {
   slot()->OnSeatFreed();
 }
 
-Ref<Slot_ViewHall_Desk> Slot_ViewHall_Desk_AssistantDeal::slot() const { return GetComponentInParent<Slot_ViewHall_Desk>(); }
+Ref<Slot_ViewHall_Desk> Slot_ViewHall_Desk_AssistantDeal::slot() const {
+  return GetComponentInParent<Slot_ViewHall_Desk>();
+}
 
 Ref<IUsableSlot> Slot_ViewHall_Desk_AssistantDeal::Place() const { return slot(); }
 

@@ -7,10 +7,10 @@
 #include "core/views/ViewMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
+#include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
 
 REGISTER(Slot_ViewHall_OtherPoints_Expatriates)
 REGISTER(Slot_ViewHall_OtherPoints_Entrust)

@@ -2,9 +2,9 @@
 
 #include "app/UIMgr.h"
 #include "app/phone/Pop_RateUs.h"
-#include "ui/screens/PopMgr.h"
 #include "core/views/ViewMgr.h"
 #include "data/player/TempUserData.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
 

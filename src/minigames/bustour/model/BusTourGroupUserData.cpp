@@ -3,11 +3,11 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "tourguides/model/TGUserData.h"
-#include "data/goods/InBagItemCfgs.h"
-#include "platform/analytics/MStatistics.h"
 #include "data/goods/AwardHelper.h"
+#include "data/goods/InBagItemCfgs.h"
 #include "hall/model/AffectUserData.h"
+#include "platform/analytics/MStatistics.h"
+#include "tourguides/model/TGUserData.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -56,18 +56,22 @@ EBusTourStoreStatus BusTourGroupUserData::GetTAStoreStatus(const std::string& st
   const auto worldMap = GameDataMgr::_RouteUserData();
   const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(storeId);
   if (!worldMap->CheckTAStoreIsBuild(storeId) || !area) return EBusTourStoreStatus::NotAvailable;
-  if (worldMap->GetSecondAreaAllSignRoute(area->ID).size() < kSignedSpotsForATour) return EBusTourStoreStatus::TooFewSpots;
+  if (worldMap->GetSecondAreaAllSignRoute(area->ID).size() < kSignedSpotsForATour)
+    return EBusTourStoreStatus::TooFewSpots;
   return store->tourGroupCount() < 1 ? EBusTourStoreStatus::New : EBusTourStoreStatus::Toured;
 }
 
-void BusTourGroupUserData::SetBusTourGroupOneLineData(const std::string& storeId, Shared<BusTourGroupOneLineDataArgs> puzzle) {
+void BusTourGroupUserData::SetBusTourGroupOneLineData(const std::string& storeId,
+                                                      Shared<BusTourGroupOneLineDataArgs> puzzle) {
   const auto store = GetBusTourGroupTAStoreData(storeId);
   if (!store) return;
   store->SetOneLineData(std::move(puzzle));
   SaveData();
 }
 
-void BusTourGroupUserData::ChangeTourGroupOneLineCellData(const std::string& storeId, int64_t gridNum, BusTourGroupOneLineDataArgs::Cells cells, BusTourGroupOneLineDataArgs::Cells path) {
+void BusTourGroupUserData::ChangeTourGroupOneLineCellData(const std::string& storeId, int64_t gridNum,
+                                                          BusTourGroupOneLineDataArgs::Cells cells,
+                                                          BusTourGroupOneLineDataArgs::Cells path) {
   const auto store = GetBusTourGroupTAStoreData(storeId);
   if (!store) return;
   store->busTourGroupOneLineData()->ChangeCellData(gridNum, std::move(cells), std::move(path));
@@ -84,7 +88,8 @@ void BusTourGroupUserData::SetLastTGroupTAStoreID(const std::string& storeId) {
   SaveData();
 }
 
-void BusTourGroupUserData::StartBusTourGroup(const std::string& guideId, const std::string& storeId, int64_t power, CurInBusTourGroupDataArgs::Stations stations) {
+void BusTourGroupUserData::StartBusTourGroup(const std::string& guideId, const std::string& storeId, int64_t power,
+                                             CurInBusTourGroupDataArgs::Stations stations) {
   const auto store = GetBusTourGroupTAStoreData(storeId);
   if (!store) return;
   store->ClearBusTourGroupOneLineData();
@@ -93,7 +98,8 @@ void BusTourGroupUserData::StartBusTourGroup(const std::string& guideId, const s
   SaveData();
 }
 
-void BusTourGroupUserData::ChangeStationStatus(const Shared<InBusTourGroupStationDataArgs>& station, EBusStationStatus status) {
+void BusTourGroupUserData::ChangeStationStatus(const Shared<InBusTourGroupStationDataArgs>& station,
+                                               EBusStationStatus status) {
   if (!station) return Log::e("_data is Null");
   if (!m_CurInBusTourGroupData) return Log::e("curInBusTourGroupData is Null");
   station->ChangeStatus(status, m_CurInBusTourGroupData->taStoreCfgID(), m_CurInBusTourGroupData->tgCfgID());
@@ -102,13 +108,15 @@ void BusTourGroupUserData::ChangeStationStatus(const Shared<InBusTourGroupStatio
 
 CurInBusTourGroupDataArgs::Stations BusTourGroupUserData::GetCompleteEliminateStation() const {
   if (!m_CurInBusTourGroupData) return {};
-  return _Where(m_CurInBusTourGroupData->inBusTourGroupStationDataL(), [](const auto& station) { return station->stationStatus() >= EBusStationStatus::TargetsMet; });
+  return _Where(m_CurInBusTourGroupData->inBusTourGroupStationDataL(),
+                [](const auto& station) { return station->stationStatus() >= EBusStationStatus::TargetsMet; });
 }
 
 int BusTourGroupUserData::GetTotalSkillSpawnSpcuEleCount() const {
   if (!m_CurInBusTourGroupData) return 0;
   int total = 0;
-  for (const auto& station : m_CurInBusTourGroupData->inBusTourGroupStationDataL()) total += station->skillSpawnSpcuCount();
+  for (const auto& station : m_CurInBusTourGroupData->inBusTourGroupStationDataL())
+    total += station->skillSpawnSpcuCount();
   return total;
 }
 
@@ -118,12 +126,14 @@ void BusTourGroupUserData::ResetCurInBusTourGroup() {
   SetInBusCusNum(0);
 }
 
-void BusTourGroupUserData::ChangeEliminateGridData(const Shared<BusTourGroupEliminateDataArgs>& board, BusTourGroupEliminateDataArgs::Cells cells) {
+void BusTourGroupUserData::ChangeEliminateGridData(const Shared<BusTourGroupEliminateDataArgs>& board,
+                                                   BusTourGroupEliminateDataArgs::Cells cells) {
   board->ChangeEliminateGridData(std::move(cells));
   SaveData();
 }
 
-void BusTourGroupUserData::AddEliminateEle(const Shared<BusTourGroupEliminateDataArgs>& board, EEliminate type, int64_t count) {
+void BusTourGroupUserData::AddEliminateEle(const Shared<BusTourGroupEliminateDataArgs>& board, EEliminate type,
+                                           int64_t count) {
   board->AddEliminateEle(type, count);
   SaveData();
 }
@@ -146,7 +156,9 @@ void BusTourGroupUserData::AddOpenAdAddPowerPopCount(int64_t count) {
 
 void BusTourGroupUserData::AddGoodRate(int64_t amount) { EditTrip().m_GoodRate += amount; }
 
-void BusTourGroupUserData::AddGetGoods(const std::string& goodsId, int64_t amount) { EditTrip().m_AwardBagDic[goodsId] += amount; }
+void BusTourGroupUserData::AddGetGoods(const std::string& goodsId, int64_t amount) {
+  EditTrip().m_AwardBagDic[goodsId] += amount;
+}
 
 void BusTourGroupUserData::SetIsGetStartAward() { EditTrip().m_IsGetStartAward = true; }
 

@@ -6,5 +6,6 @@
 REGISTER_TABLE(QTEMissionCfgs)
 
 Shared<QTEMissionCfgsItem> QTEMissionCfgs::RandomGetAFullCondMission() const {
-  return _GetRandElementByWeight(_Where(datas, [](const auto& mission) { return ConditionHelper::IsMeetConditions(mission->UnlockCond); }));
+  return _GetRandElementByWeight(
+      _Where(datas, [](const auto& mission) { return ConditionHelper::IsMeetConditions(mission->UnlockCond); }));
 }

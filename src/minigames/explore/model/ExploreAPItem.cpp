@@ -5,9 +5,11 @@
 ExploreAPItem::ExploreAPItem(ETGPropertyType property, int64_t count)
     : ActionType(EnumName(property)), GoodsCount(count), CountType(EnumName(EGoodsCountType::None)) {}
 
-ExploreAPItem::ExploreAPItem(ETGPropertyType property, const std::string& count) : ExploreAPItem(property, ToLong(count)) {}
+ExploreAPItem::ExploreAPItem(ETGPropertyType property, const std::string& count)
+    : ExploreAPItem(property, ToLong(count)) {}
 
-ExploreAPItem::ExploreAPItem(ETGPropertyType property, const std::vector<std::string>& arguments, EGoodsCountType countType)
+ExploreAPItem::ExploreAPItem(ETGPropertyType property, const std::vector<std::string>& arguments,
+                             EGoodsCountType countType)
     : ActionType(EnumName(property)) {
   if (countType == EGoodsCountType::None) return;
   CountType = EnumName(countType);

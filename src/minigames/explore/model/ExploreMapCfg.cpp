@@ -3,5 +3,6 @@
 REGISTER_TABLE(ExploreMapCfg)
 
 int64_t ExploreMapCfgItem::GetADAddAction() const {
-  return CountCaluteUtils::GetCount(EGoodsCountType::AAddBMultFindRoute, {std::to_string(ADAddAction), ADAddActionGrow});
+  return CountCaluteUtils::GetCount(EGoodsCountType::AAddBMultFindRoute,
+                                    {std::to_string(ADAddAction), ADAddActionGrow});
 }
