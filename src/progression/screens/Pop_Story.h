@@ -13,6 +13,8 @@ struct Pop_StoryOpenArd {
   // Options whose prices the opener has worked out. Without them an option costs the goods that its row names.
   std::optional<Sol_ChooseStoryChatCell::Options> m_StoryChatChooseInfoL;
   std::vector<CustomerChatMsgItem> m_CustomerChatMsgL;
+
+  void SetCustomerChatMsg(std::vector<CustomerChatMsgItem> texts) { m_CustomerChatMsgL = std::move(texts); }
 };
 
 // One of the two people in a chat, and the bubbles that they speak in.

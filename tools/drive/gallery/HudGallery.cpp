@@ -12,9 +12,10 @@ namespace {
 
 Vector3 OnScreen(float x, float y) { return Vector3(Camera::ScreenToWorld({x, y}), 0); }
 
-const GalleryEntry kStreet("Window_Main", [](Driver&) {
+const GalleryEntry kStreet("Window_Main", [](Driver& driver) {
   BaseSceneNode::FocusView(EGameView::View_Main);
   Bag::Money()->Add(123'456'789);
+  driver.Tap("Pop_News/Close");  // Such riches make the paper.
 });
 
 const GalleryEntry kHall("Window_Hall", [](Driver& driver) {
