@@ -8,7 +8,6 @@
 #include "core/GetServerTime.h"
 #include "core/Log.h"
 #include "core/Settings.h"
-#include "core/net/LocalHttpService.h"
 #include "core/storage/UserData.h"
 #include "drive/NewGame.h"
 #include "platform/ServiceAddress.h"
@@ -20,6 +19,7 @@
 #include "platform/auth/screens/Pop_PermissionsRequest.h"
 #include "platform/cloud/CosAdapter.h"
 #include "support/ServiceTest.h"
+#include "support/SilentServer.h"
 
 namespace {
 
@@ -170,12 +170,31 @@ TEST_F(RealNameTest, EveryFailureEndsInAMessageAndAllowsAnotherTry) {
   ExpectRefusal("No result yet");
   EXPECT_EQ(std::ranges::count(server.TakeRequests(), Authentication::kQueryPath), 10);
 
-  Settings::Set("realName.checkHost", "/slow");
-  LocalHttpService::Serve("/slow/",
-                          [](const HttpRequest&) { return HttpResponse{.networkError = "Timeout was reached"}; });
-  ExpectRefusal("network");
   Authentication::secretKey = "not a key";
   ExpectRefusal("network");
+}
+
+TEST_F(RealNameTest, ASilentRelayTimesOutAndAllowsAnotherTry) {
+  ReachTitle(driver);
+  Enter(kNumber);
+  const SilentServer silent;
+  Settings::Set("realName.checkHost", silent.Address());
+  ExpectRefusal("network");
+  EXPECT_TRUE(log.Contains("Timeout"));
+
+  Settings::Set("realName.checkHost", "");
+  driver.Tap("Btn_IDcheck");
+  driver.Until("tappable Window_Start/Start");
+}
+
+TEST_F(RealNameTest, TheAccountIsFetchedAgainUntilTheListAnswers) {
+  Settings::Set("realName.settingsHost", server.Address());
+  ReachTitle(driver);
+  size_t requests = 0;
+  constexpr size_t kRequestsOfOneRound = 4;
+  Await([&] { return (requests += server.TakeRequests().size()) >= kRequestsOfOneRound; });
+  server.Serve(Authentication::kSettingsPath, json{{"data", {{{"name", "universal"}, {"secretKey", kSecret}}}}}.dump());
+  Await([] { return Authentication::secretKey == kSecret; });
 }
 
 TEST_F(RealNameTest, TheLocalRelayRefusesATypingError) {

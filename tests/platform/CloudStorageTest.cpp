@@ -15,6 +15,7 @@
 #include "platform/cloud/screens/CloudSavePopups.h"
 #include "support/GameTest.h"
 #include "support/ServiceTest.h"
+#include "support/SilentServer.h"
 
 namespace {
 
@@ -112,6 +113,12 @@ TEST_F(CloudStorageTest, AFailingStageFailsTheRequestAndLeavesTheIdentityFileAlo
     EXPECT_EQ(GetUser().msg, "GetToken fail") << path << body;
   }
   EXPECT_EQ(FileUtil::ReadFileByPath(UserData::FilePath()), identity);
+}
+
+TEST_F(CloudStorageTest, ASilentCredentialEndpointTimesOut) {
+  const SilentServer silent;
+  Settings::Set("cloud.host", silent.Address());
+  EXPECT_EQ(GetUser().msg, "GetToken fail");
 }
 
 TEST_F(CloudStorageTest, ALateTimeIsAskedForOnceMore) {

@@ -13,7 +13,8 @@ class CurlTransfer : public HttpTransfer {
   explicit CurlTransfer(const HttpRequest& request) {
     curl_easy_setopt(m_Easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(m_Easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    // A redirect must not take a secure request into the clear.
+    curl_easy_setopt(m_Easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : kProtocols);
     curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_Easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));

@@ -57,6 +57,7 @@ void HttpClient::Post(const std::string& url, const Form& form, CallBack callBac
 
 void HttpClient::Send(HttpRequest request, CallBack callBack) {
   const auto client = Node::Create("HttpClient")->AddComponent<HttpClient>();
+  if (timeoutOverride) request.timeoutSeconds = *timeoutOverride;
   client->m_request = std::move(request);
   client->m_callBack = std::move(callBack);
 }

@@ -26,6 +26,9 @@ class HttpClient : public Component {
   using Headers = std::optional<HttpHeaders>;
   using Form = std::vector<std::pair<std::string, std::string>>;
 
+  // Seconds that replace every request's own time limit, so that a test need not sit it out.
+  static inline std::optional<int> timeoutOverride;
+
   static void Get(const std::string& url, CallBack callBack, const Headers& headers = {});
   static void Get(const std::string& url, int timeout, CallBack callBack, const Headers& headers = {});
   static void Post(const std::string& url, const std::string& postData, CallBack callBack, const Headers& headers = {});
