@@ -1,5 +1,6 @@
 #include "app/GameMgr.h"
 #include "core/Constant.h"
+#include "core/DelayCallAction.h"
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
 #include "data/player/TempUserData.h"
@@ -106,6 +107,17 @@ TEST_F(AdsRewardTest, ARestartVoidsTheReward) {
   Play();
   GameMgr::Instance()->ReStart();
   driver.Wait(LocalAdCard::kSeconds + 2);
+  EXPECT_EQ(grants, 0);
+  EXPECT_FALSE(AdsPlayMgr::Reward()->isInAd);
+}
+
+TEST_F(AdsRewardTest, ARestartJustAfterTheCloseStillEndsTheAd) {
+  Play();
+  driver.Until([] { return AdsPlayMgr::Reward()->adsRewardCompleteCount() == 1; });
+  // What a restart does once its transition has covered the screen.
+  DelayCallAction::Instance()->RemoveAllCoroutine();
+  AdsPlayMgr::Instance()->Clear();
+  driver.Wait(1);
   EXPECT_EQ(grants, 0);
   EXPECT_FALSE(AdsPlayMgr::Reward()->isInAd);
 }
