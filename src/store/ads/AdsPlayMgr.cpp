@@ -107,12 +107,6 @@ void AdsReward::OnRewardClosed() {
   MStatistics::UserSetOnCompleteAD();
 }
 
-void AdsReward::VoidOpenRequests() {
-  ++m_Run;
-  // A restart cancels delayed actions, so an ad that has just closed would leave the game muted for good.
-  if (const Shared<RewardInfo> request = m_CurrentRewardInfo; request && request->isClosed) Finish(request);
-}
-
 // By now another request may be waiting, so this one comes with the call.
 void AdsReward::Finish(const Shared<RewardInfo>& request) {
   if (request->playResult == Outcome::Watched && request->run == m_Run) {

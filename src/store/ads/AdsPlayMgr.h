@@ -22,7 +22,7 @@ class AdsReward : public Object {
   void OnRewardClosed();
   void SetSimulateCompleteReward();
   // Rewards promised so far belong to records that are about to be dropped.
-  void VoidOpenRequests();
+  void VoidOpenRequests() { ++m_Run; }
 
   int adsRewardRequestCount() const;
   int adsRewardCompleteCount() const;
