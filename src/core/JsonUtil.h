@@ -16,7 +16,8 @@ enum class NullEntries { Keep, Drop };
 std::string Write(Value value, bool indented = false, const std::string& fileName = "");
 // False, with a warning that never quotes the text, when it is empty, malformed or does not fit. The target may then
 // be partly filled.
-bool Read(std::string_view json, Value target, const std::string& fileName = "", NullEntries nullEntries = NullEntries::Keep);
+bool Read(std::string_view json, Value target, const std::string& fileName = "",
+          NullEntries nullEntries = NullEntries::Keep);
 
 // An empty Shared gives "" and a warning. Throws for what JSON cannot hold: a Ref, an asset, a cycle.
 template <class T>

@@ -3,13 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/FileUtil.h"
 #include "core/net/LocalHttpService.h"
 #include "data/save/SecretHelper.h"
 #include "drive/AdvancedGame.h"
 #include "drive/Driver.h"
 #include "drive/TempFolder.h"
 #include "drive/monkey/Monkey.h"
-#include "core/FileUtil.h"
 #include "engine/base/Files.h"
 #include "support/TestSupport.h"
 
@@ -66,7 +66,8 @@ void NullEntry(Json& value) {
 }
 
 void MisspellId(Json& value) {
-  if (value.is_string() && value.get<std::string>().find('_') != std::string::npos) value = value.get<std::string>() + "x";
+  if (value.is_string() && value.get<std::string>().find('_') != std::string::npos)
+    value = value.get<std::string>() + "x";
 }
 
 void AddUnknownEntry(Json& value) {
@@ -88,7 +89,9 @@ const std::map<std::string, Damage> kDamages = {
     {"UnknownEntries", EveryValue(&AddUnknownEntry)},
 };
 
-void Spoil(const fs::path& file, const Damage& damage) { WriteFileAtomically(file, damage(ReadWholeFile(file).value())); }
+void Spoil(const fs::path& file, const Damage& damage) {
+  WriteFileAtomically(file, damage(ReadWholeFile(file).value()));
+}
 
 class DamagedDataTest : public testing::TestWithParam<std::string> {
  protected:

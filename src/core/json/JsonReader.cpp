@@ -103,7 +103,8 @@ class JsonReader : public Json::json_sax_t {
   const std::string& Failure() const { return m_Failure; }
 
   bool null() override {
-    if (m_NullEntries == JsonUtil::NullEntries::Drop && (IsInside(ValueKind::List) || IsInside(ValueKind::Map))) return true;
+    if (m_NullEntries == JsonUtil::NullEntries::Drop && (IsInside(ValueKind::List) || IsInside(ValueKind::Map)))
+      return true;
     const Value target = NextSlot();
     return !target || StoreNull(target) || Fail("null is not allowed");
   }

@@ -71,7 +71,8 @@ void RunNotedPass() {
   const SaveTexts texts = GameDataSaveHelper::Pending();
   if (texts.empty()) return;
   g_Ledger->attempted = g_Ledger->finished;
-  for (const auto& [key, text] : texts) g_Ledger->attempted.at(std::ranges::find(kKeys, key) - kKeys.begin()) = HashOf(text);
+  for (const auto& [key, text] : texts)
+    g_Ledger->attempted.at(std::ranges::find(kKeys, key) - kKeys.begin()) = HashOf(text);
 
   if (--g_PassesUntilKill == 0) KillAfter(quickestPass * g_KillAtFraction);
   const Clock::time_point start = Clock::now();
@@ -101,7 +102,8 @@ void CheckIntegrity() {
 // Opens the store as the game does, which must also undo a transaction that was cut short.
 Snapshot ReadStore() {
   SqlMgr::Instance()->Init();
-  if (std::filesystem::exists(Host::DataDir() / "korvane/db/data.db.damaged")) throw DriveFailure("the store is damaged");
+  if (std::filesystem::exists(Host::DataDir() / "korvane/db/data.db.damaged"))
+    throw DriveFailure("the store is damaged");
   CheckIntegrity();
   Snapshot found{};
   for (size_t i = 0; i < kKeys.size(); ++i) {
