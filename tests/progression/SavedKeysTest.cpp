@@ -1,3 +1,14 @@
+#include "data/daily/DailyUserData.h"
+#include "data/draws/LotteryDailyUserDataArgs.h"
+#include "data/draws/LuckyDrawUserData.h"
+#include "data/goods/InBagItemUserData.h"
+#include "data/player/PlayerUserData.h"
+#include "data/player/TempUserData.h"
+#include "data/shell/RedDotUserData.h"
+#include "data/shop/DailyStoreDataArgs.h"
+#include "data/shop/StoreUserData.h"
+#include "data/souvenirs/SouvenirUserData.h"
+#include "data/unlocks/SystemUnlockUserData.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerUserData.h"
@@ -6,9 +17,12 @@
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/model/ViewHallUserData.h"
+#include "minigames/bustour/model/DailyBusTourGroupUserDataArgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/ProgressBindings.h"
 #include "support/TestSupport.h"
+#include "tourguides/model/DailyDispatchUserDataArgs.h"
+#include "worldmap/model/ServiceSkillUserData.h"
 
 // The saved keys are the names of members, so renaming a member would silently lose what players have saved under it.
 namespace {
@@ -68,6 +82,33 @@ TEST(SavedKeysTest, Progression) {
       "m_AreadyApearExpatriatesL m_ExcuteExpatriatesL m_ExcuteEntrustL");
   ExpectKeys<ExpatriatesUserInfo>("m_EndTime m_MissionId m_CusId m_MissionCfgId m_Status m_AwardD");
   ExpectKeys<EntrustUserInfo>("m_AcceptTime m_CusId m_MissionId m_MissionCfgId m_ConsumeD m_AwardD");
+}
+
+TEST(SavedKeysTest, SharedRecords) {
+  ExpectKeys<TempUserData>("datas");
+  ExpectKeys<PlayerUserData>("m_TravelAgencyName");
+  ExpectKeys<InBagItemUserData>("Capacity Items");
+  ExpectKeys<InBagItemUserDataArgs>("ID Amount BagItemType");
+  ExpectKeys<SystemUnlockUserData>("unlockSystemIds");
+  ExpectKeys<LuckyDrawUserData>("m_LuckyDrawUserDataD m_KeepRecruitBadTGCount");
+  ExpectKeys<LuckyDrawUserDataArgs>("m_CfgID m_NotDrawCount m_NowWeight");
+  ExpectKeys<StoreUserData>("lastGenDay excDailyData excGTData lastAdsDay adsGetDic");
+  ExpectKeys<StoreUserDataExcArgs>("FID ID RemainingExcCount");
+  ExpectKeys<SouvenirUserData>("m_SouvenirDataD");
+  ExpectKeys<SouvenirUserDataArgs>("m_IsClaimsAward m_IsADShowCond");
+  ExpectKeys<RedDotUserData>("_RedDotDic");
+  ExpectKeys<ServiceSkillUserData>("m_ServiceLvDataD");
+}
+
+TEST(SavedKeysTest, DailyRecord) {
+  ExpectKeys<DailyUserData>(
+      "_DailyMissionUserDataArgs _TravelHallDailyUserDataArgs _SpecialMissionDailyUserDataArgs "
+      "_LotteryDailyUserDataArgs _DailySpCusUserDataArgs _DailyBusTourGroupUserDataArgs _DailyStoreDataArgs "
+      "_DailyDispatchUserDataArgs");
+  ExpectKeys<LotteryDailyUserDataArgs>("m_LotteryCount m_LastRecovADLotteryTime m_ADLotteryCount");
+  ExpectKeys<DailyStoreDataArgs>("");
+  ExpectKeys<DailyBusTourGroupUserDataArgs>("m_FreeChangeMapCount");
+  ExpectKeys<DailyDispatchUserDataArgs>("m_ADRefreshCount");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "core/Collections.h"
 #include "core/JsonUtil.h"
 #include "core/MEventCentre.h"
+#include "data/daily/DailyUserData.h"
 #include "hall/model/AffectUserData.h"
 #include "support/SmallWorldTest.h"
+#include "tourguides/model/DailyDispatchUserDataArgs.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "worldmap/model/RouteUserData.h"
@@ -151,4 +153,15 @@ TEST_F(TourGroupTest, StandsStillInAnAreaWithoutServices) {
   group->SetPath();
   EXPECT_THAT(group->pathL(), ElementsAre(Vector2(5, 1)));
   EXPECT_EQ(group->pathEndTime(), group->endTime());
+}
+
+TEST_F(TourGroupTest, AdRefreshesLeftNeverFallBelowZero) {
+  Tune(R"({"TGTourMissionADRefreshLimit": 2})");
+  const auto today = GameDataMgr::_DailyUserData()->_DailyDispatchUserDataArgs;
+  for (const int left : {2, 1, 0, 0}) {
+    EXPECT_EQ(today->GetRemainADRefreshCount(), left);
+    today->AddADRefreshCount(1);
+  }
+  today->OnPassDay();
+  EXPECT_EQ(today->GetRemainADRefreshCount(), 2);
 }

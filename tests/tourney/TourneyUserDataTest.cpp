@@ -131,6 +131,20 @@ TEST_F(TourneyTest, TargetsFallWithTheGuidesPropertiesAndCapWhatIsCleared) {
   EXPECT_EQ(side.GetRemainTarget(Property1), 0);
 }
 
+TEST(TourneyRoundTest, ATargetFallsWithThePropertyDownToItsFloor) {
+  const std::tuple<const char*, const char*, const char*, int64_t, int64_t> cases[] = {
+      {"10", "2", "1", 3, 4},
+      {"10", "2", "1", 20, 1},
+      {"10", "0", "2.5", 3, 3},
+      {"10", "x", "", 3, 0},
+  };
+  for (const auto& [a, b, c, property, target] : cases) {
+    TourneyRoundCfgs round;
+    round.TargetArgA = a, round.TargetArgB = b, round.TargetArgC = c;
+    EXPECT_EQ(round.GetPropertyEliminateTarget(property), target) << a << " " << b << " " << c << " " << property;
+  }
+}
+
 TEST_F(TourneyTest, SavesExactlyItsKeys) {
   Tourney()->ReportTourney("Cup");
   Tourney()->GetTourneyData("Cup")->RecordWin("Heat", 1);

@@ -89,6 +89,14 @@ TEST_F(RouteUserDataTest, AServiceRaisesScoreSignPriceSkillAndTheStoresLook) {
   EXPECT_THAT(RecordJson("ServiceSkillUserData"), HasSubstr(R"("m_ServiceLvDataD":{"Rest":2})"));
 }
 
+TEST_F(RouteUserDataTest, EachServiceFoundRaisesThePriceOfTheNext) {
+  Tune(R"({"GetServiceBasePrice": 10, "GetServiceIncreasePrice": 5})");
+  WorldMap()->SetGetServiceCount(-1);
+  EXPECT_EQ(WorldMap()->GetCurGetServicePrice(), 10);
+  WorldMap()->SetGetServiceCount(3);
+  EXPECT_EQ(WorldMap()->GetCurGetServicePrice(), 25);
+}
+
 TEST_F(RouteUserDataTest, EachSkillLevelIsAppliedOnce) {
   ReplaceTable("ServiceSkillTypeCfgs",
                R"([{"ID": "HallDoubleDurExtend", "LocalAffectDesID": "+{0}", "GlobalAffectDesID": "all {0}"}])");
