@@ -1,4 +1,6 @@
 #include "core/FileUtil.h"
+#include "core/StringUtil.h"
+#include "data/BaseUserData.h"
 #include "data/GameSettings.h"
 #include "data/language/LanguageCfgs.h"
 #include "data/shell/MoreGameUrlCfgs.h"
@@ -38,7 +40,14 @@ TEST_F(StartUpTest, LoadsEveryTableAndRecord) {
 #define COUNT_TABLE(Name) tables += GameDataMgr::Name() != nullptr;
   GAME_TABLES(COUNT_TABLE)
   EXPECT_EQ(tables, 57);
-  EXPECT_EQ(GameDataMgr::Records().size(), 27u);
+  std::vector<std::string> records;
+  for (const auto& record : GameDataMgr::Records()) records.push_back(record->DefaultFileName());
+  EXPECT_EQ(StringUtil::Join(records, " "),
+            "GuideUserData TempUserData InBagItemUserData AchievementUserData DailyUserData SystemUnlockUserData "
+            "RouteUserData ViewHallUserData AssistantUserData TGUserData TutorialMissionUserData CustomerUserData "
+            "LuckyDrawUserData AffectUserData MailBoxUserData StoryChatUserData SouvenirUserData PlayerUserData "
+            "TALvUserData ViewEquipUserData StoreUserData ServiceSkillUserData BusTourGroupUserData "
+            "TGroupDispatchUserData NewsTabloidUserData TourneyUserData RedDotUserData");
   EXPECT_EQ(ValueOf(*Tuning()).Fields().size(), 241u);
 }
 
