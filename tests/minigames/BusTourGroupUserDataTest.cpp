@@ -117,7 +117,9 @@ TEST_F(BusTourTest, OnlyTheFirstBoardOfTheFirstThreeStationsCanHoldACross) {
 }
 
 TEST_F(BusTourTest, TheResultPaysTheBagAndTurnsGoodRateIntoContracts) {
-  for (const auto& [conversion, contracts] : {std::pair{"10", 22}, {"0", 0}, {"x", 0}}) {
+  const std::tuple<const char*, bool, int64_t, int64_t> cases[] = {
+      {"10", false, 11, 3}, {"10", true, 22, 6}, {"0", true, 0, 6}, {"x", true, 0, 6}};
+  for (const auto& [conversion, doubled, contracts, tickets] : cases) {
     Tune(fmt::format(R"({{"BusTGroupGoodRateConvertToContract": "{}"}})", conversion));
     SetGoods("goods_contract", 0);
     SetGoods("goods_ticket", 0);
@@ -126,9 +128,9 @@ TEST_F(BusTourTest, TheResultPaysTheBagAndTurnsGoodRateIntoContracts) {
     Bus()->AddGetGoods("goods_ticket", 1);
     Bus()->AddGetGoods("goods_ticket", 2);
 
-    Bus()->CompleteCurInBusTourGroup(true);
+    Bus()->CompleteCurInBusTourGroup(doubled);
     EXPECT_EQ(Goods("goods_contract"), contracts) << conversion;
-    EXPECT_EQ(Goods("goods_ticket"), 6);
+    EXPECT_EQ(Goods("goods_ticket"), tickets);
   }
   EXPECT_FALSE(Bus()->curInBusTourGroupData());
   EXPECT_EQ(Bus()->GetBusTourGroupTAStoreData("S1")->bestScore(), 105);
