@@ -185,6 +185,16 @@ void CheckCustomers(ContentCheck& check) {
         std::string_view(behaviour) == "Behav6" || std::string_view(behaviour) == "Behav7" ? "Debuff" : "Buff";
     check.Require(visitor["CusType"].Text() == kind, visitor["CusType"], "must be " + kind);
   }
+  // These two give goods whose count follows a formula: the goods, the formula, then the formula's own values.
+  const std::map<std::string, size_t> formulaArguments = {
+      {"None", 1},  {"OfflineMultiple", 2},      {"TALvRatioAndLowerLimit", 2}, {"AAddBMultFindRoute", 2},
+      {"Func5", 3}, {"BestBuffSignPriceMult", 1}};
+  for (const auto id : {"SpeCus_4", "SpeCus_5"}) {
+    const Cell arguments = check.Table("SpecCustomerCfgs").Row(id)["SpecCusAffArgs"];
+    const auto formula = formulaArguments.find(arguments.At(1)["Value"].Text());
+    check.Require(formula != formulaArguments.end() && arguments.Count() >= 2 + formula->second, arguments,
+                  "needs the goods, a known formula and all of its values");
+  }
   for (const Cell& costume : check.Rows("CostumeCfgs")) {
     check.Require(costume["CostumeInfo"].Count() == EnumValues<ESkinSlotType>().size(), costume["CostumeInfo"],
                   "must name every slot, since figures are reused");

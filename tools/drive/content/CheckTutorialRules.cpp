@@ -35,7 +35,8 @@ bool HoldsAtTheStart(const ContentCheck& check, const Cell& condition) {
 void CheckUnlocks(ContentCheck& check) {
   for (const Cell& feature : check.Rows("SystemUnlockCfgs")) {
     for (const Cell& condition : feature["Unlock"].Items())
-      check.Require(!HoldsAtTheStart(check, condition), condition, "holds from the start; its tutorial would jump in");
+      check.Require(!HoldsAtTheStart(check, condition), condition,
+                    "already holds in a new game, so the feature opens at once");
   }
 }
 
