@@ -41,6 +41,9 @@ TEST_F(BrokenContent, EachMistakeIsReportedWithItsPlace) {
   Break("SouvenirCfgs", R"("goods_souvenir_1")", R"("goods_lost")");
   Break("SouvenirCfgs", R"("AwardMoney")", R"("AwardMony")");
   Break("RoleCfgs", R"("Role_Cus_1_Name")", R"("Role_Nameless")");
+  Break("RoleCfgs", R"("Role_Figure")", R"("No_Figure")");
+  Break("SpecCustomerCfgs", R"("Behav5")", R"("Behav2")");
+  Break("ExploreMapCfg", R"("FinalAwardIsSpotPct": 100)", R"("FinalAwardIsSpotPct": 90)");
   Break("TGroupRCfgs", R"("TourGroupRarity_1001_Icon")", R"("NoSuchIcon")");
   Break("LanguageCfgs", R"("{0}级")", R"("{1}级")");
   Break("LanguageCfgs", R"("取消")", R"("")");
@@ -58,6 +61,9 @@ TEST_F(BrokenContent, EachMistakeIsReportedWithItsPlace) {
            R"(SouvenirCfgs.json, row "Souvenir_1", GoodsId: no row "goods_lost" in InBagItemCfgs)",
            R"(SouvenirCfgs.json, row "Souvenir_1", AwardMony: unknown key)",
            R"(RoleCfgs.json, row "Role_Cus_1", NameID: no text "Role_Nameless")",
+           R"(RoleCfgs.json, row "Role_Cus_1", PrefabRes: no template "No_Figure")",
+           R"(SpecCustomerCfgs.json, row "SpeCus_1", SpecCusBehavType: must be Behav5)",
+           R"(ExploreMapCfg.json, row "ExploreMap_Guide3", FinalAwardIsSpotPct: must be 100)",
            R"(TGroupRCfgs.json, row "TourGroupRarity_1001", IconRes: no sprite "NoSuchIcon")",
            R"(text/common.tsv, "Common_1012_F1": the languages have different placeholders)",
            R"("Common_1002": needs a text in both languages)",

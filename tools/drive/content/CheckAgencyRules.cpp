@@ -78,11 +78,13 @@ void CheckGoodsAndUnlocks(ContentCheck& check) {
       check.Require(watched.contains(condition["Type"].Text()), condition["Type"], "unlocks do not watch this kind");
     }
   }
-  std::set<std::string> purchases;
+  // The first tutorial's purchase must open none of them.
+  std::set<std::string> purchases = {check.Table("GuideCfgs").Row("cguide_1005")["Values"].At(0).Text()};
   for (const auto feature : {"DoubleFunc", "FBtn_Spot", "FBtn_Ass"}) {
     const Cell condition = check.Table("SystemUnlockCfgs").Row(feature)["Unlock"].At(0);
-    check.Require(condition["Type"].Text().ends_with("EquipLv") && purchases.insert(condition["Value"].Json()).second,
-                  condition, "its tutorial starts only on a facility purchase of its own");
+    check.Require(
+        condition["Type"].Text().ends_with("EquipLv") && purchases.insert(condition["Value"].At(0).Text()).second,
+        condition, "its tutorial starts only on a facility purchase of its own");
   }
 }
 
@@ -160,20 +162,38 @@ void CheckCustomers(ContentCheck& check) {
     }
   }
 
-  const std::map<std::string, size_t> argumentCounts = {{"Behav1", 1 + check.Table("TGRarityCfgs").Count()},
-                                                        {"Behav2", 2},
-                                                        {"Behav3", 3},
-                                                        {"Behav4", 1},
-                                                        {"Behav5", 3},
-                                                        {"Behav6", 4},
-                                                        {"Behav7", 10},
-                                                        {"Behav8", 3}};
-  for (const auto& [behaviour, count] : argumentCounts) {
-    const Cell visitor = check.Table("SpecCustomerCfgs").Find("SpecCusBehavType", behaviour);
+  // The developer panel and the tutorials call visitors by id, and the ids do not follow the behaviours.
+  struct Visitor {
+    const char *id, *behaviour;
+    size_t arguments;
+  };
+  const Visitor visitors[] = {{"SpeCus_7", "Behav1", 1 + check.Table("TGRarityCfgs").Count()},
+                              {"SpeCus_3", "Behav2", 2},
+                              {"SpeCus_4", "Behav3", 3},
+                              {"SpeCus_8", "Behav4", 1},
+                              {"SpeCus_1", "Behav5", 3},
+                              {"SpeCus_6", "Behav6", 4},
+                              {"SpeCus_2", "Behav7", 10},
+                              {"SpeCus_5", "Behav8", 3}};
+  for (const auto& [id, behaviour, count] : visitors) {
+    const Cell visitor = check.Table("SpecCustomerCfgs").Row(id);
+    check.Require(visitor["SpecCusBehavType"].Text() == behaviour, visitor["SpecCusBehavType"],
+                  fmt::format("must be {}", behaviour));
     check.Require(visitor["SpecCusAffArgs"].Count() >= count, visitor["SpecCusAffArgs"],
                   fmt::format("needs {} values", count));
-    const std::string kind = behaviour == "Behav6" || behaviour == "Behav7" ? "Debuff" : "Buff";
+    const std::string kind =
+        std::string_view(behaviour) == "Behav6" || std::string_view(behaviour) == "Behav7" ? "Debuff" : "Buff";
     check.Require(visitor["CusType"].Text() == kind, visitor["CusType"], "must be " + kind);
+  }
+  // These two give goods whose count follows a formula: the goods, the formula, then the formula's own values.
+  const std::map<std::string, size_t> formulaArguments = {
+      {"None", 1},  {"OfflineMultiple", 2},      {"TALvRatioAndLowerLimit", 2}, {"AAddBMultFindRoute", 2},
+      {"Func5", 3}, {"BestBuffSignPriceMult", 1}};
+  for (const auto id : {"SpeCus_4", "SpeCus_5"}) {
+    const Cell arguments = check.Table("SpecCustomerCfgs").Row(id)["SpecCusAffArgs"];
+    const auto formula = formulaArguments.find(arguments.At(1)["Value"].Text());
+    check.Require(formula != formulaArguments.end() && arguments.Count() >= 2 + formula->second, arguments,
+                  "needs the goods, a known formula and all of its values");
   }
   for (const Cell& costume : check.Rows("CostumeCfgs")) {
     check.Require(costume["CostumeInfo"].Count() == EnumValues<ESkinSlotType>().size(), costume["CostumeInfo"],

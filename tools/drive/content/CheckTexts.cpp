@@ -134,6 +134,7 @@ void CheckTexts(ContentCheck& check) {
   std::vector<Cell> formats = check.Setting("NotSignSpotChats").Items();
   for (const auto step : {"cguide_3011", "cguide_4001"})
     formats.push_back(check.Table("GuideCfgs").Row(step)["LanIDs"].At(0));
+  formats.push_back(check.Table("GuideCfgs").Row("cguide_1005")["LanWhiteTextID"].At(1));
   for (const Cell& key : formats) {
     check.Require(Placeholders(english[key.Text()]) == std::set<std::string>{"0"}, key, "the text must take {0}");
   }

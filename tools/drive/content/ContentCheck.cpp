@@ -43,7 +43,8 @@ std::vector<std::string> ContentCheck::FindProblems() {
     if (level == LogLevel::Error) check.m_Problems.emplace_back(line);
   });
   check.ReadTables();
-  for (const auto part : {CheckReferences, CheckTexts, CheckAssets, CheckAgencyRules, CheckWorldRules, CheckMentions}) {
+  for (const auto part : {CheckReferences, CheckTexts, CheckAssets, CheckAgencyRules, CheckWorldRules,
+                          CheckTutorialRules, CheckMentions}) {
     part(check);
   }
   // The tables' after-load hooks rely on sound rows.

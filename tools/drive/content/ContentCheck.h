@@ -45,4 +45,5 @@ void CheckTexts(ContentCheck& check);
 void CheckAssets(ContentCheck& check);
 void CheckAgencyRules(ContentCheck& check);
 void CheckWorldRules(ContentCheck& check);
+void CheckTutorialRules(ContentCheck& check);
 void CheckMentions(ContentCheck& check);
