@@ -199,8 +199,10 @@ TEST_F(RealNameTest, TheAccountIsFetchedAgainUntilTheListAnswers) {
 
 TEST_F(RealNameTest, TheLocalRelayRefusesATypingError) {
   ReachTitle(driver);
-  Enter(kNumber.substr(0, 16) + "98");
+  const std::string typo = kNumber.substr(0, 16) + "98";
+  Enter(typo);
   ExpectRefusal("Code:0");
+  EXPECT_TRUE(log.Contains(typo.substr(0, 4) + "**") && !log.Contains(typo.substr(4)));
   driver.Tap("Inpt_IDnumber");
   driver.Press(Key::Backspace);
   driver.Press(Key::Backspace);

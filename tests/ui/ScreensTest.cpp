@@ -2,6 +2,8 @@
 #include "app/UIMgr.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
+#include "core/assets/Asset.h"
+#include "engine/base/Files.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "support/UiTest.h"
@@ -62,6 +64,18 @@ TEST_F(Screens, ReopeningKeepsThePopupAndAStaleCloseSparesItsSuccessor) {
 
   PopMgr::Instance()->Clear();
   EXPECT_FALSE(Pop_CommonWarning::Open());
+}
+
+TEST_F(Screens, ATemplateCarryingAnotherScreenGivesNoHandle) {
+  const std::filesystem::path overlay = Host::DataDir() / "overlay";
+  std::filesystem::create_directories(overlay / "ui");
+  const auto warning = ReadWholeFile(Content::OpenBundle("ui")->Find("Pop_CommonWarning", ".xml").value());
+  ASSERT_TRUE(warning && WriteFileAtomically(overlay / "ui" / "Pop_CommonTip.xml", *warning));
+  Content::AddRoot(overlay);
+  Asset::RegisterAB("ui", Content::OpenBundle("ui"));
+  const ExpectedError wrongClass("instead");
+  EXPECT_FALSE(Pop_CommonTip::Open());
+  EXPECT_EQ(wrongClass.Count(), 1);
 }
 
 TEST_F(Screens, ALanguageChangeRedrawsLabelsAndScreens) {
