@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real program in a real window, on a display of its own, with real mouse clicks; then checks what it says
-# when it cannot start. Usage: real-window.sh BUILD_FOLDER
+# Plays the real program in a real window, on a display of its own, with real mouse clicks and keys; then the engine's
+# try-out scene the same way; then checks what the game says when it cannot start. Usage: real-window.sh BUILD_FOLDER
 set -euo pipefail
 build=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
@@ -33,6 +33,8 @@ within() {
 logged() { grep -q -- "$1" "$log"; }
 saved() { sqlite3 -readonly "$(find "$data" -name '*.db')" .dump 2>/dev/null | grep -c -- "$1" >/dev/null; }
 find_window() { window=$(xdotool search --onlyvisible --name '^Sunny Trails$'); }
+place() { read -r _ _ x y < <(grep "^$1 at " "$scratch/places") || fail "no place found for $1"; }
+press() { xdotool mousemove --window "$window" $((x * WIDTH / 640)) $((HEIGHT - y * HEIGHT / 1138)) click 1; }
 
 start_display() {
   Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
@@ -55,10 +57,10 @@ stop_game() {
 # click TARGET SCREEN: clicks until the screen opens, since a click during an animation does not count.
 click() {
   local x y end=$((SECONDS + patience))
-  read -r _ _ x y < <(grep "^$1 at " "$scratch/places") || fail "places.play does not locate $1"
+  place "$1"
   until logged "Opened $2\$"; do
     ((SECONDS < end)) || fail "clicking $1 did not open $2"
-    xdotool mousemove --window "$window" $((x * WIDTH / 640)) $((HEIGHT - y * HEIGHT / 1138)) click 1
+    press
     within 3 logged "Opened $2\$" || true
   done
 }
@@ -93,6 +95,25 @@ await Window_Start
 click Window_Start/Start Window_Hall
 stop_game
 
+# The try-out scene: open the dialog, name the group with real keys, and book; the name is kept in the preferences.
+showcase=$scratch/showcase
+"$build/sunny-drive" run "$here/showcase-places.play" >"$scratch/places" || fail "$(<"$scratch/places")"
+"$build/sunny-drive" window Showcase --data-dir "$showcase" >"$log" 2>&1 &
+game=$!
+within $patience find_window || fail "no window opened for the try-out scene"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+within $patience test -s "$showcase/preferences.json" || fail "the try-out scene does not run"
+for target in Plan Pop_Trip/GroupName; do
+  place "$target" && press && sleep 0.5
+done
+xdotool type --window "$window" --delay 50 "Xvfb trip"
+place Pop_Trip/Book && press
+booked() { grep -q '"ShowcaseBooked": "Xvfb trip"' "$showcase/preferences.json"; }
+within 10 booked || fail "the try-out scene did not book the typed name"
+stop_game
+
+mkdir "$scratch/fonts" && printf '<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$scratch/fonts" >"$scratch/fonts.conf"
+refuses "font Lato-Bold is missing" env FONTCONFIG_FILE="$scratch/fonts.conf" "$build/sunny-trails" --data-dir "$data"
 refuses "no display" env -u DISPLAY "$build/sunny-trails" --data-dir "$data"
 mkdir "$scratch/bare" && cp "$build/sunny-trails" "$scratch/bare"
 refuses "content folder" "$scratch/bare/sunny-trails" --data-dir "$data"
