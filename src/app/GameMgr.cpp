@@ -24,7 +24,6 @@
 #include "core/GetServerTime.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/Settings.h"
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"

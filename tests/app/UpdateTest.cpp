@@ -101,6 +101,17 @@ TEST_F(VersionTest, AForcedUpdateOpensItsPageAndStays) {
   EXPECT_EQ(Scene::Find("m_Tran_ChangeInfo")->ChildCount(), 3) << "the pattern and two lines";
 }
 
+TEST_F(VersionTest, OnlyAWebAddressIsHandedToTheDesktop) {
+  static std::vector<std::string> opened;
+  opened.clear();
+  Host::Desktop().openUrl = [](const std::string& url) { opened.push_back(url); };
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "$(reboot)", "", "ftp://example.org/get"}) {
+    EXPECT_FALSE(Host::OpenUrl(url)) << url;
+  }
+  EXPECT_TRUE(Host::OpenUrl("http://example.org/get"));
+  EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/get"});
+}
+
 class TableDownloadTest : public UpdateTest {
  protected:
   static constexpr int64_t kFarFuture = 99999999999;

@@ -96,7 +96,9 @@ void Window::DrawScene() {
 }
 
 void Window::ShowError(const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_Window), message.c_str(), m_Window);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_Window), message.c_str(), m_Window) != 0) {
+    fmt::print(stderr, "The message could not be shown in a window: {}\n", SDL_GetError());
+  }
 }
 
 Affine Window::PointsToScreen() const {
