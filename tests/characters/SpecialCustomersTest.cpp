@@ -59,7 +59,7 @@ class SpecialCustomersTest : public EmptyAgencyTest {
   void TakeOffer() {
     driver.Until("tappable ExclamationBubble");
     driver.Tap("ExclamationBubble");
-    driver.Tap("Pop_CommonSingleAD.m_UIBtn_AD");
+    driver.Tap("Pop_CommonSingleAD.m_UIBtn_ADGet");
     driver.Until("hidden Pop_CommonSingleAD");
   }
   void FillDoorQueue() {

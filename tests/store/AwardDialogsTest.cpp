@@ -38,7 +38,7 @@ TEST_F(AwardDialogsTest, AnOfferShowsOnlyWhatWasSetAndLeavesClosingToItsCaller) 
 
   offer->SetAdBtnTxt("Common_1009").SetAdClickCallBack(note('a')).SetSingleYellowBtn("Common_1003", note('p'));
   offer->SteCloseBtnClickCallBack(note('x')).SetOnCloseCallBack(note('c')).RefreshUI();
-  for (const char* button : {"m_UIBtn_AD", "m_PriceBtn", "m_UIBtn_Close"}) {
+  for (const char* button : {"m_UIBtn_ADGet", "m_PriceBtn", "m_UIBtn_Close"}) {
     driver.Tap(std::string("Pop_CommonSingleAD.") + button);
   }
   driver.Until("hidden Pop_CommonSingleAD", 1);

@@ -53,7 +53,7 @@ Pop_CommonSingleAD& Pop_CommonSingleAD::SetDownTxtBtn(std::string key, Answer an
 }
 
 void Pop_CommonSingleAD::Init(const OpenData&) {
-  SetOnClick(m_UIBtn_AD, Bind(this, [this] { m_Setup.onAdBtnClick(this); }));
+  SetOnClick(m_UIBtn_ADGet, Bind(this, [this] { m_Setup.onAdBtnClick(this); }));
   SetOnClick(m_UIBtn_Get, Bind(this, [this] { m_Setup.onGetBtnClick(this); }));
   SetOnClick(m_UIBtn_DownTxt, Bind(this, [this] { m_Setup.onDownTxtBtnClick(this); }));
   m_PriceBtn->SetOnClick(Bind(this, [this] { m_Setup.onVerConsumGetClick(this); }));
@@ -113,8 +113,8 @@ void Pop_CommonSingleAD::DrawButtons() {
   const bool isForSale = static_cast<bool>(m_Setup.onVerConsumGetClick);
   m_Tran_Buttons->SetActive(offersAd || isFree || isForSale);
 
-  ShowButton(m_UIBtn_AD, offersAd, m_KVTxt_AD, m_Setup.adBtnTxt);
-  m_UIBtn_AD->ChangeStandbyEffect(m_Setup.adBtnStandBy);
+  ShowButton(m_UIBtn_ADGet, offersAd, m_KVTxt_AdGet, m_Setup.adBtnTxt);
+  m_UIBtn_ADGet->ChangeStandbyEffect(m_Setup.adBtnStandBy);
   m_Tran_ADTag->SetActive(m_Setup.adBtnTagSprite || !m_Setup.adBtnTagTxt.empty());
   m_KVImg_ADTag->SetActive(static_cast<bool>(m_Setup.adBtnTagSprite));
   m_KVImg_ADTag->SetSprite(m_Setup.adBtnTagSprite);

@@ -18,8 +18,8 @@ class PriceBtnTpl;
 //   Pop_CommonSingleAD::Open()->SetTitle(key).SetTip(key).SetAdBtnTxt(key).SetAdClickCallBack(onAd).RefreshUI();
 class Pop_CommonSingleAD : public PopBase {
   COMPONENT(Pop_CommonSingleAD, PopBase, m_KVTxt_Title, m_Tran_Illustrations, m_KVImg_Illustrations, m_KVImg_BgMask,
-            m_ImgTxt_Tip, m_ImgTxt_TipOutline, m_Properties, m_Goods, m_Conditions, m_Tran_Buttons, m_UIBtn_AD,
-            m_KVTxt_AD, m_Tran_ADTag, m_KVImg_ADTag, m_KVTxt_ADTag, m_UIBtn_Get, m_KVTxt_Get, m_PriceBtn,
+            m_ImgTxt_Tip, m_ImgTxt_TipOutline, m_Properties, m_Goods, m_Conditions, m_Tran_Buttons, m_UIBtn_ADGet,
+            m_KVTxt_AdGet, m_Tran_ADTag, m_KVImg_ADTag, m_KVTxt_ADTag, m_UIBtn_Get, m_KVTxt_Get, m_PriceBtn,
             m_UIBtn_DownTxt, m_KVTxt_DownTxt, m_UIBtn_Close, m_TipColor, m_TipOutlineColor)
 
  public:
@@ -85,7 +85,7 @@ class Pop_CommonSingleAD : public PopBase {
   void RefreshUI(const OpenData& data = {}) override;
   void OnClosed() override;
 
-  Ref<UIButton> m_UIBtn_AD, m_UIBtn_Get, m_UIBtn_DownTxt, m_UIBtn_Close;
+  Ref<UIButton> m_UIBtn_ADGet, m_UIBtn_Get, m_UIBtn_DownTxt, m_UIBtn_Close;
   Ref<PriceBtnTpl> m_PriceBtn;
 
  private:
@@ -120,7 +120,7 @@ class Pop_CommonSingleAD : public PopBase {
   void DrawButtons();
 
   Ref<Node> m_Tran_Illustrations, m_Tran_Buttons, m_Tran_ADTag;
-  Ref<KVText> m_KVTxt_Title, m_KVTxt_AD, m_KVTxt_ADTag, m_KVTxt_Get, m_KVTxt_DownTxt;
+  Ref<KVText> m_KVTxt_Title, m_KVTxt_AdGet, m_KVTxt_ADTag, m_KVTxt_Get, m_KVTxt_DownTxt;
   Ref<KVImage> m_KVImg_Illustrations, m_KVImg_BgMask, m_KVImg_ADTag;
   Ref<CustomImageText> m_ImgTxt_Tip, m_ImgTxt_TipOutline;
   Ref<PropertyChangeList> m_Properties;

@@ -29,7 +29,7 @@ Routine Guide2::IStart() {
   const auto offer = PopMgr::Instance()->Find<Pop_CommonSingleAD>();
   offer->SetAdBtnTxt("免费").RefreshUI();
   co_await WaitSeconds(kOfferOpenSeconds);
-  co_await IWaitUntilClickButton(offer->m_UIBtn_AD);
+  co_await IWaitUntilClickButton(offer->m_UIBtn_ADGet);
 
   MStatistics::OnTutorial("GuideReportID_22");
   co_await IShowCharacterIfNeed("cguide_2002");

@@ -21,12 +21,12 @@ TEST_F(HallOffersTest, DoubleIncomeRunsDownAndTheDaysGrantsRunOut) {
   DoubleIncome()->ReleaseDoubleTime(DoubleIncome()->RemainADDoubleGiftTime() - 1);
   Build("Outside_Sign");
   driver.Tap("FBtn_Double");
-  WatchAd("Pop_CommonSingleAD.m_UIBtn_AD");
+  WatchAd("Pop_CommonSingleAD.m_UIBtn_ADGet");
   driver.Until("visible FBtn_Double/Timer and visible BalloonL/Bunch and hidden Pop_CommonSingleAD", 3);
   const int64_t end = DoubleIncome()->ADDoubleGiftEndTime();
 
   driver.Tap("FBtn_Double");
-  driver.Tap("Pop_CommonSingleAD.m_UIBtn_AD");
+  driver.Tap("Pop_CommonSingleAD.m_UIBtn_ADGet");
   driver.Tap("Pop_CommonSingleAD.m_UIBtn_Close");
   driver.Until("hidden FBtn_Double/Timer and hidden BalloonL/Bunch");
   EXPECT_EQ(DoubleIncome()->ADDoubleGiftEndTime(), end);
@@ -36,7 +36,7 @@ TEST_F(HallOffersTest, RunningOutOfSpeedPowerOffersARefill) {
   GameDataMgr::_ViewHallUserData()->SetLastSpeedPowerTime(TimeHelper::GetServerTime());
   GameDataMgr::_ViewHallUserData()->SetSpeedPower(0.5f);
   driver.Hold("FBtn_Speed", 1);
-  WatchAd("Pop_CommonSingleAD.m_UIBtn_AD");
+  WatchAd("Pop_CommonSingleAD.m_UIBtn_ADGet");
   driver.Until("hidden Pop_CommonSingleAD", 3);
   EXPECT_EQ(GameDataMgr::_ViewHallUserData()->curSpeedPower(), Tuning()->HallSpeedMax);
 }
