@@ -75,4 +75,20 @@ TEST(Layout, FollowsChangesAndKeepsSizesSetFromCode) {
   EXPECT_EQ(root->Size(), Vector2(10, 10));
 }
 
+// Characters in the world say so: one arriving or leaving lays out only itself, not the whole crowd.
+TEST(Layout, AChildThatLayoutIgnoresTakesNoRoomButIsLaidOut) {
+  const Ref<Node> root = Build(R"(<Column><Node name="Crowd">
+      <Row name="Walker" ignoreLayout="true" active="false"><Node size="20"/><Node size="20"/></Row></Node>
+      <Node size="10"/></Column>)");
+  const Ref<Node> walker = root->FindDescendant("Walker");
+  walker->SetActive(true);
+  Frame::Step();
+  EXPECT_EQ(walker->Size(), Vector2(40, 20));
+  EXPECT_EQ(root->Size(), Vector2(10, 10));
+  walker->GetChild(0)->SetActive(false);
+  Frame::Step();
+  EXPECT_EQ(walker->Size(), Vector2(20, 20));
+  EXPECT_EQ(root->Size(), Vector2(10, 10));
+}
+
 }  // namespace

@@ -67,7 +67,7 @@ void Node::UpdateActivity() {
   std::vector<std::shared_ptr<Component>> affected;
   SpreadActivity(affected);
   TreeChanged();
-  if (m_Parent) m_Parent->TreeChanged();
+  if (m_Parent) m_Parent->ChildChanged(*this);
   if (!m_ActiveInHierarchy) {
     for (const auto& component : affected) component->StopAllRoutines();
   }
@@ -87,6 +87,16 @@ void Node::TreeChanged() {
   if (g_LayoutListener && m_Parent) g_LayoutListener(*this);
 }
 
+// A child that layout ignores takes no room in its parent, so its coming and going leaves the parent's layout alone:
+// a crowd of characters is not laid out again each time one of them arrives.
+void Node::ChildChanged(const Node& child) {
+  if (child.m_Hints.ignore) {
+    ++g_TreeVersion;
+  } else {
+    TreeChanged();
+  }
+}
+
 void Node::RectangleChanged() {
   InvalidateWorld();
   if (g_LayoutListener) g_LayoutListener(*this);
@@ -98,7 +108,7 @@ void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   m_Parent = &parent;
   parent.m_Children.push_back(std::move(self));
   InvalidateWorld();
-  parent.TreeChanged();
+  parent.ChildChanged(*this);
 }
 
 std::shared_ptr<Node> Node::Detach() {
@@ -106,7 +116,7 @@ std::shared_ptr<Node> Node::Detach() {
   const auto place = siblings.begin() + SiblingIndex();
   std::shared_ptr<Node> self = std::move(*place);
   siblings.erase(place);
-  std::exchange(m_Parent, nullptr)->TreeChanged();
+  std::exchange(m_Parent, nullptr)->ChildChanged(*this);
   return self;
 }
 

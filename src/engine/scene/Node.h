@@ -150,6 +150,7 @@ class Node final : public Object {
   void InvalidateWorld();
   void RectangleChanged();
   void TreeChanged();
+  void ChildChanged(const Node& child);
   Vector2 AnchorPoint() const;
   Vector2 AnchorSpan() const;
 
