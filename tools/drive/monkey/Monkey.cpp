@@ -14,6 +14,8 @@ constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
 constexpr double kQuickTapSeconds = 0;
 constexpr double kWayBackSeconds = 10 * kMinute;
 constexpr double kViewSwitchSeconds = 2;
+// Someone who wants to get back looks for a close button first, however often they have pressed it before.
+constexpr double kLookForCloseChance = 0.4;
 constexpr float kDrawScale = 0.25f;
 
 constexpr Key kKeys[] = {Key::Back, Key::Back, Key::Enter, Key::Backspace, Key::Left, Key::Space};
@@ -65,7 +67,11 @@ void Monkey::FindWayBack() {
   Note("look for the way back");
   for (const double start = Time::Now(); !Host::ExitCode() && !TrySwitchView();) {
     if (Time::Now() - start > kWayBackSeconds) throw DriveFailure("there is no way back to the street or the hall");
-    Chance(0.9) ? TapSomething() : Hold();
+    if (Chance(0.1)) {
+      Hold();
+    } else {
+      Tap(Chance(kLookForCloseChance) ? PickClose() : PickTappable());
+    }
     m_Driver.Wait(m_Random.Range(0.2f, 1.0f));
   }
 }
@@ -95,6 +101,17 @@ Monkey::Spot Monkey::PickTappable() {
   if (!best) return PickAnywhere();
   ++m_Taps[best->Path()];
   return {best->Path(), *probe.FindReach(best).point};
+}
+
+Monkey::Spot Monkey::PickClose() {
+  const ScreenProbe probe;
+  std::vector<Ref<Node>> closes;
+  for (const Ref<Node>& node : probe.Tappables()) {
+    if (node->Name().find("Close") != std::string::npos) closes.push_back(node);
+  }
+  if (closes.empty()) return PickTappable();
+  const Ref<Node>& node = closes.at(m_Random.Range(0, static_cast<int>(closes.size())));
+  return {node->Path(), *probe.FindReach(node).point};
 }
 
 void Monkey::Note(const std::string& action) {

@@ -33,6 +33,8 @@ class Monkey {
   Spot PickAnywhere();
   // Something that reacts, and the more likely the less often it has been tapped.
   Spot PickTappable();
+  // A close button on screen, when there is one.
+  Spot PickClose();
   void Note(const std::string& action);
 
   void Tap(const Spot& spot);
