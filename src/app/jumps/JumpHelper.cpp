@@ -47,7 +47,7 @@ void JumpHelper::Jump(const IUIJump& request, bool showMsg) {
   if (!CheckCanJump(request, showMsg)) return;
   const auto action = Actions().find(*TypeOf(request));
   if (action == Actions().end()) {
-    NotBuilt("发现未实现的枚举跳转方法  " + request.GetJumpType() + "  ");
+    NotBuilt("the jump " + request.GetJumpType());
     return ShowComesLater();
   }
 
