@@ -97,8 +97,8 @@ TEST_F(SpecialCustomersTest, VisitorsComeByThemselvesOneOfEachKindAtATime) {
 }
 
 TEST_F(SpecialCustomersTest, HitsPayByDamageAndExpelOnce) {
-  const auto log = MakeShared<EventLog>(
-      std::vector{MEventType::OnBehav6Exclusion_NoArgs, MEventType::OnExpelDebuffSpcuCountChanged_NoArgs});
+  const auto log =
+      MakeShared<EventLog>(MEventType::OnBehav6Exclusion_NoArgs, MEventType::OnExpelDebuffSpcuCountChanged_NoArgs);
   Tune().DebuffCusPerHPAddExplorePower = 3;
   Bag::ExplorePower()->Release(Bag::ExplorePower()->Count());
   Send(kPoacher, {"60", "10", "4", "0.5"});
@@ -161,7 +161,7 @@ TEST_F(SpecialCustomersTest, AShopperWhomThePoacherLuresPaysNothing) {
 }
 
 TEST_F(SpecialCustomersTest, TheSponsorsBonusHoldsALargeSumAndIsPaidOnce) {
-  const auto log = MakeShared<EventLog>(std::vector{MEventType::OnAgreeBuffSpcuCountChanged_NoArgs});
+  const auto log = MakeShared<EventLog>(MEventType::OnAgreeBuffSpcuCountChanged_NoArgs);
   constexpr int64_t kPurse = int64_t{1} << 34;
   GameDataMgr::_AffectUserData()->SetSponsorMoneyPCT(50);
   const int64_t before = Bag::Money()->Count();

@@ -163,7 +163,7 @@ TEST_F(RulesTest, UnlockListenersHearOnlyTheirKind) {
     SystemUnlockHelper::AddListenerByCondition(
         id, actions[id] = [id] { heard += id; });
   }
-  const auto hearers = [](MEventType event, const auto& payload) {
+  const auto hearers = [](const auto& event, const auto& payload) {
     MEventCentre::Broadcast(event, payload);
     return std::exchange(heard, "");
   };

@@ -37,7 +37,7 @@ class FacilityTest : public GameDataTest {
 };
 
 TEST_F(FacilityTest, BuyingStartsADeliveryAndAppliesTheLevelsEffects) {
-  EventLog events({MEventType::OnViewEquipDeliverStatusChangedArgs});
+  EventLog events(MEventType::OnViewEquipDeliverStatusChangedArgs);
   const auto desk = Facilities()->GetEquipData("desk");
   Facilities()->UpLvEquip("desk", 1, true);
 
@@ -136,7 +136,7 @@ TEST_F(FacilityTest, EffectsNeverGoBelowZeroAndNewSeatsComeFilled) {
 }
 
 TEST_F(FacilityTest, AnAssistantsLevelsAddUpAndWaitForSeniority) {
-  EventLog events({MEventType::OnAssistantLvChangeArgs});
+  EventLog events(MEventType::OnAssistantLvChangeArgs);
   const auto staff = GameDataMgr::_AssistantUserData();
   const auto sam = staff->GetAssistantDatasByJob(EAssistantJob::Salesman).at(0);
   EXPECT_EQ(JsonUtil::ToJson(sam), R"({"id":"sam","lv":0,"seniorityEndTime":0,"isUnLockLook":0,"isLvNew":"0,1"})");

@@ -126,7 +126,7 @@ TEST_F(MissionTest, NewsAndStoriesAreReleasedOnce) {
   ReplaceTable("StoryChatCfgs", rows);
   const auto news = Observe<NewsTabloidObseverSimple>("big");
   const auto story = Observe<StoryChatObseverSimple>("big");
-  EventLog stories({MEventType::OnNewStoryArgs});
+  EventLog stories(MEventType::OnNewStoryArgs);
   for (const size_t released : {0, 1, 1}) {
     Earn(6);
     EXPECT_EQ(stories.texts.size(), released);
@@ -137,7 +137,7 @@ TEST_F(MissionTest, NewsAndStoriesAreReleasedOnce) {
 
 TEST_F(MissionTest, CountersStayInRange) {
   const auto& counter = ActionCondDataHelper::totalGetQTEMissionCount;
-  EventLog events({MEventType::OnGetQTEMissionCount_NoArgs});
+  EventLog events(MEventType::OnGetQTEMissionCount_NoArgs);
   GameDataMgr::_TempUserData()->Set("TotalGetQTEMissionCount", std::string("12.0"));
   counter.Add();
   EXPECT_EQ(counter.Get(), 13);

@@ -52,7 +52,7 @@ TEST_F(SpecialMissionTest, AJobIsOfferedAcceptedAndPaidOnceAcrossARestart) {
   EXPECT_NE(NewEntrust()->m_MissionId, id);
   EXPECT_NE(NewEntrust()->m_MissionId, NewEntrust()->m_MissionId);
 
-  EventLog events({MEventType::OnSpecialMissionCompleteArgs});
+  EventLog events(MEventType::OnSpecialMissionCompleteArgs);
   Today()->CompleteExpatriates(id);
   Today()->CompleteExpatriates(id);
   EXPECT_EQ(Bag::Money()->Count(), 42);
@@ -76,7 +76,7 @@ TEST_F(SpecialMissionTest, AVisitorComesOnceADayAndOnlyWhileThereIsRoom) {
 }
 
 TEST_F(SpecialMissionTest, AnEntrustThatCannotBePaidStaysAsItIs) {
-  EventLog events({MEventType::OnEntrustComplete_NoArgs, MEventType::OnSpecialMissionCompleteArgs});
+  EventLog events(MEventType::OnEntrustComplete_NoArgs, MEventType::OnSpecialMissionCompleteArgs);
   const auto entrust = NewEntrust();
   Today()->AddEntrustMission(entrust);
   EXPECT_FALSE(Today()->CompleteEntrust(entrust->m_MissionId));

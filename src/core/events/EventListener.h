@@ -8,6 +8,18 @@
 template <class T>
 using CallBack = Action<const T&>;
 
+// What listens to an event that carries T: a CallBack<T>, or an Action<> when it carries nothing.
+template <class T>
+struct ListenerFor {
+  using type = CallBack<T>;
+};
+template <>
+struct ListenerFor<void> {
+  using type = Action<>;
+};
+template <class T>
+using ListenerOf = typename ListenerFor<T>::type;
+
 // A callback of any payload type, or of none, as the event bus keeps it. Callers just pass their Bind.
 class EventListener : public ActionBase {
  public:

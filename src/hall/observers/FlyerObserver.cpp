@@ -38,7 +38,7 @@ void RestartInterval() { GameDataMgr::_TempUserData()->Set(flyerLastRecoveryTime
 }  // namespace
 
 FlyerObserver::FlyerObserver() {
-  for (const MEventType event : {MEventType::OnRecoverFlyerLimitChanged_NoArgs, MEventType::OnGameInited_NoArgs}) {
+  for (const EventOf<>& event : {MEventType::OnRecoverFlyerLimitChanged_NoArgs, MEventType::OnGameInited_NoArgs}) {
     MEventCentre::AddListener(this, event, Bind(this, &FlyerObserver::RecoverFlyer));
   }
   RecoverCfgPowerCD();

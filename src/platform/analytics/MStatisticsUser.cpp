@@ -63,17 +63,17 @@ void InitRepoartHook() {
   if (!timers->IsRunning(kReportTimer))
     timers->AddTimerRepeat(kReportTimer, kReportSeconds, &UserSetOnPerSecAndAppLoseFocus);
 
-  using enum MEventType;
   MEventCentre::AddListener<::OnBagGoodsItemCountChangedArgs>(MEventType::OnBagGoodsItemCountChangedArgs,
                                                               &OnBagChanged);
   MEventCentre::AddListener<::OnRouteStatusChangedArgs>(MEventType::OnRouteStatusChangedArgs, &OnRouteStatusChanged);
-  for (const MEventType levelChange : {OnRouteLvChangedArgs, OnSpotServiceLvChangedArgs, OnTGLvChangeArgs}) {
+  for (const EventOf<OnCommonStringArgs>& levelChange :
+       {MEventType::OnRouteLvChangedArgs, MEventType::OnSpotServiceLvChangedArgs, MEventType::OnTGLvChangeArgs}) {
     MEventCentre::AddListener<OnCommonStringArgs>(levelChange, [](auto&) { UpdateDynamicSuperProperties(); });
   }
-  MEventCentre::AddListener<OnCommonStringArgs>(OnTGRecruitArgs, [](auto&) { UserSetOnGetNewTG(); });
-  MEventCentre::AddListener<OnCommonStringArgs>(OnTAStoreStatusChanged_Args, &OnStoreStatusChanged);
-  MEventCentre::AddListener(OnTravelLvChanged_NoAgrs, Action<>(&OnAgencyLevelChanged));
-  MEventCentre::AddListener(OnLeaveGame_NoArgs, Action<>(&OnLeaveGame));
+  MEventCentre::AddListener<OnCommonStringArgs>(MEventType::OnTGRecruitArgs, [](auto&) { UserSetOnGetNewTG(); });
+  MEventCentre::AddListener<OnCommonStringArgs>(MEventType::OnTAStoreStatusChanged_Args, &OnStoreStatusChanged);
+  MEventCentre::AddListener(MEventType::OnTravelLvChanged_NoAgrs, Action<>(&OnAgencyLevelChanged));
+  MEventCentre::AddListener(MEventType::OnLeaveGame_NoArgs, Action<>(&OnLeaveGame));
 }
 
 void UpdateDynamicSuperProperties() { ThinkingAnalyticsBridge::Instance()->UpdateDynamicSuperProperties(); }

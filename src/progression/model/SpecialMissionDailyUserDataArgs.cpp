@@ -51,7 +51,7 @@ int64_t RewardEntrustLikability(const std::string& cusId) {
   return total;
 }
 
-void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, MEventType event) {
+void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, const EventOf<>& event) {
   counter.Add();
   ActionCondDataHelper::totalCompleteSpMissionCount.Add();
   MEventCentre::Broadcast(event);

@@ -23,7 +23,7 @@ namespace {
 
 using Kind = EActionConditionType;
 using Counters = ActionCondDataHelper;
-using E = MEventType;
+namespace E = MEventType;
 
 // What moves a goal: it listens for the observer, and reports how much each event that matters counts for.
 using Trigger = std::function<void(const Object& owner, std::function<void(int64_t amount)> report)>;
@@ -45,7 +45,7 @@ Rule Total(Trigger trigger, const ActionCounter<T>& counter) {
 
 // Triggers.
 
-Trigger On(E event) {
+Trigger On(const EventOf<>& event) {
   return [event](const Object& owner, auto report) {
     MEventCentre::AddListener(&owner, event, Bind(&owner, [report] { report(1); }));
   };
@@ -53,7 +53,7 @@ Trigger On(E event) {
 
 // `measure` gives the event's amount, or whether it counts; 0 and false are not reported.
 template <class Payload>
-Trigger On(E event, std::function<int64_t(const Payload&)> measure) {
+Trigger On(const EventOf<Payload>& event, std::function<int64_t(const Payload&)> measure) {
   return [=](const Object& owner, auto report) {
     MEventCentre::AddListener<Payload>(&owner, event, Bind(&owner, [=](const Payload& payload) {
       if (const int64_t amount = measure(payload)) report(amount);
@@ -61,16 +61,16 @@ Trigger On(E event, std::function<int64_t(const Payload&)> measure) {
   };
 }
 
-Trigger OnText(E event, std::function<int64_t(const std::string&)> measure) {
+Trigger OnText(const EventOf<OnCommonStringArgs>& event, std::function<int64_t(const std::string&)> measure) {
   return On<OnCommonStringArgs>(event, [measure](auto& args) { return measure(args.msg); });
 }
-Trigger OnText(E event, std::string wanted) {
+Trigger OnText(const EventOf<OnCommonStringArgs>& event, std::string wanted) {
   return OnText(event, [wanted](auto& text) { return text == wanted; });
 }
-Trigger OnAnyText(E event) {
+Trigger OnAnyText(const EventOf<OnCommonStringArgs>& event) {
   return OnText(event, [](auto&) { return true; });
 }
-Trigger OnAmount(E event) {
+Trigger OnAmount(const EventOf<OnCommonStringArgs>& event) {
   return OnText(event, [](auto& text) { return ToLong(text); });
 }
 

@@ -41,7 +41,7 @@ void StopRetrying() {
 void TravelLvObserver::ListenToScores(Object* owner, const Action<>& action) {
   const auto listener = Bind(owner, [action](const auto&) { action(); });
   MEventCentre::AddListener<OnMainTAScoreChangedArgs>(owner, MEventType::OnMainTAScoreChangedArgs, listener);
-  for (const MEventType event :
+  for (const EventOf<OnCommonStringArgs>& event :
        {MEventType::OnTGRecruitArgs, MEventType::OnTGLvChangeArgs, MEventType::OnSpotServiceLvChangedArgs,
         MEventType::OnRouteLvChangedArgs, MEventType::OnTAStoreStatusChanged_Args}) {
     MEventCentre::AddListener<OnCommonStringArgs>(owner, event, listener);

@@ -42,7 +42,7 @@ constexpr float kCheckSeconds = 1.5f;
 void Mark(Dot leaf, bool lit, const std::string& tag) { ReddotMgr::Instance()->MarkReddot(leaf, lit, tag); }
 
 // For the events whose text is the tag.
-void MarkOn(MEventType event, Dot leaf, bool lit) {
+void MarkOn(const EventOf<OnCommonStringArgs>& event, Dot leaf, bool lit) {
   MEventCentre::AddListener<OnCommonStringArgs>(event,
                                                 [=](const OnCommonStringArgs& args) { Mark(leaf, lit, args.msg); });
 }

@@ -30,7 +30,8 @@ void Slot_ViewMain_Vehicle::SetIns(bool isInit) {
 void Slot_ViewMain_Vehicle::OnEnabled() {
   Slot_ViewMain_Ins::OnEnabled();
   m_VehicleFullLoadSelect->onTap.Add(Bind(this, &Slot_ViewMain_Vehicle::OnSelectUp));
-  for (const MEventType change : {MEventType::OnBusCusChangedArgs, MEventType::OnBusCusLimitChangedArgs}) {
+  for (const EventOf<OnPreAndLastChangedArgs>& change :
+       {MEventType::OnBusCusChangedArgs, MEventType::OnBusCusLimitChangedArgs}) {
     MEventCentre::AddListener<OnPreAndLastChangedArgs>(this, change,
                                                        Bind(this, [this](auto&) { RefreshVehicleLoadInfo(); }));
   }
