@@ -1,5 +1,6 @@
 #include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
+#include "characters/CharacterEvents.h"
 #include "characters/EmptyAgencyTest.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/special/CustomerBehaviour_Behav1.h"

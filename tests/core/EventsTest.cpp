@@ -1,6 +1,8 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "core/events/EventCenter.h"
+#include "hall/model/HallEvents.h"
+#include "progression/model/ProgressionEvents.h"
 #include "support/TestSupport.h"
 
 namespace {

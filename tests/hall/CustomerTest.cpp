@@ -4,6 +4,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/model/TALvUserData.h"

@@ -1,6 +1,7 @@
 #include "progression/observers/GameObserverMgr.h"
 
 #include "core/MEventCentre.h"
+#include "hall/model/HallEvents.h"
 #include "hall/observers/CusObserver.h"
 #include "support/GameDataTest.h"
 

@@ -4,6 +4,7 @@
 #include "data/player/TempUserData.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/ProgressBindings.h"
 #include "support/EventLog.h"
 #include "support/GameDataTest.h"

@@ -4,6 +4,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "support/EventLog.h"

@@ -4,6 +4,7 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "data/GameSettings.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/observers/HallSpeedPowerObserver.h"

@@ -1,6 +1,7 @@
 #include "characters/special/SpecialCustomerObserver.h"
 
 #include "app/GameFactoryMgr.h"
+#include "characters/CharacterEvents.h"
 #include "characters/factories/CustomerFactory.h"
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"

@@ -3,6 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/goods/InBagItemUserData.h"
 
 namespace {

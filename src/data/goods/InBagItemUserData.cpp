@@ -4,6 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
 
 REGISTER_RECORD(InBagItemUserData)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BaseUserData.h"
+#include "data/DataEvents.h"
 #include "data/goods/GoodsItem.h"
 #include "data/goods/InBagItemCfgs.h"
 

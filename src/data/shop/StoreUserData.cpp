@@ -3,6 +3,7 @@
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
 #include "core/Tools.h"
+#include "data/DataEvents.h"
 #include "data/shop/ShopExcCfgs.h"
 
 REGISTER_RECORD(StoreUserData)

@@ -1,6 +1,7 @@
 #include "data/unlocks/SystemUnlockUserData.h"
 
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 
 REGISTER_RECORD(SystemUnlockUserData)
 

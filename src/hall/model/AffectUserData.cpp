@@ -5,6 +5,7 @@
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "data/GameSettings.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewHallUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "platform/analytics/MStatistics.h"

@@ -6,6 +6,7 @@
 #include "data/effects/AffectHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantCfgs.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/NewMark.h"
 #include "hall/observers/AssistantObserver.h"
 #include "platform/analytics/MStatistics.h"

@@ -1,6 +1,7 @@
 #include "hall/model/TALvUserData.h"
 
 #include "core/MEventCentre.h"
+#include "hall/model/HallEvents.h"
 #include "platform/analytics/MStatistics.h"
 
 REGISTER_RECORD(TALvUserData)

@@ -6,6 +6,7 @@
 #include "data/effects/AffectHelper.h"
 #include "data/goods/Bag.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/NewMark.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"

@@ -12,6 +12,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "data/player/TempUserData.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 

@@ -5,6 +5,7 @@
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"

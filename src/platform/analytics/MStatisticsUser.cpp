@@ -4,19 +4,23 @@
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/player/PlayerUserData.h"
 #include "data/player/TempUserData.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "platform/analytics/ThinkingAnalyticsBridge.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/TAStoreUserDataArgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace MStatistics {
 

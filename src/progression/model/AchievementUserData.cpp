@@ -6,6 +6,7 @@
 #include "data/save/KeyValueTools.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/AchievementCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 
 REGISTER_RECORD(AchievementUserData)
 

@@ -3,6 +3,7 @@
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "data/player/TempUserData.h"
+#include "progression/model/ProgressionEvents.h"
 
 template <class T>
 T ActionCounter<T>::Get() const {

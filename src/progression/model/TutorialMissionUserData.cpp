@@ -2,6 +2,7 @@
 
 #include "core/MEventCentre.h"
 #include "data/save/KeyValueTools.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/TutorialMissionCfgs.h"
 
 REGISTER_RECORD(TutorialMissionUserData)

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 

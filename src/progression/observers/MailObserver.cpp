@@ -6,6 +6,7 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "ui/screens/Notification_Normal.h"

@@ -1,6 +1,7 @@
 #include "progression/observers/RedDotObserver.h"
 
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"

@@ -4,14 +4,17 @@
 #include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/screens/Pop_TravelLvUpLv.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 REGISTER_OBSERVER(TravelLvObserver)
 

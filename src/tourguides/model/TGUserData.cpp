@@ -11,6 +11,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "ui/reddot/ReddotMgr.h"
 
 REGISTER_RECORD(TGUserData)

@@ -15,6 +15,7 @@
 #include "core/MEventCentre.h"
 #include "core/MString.h"
 #include "core/views/ViewMgr.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/player/TempUserData.h"

@@ -7,6 +7,7 @@
 #include "progression/observers/StoryChatObserver.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 void RouteUserDataArgs::SetStatus(ERouteStatus status) {
   m_Status = status;

@@ -3,6 +3,7 @@
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"

@@ -6,6 +6,7 @@
 #include "data/goods/AwardHelper.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "hall/model/AffectUserData.h"
+#include "minigames/bustour/model/BusTourEvents.h"
 #include "platform/analytics/MStatistics.h"
 #include "tourguides/model/TGUserData.h"
 #include "worldmap/model/RouteUserData.h"
