@@ -12,13 +12,13 @@
 //   MEventCentre::Broadcast(MEventType::OnNewMailArgs, OnCommonStringArgs{id});
 //
 // Each event is declared with the type it carries (see EventOf), and the compiler holds listeners and senders to it.
-// A broadcast reaches the event's listeners as they stood when it began. An
-// exception from a listener ends it and reaches the sender. A listener whose Bind owner is destroyed drops out.
+// A broadcast reaches the event's listeners as they stood when it began. An exception from a listener ends it and
+// reaches the sender. A listener whose Bind owner is destroyed drops out.
 class MEventCentre {
  public:
   // The listener's type follows the event's: an event that carries a payload takes only listeners of that payload,
-  // one without takes only listeners without a parameter. Anything else does not compile.
-  // A listener that is already there is refused with a warning.
+  // one without takes only listeners without a parameter. Anything else does not compile. A listener that is already
+  // there is refused with a warning.
   template <class T>
   static void AddListener(const EventOf<T>& id, const std::type_identity_t<ListenerOf<T>>& listener) {
     Add(id, EventListener(listener));
