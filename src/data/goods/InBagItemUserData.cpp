@@ -6,7 +6,7 @@
 #include "core/MEventCentre.h"
 #include "progression/model/ActionCondDataHelper.h"
 
-REGISTER_RECORD(InBagItemUserData)
+REGISTER_RECORD(InBagItemUserData, 30)
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_RECORD(AssistantUserData)
+REGISTER_RECORD(AssistantUserData, 90)
 
 int64_t AssistantUserDataArgs::SenioritySecondsLeft() const {
   return std::max<int64_t>(0, seniorityEndTime - TimeHelper::GetServerTime());

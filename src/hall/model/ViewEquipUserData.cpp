@@ -13,7 +13,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_RECORD(ViewEquipUserData)
+REGISTER_RECORD(ViewEquipUserData, 200)
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/MailObserver.h"
 
-REGISTER_RECORD(MailBoxUserData)
+REGISTER_RECORD(MailBoxUserData, 150)
 
 namespace {
 

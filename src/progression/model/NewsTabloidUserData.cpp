@@ -6,7 +6,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/NewsTabloidObserver.h"
 
-REGISTER_RECORD(NewsTabloidUserData)
+REGISTER_RECORD(NewsTabloidUserData, 250)
 
 bool NewsTabloidUserDataArgs::CheckProgress() {
   const auto row = GameDataMgr::NewsTabloidCfgs()->GetConfig(m_CfgID);

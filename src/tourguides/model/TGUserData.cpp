@@ -13,7 +13,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "ui/reddot/ReddotMgr.h"
 
-REGISTER_RECORD(TGUserData)
+REGISTER_RECORD(TGUserData, 100)
 
 namespace {
 

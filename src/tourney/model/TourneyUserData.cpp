@@ -7,7 +7,7 @@
 #include "data/GameSettings.h"
 #include "tourney/model/TourneyCfgs.h"
 
-REGISTER_RECORD(TourneyUserData)
+REGISTER_RECORD(TourneyUserData, 260)
 
 namespace {
 

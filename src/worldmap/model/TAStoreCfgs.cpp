@@ -7,7 +7,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_TABLE(TAStoreCfgs)
+REGISTER_TABLE(TAStoreCfgs, 310)
 
 int64_t RouteLVItem::GetCurSignPrice() const {
   const auto effects = GameDataMgr::_AffectUserData();
