@@ -76,5 +76,5 @@ void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
 void AssistantUserData::SetSeniorityEndTime(const std::string& id, int64_t endTime) {
   GetAssistantData(id)->seniorityEndTime = endTime;
   SaveData();
-  if (const auto observer = GameObserverMgr::Instance()->AssistantObserver) observer->AddSeniorityTimer(id);
+  if (const auto observer = GameObserverMgr::Instance()->Get<AssistantObserver>()) observer->AddSeniorityTimer(id);
 }

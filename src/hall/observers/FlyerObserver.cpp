@@ -15,7 +15,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(FlyerObserver)
+REGISTER_OBSERVER(FlyerObserver, 70)
 
 namespace {
 

@@ -16,7 +16,7 @@ bool NewsTabloidUserDataArgs::CheckProgress() {
 
 void NewsTabloidUserDataArgs::SetIsFullShowActionCond(bool reached) {
   m_IsFullShowActionCond = reached;
-  const auto observer = GameObserverMgr::Instance()->NewsTabloidObserver;
+  const auto observer = GameObserverMgr::Instance()->Get<NewsTabloidObserver>();
   Shared<NewsTabloidUserDataArgs> saved;
   if (reached && observer && GameDataMgr::_NewsTabloidUserData()->Find(m_CfgID, saved))
     observer->AddNewsTabloidToShowCheck(saved);

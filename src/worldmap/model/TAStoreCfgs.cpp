@@ -4,6 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/LevelRows.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/TGCfgs.h"
 #include "worldmap/model/RouteUserData.h"
 
@@ -61,3 +62,5 @@ std::string TAStoreCfgs::ConvertETGCompeteTypeToStr(const std::string& type) {
   const auto property = ParseEnum<ETGPropertyType>(type);
   return property ? TGCfgs::ConvertETGPropertyTypeTypeToStr(*property) : _ToLanguage("Common_TGProperty_1004");
 }
+
+REGISTER_UNBUILT_OBSERVER(TAStoreObServer, 170)
