@@ -70,17 +70,18 @@ TEST_F(BagTest, AnUnchangedAmountIsSavedAndAnnouncedByEachOperationsRule) {
 }
 
 TEST_F(BagTest, APriceIsPaidWholeOrNotAtAll) {
+  std::string shortId;
   int64_t shortfall = 0;
   EXPECT_FALSE(Record()->CheckConsum("stone", 30, shortfall));
   EXPECT_EQ(shortfall, 20);
   EXPECT_THAT(Record()->GetGoodsNotEnoughTip("stone", 20), testing::ContainsRegex("Rock.*20.*Stone"));
 
+  EXPECT_FALSE(Record()->ReleaseItem({{"stone", 6}, {"crate", 1}, {"stone", 6}}, shortId, shortfall));
+  EXPECT_EQ(shortId, "stone");
+  EXPECT_EQ(shortfall, 2);
   const PayResult refused = Purse::Pay({{"stone", 6}, {"crate", 1}, {"stone", 6}});
-  EXPECT_FALSE(refused);
-  EXPECT_EQ(refused.shortId, "stone");
-  EXPECT_EQ(refused.shortfall, 2);
   EXPECT_EQ(refused.reason, Record()->GetGoodsNotEnoughTip("stone", 2));
-  EXPECT_TRUE(Purse::Pay({{"stone", 6}, {"stone", 4}}));
+  EXPECT_TRUE(Record()->ReleaseItem({{"stone", 6}, {"stone", 4}}, shortId, shortfall));
   EXPECT_THAT(changes, ElementsAre("stone 10>4", "stone 4>0"));
 }
 

@@ -4,6 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
+#include "data/goods/Purse.h"
 #include "progression/model/ActionCondDataHelper.h"
 
 REGISTER_RECORD(InBagItemUserData)
@@ -129,6 +130,13 @@ bool InBagItemUserData::AddItem(const std::string& id, int64_t amount) { return 
 
 bool InBagItemUserData::ReleaseItem(const std::string& id, int64_t amount) {
   return Change(id, amount, MathOperator::Release);
+}
+
+bool InBagItemUserData::ReleaseItem(const std::vector<GoodsItem>& goods, std::string& shortId, int64_t& shortfall) {
+  const PayResult paid = Purse::Pay(goods);
+  shortId = paid.shortId;
+  shortfall = paid.shortfall;
+  return paid.paid;
 }
 
 bool InBagItemUserData::Change(const std::string& id, int64_t amount, MathOperator operation) {

@@ -57,6 +57,8 @@ class InBagItemUserData : public BaseUserData {
   // The sign of the amount is ignored. Game code pays and grants through Purse, which checks first.
   bool AddItem(const std::string& id, int64_t amount);
   bool ReleaseItem(const std::string& id, int64_t amount);
+  // Purse::Pay of a list, for callers that want the short goods and the shortfall by themselves.
+  bool ReleaseItem(const std::vector<GoodsItem>& goods, std::string& shortId, int64_t& shortfall);
   // Raises the event even when the amount stays the same.
   bool ForceSetItemAmount(const std::string& id, int64_t amount);
   // The one place where an amount changes and the change is announced. The sign of the value is ignored.
