@@ -6,7 +6,7 @@
 #include "data/DataEvents.h"
 #include "data/shop/ShopExcCfgs.h"
 
-REGISTER_RECORD(StoreUserData)
+REGISTER_RECORD(StoreUserData, 210)
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "hall/model/HallEvents.h"
 #include "hall/model/SpecCustomerCfgs.h"
 
-REGISTER_RECORD(CustomerUserData)
+REGISTER_RECORD(CustomerUserData, 120)
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "progression/model/AchievementCfgs.h"
 #include "progression/model/ProgressionEvents.h"
 
-REGISTER_RECORD(AchievementUserData)
+REGISTER_RECORD(AchievementUserData, 40)
 
 bool AchievementUserDataArgs::CheckProgress() {
   if (HasMeetCondition) return true;

@@ -5,7 +5,7 @@
 #include "progression/model/ProgressionEvents.h"
 #include "progression/model/TutorialMissionCfgs.h"
 
-REGISTER_RECORD(TutorialMissionUserData)
+REGISTER_RECORD(TutorialMissionUserData, 110)
 
 void TutorialMissionUserData::SetCurrentMissionOrder(int order) {
   CurrentMissionOrder = order;

@@ -16,7 +16,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/WorldMapEvents.h"
 
-REGISTER_OBSERVER(TravelLvObserver)
+REGISTER_OBSERVER(TravelLvObserver, 160)
 
 namespace {
 
