@@ -1,10 +1,10 @@
 #include "app/jumps/JumpHelper.h"
 
-#include "app/UIMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/ComesLater.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "data/goods/AwardTip.h"
 
-#include "app/UIMgr.h"
 #include "store/screens/Pop_AwardGetTip.h"
+#include "ui/UIMgr.h"
 
 void ShowAwardTip(const std::vector<GoodsItem>& awards) {
   // The rules also run where no scene is loaded.

@@ -1,6 +1,5 @@
 #include "hall/observers/FlyerObserver.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
@@ -14,6 +13,7 @@
 #include "hall/model/AffectUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/UIMgr.h"
 
 REGISTER_OBSERVER(FlyerObserver)
 

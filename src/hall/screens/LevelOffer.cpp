@@ -1,12 +1,12 @@
 #include "hall/screens/LevelOffer.h"
 
-#include "app/UIMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/ViewEquipCfgs.h"
+#include "ui/UIMgr.h"
 
 std::optional<LevelOffer> LevelOffer::Of(const Shared<HallEquipLV>& row) {
   if (!row) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Every observer, as (class, property), in the order in which they are made, started and cleared.
 #define GAME_OBSERVERS(X)                               \

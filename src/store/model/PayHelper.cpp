@@ -1,11 +1,11 @@
 #include "store/model/PayHelper.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/InBagItemUserData.h"
 #include "store/model/ConsumeHelper.h"
+#include "ui/UIMgr.h"
 
 bool PayHelper::Purchase(const IGoods& cost, const Claim& claim) {
   return Purchase(std::vector{GoodsItem(cost.GetGoodsID(), cost.GetGoodsCount())}, claim);

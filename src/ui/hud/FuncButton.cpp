@@ -1,10 +1,10 @@
 #include "ui/hud/FuncButton.h"
 
 #include "app/MAudioMgr.h"
-#include "app/UIMgr.h"
 #include "app/hud/Window_Main.h"
 #include "core/ExtendMethods.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 
 REGISTER(BaseFuncButton)

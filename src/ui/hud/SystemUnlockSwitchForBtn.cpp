@@ -1,10 +1,10 @@
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideCfgs.h"
+#include "ui/UIMgr.h"
 #include "ui/widgets/GrayCT.h"
 
 REGISTER(SystemUnlockSwitchForBtn)

@@ -1,9 +1,9 @@
 #include "ui/screens/TopResCT.h"
 
-#include "app/UIMgr.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UIMgr.h"
 
 REGISTER(TopResCT)
 

@@ -1,7 +1,7 @@
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/MEventCentre.h"
+#include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillUserData.h"
@@ -23,7 +23,7 @@ std::vector<Shared<RouteUserDataArgs>> SpotServiceUserDataArgs::SetLv(int64_t le
   worldMap->SaveData();
 
   MEventCentre::Broadcast(MEventType::OnSpotServiceLvChangedArgs, OnCommonStringArgs{m_SpotServiceId});
-  FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kSpotScore, worldMap->GetCurTotalSpotScoreValue() - scoreBefore);
+  TravelScoreGain::Report(TravelScoreGain::kSpot, worldMap->GetCurTotalSpotScoreValue() - scoreBefore);
   return {};
 }
 

@@ -4,13 +4,13 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/views/ViewMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(Slot_ViewHall_OtherPoints_Expatriates)
 REGISTER(Slot_ViewHall_OtherPoints_Entrust)

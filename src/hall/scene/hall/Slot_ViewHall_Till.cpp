@@ -1,10 +1,10 @@
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
 
-#include "app/UIMgr.h"
 #include "app/hud/FBtn_Money.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(Slot_ViewHall_Till)
