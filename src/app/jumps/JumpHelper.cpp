@@ -39,6 +39,10 @@ const JumpLock* LockOf(const IUIJump& request) {
   return nullptr;
 }
 
+bool CanJumpQuietly(const IUIJump& request) { return JumpHelper::CheckCanJump(request); }
+void JumpQuietly(const IUIJump& request) { JumpHelper::Jump(request); }
+const bool kJumpsHooked = (IUIJump::canJump = &CanJumpQuietly, IUIJump::jumpTo = &JumpQuietly, true);
+
 }  // namespace
 
 JumpAction::JumpAction(EJumpType type, Function function) { Actions()[type] = function; }

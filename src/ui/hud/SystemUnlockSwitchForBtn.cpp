@@ -2,8 +2,7 @@
 
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/model/GuideCfgs.h"
+#include "ui/UIHooks.h"
 #include "ui/UIMgr.h"
 #include "ui/widgets/GrayCT.h"
 
@@ -41,8 +40,8 @@ void SystemUnlockSwitchForBtn::OnSystemUnlockArgs(const OnCommonStringArgs& args
 }
 
 bool GuideUnlockSwitchForBtn::CheckCanClick() const {
-  const Ref<GuideManager> guide = GuideManager::Instance();
-  return !guide->IsGuiding() || !guide->_CurrentGudeCfg || !Contains(guideId, guide->_CurrentGudeCfg->ID);
+  const std::optional<std::string> step = UIHooks::GuideStep();
+  return !step || !Contains(guideId, *step);
 }
 
 void GuideUnlockSwitchForBtn::ShowMsg() const { UIMgr::ShowMessageCenter("请先完成引导"); }
