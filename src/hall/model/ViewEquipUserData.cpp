@@ -4,7 +4,7 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "data/effects/AffectHelper.h"
-#include "data/goods/Bag.h"
+#include "data/goods/Purse.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/NewMark.h"
 #include "hall/model/ViewEquipCfgs.h"
@@ -59,7 +59,7 @@ void ViewEquipUserDataArgs::AddMoneyAmount(int64_t amount) {
 void ViewEquipUserDataArgs::ClaimMoney(int64_t& amount, bool isDouble) {
   const int64_t held = moneyAmount();
   amount = isDouble ? held * 2 : held;
-  if (Bag::Money()->Add(amount)) {
+  if (Purse::Grant(GoodsID::ID_Money, amount)) {
     AddMoneyAmount(-held);
   } else {
     amount = 0;

@@ -1,7 +1,7 @@
 #include "progression/model/MissionProgress.h"
 
 #include "data/goods/AwardTip.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "ui/UIMgr.h"
 
 bool MissionProgress::TryMarkClaimed(bool isComplete) {
@@ -17,7 +17,7 @@ void MissionProgress::PayAwards(const std::vector<GoodsItem>& awards) {
   std::vector<GoodsItem> paid;
   for (const GoodsItem& award : awards) {
     const int64_t count = award.Count();
-    GameDataMgr::_InBagItemUserData()->AddItem(award.GetGoodsID(), count);
+    Purse::Grant(award.GetGoodsID(), count);
     paid.emplace_back(award.GetGoodsID(), count);
   }
   ShowAwardTip(paid);

@@ -10,7 +10,7 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
@@ -31,11 +31,7 @@ int64_t DrawNextTime(const std::vector<std::string>& intervals, int index) {
   return now + Random::Range(std::min(first, second), std::max(first, second) + 1);
 }
 
-bool Pay(const std::vector<GoodsItem>& goods) {
-  std::string shortId;
-  int64_t shortfall = 0;
-  return GameDataMgr::_InBagItemUserData()->ReleaseItem(goods, shortId, shortfall);
-}
+bool Pay(const std::vector<GoodsItem>& goods) { return Purse::Pay(goods).paid; }
 
 // Returns what the customer gained.
 int64_t RewardEntrustLikability(const std::string& cusId) {

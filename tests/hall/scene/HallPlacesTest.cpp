@@ -10,10 +10,12 @@
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
+#include "hall/screens/Pop_CusMap.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "support/HallTest.h"
 #include "tutorials/GuideManager.h"
+#include "ui/hud/ResourceCollect.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {
@@ -109,6 +111,22 @@ TEST_F(HallPlacesTest, MoneyStaysOnADeskUntilTappedAndIsDoubledInDoubleTime) {
   driver.Tap("Desk1/Coins");
   driver.Until("hidden Desk1/Coins", 1);
   EXPECT_EQ(Money(), before + 24);
+}
+
+TEST_F(HallPlacesTest, CollectedCoinsFlyToTheCounterOnlyWhileTheHallIsInSight) {
+  Desk(Desk1)->TakePayment(8);
+  driver.Tap("Desk1/Coins");
+  EXPECT_TRUE(Scene::FindComponent<ResourceCollect>());
+  driver.Until([] { return !Scene::FindComponent<ResourceCollect>(); }, 5);
+
+  // Staff go on collecting behind a popup.
+  const int64_t before = Money();
+  Desk(Desk1)->TakePayment(8);
+  Pop_CusMap::Open();
+  driver.Step();
+  Desk(Desk1)->GetAward();
+  EXPECT_EQ(Money(), before + 8);
+  EXPECT_FALSE(Scene::FindComponent<ResourceCollect>());
 }
 
 TEST_F(HallPlacesTest, ASalesmanChangesDesksForACustomerAndCollectsThePayment) {
