@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kCountSeconds = 0.5f;
 
-Shared<FlyerObserver> Leaflets() { return GameObserverMgr::Instance()->FlyerObserver; }
+Shared<FlyerObserver> Leaflets() { return GameObserverMgr::Instance()->Get<FlyerObserver>(); }
 int64_t HeldLeaflets() { return Bag::GetGoods(GoodsID::ID_Leaflet)->Count(); }
 
 // The leaflets are owed even if the offer or the button has gone during the ad.

@@ -53,7 +53,7 @@ void CustomerBehaviour_Leaving::ReplaceMissingData(const Shared<LeavingData>& da
 bool CustomerBehaviour_Leaving::TryEntrustMission() {
   if (std::exchange(m_BehavData->m_IsTryEntrustMission, true)) return false;
   if (m_Customer->customerArgs->m_CusType != ECusType::NormalCus) return false;
-  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
   if (missions->haveEntrustCanGen() <= 0) return false;
   missions->UseHaveEntrustCanGen(1);
   missions->AddWaiteDealEntrustNum(1);

@@ -16,7 +16,7 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(SpecialCustomerObserver)
+REGISTER_OBSERVER(SpecialCustomerObserver, 140)
 
 namespace {
 
@@ -47,8 +47,8 @@ void AnnounceArrival(const Ref<CustomerNode>& customer) {
 
 }  // namespace
 
-const Shared<SpecialCustomerObserver>& SpecialCustomerObserver::Instance() {
-  return GameObserverMgr::Instance()->SpecialCustomerObserver;
+Shared<SpecialCustomerObserver> SpecialCustomerObserver::Instance() {
+  return GameObserverMgr::Instance()->Get<SpecialCustomerObserver>();
 }
 
 const Shared<DailySpCusUserDataArgs>& SpecialCustomerObserver::Today() {

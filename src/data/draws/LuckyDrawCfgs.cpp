@@ -8,7 +8,7 @@
 #include "data/draws/LuckyDrawUserData.h"
 #include "data/goods/AwardHelper.h"
 
-REGISTER_TABLE(LuckyDrawCfgs)
+REGISTER_TABLE(LuckyDrawCfgs, 230)
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/goods/Purse.h"
 #include "progression/model/ActionCondDataHelper.h"
 
-REGISTER_RECORD(InBagItemUserData)
+REGISTER_RECORD(InBagItemUserData, 30)
 
 namespace {
 

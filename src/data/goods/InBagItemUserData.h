@@ -72,3 +72,5 @@ class InBagItemUserData : public BaseUserData {
   Entry RequireEntry(const std::string& id);
   bool Change(const std::string& id, int64_t amount, MathOperator operation);
 };
+
+DECLARE_RECORD(InBagItemUserData)

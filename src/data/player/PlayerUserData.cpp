@@ -4,7 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 
-REGISTER_RECORD(PlayerUserData)
+REGISTER_RECORD(PlayerUserData, 180)
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/Tools.h"
 #include "data/shop/ShopExcCfgs.h"
 
-REGISTER_RECORD(StoreUserData)
+REGISTER_RECORD(StoreUserData, 210)
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/MEventCentre.h"
 
-REGISTER_RECORD(SystemUnlockUserData)
+REGISTER_RECORD(SystemUnlockUserData, 60)
 
 bool SystemUnlockUserData::CheckSystemIsUnlock(const std::string& id) const {
   return std::ranges::find(unlockSystemIds, id) != unlockSystemIds.end();

@@ -61,7 +61,7 @@ Routine FBtn_Deliver::RefreshProgress() {
 }
 
 void FBtn_Deliver::RefreshUI() {
-  const auto watcher = GameObserverMgr::Instance()->ViewEquipDeliverObServer;
+  const auto watcher = GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>();
   SetActive(watcher && !watcher->equipIDL.empty());
   const auto entry = watcher ? NextToArrive(watcher->equipIDL) : nullptr;
   if (!entry) return;

@@ -23,7 +23,7 @@ REGISTER(FBtn_Double)
 
 namespace {
 
-Shared<HallAdDoubleSpeedObserver> TipWatcher() { return GameObserverMgr::Instance()->HallAdDoubleSpeedObserver; }
+Shared<HallAdDoubleSpeedObserver> TipWatcher() { return GameObserverMgr::Instance()->Get<HallAdDoubleSpeedObserver>(); }
 
 int64_t SkillSeconds() { return GameDataMgr::_AffectUserData()->hallDoubleDurExtend(); }
 

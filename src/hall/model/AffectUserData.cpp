@@ -9,7 +9,7 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "platform/analytics/MStatistics.h"
 
-REGISTER_RECORD(AffectUserData)
+REGISTER_RECORD(AffectUserData, 140)
 
 void AffectUserData::OnLoadFailAndNew() { SetCounterIntv(ToFloat(Tuning()->CounterDealCusDur)); }
 

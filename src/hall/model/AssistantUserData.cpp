@@ -11,7 +11,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_RECORD(AssistantUserData)
+REGISTER_RECORD(AssistantUserData, 90)
 
 int64_t AssistantUserDataArgs::SenioritySecondsLeft() const {
   return std::max<int64_t>(0, seniorityEndTime - TimeHelper::GetServerTime());
@@ -76,5 +76,5 @@ void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
 void AssistantUserData::SetSeniorityEndTime(const std::string& id, int64_t endTime) {
   GetAssistantData(id)->seniorityEndTime = endTime;
   SaveData();
-  if (const auto observer = GameObserverMgr::Instance()->AssistantObserver) observer->AddSeniorityTimer(id);
+  if (const auto observer = GameObserverMgr::Instance()->Get<AssistantObserver>()) observer->AddSeniorityTimer(id);
 }

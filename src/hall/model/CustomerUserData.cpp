@@ -7,7 +7,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 
-REGISTER_RECORD(CustomerUserData)
+REGISTER_RECORD(CustomerUserData, 120)
 
 namespace {
 

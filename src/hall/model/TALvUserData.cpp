@@ -3,7 +3,7 @@
 #include "core/MEventCentre.h"
 #include "platform/analytics/MStatistics.h"
 
-REGISTER_RECORD(TALvUserData)
+REGISTER_RECORD(TALvUserData, 190)
 
 void TALvUserData::SetLv(int64_t level) {
   m_Lv = level;

@@ -11,7 +11,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "tutorials/model/GuideUserData.h"
 
-REGISTER_RECORD(ViewHallUserData)
+REGISTER_RECORD(ViewHallUserData, 80)
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
 
-REGISTER_OBSERVER(CusObserver)
+REGISTER_OBSERVER(CusObserver, 180)
 
 CusObserver::CusObserver() {
   MEventCentre::AddListener(this, MEventType::OnCusRelationLvChangedArgs,

@@ -16,7 +16,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "ui/UIMgr.h"
 
-REGISTER_OBSERVER(FlyerObserver)
+REGISTER_OBSERVER(FlyerObserver, 70)
 
 namespace {
 

@@ -31,7 +31,7 @@ constexpr LevelUpPanel::Wording kHiring{"Pop_AssistantDetails_1001", "Pop_Assist
 constexpr LevelUpPanel::Wording kTraining{"Pop_AssistantDetails_1002", "Pop_AssistantDetails_1008",
                                           "Pop_AssistantDetails_1012"};
 
-Shared<AssistantObserver> Observer() { return GameObserverMgr::Instance()->AssistantObserver; }
+Shared<AssistantObserver> Observer() { return GameObserverMgr::Instance()->Get<AssistantObserver>(); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/AchievementCfgs.h"
 
-REGISTER_RECORD(AchievementUserData)
+REGISTER_RECORD(AchievementUserData, 40)
 
 bool AchievementUserDataArgs::CheckProgress() {
   if (HasMeetCondition) return true;

@@ -4,7 +4,7 @@
 #include "data/save/KeyValueTools.h"
 #include "progression/model/TutorialMissionCfgs.h"
 
-REGISTER_RECORD(TutorialMissionUserData)
+REGISTER_RECORD(TutorialMissionUserData, 110)
 
 void TutorialMissionUserData::SetCurrentMissionOrder(int order) {
   CurrentMissionOrder = order;

@@ -6,7 +6,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 
-REGISTER_OBSERVER(DMObserver)
+REGISTER_OBSERVER(DMObserver, 10)
 
 DMObserver::DMObserver() {
   MEventCentre::AddListener(MEventType::OnDailyMissionResetArgs, Bind(this, &DMObserver::OnDailyReset));

@@ -10,7 +10,7 @@
 #include "progression/observers/ProgressBindings.h"
 #include "ui/screens/Notification_Normal.h"
 
-REGISTER_OBSERVER(MailObserver)
+REGISTER_OBSERVER(MailObserver, 30)
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_OBSERVER(RedDotObserver)
+REGISTER_OBSERVER(RedDotObserver, 210)
 
 void RedDotObserver::Start() {
   MEventCentre::AddListener(this, MEventType::OnBagGoodsItemCountChangedArgs,

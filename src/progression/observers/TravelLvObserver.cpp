@@ -13,7 +13,7 @@
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_OBSERVER(TravelLvObserver)
+REGISTER_OBSERVER(TravelLvObserver, 160)
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 
-REGISTER_RECORD_AS(DailyTGroupUserDataArgs, TGroupDispatchUserData)
+REGISTER_RECORD_AS(DailyTGroupUserDataArgs, TGroupDispatchUserData, 240)
 
 void DailyTGroupUserDataArgs::AfterLoaded() {
   // A waiting group that the tables no longer know could never set off.

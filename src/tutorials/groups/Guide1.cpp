@@ -88,12 +88,12 @@ void SetArrivalsPaused(bool paused) {
 void PauseCus() {
   SetArrivalsPaused(true);
   SpecialCustomerObserver::Instance()->StopSpCusTimer();
-  GameObserverMgr::Instance()->SpecialMissionObserver->Clear();
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->Clear();
 }
 
 void ResumeCus() {
   SpecialCustomerObserver::Instance()->StartSpCusTimer();
-  GameObserverMgr::Instance()->SpecialMissionObserver->TryStartRepeatCheck();
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->TryStartRepeatCheck();
   SetArrivalsPaused(false);
 }
 

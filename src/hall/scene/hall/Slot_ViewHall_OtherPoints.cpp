@@ -21,7 +21,7 @@ namespace {
 constexpr float kGameCheckSeconds = 2;
 
 void BringVisitorWithGameIfDue() {
-  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
   if (missions->haveQTEMissionCanGen() <= 0 || !GameDataMgr::QTEMissionCfgs()->RandomGetAFullCondMission()) return;
   missions->UseHaveQTEMissionCanGen(1);
   missions->AddWaiteDealQTEMissionNum(1);

@@ -12,7 +12,7 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
-REGISTER_RECORD(BusTourGroupUserData)
+REGISTER_RECORD(BusTourGroupUserData, 230)
 
 namespace {
 
