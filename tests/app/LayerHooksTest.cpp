@@ -10,6 +10,7 @@
 #include "data/goods/AwardTip.h"
 #include "data/player/TravelScoreGain.h"
 #include "ui/UIHooks.h"
+#include "ui/hud/FuncButton.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 
@@ -31,6 +32,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"GoodsTemplete::describeSpecialUse", GoodsTemplete::describeSpecialUse != nullptr},
+      {"BaseFuncButton::isGuideTouchClosed", BaseFuncButton::isGuideTouchClosed != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

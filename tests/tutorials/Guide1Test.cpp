@@ -29,7 +29,7 @@ class Guide1Test : public testing::Test {
 
   static void ExpectFreePlay() {
     EXPECT_TRUE(GuideManager::Instance()->IsGuideComplete(GuideGroupType::Guide01));
-    EXPECT_FALSE(BaseFuncButton::IsGuideTouchClose);
+    EXPECT_FALSE(Window_Main::IsGuideTouchClose);
     EXPECT_EQ(GameAccel::travelHallTimeScale(), 1);
   }
 

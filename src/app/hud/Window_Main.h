@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/hud/FuncButton.h"
 #include "ui/screens/WindowBase.h"
 
 // The street's HUD. Its buttons run themselves.
@@ -11,6 +10,8 @@ class Window_Main : public WindowBase {
   static Ref<Window_Main> Open();
 
   // While the first tutorial teaches handing out leaflets, the HUD buttons of every window refuse taps.
-  static void CloseAllBtnTouch() { BaseFuncButton::IsGuideTouchClose = true; }
-  static void OpenAllBtnTouch() { BaseFuncButton::IsGuideTouchClose = false; }
+  static void CloseAllBtnTouch() { IsGuideTouchClose = true; }
+  static void OpenAllBtnTouch() { IsGuideTouchClose = false; }
+
+  static inline bool IsGuideTouchClose = false;
 };

@@ -13,7 +13,7 @@ void BaseFuncButton::OnClickSound() {
 }
 
 void BaseFuncButton::ClickButton() {
-  if (IsGuideTouchClose) return UIMgr::ShowMessageCenter("请先点击路人发放传单");
+  if (isGuideTouchClosed && isGuideTouchClosed()) return UIMgr::ShowMessageCenter("请先点击路人发放传单");
   OnClickButton();
 }
 

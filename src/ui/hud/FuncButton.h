@@ -25,8 +25,9 @@ class BaseFuncButton : public GameBase, public ScreenPart {
   virtual Ref<Node> GetMoveTarget() const { return node(); }
   void ClickButton();
 
-  // Set while the first tutorial teaches handing out leaflets: then the HUD buttons of every window refuse taps.
-  static inline bool IsGuideTouchClose = false;
+  // True while the first tutorial teaches handing out leaflets: then the HUD buttons of every window refuse taps.
+  // The street's window fills it in when the program loads.
+  static inline bool (*isGuideTouchClosed)() = nullptr;
 
   // A tracked sequence is completed at once when the button is disabled. One that has ended drops out by itself.
   void AddSeq(const Tween& sequence);
