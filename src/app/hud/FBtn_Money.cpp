@@ -1,6 +1,6 @@
 #include "app/hud/FBtn_Money.h"
 
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
