@@ -5,6 +5,7 @@
 
 #include "core/AnalyticsHook.h"
 #include "core/ExtendMethods.h"
+#include "data/GameDataMgr.h"
 #include "data/conditions/IUIJump.h"
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/AwardTip.h"
@@ -20,6 +21,9 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"AnalyticsHook::onPlayerChanged", AnalyticsHook::onPlayerChanged != nullptr},
       {"LanguageHook::textOf", LanguageHook::textOf != nullptr},
       {"LanguageHook::playerName", LanguageHook::playerName != nullptr},
+      {"LoadHooks::clearTexts", GameDataMgr::LoadHooks::clearTexts != nullptr},
+      {"LoadHooks::takeTexts", GameDataMgr::LoadHooks::takeTexts != nullptr},
+      {"LoadHooks::recordLoaded", GameDataMgr::LoadHooks::recordLoaded != nullptr},
       {"IUIJump::canJump", IUIJump::canJump != nullptr},
       {"IUIJump::jumpTo", IUIJump::jumpTo != nullptr},
       {"LuckyDrawCfgs::raiseService", LuckyDrawCfgs::raiseService != nullptr},

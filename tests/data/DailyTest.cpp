@@ -27,7 +27,9 @@ class DailyTest : public GameDataTest {
         {"ID": "3", "Type": "TourGuid", "ItemPool": [{"FID": "3", "ID": "guide"}]}])");
   }
 
-  static Shared<LotteryDailyUserDataArgs> Lottery() { return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs; }
+  static Shared<LotteryDailyUserDataArgs> Lottery() {
+    return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>();
+  }
   static std::vector<std::string> Offers(const std::string& type, bool force = false) {
     std::vector<std::string> offers;
     for (const auto& slot : GameDataMgr::_StoreUserData()->GetStoreExcData(type, force)) {
