@@ -10,6 +10,7 @@
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/AwardTip.h"
 #include "data/player/TravelScoreGain.h"
+#include "data/unlocks/SystemUnlockHelper.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/views/ViewMgr.h"
@@ -28,6 +29,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"IUIJump::jumpTo", IUIJump::jumpTo != nullptr},
       {"LuckyDrawCfgs::raiseService", LuckyDrawCfgs::raiseService != nullptr},
       {"awardTipOpener", awardTipOpener != nullptr},
+      {"SystemUnlockHelper::showUnmetTip", SystemUnlockHelper::showUnmetTip != nullptr},
       {"TravelScoreGain::onGain", TravelScoreGain::onGain != nullptr},
       {"UIHooks::playSound", UIHooks::playSound != nullptr},
       {"UIHooks::clickSound", UIHooks::clickSound != nullptr},
