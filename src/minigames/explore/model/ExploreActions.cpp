@@ -1,0 +1,24 @@
+// How the explore and open-up games move goals.
+#include "core/EngineExtensions.h"
+#include "data/actions/ActionRules.h"
+#include "minigames/explore/model/ExploreEvents.h"
+#include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/IActionCondition.h"
+
+namespace {
+
+using namespace ActionRules;
+using Kind = EActionConditionType;
+using Counters = ActionCondDataHelper;
+namespace E = MEventType;
+using Id = const std::string&;
+
+// clang-format off
+REGISTER_ACTION_KINDS(
+    {Kind::OpenUpGameCount, [](Id id, int64_t target) -> Rule { return Count(On(E::OnStartOpenUpGame_NoArgs)); }},
+    {Kind::ExploreGameCount, [](Id id, int64_t target) -> Rule { return Count(On(E::OnStartExploreGame_NoArgs)); }},
+    {Kind::TotalExploreGameCount, [](Id id, int64_t target) -> Rule { return Total(On(E::OnStartExploreGame_NoArgs), Counters::exploreGameCount); }}
+);
+// clang-format on
+
+}  // namespace
