@@ -1,20 +1,13 @@
 // How the customers move goals.
 #include "characters/CharacterEvents.h"
-#include "core/EngineExtensions.h"
-#include "data/actions/ActionRules.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallEvents.h"
-#include "progression/model/ActionCondDataHelper.h"
-#include "progression/model/IActionCondition.h"
+#include "progression/model/ActionKindRules.h"
 
 namespace {
 
-using namespace ActionRules;
-using Kind = EActionConditionType;
-using Counters = ActionCondDataHelper;
-namespace E = MEventType;
-using Id = const std::string&;
+using namespace ActionKindRules;
 
 std::optional<int64_t> RelationLevel(const std::string& id) {
   const auto row = GameDataMgr::CustomerCfgs()->GetConfig(id);

@@ -1,7 +1,5 @@
 // How the money, the street, the agency, its facilities, its staff and the hall move goals.
 #include "characters/CharacterEvents.h"
-#include "core/EngineExtensions.h"
-#include "data/actions/ActionRules.h"
 #include "data/goods/GoodsID.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
@@ -10,16 +8,11 @@
 #include "hall/model/TALvUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "progression/model/ActionCondDataHelper.h"
-#include "progression/model/IActionCondition.h"
+#include "progression/model/ActionKindRules.h"
 
 namespace {
 
-using namespace ActionRules;
-using Kind = EActionConditionType;
-using Counters = ActionCondDataHelper;
-namespace E = MEventType;
-using Id = const std::string&;
+using namespace ActionKindRules;
 
 Trigger OnMoneyEarned() {
   return OnGoods(GoodsID::ID_Money, [](int64_t change) { return std::max<int64_t>(change, 0); });

@@ -1,17 +1,10 @@
 // How the missions themselves move goals.
-#include "core/EngineExtensions.h"
-#include "data/actions/ActionRules.h"
-#include "progression/model/ActionCondDataHelper.h"
-#include "progression/model/IActionCondition.h"
+#include "progression/model/ActionKindRules.h"
 #include "progression/model/ProgressionEvents.h"
 
 namespace {
 
-using namespace ActionRules;
-using Kind = EActionConditionType;
-using Counters = ActionCondDataHelper;
-namespace E = MEventType;
-using Id = const std::string&;
+using namespace ActionKindRules;
 
 // clang-format off
 REGISTER_ACTION_KINDS(

@@ -1,8 +1,5 @@
 // How the guides, their tour groups and the station groups move goals.
-#include "core/EngineExtensions.h"
-#include "data/actions/ActionRules.h"
-#include "progression/model/ActionCondDataHelper.h"
-#include "progression/model/IActionCondition.h"
+#include "progression/model/ActionKindRules.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupCfgs.h"
@@ -12,11 +9,7 @@
 
 namespace {
 
-using namespace ActionRules;
-using Kind = EActionConditionType;
-using Counters = ActionCondDataHelper;
-namespace E = MEventType;
-using Id = const std::string&;
+using namespace ActionKindRules;
 
 int64_t GuideLevel(const std::string& id) {
   return GameDataMgr::TGCfgs()->GetConfig(id) ? GameDataMgr::_TGUserData()->GetTGLv(id) : 0;

@@ -1,17 +1,10 @@
 // How the tourney moves goals.
-#include "core/EngineExtensions.h"
-#include "data/actions/ActionRules.h"
-#include "progression/model/ActionCondDataHelper.h"
-#include "progression/model/IActionCondition.h"
+#include "progression/model/ActionKindRules.h"
 #include "tourney/model/TourneyEvents.h"
 
 namespace {
 
-using namespace ActionRules;
-using Kind = EActionConditionType;
-using Counters = ActionCondDataHelper;
-namespace E = MEventType;
-using Id = const std::string&;
+using namespace ActionKindRules;
 
 Trigger OnTourneyRoundStart() {
   return On<OnTourneyInRaceStatusChangedArgs>(E::OnTourneyInRaceStatusChangedArgs,

@@ -1,20 +1,13 @@
 // How the world map moves goals.
 #include "core/Collections.h"
-#include "core/EngineExtensions.h"
-#include "data/actions/ActionRules.h"
-#include "progression/model/ActionCondDataHelper.h"
-#include "progression/model/IActionCondition.h"
+#include "progression/model/ActionKindRules.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 
-using namespace ActionRules;
-using Kind = EActionConditionType;
-using Counters = ActionCondDataHelper;
-namespace E = MEventType;
-using Id = const std::string&;
+using namespace ActionKindRules;
 
 Trigger OnRoute(std::vector<ERouteStatus> statuses = EnumValues<ERouteStatus>()) {
   return On<OnRouteStatusChangedArgs>(E::OnRouteStatusChangedArgs,
