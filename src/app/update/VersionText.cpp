@@ -1,7 +1,6 @@
 #include "app/update/VersionText.h"
 
 #include "app/update/UpdateVersionHelper.h"
-#include "core/NotBuilt.h"
 #include "core/Tools.h"
 #include "engine/ui/Text.h"
 
@@ -10,5 +9,5 @@ REGISTER(VersionText)
 void VersionText::OnFirstFrame() { GetComponent<Text>()->SetText("Ver:" + UpdateVersionHelper::VersionLabel()); }
 
 void VersionText::ClickDevBtn() {
-  if (Tools::IsDev()) NotBuilt("DevelopeManager.Toggle");
+  if (Tools::IsDev() && onDevButton) onDevButton();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Engine.h"
 
 // Makes the label beside it show the version. In a development build a tap on it opens the developer panel.
@@ -10,4 +12,7 @@ class VersionText : public Component {
  public:
   void OnFirstFrame() override;
   void ClickDevBtn();
+
+  // Opens or closes the developer panel; its owner fills it in.
+  static inline std::function<void()> onDevButton;
 };

@@ -29,6 +29,7 @@ class FlyerObserver : public BaseObserver {
   bool ForceSetFlyerAmount(int64_t amount);
   void ForceChangeFlyerCD(int64_t seconds) { flyerCD = std::max<int64_t>(seconds, 1); }
   void RecoverCfgPowerCD();
+  int64_t FlyerCD() const { return flyerCD; }
 
   int64_t releaseFlayerTime = 0;  // Server time of the last hand-out.
 

@@ -15,6 +15,8 @@ class TMObserver : public BaseObserver {
   void ObserveMission(const Shared<TutorialMissionCfgsItem>& mission);
   // Nil, with an error, when nothing is observed or its kind is unknown.
   EActionConditionType GetActionType() const;
+  // Empty when nothing is observed.
+  const Shared<BaseTMObserver>& CurrentObserve() const { return _CurrentObserve; }
 
  private:
   void Clear() override;

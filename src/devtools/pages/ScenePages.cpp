@@ -1,0 +1,113 @@
+// The developer pages of the scene views: the hall, the world map, the street, the bus station and the tourney.
+#include <fmt/format.h>
+
+#include "data/GameDataMgr.h"
+#include "data/GameSettings.h"
+#include "devtools/DevelopeButtonRegister.h"
+#include "hall/model/AffectUserData.h"
+#include "hall/model/ViewHallUserData.h"
+#include "hall/observers/FlyerObserver.h"
+#include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "progression/model/MailBoxUserData.h"
+#include "progression/model/MailboxCfgs.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "tourney/model/TourneyUserData.h"
+
+namespace {
+
+class DevelopeButtonRegister_HallScene : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return "场景/大厅"; }
+  void Init() override {
+    AddLabel("顾客景点推荐概率",
+             [] { return fmt::format("顾客景点推荐概率:{0}%", GameDataMgr::GameSettings()->GetSignQuesProb()); });
+    for (const int64_t step : {1, 10, -1, -10}) {
+      AddDelegateButton(fmt::format("顾客景点推荐概率{0}{1}", step > 0 ? "+" : "", step), [step] {
+        const auto settings = GameDataMgr::GameSettings();
+        settings->SetExtraSignQuesProb(settings->m_ExtraSignQuesProb + step);
+      });
+    }
+    AddDelegateButton("生成垃圾", [] { GameDataMgr::_ViewHallUserData()->AddGarbage(1); });
+  }
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_HallScene, 100)
+
+class DevelopeButtonRegister_WordMap : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return "场景/世界地图"; }
+  // The open-up and explore games are not in the game yet, so their entries do nothing.
+  void Init() override {
+    AddDelegateButton("谈判小游戏胜利", [] {});
+    AddDelegateButton("谈判小游戏失败", [] {});
+    AddDelegateButton("探索小游戏调试关卡", [] {});
+    AddDelegateButton("探索小游戏清除所有云", [] {});
+  }
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_WordMap, 110)
+
+class DevelopeButtonRegister_Outside : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return "场景/店外"; }
+  void Init() override {
+    AddDelegateButton("随机发送一封邮件", [] {
+      const auto rows = GameDataMgr::MailboxCfgs()->GetListCopy();
+      if (!rows.empty())
+        GameDataMgr::_MailBoxUserData()->SendMail(rows.at(Random::Range(0, static_cast<int>(rows.size())))->ID);
+    });
+    AddLabel("调试传单CD开关", [this] { return std::string("调试传单CD开关:") + (isDevFlyerCD ? "开" : "关"); });
+    AddLabel("当前传单CD", [] {
+      const auto flyers = GameObserverMgr::Instance()->Get<FlyerObserver>();
+      return fmt::format("当前传单CD:{0}", flyers ? flyers->FlyerCD() : 0);
+    });
+    for (const int64_t seconds : {30, 40, 50, 60}) {
+      AddDelegateButton(fmt::format("传单CD:{0}s", seconds), [this, seconds] {
+        if (const auto flyers = GameObserverMgr::Instance()->Get<FlyerObserver>()) flyers->ForceChangeFlyerCD(seconds);
+        isDevFlyerCD = true;
+      });
+    }
+    AddDelegateButton("默认传单CD", [this] {
+      if (const auto flyers = GameObserverMgr::Instance()->Get<FlyerObserver>()) flyers->RecoverCfgPowerCD();
+      isDevFlyerCD = false;
+    });
+    AddDelegateButton("清空上车顾客", [] { GameDataMgr::_BusTourGroupUserData()->SetInBusCusNum(0); });
+    AddDelegateButton("上车顾客已满", [] {
+      GameDataMgr::_BusTourGroupUserData()->SetInBusCusNum(GameDataMgr::_AffectUserData()->vehicleCusNumLimit());
+    });
+    AddDelegateButton("一个顾客上车", [] { GameDataMgr::_BusTourGroupUserData()->AddInBusCusNum(1); });
+  }
+
+ private:
+  bool isDevFlyerCD = false;
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_Outside, 120)
+
+class DevelopeButtonRegister_Tourney : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return "场景/大奖赛"; }
+  void Init() override {
+    AddDelegateButton("当前比赛胜利", [] { SetResult(ETourneyRoundResult::Won); });
+    AddDelegateButton("当前比赛失败", [] { SetResult(ETourneyRoundResult::Lost); });
+    const char* const cups[] = {"铜帽子冠军", "银帽子冠军", "金帽子冠军", "白金帽子冠军", "钻石帽子冠军"};
+    for (int i = 0; i < 5; ++i) {
+      AddDelegateButton(cups[i], [i] {
+        const auto tourney = GameDataMgr::_TourneyUserData();
+        if (const auto cup = tourney->GetTourneyData(fmt::format("Tourney_100{0}", i + 1))) cup->SetBestRound(5);
+        tourney->SaveData();
+      });
+    }
+  }
+
+ private:
+  // The match window is not in the game yet, so no settlement follows.
+  static void SetResult(ETourneyRoundResult result) {
+    const auto& run = GameDataMgr::_TourneyUserData()->inRaceData();
+    if (!run) return;
+    if (const auto round = run->GetCurCompeteData()) {
+      round->SetResult(result);
+      GameDataMgr::_TourneyUserData()->SaveData();
+    }
+  }
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_Tourney, 140)
+
+}  // namespace

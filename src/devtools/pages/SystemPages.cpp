@@ -1,0 +1,87 @@
+// The developer pages of the root, the ads, the cloud and the tutorial shortcuts.
+#include <fmt/format.h>
+
+#include "app/GameMgr.h"
+#include "app/OnlineObserver.h"
+#include "app/phone/Pop_RateUs.h"
+#include "app/phone/Pop_ReportCrash.h"
+#include "core/TimerMgr.h"
+#include "core/Tools.h"
+#include "data/GameDataMgr.h"
+#include "data/shop/StoreUserData.h"
+#include "devtools/DevelopeButtonRegister.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "store/ads/AdsPlayMgr.h"
+#include "tutorials/GuideManager.h"
+#include "ui/UIMgr.h"
+#include "ui/screens/PopMgr.h"
+
+namespace {
+
+class DevelopeButtonRegister_AD : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return "广告"; }
+  void Init() override {
+    AddDelegateButtonWithLabel(
+        "免广告", [] { return fmt::format("免广告状态 ({0})", AdsPlayMgr::Instance()->AdFree ? "True" : "False"); },
+        [] { AdsPlayMgr::Instance()->AdFree = !AdsPlayMgr::Instance()->AdFree; });
+    AddDelegateButton("安卓崩溃测试", [] { Tools::TestCrash(); });
+    AddDelegateButton("资源卸载测试", [] {});
+  }
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_AD, 10)
+
+class DevelopeButtonRegister_ADStatistic : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return ""; }
+  void Init() override {
+    AddLabel("激励广告请求次数",
+             [] { return fmt::format("激励广告请求次数:[{0}]", AdsPlayMgr::Reward()->adsRewardRequestCount()); });
+    AddLabel("本次游戏时长",
+             [] { return "本次游戏时长:" + TimerMgr::FormatTime(static_cast<int>(Time::UnscaledNow())); });
+    AddLabel("总游戏时长", [] {
+      const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
+      return "总游戏时长:" + TimerMgr::FormatTime(online ? static_cast<int>(online->gameTotalTime()) : 0);
+    });
+    AddDelegateButton("联系我们", [] { PopMgr::Instance()->Open<Pop_RateUs>(); });
+  }
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_ADStatistic, 20)
+
+class DevelopeButtonRegister_Cloud : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return "云存档"; }
+  void Init() override {
+    AddDelegateButton("重启测试", [] {
+      if (GameMgr::Instance()) GameMgr::Instance()->ReStart();
+    });
+    AddDelegateButton("打开上传存档弹框", [] {});
+    AddDelegateButton("打开登录弹框", [] {});
+  }
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_Cloud, 40)
+
+class DevelopeButtonRegister_Global : public DevelopeButtonRegister {
+ public:
+  std::string foldRoot() const override { return ""; }
+  void Init() override {
+    AddDelegateButton("强制跳过引导", [] {
+      if (const Ref<GuideManager> guides = GuideManager::Instance()) guides->PassGuide();
+    });
+    AddDelegateButton("崩溃测试", [] { Tools::TestCrash(); });
+    AddDelegateButton("CrashLog 上传", [] { Pop_ReportCrash::Open(); });
+    AddDelegateButton("刷新商城兑换物品", [] {
+      GameDataMgr::_StoreUserData()->GetStoreExcData("DailyCash", true);
+      GameDataMgr::_StoreUserData()->GetStoreExcData("TourGuid", true);
+    });
+    AddDelegateButton("隐藏显示UI", [] {
+      if (const Ref<UIMgr> ui = UIMgr::Instance()) ui->m_WindowContent->SetActive(!ui->m_WindowContent->ActiveSelf());
+    });
+    AddDelegateButton(
+        [] { return fmt::format("LogViewer悬浮球{0}", Preferences::GetInt("IsShowLogPopup") != 0 ? "True" : "False"); },
+        [] { Preferences::SetInt("IsShowLogPopup", Preferences::GetInt("IsShowLogPopup") < 1 ? 1 : 0); });
+  }
+};
+REGISTER_DEV_PAGE(DevelopeButtonRegister_Global, 80)
+
+}  // namespace
