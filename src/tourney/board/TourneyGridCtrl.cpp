@@ -10,6 +10,7 @@
 #include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
+#include "tourney/screens/So_TourneySkillIcon.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -69,7 +70,9 @@ bool Sol_TourneyGrid::isSelfGrid() const { return gridCtrl->isSelfGridCtrl(); }
 void Sol_TourneyGrid::SetEleCell(const Ref<Sol_TourneyEleCell>& piece, bool destroyOld) {
   if (eleCell && destroyOld && eleCell.Get() != piece) Destroy(eleCell->node());
   eleCell = piece;
-  if (piece) piece->curInGrid = Ref<Sol_TourneyGrid>(this);
+  if (!piece) return;
+  piece->curInGrid = Ref<Sol_TourneyGrid>(this);
+  piece->node()->SetName(MString::Format("Ele_{0}_{1}", v2I.x, v2I.y));
 }
 
 void Sol_TourneyGrid::SetElePos() {
@@ -139,6 +142,7 @@ void Sol_TourneyEleCell::RefreshUI() {
     if (m_SkillGo) {
       m_SkillGo->SetActive(true);
       m_SkillGo->SetName(skill->PrefabRes);
+      if (const auto icon = m_SkillGo->GetComponent<So_TourneySkillIcon>()) icon->Init(m_SkillID);
     }
   }
 }

@@ -122,34 +122,34 @@ void Slot_ViewTourneyCar::SetProgress(const std::string& text) {
 
 // --- stations
 
-void Slot_ViewTourneyStation::Replace(const std::string& templateName, const std::string& label) {
+void Slot_ViewTourneyStation::Replace(const std::string& templateName, const Sprite& icon) {
   if (m_StationIns) Destroy(m_StationIns.Get());
   m_StationIns = InstantiateFrom(kBundle, templateName, m_StationContent);
-  if (m_StationIns && !label.empty()) {
-    if (const auto text = m_StationIns->GetComponentInChildren<Text>()) text->SetText(label);
-  }
+  const Ref<Node> iconNode = m_StationIns ? m_StationIns->FindDescendant("Icon") : nullptr;
+  const Ref<SpriteRenderer> renderer = iconNode ? iconNode->GetComponent<SpriteRenderer>() : nullptr;
+  if (renderer && icon) renderer->sprite = icon;
 }
 
 void Slot_ViewTourneyStation::LoadStartStation() {
-  Replace("Scene_Shop_TourneyStart", "");
+  Replace("Scene_Shop_TourneyStart", {});
   m_StationContent->SetActive(true);
 }
 
 void Slot_ViewTourneyStation::LoadEndStation() {
-  Replace("Scene_Shop_TourneyEnd", "");
+  Replace("Scene_Shop_TourneyEnd", {});
   m_StationContent->SetActive(true);
 }
 
 void Slot_ViewTourneyStation::LoadServiceStation(const std::string& serviceId) {
   if (const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId)) {
-    Replace("Scene_Shop_TourneyService", service->IconRes);
+    Replace("Scene_Shop_TourneyService", ScreenPart::LoadSprite("ui", service->IconRes));
   }
   m_StationContent->SetActive(true);
 }
 
 void Slot_ViewTourneyStation::LoadSpotStation(const std::string& routeId) {
   const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeId);
-  Replace("Scene_Shop_TourneySpot", place ? place->PlaceIcon : "");
+  Replace("Scene_Shop_TourneySpot", place ? ScreenPart::LoadSprite("travelspoticon", place->PlaceIcon) : Sprite());
   m_StationContent->SetActive(true);
 }
 

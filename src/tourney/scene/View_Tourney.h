@@ -3,6 +3,7 @@
 #include "ui/views/ViewBase.h"
 
 #include "core/GameBase.h"
+#include "engine/render/Sprite.h"
 
 class Animator;
 class WorldText;
@@ -78,7 +79,7 @@ class Slot_ViewTourneyStation : public Slot_ViewTourney {
   Ref<Animator> m_Anim;
 
  private:
-  void Replace(const std::string& templateName, const std::string& label);
+  void Replace(const std::string& templateName, const Sprite& icon);
   OptionalRef<Node> m_StationIns;
 };
 
