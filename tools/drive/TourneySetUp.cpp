@@ -38,15 +38,17 @@ const ScriptCommand kRecruit("recruit-guide", [](Driver&, Words& words) {
   if (GameDataMgr::_TGUserData()->GetTGLv(guide) != *level) throw DriveFailure("there is no guide " + guide);
 });
 
-// tourney-tap-group: taps a piece of the largest group on the player's board, as a player picks one.
-const ScriptCommand kTapGroup("tourney-tap-group", [](Driver& driver, Words&) {
+// tourney-tap-group [smallest]: taps a piece of the largest group on the player's board, as a player picks one; or of
+// the smallest, as one who plays badly.
+const ScriptCommand kTapGroup("tourney-tap-group", [](Driver& driver, Words& words) {
+  const bool smallest = !words.AtEnd() && words.Take("smallest") == "smallest";
   const auto window = WindowMgr::Instance()->Find<Window_Tourney>();
   if (!window) throw DriveFailure("the match is not open");
   const Ref<TourneyGridCtrl> grids = window->procedureCtrl()->m_Self->gridCtrl();
   const TourneyBoard board = grids->board();
   TourneyBoard::Cells best;
   for (const auto& group : board.AllGroups()) {
-    if (group.size() > best.size()) best = group;
+    if (best.empty() || (smallest ? group.size() < best.size() : group.size() > best.size())) best = group;
   }
   if (best.empty()) throw DriveFailure("the player's board has no group");
   driver.Tap(grids->GetTargetGrid(best.front())->eleCell->node());

@@ -228,6 +228,7 @@ Routine TourneyProcedure_EliminateAction::INotEliminate() {
     }
     co_await NextFrame();
   } while (!board->CheckHaveAnyEliminateEle());
+  Tourney()->SaveData();
   UIMgr::ShowMessageCenter("Window_Tourney_1001", 1);
   co_await WaitSeconds(1);
 }
@@ -290,6 +291,8 @@ Routine TourneyProcedure_FillEmpityGrid::IFill() {
     side->SetGridData(record);
     board->FillGridByData(record, true);
   }
+  // A player who quits now finds the board as it stands.
+  Tourney()->SaveData();
   co_await NextFrame();
   co_await NextFrame();
   if (!ctrl->curWaiteReleaseStationSkillL.empty())
