@@ -39,7 +39,7 @@ const ScriptCommand kRecruit("recruit-guide", [](Driver&, Words& words) {
 });
 
 // tourney-tap-group [smallest]: taps a piece of the largest group on the player's board, as a player picks one; or of
-// the smallest, as one who plays badly.
+// the smallest, as one who plays badly. Nothing while the board has no group.
 const ScriptCommand kTapGroup("tourney-tap-group", [](Driver& driver, Words& words) {
   const bool smallest = !words.AtEnd() && words.Take("smallest") == "smallest";
   const auto window = WindowMgr::Instance()->Find<Window_Tourney>();
@@ -50,7 +50,8 @@ const ScriptCommand kTapGroup("tourney-tap-group", [](Driver& driver, Words& wor
   for (const auto& group : board.AllGroups()) {
     if (best.empty() || (smallest ? group.size() < best.size() : group.size() > best.size())) best = group;
   }
-  if (best.empty()) throw DriveFailure("the player's board has no group");
+  // Without a group the board is about to be shuffled: a player waits.
+  if (best.empty()) return;
   driver.Tap(grids->GetTargetGrid(best.front())->eleCell->node());
 });
 
