@@ -3,6 +3,7 @@
 #include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
+#include "core/RandomPicks.h"
 #include "engine/animation/Animator.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
@@ -84,6 +85,18 @@ void Sol_TourneyGrid::MoveElePosInCurGrid(Action<> done, float speed) {
   eleCell->MovePos(node()->Position(), std::move(done), speed);
 }
 
+OptionalRef<Sol_TourneyGrid> Sol_TourneyGrid::TrySetCellToDownEmptyGrid() {
+  if (!eleCell) return nullptr;
+  for (int below = 0; below < v2I.y; ++below) {
+    const auto target = gridCtrl->GetTargetGrid({v2I.x, below});
+    if (!target || target->eleCell) continue;
+    target->SetEleCell(eleCell.Get(), false);
+    eleCell = nullptr;
+    return target;
+  }
+  return nullptr;
+}
+
 void Sol_TourneyGrid::EliminateEle(Action<int, std::string, Ref<Sol_TourneyGrid>> done) {
   const Ref<Sol_TourneyEleCell> piece = eleCell.Get();
   eleCell = nullptr;
@@ -97,10 +110,7 @@ void Sol_TourneyGrid::EliminateEle(Action<int, std::string, Ref<Sol_TourneyGrid>
     done(static_cast<int>(piece->eleType), piece->m_SkillID, self);
     Destroy(piece->node());
   };
-  const Ref<Animator> anim = piece->node()->GetComponent<Animator>();
-  const Ref<AnimatorEventCT> event = anim ? AnimatorEventCT::NewCT(anim, "TourneyEleCell_Animation_Match") : nullptr;
-  if (!event) return finish();
-  event->SetAnimEvent(Keep(piece, finish))->Play();
+  piece->Eliminate(Keep(piece, finish));
 }
 
 // --- Sol_TourneyEleCell
@@ -153,6 +163,13 @@ void Sol_TourneyEleCell::PlaySpawnAnim() {
 
 void Sol_TourneyEleCell::PlayCantEliminateAnim() {
   if (m_Anim) m_Anim->Play("TourneyEleCell_Animation_Wrong", 0);
+}
+
+void Sol_TourneyEleCell::Eliminate(Action<> done) {
+  const Ref<AnimatorEventCT> event =
+      m_Anim ? AnimatorEventCT::NewCT(m_Anim.Get(), "TourneyEleCell_Animation_Match") : nullptr;
+  if (!event) return done();
+  event->SetAnimEvent(std::move(done))->Play();
 }
 
 void Sol_TourneyEleCell::MovePos(Vector3 target, Action<> done, float speed) {
@@ -299,15 +316,8 @@ std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::GetAllNeedMoveEleGrid() {
   for (int x = 0; x < TourneyBoard::kWidth; ++x) {
     for (int y = 0; y < TourneyBoard::kHeight; ++y) {
       const auto grid = GetTargetGrid({x, y});
-      if (!grid || !grid->eleCell) continue;
-      for (int below = 0; below < y; ++below) {
-        const auto target = GetTargetGrid({x, below});
-        if (target->eleCell) continue;
-        target->SetEleCell(grid->eleCell.Get(), false);
-        grid->eleCell = nullptr;
-        moved.push_back(target.Get());
-        break;
-      }
+      if (!grid) continue;
+      if (const auto target = grid->TrySetCellToDownEmptyGrid()) moved.push_back(target.Get());
     }
   }
   return moved;

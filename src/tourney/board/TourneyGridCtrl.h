@@ -23,6 +23,8 @@ class Sol_TourneyGrid : public SolBase {
   void MoveElePosInCurGrid(Action<> done, float speed);
   // Drops the piece; `done` hears its type, skill and this cell once it has gone.
   void EliminateEle(Action<int, std::string, Ref<Sol_TourneyGrid>> done);
+  // Moves this cell's piece down to the lowest empty cell below it, in the data only; that cell, or none.
+  OptionalRef<Sol_TourneyGrid> TrySetCellToDownEmptyGrid();
 
   TourneyCellPos v2I;
   Ref<TourneyGridCtrl> gridCtrl;
@@ -37,9 +39,16 @@ class Sol_TourneyEleCell : public SolBase {
 
  public:
   void Init(const Ref<TourneyGridCtrl>& board, ETourneyEleType type, std::string skillId, ETourneyEleStatus status);
+  void SetGridCtrl(const Ref<TourneyGridCtrl>& board) { gridCtrl = board; }
+  void SetCurInGrid(const Ref<Sol_TourneyGrid>& cell) { curInGrid = cell; }
+  void SetEleType(ETourneyEleType type) { eleType = type; }
+  void SetSkillID(std::string skillId) { m_SkillID = std::move(skillId); }
+  const std::string& skillID() const { return m_SkillID; }
   void RefreshUI();
   void PlaySpawnAnim();
   void PlayCantEliminateAnim();
+  // Plays the clearing and calls back at its end.
+  void Eliminate(Action<> done);
   void MovePos(Vector3 target, Action<> done, float speed);
   void OnUIBtnClick();
   void OnDestroyed() override;
@@ -99,6 +108,20 @@ class TourneyGridCtrl : public GameBase {
   // Draws the piece for the cell, counting down the side's next skill piece.
   TourneyGridUserDataArgs ReSpawnGridData(const std::string& venueId, TourneyCellPos pos);
   std::vector<std::string> GetCurGridSkillEle() const { return board().SkillIDs(); }
+  // The generator itself: the countdown is drawn from low up to, but without, high.
+  TourneyGridUserDataArgs FillGridData(const Shared<TourneyTAStoreCfgsItem>& venue, TourneyCellPos pos, int low,
+                                       int highExclusive, int skillLimit);
+  std::string GetAEleSkill(const Shared<TourneyTAStoreCfgsItem>& venue, const std::vector<std::string>& excluded) const;
+
+  // What the skills ask of a board.
+  std::vector<Ref<Sol_TourneyGrid>> GetAroundFourGrid(const Ref<Sol_TourneyGrid>& cell) const;
+  std::vector<Ref<Sol_TourneyGrid>> RandomGetTargetHaveEleGrid(int count) const;
+  std::vector<Ref<Sol_TourneyGrid>> GetAllHaveSkillEleGrid() const;
+  std::vector<Ref<Sol_TourneyGrid>> GetAllNotSkillHaveEleGrid() const;
+  std::vector<Ref<Sol_TourneyGrid>> RandomGetTargetHaveSkillEleGrid(int count) const;
+  std::vector<Ref<Sol_TourneyGrid>> GetTargetRowGrids(int y) const;
+  std::vector<Ref<Sol_TourneyGrid>> GetTargetColumnGrids(int x) const;
+  std::vector<Ref<Sol_TourneyGrid>> GetTargetPropertyTypeGrids(ETourneyEleType type) const;
 
   // The rules' view of what stands on the board now.
   TourneyBoard board() const;

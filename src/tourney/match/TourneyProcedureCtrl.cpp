@@ -50,8 +50,8 @@ void TourneyProcedureCtrl::Init() {
   curWaiteReleaseEleSkillL.clear();
   curWaiteReleaseStationSkillL.clear();
   curRoundPlayer = nullptr;
-  flyingCount = 0;
   StartProcedure<TourneyProcedure_Launcher>();
+  m_FlyTargetL.clear();
 }
 
 void TourneyProcedureCtrl::StartProcedure(std::shared_ptr<TourneyProcedureBase> next) {
@@ -65,6 +65,11 @@ void TourneyProcedureCtrl::AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSk
   // The skills themselves come with the skill framework; until then a skill piece releases nothing.
   NotBuilt("TourneySkillCtrl.SpawnAEleSkill");
   (void)info;
+}
+
+void TourneyProcedureCtrl::AddWaiteReleaseStationSkill(const std::string& skillId) {
+  NotBuilt("TourneySkillCtrl.SpawnAStationSkill");
+  (void)skillId;
 }
 
 TourneyInRaceUserDataArgs::Round TourneyProcedureCtrl::round() const {
@@ -97,16 +102,13 @@ Routine TourneyProcedureCtrl::IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells
       const auto eleType = static_cast<ETourneyEleType>(type);
       (*counts)[eleType] += 1;
       ++*reported;
-      if (side->CheckIsTargetType(eleType)) {
-        ++flyingCount;
-        FlyTargetFromGrid(grid, type, Bind(this, [this] { --flyingCount; }));
-      }
+      if (side->CheckIsTargetType(eleType)) FlyTargetFromGrid(grid, type, {});
     }));
     co_await NextFrame();
   }
   const int total = static_cast<int>(cells.size());
   co_await WaitUntil([reported, total] { return *reported >= total; });
-  co_await WaitUntil([this] { return flyingCount <= 0; });
+  co_await WaitUntil([this] { return m_FlyTargetL.empty(); });
   if (recordCounts) curEliminateInfoDic = *counts;
   side->AddEliminate(*counts);
   panel->RefreshTargetUI();
@@ -121,8 +123,12 @@ void TourneyProcedureCtrl::FlyTargetFromGrid(const Ref<Sol_TourneyGrid>& cell, i
   const Ref<Sol_TourneyFlyTarget> icon = Instantiate(m_FlyTargetPre, parent);
   icon->node()->SetLocalScale(1);
   icon->SetActive(true);
+  m_FlyTargetL.push_back(icon);
   icon->Init(cell, target.Get(), property);
-  icon->FlyToTarget(std::move(arrived));
+  icon->FlyToTarget(Bind(this, [this, icon, arrived] {
+    std::erase(m_FlyTargetL, icon);
+    arrived();
+  }));
 }
 
 bool TourneyProcedureCtrl::CheckCompeteIsEnd() {

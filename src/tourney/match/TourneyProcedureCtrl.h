@@ -53,6 +53,13 @@ class TourneyProcedureCtrl : public GameBase {
   }
   void StartProcedure(std::shared_ptr<TourneyProcedureBase> next);
   void AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSkillInfo& info);
+  void AddWaiteReleaseStationSkill(const std::string& skillId);
+  void SetCurEliminateCount(TourneyEleCounts counts) { curEliminateInfoDic = std::move(counts); }
+  void SetWaiteReleaseEleSkill(std::deque<TourneyWaitReleaseEleSkillInfo> skills) {
+    curWaiteReleaseEleSkillL = std::move(skills);
+  }
+  void SetWaiteReleaseStationSkill(std::deque<std::string> skills) { curWaiteReleaseStationSkillL = std::move(skills); }
+  void SetCurRoundPlayer(const Ref<TourneyEliminatePlayer>& panel) { curRoundPlayer = panel; }
 
   // Clears the cells one a frame, flies what they fill to the side's targets and counts it.
   Routine IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells, Shared<TourneySideUserDataArgs> side,
@@ -82,7 +89,8 @@ class TourneyProcedureCtrl : public GameBase {
   OptionalRef<TourneyEliminatePlayer> curRoundPlayer;
   OptionalRef<Window_Tourney> window;
   OptionalRef<View_Tourney> view;
-  int flyingCount = 0;
+  // The icons in flight.
+  std::vector<Ref<Sol_TourneyFlyTarget>> m_FlyTargetL;
 
  private:
   std::shared_ptr<TourneyProcedureBase> m_CurProcedure;

@@ -52,9 +52,29 @@ Ref<TourneyProcedureCtrl> Match() {
 
 }  // namespace
 
-Ref<View_Tourney> Slot_ViewTourney::viewTourney() const { return node()->GetComponentInParent<View_Tourney>(); }
+Ref<View_Tourney> Slot_ViewTourney::FindView() const { return node()->GetComponentInParent<View_Tourney>(); }
 
 // --- cars
+
+namespace {
+
+struct CarStates {
+  const char* toLeft;
+  const char* toRight;
+  const char* leftBack;
+  const char* rightBack;
+};
+
+const CarStates& StatesOf(const Slot_ViewTourneyCar& car) {
+  static const CarStates self{"Tourney_SelfCar_Animation_TogetherToLeft", "Tourney_SelfCar_Animation_TogetherToRight",
+                              "Tourney_SelfCar_Animation_LeftToTogether", "Tourney_SelfCar_Animation_RightToTogether"};
+  static const CarStates enemy{
+      "Tourney_EnemyCar_Animation_TogetherToLeft", "Tourney_EnemyCar_Animation_TogetherToRight",
+      "Tourney_EnemyCar_Animation_LeftToTogether", "Tourney_EnemyCar_Animation_RightToTogether"};
+  return car.m_SlotType == ESlotViewTourney::EnemyCar ? enemy : self;
+}
+
+}  // namespace
 
 void Slot_ViewTourneyCar::Place(bool drive, int position, const std::string& state) {
   m_Anim->SetBool("IsDrive", drive);
@@ -65,29 +85,28 @@ void Slot_ViewTourneyCar::Place(bool drive, int position, const std::string& sta
 
 void Slot_ViewTourneyCar::CarInBack() {
   Place(true, -1, "");
-  m_Anim->Play(m_AnimPrefix + "_Animation_TogetherToLeft", 1);
+  m_Anim->Play(StatesOf(*this).toLeft, 1);
 }
 
 void Slot_ViewTourneyCar::CarInFront() {
   Place(true, 1, "");
-  m_Anim->Play(m_AnimPrefix + "_Animation_TogetherToRight", 1);
+  m_Anim->Play(StatesOf(*this).toRight, 1);
 }
 
 void Slot_ViewTourneyCar::CarToBack() {
-  if (m_Anim->IsInState(m_AnimPrefix + "_Animation_TogetherToLeft")) return Place(true, -1, "");
-  Place(true, -1, m_AnimPrefix + "_Animation_TogetherToLeft");
+  if (m_Anim->IsInState(StatesOf(*this).toLeft)) return Place(true, -1, "");
+  Place(true, -1, StatesOf(*this).toLeft);
 }
 
 void Slot_ViewTourneyCar::CarToFront() {
-  if (m_Anim->IsInState(m_AnimPrefix + "_Animation_TogetherToRight")) return Place(true, 1, "");
-  Place(true, 1, m_AnimPrefix + "_Animation_TogetherToRight");
+  if (m_Anim->IsInState(StatesOf(*this).toRight)) return Place(true, 1, "");
+  Place(true, 1, StatesOf(*this).toRight);
 }
 
 void Slot_ViewTourneyCar::CarInCenterRun() {
   std::string back;
-  if (m_Anim->IsInState(m_AnimPrefix + "_Animation_TogetherToLeft")) back = m_AnimPrefix + "_Animation_LeftToTogether";
-  if (m_Anim->IsInState(m_AnimPrefix + "_Animation_TogetherToRight"))
-    back = m_AnimPrefix + "_Animation_RightToTogether";
+  if (m_Anim->IsInState(StatesOf(*this).toLeft)) back = StatesOf(*this).leftBack;
+  if (m_Anim->IsInState(StatesOf(*this).toRight)) back = StatesOf(*this).rightBack;
   Place(true, 0, back);
 }
 
@@ -160,7 +179,7 @@ void Slot_ViewTourneyStation::StationOut() { m_Anim->Play("Station_Animation_Mid
 // --- scenery
 
 void Slot_ViewTourneyTheme::Init() {
-  if (const auto camera = Camera::Main()) m_TourneySceneMove->m_Camera = camera->node();
+  if (const auto camera = Camera::Main()) m_TourneySceneMove->SetTargetCamera(camera->node());
 }
 
 void Slot_ViewTourneyTheme::ChangeTheme(const std::string& themeId) {
@@ -212,10 +231,12 @@ void View_Tourney::OnOpen() {
 }
 
 Ref<Slot_ViewTourneyCar> View_Tourney::SelfCar() const {
-  return FindSlot<Slot_ViewTourneyCar>(ESlotViewTourney::SelfCar);
+  if (!m_SelfCar) m_SelfCar = FindSlot<Slot_ViewTourneyCar>(ESlotViewTourney::SelfCar);
+  return m_SelfCar;
 }
 Ref<Slot_ViewTourneyCar> View_Tourney::EnemyCar() const {
-  return FindSlot<Slot_ViewTourneyCar>(ESlotViewTourney::EnemyCar);
+  if (!m_EnemyCar) m_EnemyCar = FindSlot<Slot_ViewTourneyCar>(ESlotViewTourney::EnemyCar);
+  return m_EnemyCar;
 }
 Ref<Slot_ViewTourneyStation> View_Tourney::StationSlot() const {
   return FindSlot<Slot_ViewTourneyStation>(ESlotViewTourney::Station);
@@ -293,11 +314,18 @@ void View_Tourney::StationEndEnter() {
   StationSlot()->StationEnter();
 }
 
-int View_Tourney::GetSelfCarPos() const {
+std::pair<int, int> View_Tourney::GetDoubleSideStation() const {
   const auto round = CurRound();
-  if (!round || !round->selfData() || !round->enemyData()) return 0;
-  return TourneyMatchRules::CarPosition(round->stationDataL(), round->selfData()->GetTargetProgress(),
-                                        round->enemyData()->GetTargetProgress());
+  if (!round || !round->selfData() || !round->enemyData()) return {-1, -1};
+  return {TourneyMatchRules::LastStation(round->stationDataL(), round->selfData()->GetTargetProgress()),
+          TourneyMatchRules::LastStation(round->stationDataL(), round->enemyData()->GetTargetProgress())};
+}
+
+int View_Tourney::GetSelfCarPos() const {
+  const auto [self, enemy] = GetDoubleSideStation();
+  if (self == enemy) return 0;
+  const auto round = CurRound();
+  return round->selfData()->GetTargetProgress() < round->enemyData()->GetTargetProgress() ? -1 : 1;
 }
 
 int View_Tourney::GetEnemyCarPos() const { return -GetSelfCarPos(); }

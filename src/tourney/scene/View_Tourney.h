@@ -21,9 +21,13 @@ class Slot_ViewTourney : public Slot_Base {
  public:
   std::string slotTypeStr() const override { return EnumName(m_SlotType); }
   void Init() override {}
-  Ref<View_Tourney> viewTourney() const;
+  Ref<View_Tourney> viewTourney() const { return m_ViewTourney ? Ref<View_Tourney>(m_ViewTourney) : FindView(); }
 
   ESlotViewTourney m_SlotType = ESlotViewTourney::Far;
+  OptionalRef<View_Tourney> m_ViewTourney;
+
+ private:
+  Ref<View_Tourney> FindView() const;
 };
 
 // One of the two cars with its guide's head and progress label. The state machine drives it to its place.
@@ -107,6 +111,7 @@ class TourneySceneMove : public GameBase {
   void LateFrameTick() override;
   void SetMoveTranL(std::vector<Ref<Node>> copies);
   void ChangeBaseMoveSpeed(float speed) { m_CurMoveSpeed = m_MoveSpeedRatio * speed; }
+  void SetTargetCamera(const Ref<Node>& camera) { m_Camera = camera; }
 
   float m_StartOffsetX = 0;
   float m_PerThemeWidth = 12.8f;
@@ -144,6 +149,8 @@ class View_Tourney : public ViewBase {
   void StationSpotOut(const std::string& routeId);
   void StationServicceOut(const std::string& serviceId);
   void StationEndEnter();
+  // The last station each side has passed: -1 for none.
+  std::pair<int, int> GetDoubleSideStation() const;
   int GetSelfCarPos() const;
   int GetEnemyCarPos() const;
   void SetLauncherCarPos();
@@ -158,6 +165,7 @@ class View_Tourney : public ViewBase {
   bool isFirstStart = true;
 
  private:
+  mutable OptionalRef<Slot_ViewTourneyCar> m_SelfCar, m_EnemyCar;
   Ref<Slot_ViewTourneyCar> SelfCar() const;
   Ref<Slot_ViewTourneyCar> EnemyCar() const;
   Ref<Slot_ViewTourneyStation> StationSlot() const;

@@ -56,20 +56,19 @@ void Sol_TourneyScheduleCell::Refresh(ETourneyRoundStatus status, ETourneyRoundR
   m_Tran_Final->SetActive(isFinalRound);
   m_Tran_Normal->SetActive(!isFinalRound);
   const Ref<KVImage> image = isFinalRound ? m_KVImg_FinalStatus : m_KVImg_Status;
-  const std::string prefix = isFinalRound ? "TourneyFinalSchedule_Animation_" : "TourneySchedule_Animation_";
   std::string state;
   if (next) {
     image->SetActive(true);
     image->color = m_NextColor;
-    state = prefix + "Current";
+    state = isFinalRound ? "TourneyFinalSchedule_Animation_Current" : "TourneySchedule_Animation_Current";
   } else if (won) {
     image->SetActive(true);
     image->color = m_WinColor;
-    state = prefix + (isFinalRound ? "Win" : "Finished");
+    state = isFinalRound ? "TourneyFinalSchedule_Animation_Win" : "TourneySchedule_Animation_Finished";
   } else {
     image->SetActive(!isFinalRound);
     image->color = m_NormalColor;
-    state = prefix + "Unfinished";
+    state = isFinalRound ? "TourneyFinalSchedule_Animation_Unfinished" : "TourneySchedule_Animation_Unfinished";
   }
   if (m_StatusAnim.empty()) m_StatusAnim = state;
   if (m_StatusAnim != m_LastStatusAnim) StartRoutine("IPlayStatus", IPlayStatus());

@@ -7,6 +7,7 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/GoodsItem.h"
 #include "data/goods/Purse.h"
+#include "engine/animation/Animator.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
@@ -86,6 +87,7 @@ void Sol_TourneyCell::RefreshUI() {
   m_Tran_BestRank->SetActive(bestRow != nullptr);
   m_Tran_ChampionBg->SetActive(champion);
   m_Tran_NormalBg->SetActive(!champion);
+  if (m_CupAnim) m_CupAnim->Play(champion ? "Pop_TourneySelectCup_Champion" : "Pop_TourneySelectCup_Normal", 0);
 
   size_t shown = 0;
   const auto slot = [&](std::string id, ETourneyAwardType type) {

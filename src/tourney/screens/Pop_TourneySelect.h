@@ -4,6 +4,7 @@
 #include "ui/screens/PopBase.h"
 #include "ui/screens/SolBase.h"
 
+class Animator;
 class CenterListItem;
 class ConditionList;
 class GoodsTemplete;
@@ -31,7 +32,7 @@ class Sol_TourneyAwardCell : public SolBase {
 // A cup on the sign-up list: its best ranking, prizes, conditions and entry fee.
 class Sol_TourneyCell : public SolBase {
   COMPONENT(Sol_TourneyCell, SolBase, m_KVImg_Icon, m_KVTxt_Name, m_KVTxt_Rank, m_Tran_BestRank, m_Tran_NormalBg,
-            m_Tran_ChampionBg, m_Sol_AwardCell, m_Tran_Conditions, m_Conditions, m_PriceBtn, m_Tran_GreyMask)
+            m_Tran_ChampionBg, m_Sol_AwardCell, m_Tran_Conditions, m_Conditions, m_PriceBtn, m_Tran_GreyMask, m_CupAnim)
 
  public:
   void Init(const Shared<TourneyCfgsItem>& tourney);
@@ -54,6 +55,7 @@ class Sol_TourneyCell : public SolBase {
   Ref<ConditionList> m_Conditions;
   Ref<PriceBtnTpl> m_PriceBtn;
   Ref<Node> m_Tran_GreyMask;
+  OptionalRef<Animator> m_CupAnim;
   std::vector<Ref<Sol_TourneyAwardCell>> m_AwardCells;
   bool m_IsBound = false;
 };
