@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "tourney/match/TourneyMatchRules.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
+#include "tourney/screens/Pop_TourneySchedule.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -243,4 +244,15 @@ TEST(TourneyMatchRulesTest, TurnsPointsStationsAndTheEnd) {
   EXPECT_EQ(CarPosition(stations, 0.3f, 0.6f), -1);
   EXPECT_EQ(CarPosition(stations, 0.6f, 0.3f), 1);
   EXPECT_EQ(CarPosition({}, 0.1f, 0.9f), 0);
+}
+
+TEST(TourneyScheduleTest, TheProgressBarRunsFromTheFirstWinToTheLast) {
+  struct Case {
+    int won, rounds;
+    float fill;
+  };
+  for (const Case one :
+       {Case{0, 5, 0}, Case{1, 5, 0}, Case{3, 5, 0.5f}, Case{5, 5, 1}, Case{0, 1, 0}, Case{1, 1, 1}, Case{0, 0, 0}}) {
+    EXPECT_FLOAT_EQ(Pop_TourneySchedule::ScheduleFill(one.won, one.rounds), one.fill) << one.won << "/" << one.rounds;
+  }
 }

@@ -39,7 +39,7 @@ void Pop_TourneyRoundChange::RefreshUI(const OpenData&) {
   if (level) {
     m_KVImg_Car->SetSprite(LoadSprite("equip", level->ItemIcon));
   } else {
-    Log::e("Tourney", "No car of level " + std::to_string(m_VehicleLv));
+    Log::w("Tourney", "No car of level " + std::to_string(m_VehicleLv));
   }
   if (m_IsInEnd) {
     m_KVTxt_Turn->SetText(_ToLanguage(m_IsSelfRound ? "Pop_TourneyRoundChange_1003" : "Pop_TourneyRoundChange_1004"));
@@ -51,7 +51,7 @@ void Pop_TourneyRoundChange::RefreshUI(const OpenData&) {
   if (role) {
     m_KVImg_Head->SetSprite(LoadSprite("character", role->HeadIconRes));
   } else {
-    Log::e("Tourney", "No role " + m_RoleID + " for the turn banner");
+    Log::w("Tourney", "No role " + m_RoleID + " for the turn banner");
   }
 }
 
