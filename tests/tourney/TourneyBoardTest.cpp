@@ -32,7 +32,7 @@ TourneyBoard Board(const std::array<std::string, 4>& rows) {
   return board;
 }
 
-std::string Picture(const TourneyBoard& board) {
+std::string BoardText(const TourneyBoard& board) {
   std::string text;
   for (int y = 3; y >= 0; --y) {
     for (int x = 0; x < TourneyBoard::kWidth; ++x) {
@@ -107,7 +107,7 @@ TEST(TourneyBoardTest, EveryGroupIsListedOncePerPiece) {
 TEST(TourneyBoardTest, PiecesFallToTheBottomInTheirOrder) {
   TourneyBoard board = Board({"A.B....", "...C...", "B.C....", "..A...."});
   const Cells received = board.Fall();
-  EXPECT_EQ(Picture(board), ".......|..B....|A.C....|B.AC...");
+  EXPECT_EQ(BoardText(board), ".......|..B....|A.C....|B.AC...");
   EXPECT_THAT(received,
               ElementsAre(TourneyCellPos{0, 0}, TourneyCellPos{0, 1}, TourneyCellPos{2, 2}, TourneyCellPos{3, 0}));
   EXPECT_EQ(board.EmptyCells().size(), 28u - 6u);
@@ -118,7 +118,7 @@ TEST(TourneyBoardTest, AFullBoardIsSavedAndReadBack) {
   TourneyBoard copy;
   for (const auto& record : board.ToRecords()) copy.Place(record);
   // An empty cell comes back white.
-  EXPECT_EQ(Picture(copy), "AWBWWWW|WWWCWWW|BWCWWWW|WWAWWWW");
+  EXPECT_EQ(BoardText(copy), "AWBWWWW|WWWCWWW|BWCWWWW|WWAWWWW");
   EXPECT_EQ(copy.At({2, 1})->status, ETourneyEleStatus::Fixed);
 }
 
