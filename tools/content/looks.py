@@ -40,12 +40,17 @@ def agency_name(spot):
     x, y, width, height = numbers(spot.attrib["box"])
     return (f'<WorldText component="AgencySign" pos="{x / 100:.2f} {-y / 100:.2f}" size="{width / 100:.2f} '
             f'{height / 100:.2f}" fontSize="{spot.attrib["font-size"]}" minFontSize="14" bestFit="true" heavy="true" '
-            f'color="{spot.get("fill", "#fff")}" {outline(spot)}/>')
+            f'color="{long_colour(spot.get("fill", "#fff"))}" {outline(spot)}/>')
+
+
+def long_colour(colour):
+    """Scene components take six digits: #abc is #aabbcc."""
+    return "#" + "".join(digit * 2 for digit in colour[1:]) if len(colour) == 4 else colour
 
 
 def outline(spot):
     stroke = spot.get("stroke", "#4a3428")
-    return 'outline="0"' if stroke == "none" else f'outline="{spot.get("stroke-width", "3")}" outlineColor="{stroke}"'
+    return 'outline="0"' if stroke == "none" else f'outline="{spot.get("stroke-width", "3")}" outlineColor="{long_colour(stroke)}"'
 
 
 def add_icon(out, name, drawing, shapes):

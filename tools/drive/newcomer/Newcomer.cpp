@@ -115,7 +115,9 @@ bool Newcomer::ClaimMissions() {
   return true;
 }
 
+// Somebody asked to hand out leaflets goes and does that before spending.
 bool Newcomer::Shop() {
+  if (GoalJump().first == "JumpToSendFlyer" && Bag::GetGoods(GoodsID::ID_Leaflet)->Count() > 0) return false;
   const std::vector<Purchase> purchases = Purchase::OnOffer();
   const auto goal = std::ranges::find(purchases, GoalJump().second, &Purchase::id);
   const bool isSaving = goal != purchases.end();
@@ -153,7 +155,10 @@ void Newcomer::Buy(const Purchase& purchase) {
   m_Diary.NotePurchase(purchase.id, purchase.offer.level, purchase.offer.price);
 }
 
+// A busy hall always has coins to pick up; somebody whose goal is out in the street goes there all the same.
 void Newcomer::WorkInHall() {
+  const bool isGoalOutside = GoalJump().first == "JumpToSendFlyer";
+  if (isGoalOutside && m_Diary.now - m_InViewSince > kShortShiftSeconds) return ChangeView();
   if (TapAny({"SpeCus_6/TapArea", "SignBubble", "Coins", "Hall_Garbage", "OnlineOrder/Orders"}) || HearVisitor())
     return;
   if (m_Diary.now - m_InViewSince > kLongShiftSeconds) ChangeView();
@@ -201,9 +206,10 @@ bool Newcomer::Misses(const std::string& target) {
   return true;
 }
 
+// A miss uses the move up, as a tap does.
 bool Newcomer::TapAny(const std::vector<std::string>& targets) {
   return std::ranges::any_of(targets,
-                             [&](const std::string& target) { return !Misses(target) && m_Driver.TryTap(target); });
+                             [&](const std::string& target) { return Misses(target) || m_Driver.TryTap(target); });
 }
 
 // Steps through a screen that stays put, so a missed tap is tried again.
