@@ -14,7 +14,12 @@ gtest_discover_tests(sunny-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PR
 file(GLOB plays CONFIGURE_DEPENDS tests/play/*.play)
 foreach(play ${plays})
   get_filename_component(name ${play} NAME_WE)
-  add_test(NAME play.${name} COMMAND sunny-drive run ${play})
+  # Scripts named dev-* play a development build.
+  set(flags "")
+  if(name MATCHES "^dev-")
+    set(flags --dev)
+  endif()
+  add_test(NAME play.${name} COMMAND sunny-drive run ${flags} ${play})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 1800)
 endforeach()
 

@@ -114,8 +114,7 @@ void DevViewMaker::AddContent(const std::string& folderPath, std::shared_ptr<IDe
         Log::e(fmt::format("<color=red>{0}</color> 没有下级界面", piece));
       }
     } else {
-      Log::e(
-          fmt::format("<color=red>{0}</color> type=={1} , 不是 IDevGUIContainer 类型", piece, typeid(entry).name()));
+      Log::e(fmt::format("<color=red>{0}</color> type=={1} , 不是 IDevGUIContainer 类型", piece, typeid(entry).name()));
     }
   }
   current->AddContent(std::move(entry));

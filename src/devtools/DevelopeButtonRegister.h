@@ -34,6 +34,6 @@ class DevelopeButtonRegister {
 };
 
 // In a page's .cpp: REGISTER_DEV_PAGE(DevelopeButtonRegister_Equip, 70). Places are spaced by ten.
-#define REGISTER_DEV_PAGE(Class, place)                                                  \
-  static const DevelopeButtonRegister::Registration k_DevPage_##Class(                   \
+#define REGISTER_DEV_PAGE(Class, place)                                \
+  static const DevelopeButtonRegister::Registration k_DevPage_##Class( \
       #Class, place, []() -> std::unique_ptr<DevelopeButtonRegister> { return std::make_unique<Class>(); });

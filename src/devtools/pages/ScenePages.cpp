@@ -11,7 +11,11 @@
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/MailboxCfgs.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "tourney/match/TourneyProcedureCtrl.h"
+#include "tourney/match/TourneyProcedures.h"
 #include "tourney/model/TourneyUserData.h"
+#include "tourney/screens/Window_Tourney.h"
+#include "ui/screens/WindowMgr.h"
 
 namespace {
 
@@ -98,14 +102,15 @@ class DevelopeButtonRegister_Tourney : public DevelopeButtonRegister {
   }
 
  private:
-  // The match window is not in the game yet, so no settlement follows.
+  // Without a round under way nothing changes; without the match window no settlement follows.
   static void SetResult(ETourneyRoundResult result) {
     const auto& run = GameDataMgr::_TourneyUserData()->inRaceData();
-    if (!run) return;
-    if (const auto round = run->GetCurCompeteData()) {
-      round->SetResult(result);
-      GameDataMgr::_TourneyUserData()->SaveData();
-    }
+    const auto round = run ? run->GetCurCompeteData() : nullptr;
+    if (!round) return;
+    round->SetResult(result);
+    GameDataMgr::_TourneyUserData()->SaveData();
+    const Ref<Window_Tourney> match = WindowMgr::Instance()->Find<Window_Tourney>();
+    if (match && match->procedureCtrl()) match->procedureCtrl()->StartProcedure<TourneyProcedure_Settlement>();
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_Tourney, 140)
