@@ -1,6 +1,7 @@
 // The developer pages of the staff and customers, the common goods, the daily data and the facilities.
 #include <fmt/format.h>
 
+#include "characters/special/SpecialCustomerObserver.h"
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
@@ -16,6 +17,7 @@
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "hall/screens/Pop_CusMap.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/OpenData.h"
@@ -27,15 +29,20 @@ class DevelopeButtonRegister_Character : public DevelopeButtonRegister {
   std::string foldRoot() const override { return "角色"; }
   void Init() override {
     AddDelegateButton("打开店员强制添加界面", [] {});
-    AddDelegateButton("强制生成网红", [] {});
-    AddDelegateButton("强制生成黄牛", [] {});
-    AddDelegateButton("强制生成赞助", [] {});
-    AddDelegateButton("强制生成导游大师", [] {});
-    AddDelegateButton("强制生成卡牌大师", [] {});
-    AddDelegateButton("强制生成猎头", [] {});
-    AddDelegateButton("强制生成五毛党", [] {});
+    AddDelegateButton("强制生成网红", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_1"); });
+    AddDelegateButton("强制生成黄牛", [] { Visitors()->TrySpawnDebuffSpCus("SpeCus_2"); });
+    AddDelegateButton("强制生成赞助", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_3"); });
+    AddDelegateButton("强制生成导游大师", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_4"); });
+    AddDelegateButton("强制生成卡牌大师", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_6"); });
+    AddDelegateButton("强制生成猎头", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_7"); });
+    AddDelegateButton("强制生成五毛党", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_8"); });
     AddDelegateButton("强制生成顾客", [] { Pop_CusMap::Open(Pop_CusMap::DevMode{}); });
     AddDelegateButton("好感度调试", [] {});
+  }
+
+ private:
+  static Shared<SpecialCustomerObserver> Visitors() {
+    return GameObserverMgr::Instance()->Get<SpecialCustomerObserver>();
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_Character, 30)

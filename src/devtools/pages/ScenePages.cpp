@@ -1,15 +1,23 @@
 // The developer pages of the scene views: the hall, the world map, the street, the bus station and the tourney.
 #include <fmt/format.h>
 
+#include "app/RunTimeDataMapMgr.h"
+#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "core/EngineExtensions.h"
+#include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/FlyerObserver.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/MailboxCfgs.h"
+#include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/match/TourneyProcedures.h"
@@ -31,7 +39,42 @@ class DevelopeButtonRegister_HallScene : public DevelopeButtonRegister {
         settings->SetExtraSignQuesProb(settings->m_ExtraSignQuesProb + step);
       });
     }
+    AddDelegateButton("本次顾客景点推荐CD置0",
+                      [] { RunTimeDataMapMgr::Instance()->SetNextRECOMMTime(TimeHelper::GetServerTime()); });
+    AddDelegateButton("顾客景点推荐调试", [] {});
+    AddDelegateButton("生成委托任务", [] { Missions()->SetNextEntrustTime(TimeHelper::GetServerTime()); });
+    AddDelegateButton("生成预约任务", [] { Missions()->SetNextExpatriatesTime(TimeHelper::GetServerTime()); });
     AddDelegateButton("生成垃圾", [] { GameDataMgr::_ViewHallUserData()->AddGarbage(1); });
+    const auto settings = [] { return GameDataMgr::GameSettings()->data; };
+    AddOverride("非经签顾客生成间隔倍率", "输入非经签顾客生成间隔倍率",
+                Slot_ViewMain_SpawnCharacter::devNotInSceneNatureSignCusComeTimeScale,
+                [settings] { return ToFloat(settings()->NotInSceneNatureSignCusComeTimeScale); });
+    AddOverride("非经签顾客签单速度倍率", "输入非经签顾客签单速度倍率",
+                CustomerBehaviour_GoToHallDesk::devNotInSceneCusSignTimeScale,
+                [settings] { return ToFloat(settings()->NotInSceneCusSignTimeScale); });
+    AddDelegateButton("大厅双倍置0",
+                      [] { GameDataMgr::_DailyUserData()->Get<TravelHallDailyUserDataArgs>()->ClearDoubleKeepTime(); });
+    AddLabel("签单顾客间隔",
+             [] { return fmt::format("签单顾客间隔:{0}s", GameDataMgr::_AffectUserData()->GetActualSignCusIntv()); });
+    AddLabel("基础签单顾客间隔",
+             [] { return fmt::format("基础签单顾客间隔:{0}s", GameDataMgr::_AffectUserData()->GetBaseSignCusIntv()); });
+    AddInput("输入基础签单顾客间隔",
+             [](const std::string& text) { AffectUserData::devNatureSignCusComeCD = ToFloat(text, 0); });
+    AddDelegateButton("关闭调试", [] { AffectUserData::devNatureSignCusComeCD = AffectUserData::kNoOverride; });
+  }
+
+ private:
+  static Shared<SpecialMissionDailyUserDataArgs> Missions() {
+    return GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
+  }
+
+  // A factor that the panel may override: its title, the factor in force, the field and the button that ends it.
+  void AddOverride(const std::string& title, const std::string& input, float& override,
+                   std::function<float()> setting) const {
+    AddLabel(title + "Lable", [title] { return title; });
+    AddLabel(title, [&override, setting] { return fmt::format("{0}", override < 0 ? setting() : override); });
+    AddInput(input, [&override](const std::string& text) { override = ToFloat(text, 0); });
+    AddDelegateButton("关闭调试", [&override] { override = -1; });
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_HallScene, 100)

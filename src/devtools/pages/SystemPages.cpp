@@ -5,12 +5,17 @@
 #include "app/OnlineObserver.h"
 #include "app/phone/Pop_RateUs.h"
 #include "app/phone/Pop_ReportCrash.h"
+#include "characters/special/SpecialCustomerObserver.h"
+#include "core/GameAccel.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "data/shop/StoreUserData.h"
 #include "devtools/DevelopeButtonRegister.h"
+#include "hall/scene/hall/Slot_ViewHall_Entry.h"
+#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/SpecialMissionObserver.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
@@ -62,12 +67,22 @@ class DevelopeButtonRegister_Cloud : public DevelopeButtonRegister {
 REGISTER_DEV_PAGE(DevelopeButtonRegister_Cloud, 40)
 
 class DevelopeButtonRegister_Global : public DevelopeButtonRegister {
+  // Ends the running tutorial and gives back what tutorials hold; a view that is not open is left alone.
+  static void SkipTutorial() {
+    GameAccel::SetTravelHallTimeScale(1);
+    if (const auto visitors = GameObserverMgr::Instance()->Get<SpecialCustomerObserver>()) visitors->StartSpCusTimer();
+    if (const auto missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>())
+      missions->TryStartRepeatCheck();
+    if (const Ref<Slot_ViewHall_Entry> entry = Scene::FindComponent<Slot_ViewHall_Entry>()) entry->SetPause(false);
+    if (const Ref<Slot_ViewMain_SpawnCharacter> spawner = Scene::FindComponent<Slot_ViewMain_SpawnCharacter>())
+      spawner->SetPause(false);
+    if (const Ref<GuideManager> guides = GuideManager::Instance()) guides->PassGuide();
+  }
+
  public:
   std::string foldRoot() const override { return ""; }
   void Init() override {
-    AddDelegateButton("强制跳过引导", [] {
-      if (const Ref<GuideManager> guides = GuideManager::Instance()) guides->PassGuide();
-    });
+    AddDelegateButton("强制跳过引导", &SkipTutorial);
     AddDelegateButton("崩溃测试", [] { Tools::TestCrash(); });
     AddDelegateButton("CrashLog 上传", [] { Pop_ReportCrash::Open(); });
     AddDelegateButton("刷新商城兑换物品", [] {
