@@ -67,7 +67,7 @@ class DevelopeButtonRegister_StoryChat : public DevelopeButtonRegister {
       const auto rows = GameDataMgr::StoryChatCfgs()->GetStoryChatCfgsByTag({EStoryChatCfgTag::StoryChat});
       if (!rows.empty()) Pop_Story::PlayAndPayOut(rows.at(Random::Range(0, static_cast<int>(rows.size())))->ID);
     });
-    AddDelegateButton("剧情对话", [] {});
+    AddDelegateButton("剧情对话", [] { Pop_DevStoryChat::Open(); });
     AddDelegateButton("NPC事件", [] { Pop_DevNPCEvent::Open(); });
   }
 };

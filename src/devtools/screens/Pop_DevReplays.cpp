@@ -7,14 +7,18 @@
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "progression/model/StoryChatChooseInfo.h"
+#include "progression/model/TGroupAnswerCfgs.h"
 #include "progression/screens/Pop_QTEMissionGet.h"
 #include "progression/screens/Pop_Story.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
+#include "worldmap/model/RouteUserData.h"
 
 REGISTER(Sol_DevReplayCell)
 REGISTER(Pop_DevNPCEvent)
 REGISTER(Pop_DevQTEMission)
+REGISTER(Sol_DevStoryChatCellTab)
+REGISTER(Pop_DevStoryChat)
 
 namespace {
 
@@ -110,4 +114,70 @@ void Pop_DevQTEMission::Offer(const std::string& missionId) {
                              !mission->ShopArgs.empty();
         if (hasGame) NotBuilt("QTESmallGameStartHelper: the mission's first game, started by the developer panel");
       });
+}
+
+void Sol_DevStoryChatCellTab::Init(const std::string& tag, bool isCurrent, Action<> onTouch) {
+  m_KVTxt_Tag->SetText(tag);
+  m_KVImg_HighLight->SetActive(isCurrent);
+  SetOnClick(m_UIBtn_Tab, onTouch, "SoundEffect_Click");
+}
+
+Ref<Pop_DevStoryChat> Pop_DevStoryChat::Open() { return PopMgr::Instance()->Open<Pop_DevStoryChat>(); }
+
+void Pop_DevStoryChat::Init(const OpenData&) {
+  SetOnClick(m_UIBtn_Close, Bind(this, &Pop_DevStoryChat::Close), "SoundEffect_Click");
+  m_KVTxt_Title->SetText("剧情对话");
+}
+
+void Pop_DevStoryChat::OnOpen(const OpenData& data) {
+  PopBase::OnOpen(data);
+  m_StoryChatCfgDic.clear();
+  for (const auto& row : GameDataMgr::StoryChatCfgs()->GetListCopy()) {
+    for (const std::string& tag : row->Tags) {
+      m_StoryChatCfgDic[tag].push_back(row);
+      if (m_Tag.empty()) m_Tag = tag;
+    }
+  }
+}
+
+void Pop_DevStoryChat::RefreshUI(const OpenData&) {
+  const auto found = m_StoryChatCfgDic.find(m_Tag);
+  const std::vector<Shared<StoryChatCfgsItem>> rows =
+      found == m_StoryChatCfgDic.end() ? std::vector<Shared<StoryChatCfgsItem>>{} : found->second;
+  m_TV_Content->Show<Sol_DevReplayCell>(
+      static_cast<int>(rows.size()), Bind(this, [this, rows](Sol_DevReplayCell& cell, int index) {
+        const auto& row = rows.at(index);
+        const auto role = GameDataMgr::RoleCfgs()->GetConfig(row->SendRoleID);
+        cell.Init(row->ID, "发起人:" + (role ? _ToLanguage(role->NameID) : std::string()),
+                  Bind(this, [this, index] { Play(index); }));
+      }));
+  m_TV_Content->JumpTo(m_TagFocusIndex.contains(m_Tag) ? m_TagFocusIndex.at(m_Tag) : 0);
+  std::vector<std::string> tags;
+  for (const auto& [tag, list] : m_StoryChatCfgDic) tags.push_back(tag);
+  m_TV_Tab->Show<Sol_DevStoryChatCellTab>(static_cast<int>(tags.size()),
+                                          Bind(this, [this, tags](Sol_DevStoryChatCellTab& cell, int index) {
+                                            const std::string tag = tags.at(index);
+                                            cell.Init(tag, tag == m_Tag, Bind(this, [this, tag] {
+                                                        m_Tag = tag;
+                                                        RefreshUI();
+                                                      }));
+                                          }));
+  const auto current = std::find(tags.begin(), tags.end(), m_Tag);
+  m_TV_Tab->JumpTo(current == tags.end() ? 0 : static_cast<int>(current - tags.begin()));
+}
+
+// A bus-tour question needs its question row and a signed route; without either nothing plays.
+void Pop_DevStoryChat::Play(int index) {
+  const auto found = m_StoryChatCfgDic.find(m_Tag);
+  if (found == m_StoryChatCfgDic.end() || index >= static_cast<int>(found->second.size())) return;
+  m_TagFocusIndex[m_Tag] = index;
+  const auto& story = found->second.at(index);
+  if (m_Tag == EnumName(EStoryChatCfgTag::TourGroup)) {
+    Shared<TGroupAnswerCfgsItem> question;
+    for (const auto& row : GameDataMgr::TGroupAnswerCfgs()->GetListCopy())
+      if (!question && row->StoryChatID == story->ID) question = row;
+    if (!question || GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign}).empty()) return;
+    return NotBuilt("Pop_Story_TGroup: the question " + question->ID + " on a random signed route");
+  }
+  Pop_Story::Open(Pop_StoryOpenArd{story->ID})->SetIsShowSkip(false).RefreshUI();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
+
 #include "ui/screens/PopBase.h"
 #include "ui/screens/SolBase.h"
 
 class KVText;
+struct StoryChatCfgsItem;
 class UIButton;
 
 // A row of a replay list: an id, a name and a button that plays it.
@@ -47,5 +50,39 @@ class Pop_DevQTEMission : public PopBase {
   void Offer(const std::string& missionId);
   Ref<UIButton> m_UIBtn_Close;
   Ref<TableView> m_TV_Content;
+  Ref<KVText> m_KVTxt_Title;
+};
+
+// A tab of the story list: one tag of the story chats.
+class Sol_DevStoryChatCellTab : public SolBase {
+  COMPONENT(Sol_DevStoryChatCellTab, SolBase, m_KVTxt_Tag, m_KVImg_HighLight, m_UIBtn_Tab)
+
+ public:
+  void Init(const std::string& tag, bool isCurrent, Action<> onTouch);
+
+ private:
+  Ref<KVText> m_KVTxt_Tag;
+  Ref<Node> m_KVImg_HighLight;
+  Ref<UIButton> m_UIBtn_Tab;
+};
+
+// Plays any story chat, tag by tag. The tag and the last row of each stay for the rest of the run.
+class Pop_DevStoryChat : public PopBase {
+  COMPONENT(Pop_DevStoryChat, PopBase, m_UIBtn_Close, m_TV_Content, m_TV_Tab, m_KVTxt_Title)
+
+ public:
+  static Ref<Pop_DevStoryChat> Open();
+  void Init(const OpenData& data) override;
+  void OnOpen(const OpenData& data) override;
+  void RefreshUI(const OpenData& data = {}) override;
+
+  static inline std::string m_Tag;
+  static inline std::map<std::string, int> m_TagFocusIndex;
+
+ private:
+  void Play(int index);
+  OrderedMap<std::string, std::vector<Shared<StoryChatCfgsItem>>> m_StoryChatCfgDic;
+  Ref<UIButton> m_UIBtn_Close;
+  Ref<TableView> m_TV_Content, m_TV_Tab;
   Ref<KVText> m_KVTxt_Title;
 };
