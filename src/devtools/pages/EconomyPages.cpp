@@ -11,6 +11,7 @@
 #include "data/goods/Purse.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/screens/Pop_DevAddEquip.h"
+#include "devtools/screens/Pop_DevStaff.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
@@ -28,7 +29,7 @@ class DevelopeButtonRegister_Character : public DevelopeButtonRegister {
  public:
   std::string foldRoot() const override { return "角色"; }
   void Init() override {
-    AddDelegateButton("打开店员强制添加界面", [] {});
+    AddDelegateButton("打开店员强制添加界面", [] { Pop_DevAddAssistant::Open(); });
     AddDelegateButton("强制生成网红", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_1"); });
     AddDelegateButton("强制生成黄牛", [] { Visitors()->TrySpawnDebuffSpCus("SpeCus_2"); });
     AddDelegateButton("强制生成赞助", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_3"); });
@@ -37,7 +38,7 @@ class DevelopeButtonRegister_Character : public DevelopeButtonRegister {
     AddDelegateButton("强制生成猎头", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_7"); });
     AddDelegateButton("强制生成五毛党", [] { Visitors()->TrySpawnBuffSpCus("SpeCus_8"); });
     AddDelegateButton("强制生成顾客", [] { Pop_CusMap::Open(Pop_CusMap::DevMode{}); });
-    AddDelegateButton("好感度调试", [] {});
+    AddDelegateButton("好感度调试", [] { Pop_DevAddCusGoodFeelling::Open(); });
   }
 
  private:

@@ -40,10 +40,11 @@ StoryChatChooseConsume FreeConsume(std::string key, std::string icon, std::strin
 
 }  // namespace
 
-void Sol_DevReplayCell::Init(const std::string& id, const std::string& name, Action<> onTouch) {
+void Sol_DevReplayCell::Init(const std::string& id, const std::string& name, Action<> onTouch,
+                             const std::string& caption) {
   m_KVTxt_RouteID->SetText(id);
   m_KVTxt_RouteName->SetText(name);
-  m_KVTxt_AddTxt->SetText("播放");
+  m_KVTxt_AddTxt->SetText(caption);
   SetOnClick(m_UIBtn_Add, onTouch, "SoundEffect_Click");
 }
 

@@ -14,7 +14,7 @@ class Sol_DevReplayCell : public SolBase {
   COMPONENT(Sol_DevReplayCell, SolBase, m_KVTxt_RouteID, m_KVTxt_RouteName, m_KVTxt_AddTxt, m_UIBtn_Add)
 
  public:
-  void Init(const std::string& id, const std::string& name, Action<> onTouch);
+  void Init(const std::string& id, const std::string& name, Action<> onTouch, const std::string& caption = "播放");
 
  private:
   Ref<KVText> m_KVTxt_RouteID, m_KVTxt_RouteName, m_KVTxt_AddTxt;
