@@ -88,6 +88,41 @@ class DevelopeButtonRegister_WordMap : public DevelopeButtonRegister {
     AddDelegateButton("谈判小游戏失败", [] {});
     AddDelegateButton("探索小游戏调试关卡", [] {});
     AddDelegateButton("探索小游戏清除所有云", [] {});
+    // Read when the map next applies its zooms; the map view is not in the game yet to apply them at once.
+    struct Zoom {
+      const char* title;
+      float (GameSettings::*inForce)() const;
+      float GameSettings::*override;
+    };
+    const Zoom zooms[] = {
+        {"默认比例", &GameSettings::wmDefaultScale, &GameSettings::m_DevWMDefaultScale},
+        {"最大比例", &GameSettings::wmMaxScale, &GameSettings::m_DevWMMaxScale},
+        {"最小比例", &GameSettings::wmMinScale, &GameSettings::m_DevWMMinScale},
+        {"显示分店详情比例", &GameSettings::wmTAStoreShowDetailScale, &GameSettings::m_DevWMTAStoreShowDetailScale},
+        {"显示服务商比例", &GameSettings::wmShowServiceScale, &GameSettings::m_DevWMShowServiceScale},
+        {"聚焦服务商比例", &GameSettings::wmFocusServiceScale, &GameSettings::m_DevWMFocusServiceScale},
+        {"聚焦分店比例", &GameSettings::wmFocusTAStoreScale, &GameSettings::m_DevWMFocusTAStoreScale},
+    };
+    const std::string folder = "世界地图比例调整/";
+    for (const Zoom& zoom : zooms) {
+      const std::string title = zoom.title;
+      AddLabel(folder + title, [title, inForce = zoom.inForce] {
+        return fmt::format("{0}:{1}", title, (*GameDataMgr::GameSettings().*inForce)());
+      });
+      AddLabel(folder + "调试" + title, [title, override = zoom.override] {
+        return fmt::format("调试{0}:{1}", title, *GameDataMgr::GameSettings().*override);
+      });
+      AddInput(folder + "设置" + title, [override = zoom.override](const std::string& text) {
+        *GameDataMgr::GameSettings().*override = ToFloat(text, 0);
+      });
+    }
+    AddLabel(folder + "调试开关状态", [] {
+      return std::string("调试开关状态:") + (GameDataMgr::GameSettings()->m_IsDevWMConstrain ? "开" : "关");
+    });
+    AddDelegateButton(folder + "调试开关", [] {
+      const auto settings = GameDataMgr::GameSettings();
+      settings->m_IsDevWMConstrain = !settings->m_IsDevWMConstrain;
+    });
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_WordMap, 110)
