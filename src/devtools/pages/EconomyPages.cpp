@@ -11,6 +11,7 @@
 #include "data/goods/Purse.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/screens/Pop_DevAddEquip.h"
+#include "devtools/screens/Pop_DevAddGoods.h"
 #include "devtools/screens/Pop_DevStaff.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
@@ -52,7 +53,7 @@ class DevelopeButtonRegister_CommonItem : public DevelopeButtonRegister {
  public:
   std::string foldRoot() const override { return "公共资源"; }
   void Init() override {
-    AddDelegateButton("打开道具物品添加界面", [] {});
+    AddDelegateButton("打开道具物品添加界面", [] { Pop_DevAddGoods::Open(); });
     AddLabel("好评增加值", [this] { return fmt::format("好评增加值{0}", m_AddPraise); });
     AddInput("好评增加值", [this](const std::string& text) { m_AddPraise = ToLong(text, 0); });
     AddDelegateButton("增加好评", [this] {
