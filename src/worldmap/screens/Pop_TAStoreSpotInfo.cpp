@@ -81,6 +81,7 @@ void Sol_TAStoreSpotCell::Init(const Ref<Group_TAStoreSpotList>& group, Shared<P
   m_PlaceItem = std::move(place);
   m_RouteData = std::move(route);
   m_RouteCfgsItem = m_RouteData ? GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(m_RouteData->routeId()) : nullptr;
+  SetOnClick(m_UIBtn_Cell, Bind(this, &Sol_TAStoreSpotCell::ReportTap));
   SetOnClick(m_UIBtn_Explore, Bind(this, [this] { m_Group->GoExplore(); }));
   RefreshUI();
 }
