@@ -38,14 +38,17 @@ bool Above(Vector3 scale, Vector3 threshold) { return glm::dot(scale, scale) > g
 
 void SetMultiTouch(bool on) { Pointer::SetPinchEnabled(on); }
 
-// Logs what is wrong with a pin's coordinates; a missing entry reads as 0.
-Vector3 PinPosition(const std::vector<std::string>& coord, const std::string& id, const char* what) {
-  if (coord.empty()) {
-    Log::e(kTag, "ID:" + id + " 的" + what + "坐标未配置");
-    return {};
-  }
-  if (coord.size() == 1) {
-    Log::e(kTag, "ID:" + id + " 的" + what + "坐标配置格式不正确");
+struct CoordErrors {
+  const char* missing;
+  const char* malformed;
+};
+constexpr CoordErrors kStoreCoordErrors{" 的分店坐标未配置", " 的分店坐标配置格式不正确"};
+constexpr CoordErrors kServiceCoordErrors{" 的服务商坐标未配置", " 的服务商坐标配置格式不正确"};
+
+// Logs what is wrong with a pin's coordinates, and puts such a pin at the origin. A text that is no number reads as 0.
+Vector3 PinPosition(const std::vector<std::string>& coord, const std::string& id, const CoordErrors& errors) {
+  if (coord.size() < 2) {
+    Log::e(kTag, "ID:" + id + (coord.empty() ? errors.missing : errors.malformed));
     return {};
   }
   return Vector3(MapCoordToPoint(coord), 0);
@@ -140,7 +143,7 @@ void Slot_ViewWordMap_Map::SpawnTAStoreNode() {
     const std::string nextId = i + 1 < rows.size() ? rows[i + 1]->ID : "";
     const Ref<Node> made = m_TAStorePointPre.Instantiate(m_TAStorePointContent);
     made->SetActive(true);
-    made->SetLocalPosition(PinPosition(area->Coord, area->ID, "分店"));
+    made->SetLocalPosition(PinPosition(area->Coord, area->ID, kStoreCoordErrors));
     const Ref<TAStorePoint> pin = made->GetComponent<TAStorePoint>();
     m_TAStorePointD[area->ID] = pin;
     pin->Init(this, area, lastId, nextId);
@@ -153,7 +156,7 @@ void Slot_ViewWordMap_Map::SpawnServiceNode() {
     if (m_SpotServicePointD.contains(row->ID)) continue;
     const Ref<Node> made = m_SpotServicePointPre.Instantiate(m_SpotServicePointContent);
     made->SetActive(true);
-    made->SetLocalPosition(PinPosition(row->Coord, row->ID, "服务商"));
+    made->SetLocalPosition(PinPosition(row->Coord, row->ID, kServiceCoordErrors));
     const Ref<SpotServicePoint> pin = made->GetComponent<SpotServicePoint>();
     m_SpotServicePointD[row->ID] = pin;
     pin->Init(this, row);
