@@ -24,6 +24,7 @@
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "ui/screens/WindowMgr.h"
+#include "worldmap/scene/WorldMapScene.h"
 
 namespace {
 
@@ -88,11 +89,12 @@ class DevelopeButtonRegister_WordMap : public DevelopeButtonRegister {
     AddDelegateButton("谈判小游戏失败", [] {});
     AddDelegateButton("探索小游戏调试关卡", [] {});
     AddDelegateButton("探索小游戏清除所有云", [] {});
-    // Read when the map next applies its zooms; the map view is not in the game yet to apply them at once.
+    // Read when the map next applies its zooms; the two focus zooms apply at once while the map is open.
     struct Zoom {
       const char* title;
       float (GameSettings::*inForce)() const;
       float GameSettings::*override;
+      bool reapply = false;
     };
     const Zoom zooms[] = {
         {"默认比例", &GameSettings::wmDefaultScale, &GameSettings::m_DevWMDefaultScale},
@@ -100,8 +102,8 @@ class DevelopeButtonRegister_WordMap : public DevelopeButtonRegister {
         {"最小比例", &GameSettings::wmMinScale, &GameSettings::m_DevWMMinScale},
         {"显示分店详情比例", &GameSettings::wmTAStoreShowDetailScale, &GameSettings::m_DevWMTAStoreShowDetailScale},
         {"显示服务商比例", &GameSettings::wmShowServiceScale, &GameSettings::m_DevWMShowServiceScale},
-        {"聚焦服务商比例", &GameSettings::wmFocusServiceScale, &GameSettings::m_DevWMFocusServiceScale},
-        {"聚焦分店比例", &GameSettings::wmFocusTAStoreScale, &GameSettings::m_DevWMFocusTAStoreScale},
+        {"聚焦服务商比例", &GameSettings::wmFocusServiceScale, &GameSettings::m_DevWMFocusServiceScale, true},
+        {"聚焦分店比例", &GameSettings::wmFocusTAStoreScale, &GameSettings::m_DevWMFocusTAStoreScale, true},
     };
     const std::string folder = "世界地图比例调整/";
     for (const Zoom& zoom : zooms) {
@@ -112,8 +114,11 @@ class DevelopeButtonRegister_WordMap : public DevelopeButtonRegister {
       AddLabel(folder + "调试" + title, [title, override = zoom.override] {
         return fmt::format("调试{0}:{1}", title, *GameDataMgr::GameSettings().*override);
       });
-      AddInput(folder + "设置" + title, [override = zoom.override](const std::string& text) {
+      AddInput(folder + "设置" + title, [override = zoom.override, reapply = zoom.reapply](const std::string& text) {
         *GameDataMgr::GameSettings().*override = ToFloat(text, 0);
+        if (!reapply) return;
+        for (const Ref<Slot_ViewWordMap_Map>& map : Node::SceneRoot().GetComponentsInChildren<Slot_ViewWordMap_Map>())
+          if (map->slotType() == ESlotViewWordMap::Map) map->SetWordMapScaleConstrain();
       });
     }
     AddLabel(folder + "调试开关状态", [] {
