@@ -48,6 +48,8 @@ void Sol_DevReplayCell::Init(const std::string& id, const std::string& name, Act
   SetOnClick(m_UIBtn_Add, onTouch, "SoundEffect_Click");
 }
 
+void Sol_DevReplayCell::NameIsId() { m_KVTxt_RouteName->node()->SetName("RawId"); }
+
 Ref<Pop_DevNPCEvent> Pop_DevNPCEvent::Open() { return PopMgr::Instance()->Open<Pop_DevNPCEvent>(); }
 
 void Pop_DevNPCEvent::Init(const OpenData&) {
@@ -61,6 +63,7 @@ void Pop_DevNPCEvent::RefreshUI(const OpenData&) {
       static_cast<int>(rows.size()), Bind(this, [this, rows](Sol_DevReplayCell& cell, int index) {
         const auto& row = rows.at(index);
         cell.Init(row->ID, row->StoryChatID, Bind(this, [this, id = row->ID] { Play(id); }));
+        cell.NameIsId();
       }));
 }
 

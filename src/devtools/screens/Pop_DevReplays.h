@@ -15,6 +15,8 @@ class Sol_DevReplayCell : public SolBase {
 
  public:
   void Init(const std::string& id, const std::string& name, Action<> onTouch, const std::string& caption = "播放");
+  // The name shown is a table id too.
+  void NameIsId();
 
  private:
   Ref<KVText> m_KVTxt_RouteID, m_KVTxt_RouteName, m_KVTxt_AddTxt;

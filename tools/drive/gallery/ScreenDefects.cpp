@@ -101,7 +101,10 @@ class Inspection {
     static const std::regex kKeyOrPlaceholder(R"([A-Za-z]\w*_[A-Za-z0-9]|\{\d\}|\[PlayerName\]|<[sS]prite)");
     const std::string shown = text.PlainText();
     if (shown.empty() || !m_Probe.IsVisible(text.node())) return;
-    if (std::regex_search(shown, kKeyOrPlaceholder)) Report(text, "shows a bare key or placeholder: " + shown);
+    // Developer lists name their table rows by id on purpose; those texts are called "RawId".
+    const bool isRawId = text.node()->Name() == "RawId";
+    if (!isRawId && std::regex_search(shown, kKeyOrPlaceholder))
+      Report(text, "shows a bare key or placeholder: " + shown);
     if (!text.MissingGlyphs().empty()) Report(text, "has no glyph for " + text.MissingGlyphs());
     if (text.Overflows()) Report(text, "overflows with: " + shown);
     if (IsOffScreen(text)) Report(text, "reaches off the screen with: " + shown);
