@@ -11,16 +11,23 @@ namespace Benchmark {
 
 void Logic100(Driver& driver, bool quick);
 void Logic400(Driver& driver, bool quick);
+void Logic1600(Driver& driver, bool quick);
+// At 540 x 960, and at twice that as on a high-density screen; presented when there is a display.
 void Draw(Driver& driver, bool quick);
+void DrawHighDensity(Driver& driver, bool quick);
 void Popups(Driver& driver, bool quick);
 // Leaves the save that Start loads.
 void Memory(Driver& driver, bool quick);
 void Start(Driver& driver, bool quick);
+// The real program in a window, left alone on the save that `memory` left.
+void Idle(Driver& driver, bool quick);
 
 // The processor time of this process so far. Unlike the wall clock, it leaves out what else the machine is doing.
 double CpuMilliseconds();
 double MillisecondsOf(const std::function<void()>& work);
 void Report(std::string_view name, double value);
+// With what the bare loop took for the same work, and the ratio.
+void Report(std::string_view name, double value, double bare);
 
 // One frame, as a window of 540 x 960 pixels would draw it.
 void DrawFrame();

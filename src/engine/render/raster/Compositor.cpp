@@ -127,7 +127,25 @@ class Edge {
   int64_t m_X, m_Y, m_Dx, m_Dy;
 };
 
+const Bitmap* g_RecordedTarget = nullptr;
+std::vector<Compositor::BlendCopy>* g_Recording = nullptr;
+
 }  // namespace
+
+void Compositor::RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into) {
+  g_RecordedTarget = into ? target : nullptr;
+  g_Recording = into;
+}
+
+// The same blend onto a transparent picture of the box, shifted so that the box starts at its corner.
+void Compositor::Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend) {
+  if (&m_Target != g_RecordedTarget || box.IsEmpty()) return;
+  BlendCopy copy{Bitmap(box.right - box.left, box.bottom - box.top), box.left, box.top};
+  Compositor alone(copy.pixels);
+  blend(alone, Vector2(-box.left, -box.top));
+  copy.pixels.FindInk();
+  g_Recording->push_back(std::move(copy));
+}
 
 PixelRect Compositor::BoundsOf(Vector2 size, const Affine& toTarget) {
   return Enclosing({toTarget.origin, toTarget.Apply({size.x, 0}), toTarget.Apply({0, size.y}), toTarget.Apply(size)});
@@ -136,6 +154,7 @@ PixelRect Compositor::BoundsOf(Vector2 size, const Affine& toTarget) {
 void Compositor::Fill(const PixelRect& area, Pixel color) {
   const PixelRect box = area.Intersection(m_Clip);
   if (box.IsEmpty()) return;
+  Record(box, [&](Compositor& alone, Vector2) { alone.Fill(alone.m_Target.Bounds(), color); });
   m_Row.assign(box.right - box.left, color);
   for (int y = box.top; y < box.bottom; ++y) {
     BlendRow(m_Target.Row(y) + box.left, m_Row.data(), box.right - box.left, kWhitePixel);
@@ -146,6 +165,7 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
   const PixelRect ink = source.Ink();
   const PixelRect box = m_Clip.Intersection({left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
   if (box.IsEmpty()) return;
+  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint); });
   for (int y = box.top; y < box.bottom; ++y) {
     BlendRow(m_Target.Row(y) + box.left, source.Row(y - top) + (box.left - left), box.right - box.left, tint);
   }
@@ -157,6 +177,7 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
   const PixelRect box = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget).Intersection(m_Clip);
   if (box.IsEmpty()) return;
+  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
   const Affine toSource = toTarget.Inverse();
   const Vector2 step = toSource.xAxis;
   m_Row.resize(box.right - box.left);
