@@ -99,7 +99,7 @@ int RunBench(const DriveOptions& options) {
   if (!options.verbose) SetPrintedLogLevel(LogLevel::Error);
   std::optional<VirtualDisplay> display;
   if (entry->name.starts_with("draw") || entry->name == "idle") {
-    if (!std::getenv("DISPLAY")) display.emplace();
+    if (!Benchmark::HasDisplay()) display.emplace();
   }
   Driver driver;
   driver.StartHost(options);
@@ -129,6 +129,11 @@ void Benchmark::Report(std::string_view name, double value) { fmt::print("{} {:.
 
 void Benchmark::Report(std::string_view name, double value, double bare) {
   fmt::print("{} {:.3f} bare {:.3f} ratio {:.1f}\n", name, value, bare, bare > 0 ? value / bare : 0);
+}
+
+bool Benchmark::HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
 }
 
 void Benchmark::DrawFrame() {

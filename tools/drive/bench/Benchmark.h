@@ -29,6 +29,9 @@ void Report(std::string_view name, double value);
 // With what the bare loop took for the same work, and the ratio.
 void Report(std::string_view name, double value, double bare);
 
+// Whether a window can be opened.
+bool HasDisplay();
+
 // One frame, as a window of 540 x 960 pixels would draw it.
 void DrawFrame();
 

@@ -95,7 +95,7 @@ void ReportLogic(Driver& driver, int characters, bool quick) {
 void ReportDrawing(Driver& driver, bool quick, int width, int height, const std::string& suffix) {
   Crowd crowd(driver, 100, quick);
   std::optional<Window> window;
-  if (std::getenv("DISPLAY")) window.emplace("Sunny Trails", width, height);
+  if (Benchmark::HasDisplay()) window.emplace("Sunny Trails", width, height);
   Bitmap picture(width, height);
   if (window) {
     const PixelRect area = window->Area();

@@ -98,7 +98,7 @@ void Benchmark::Start(Driver& driver, bool) {
 
 // The window shows the title, where nothing moves but what the title itself animates.
 void Benchmark::Idle(Driver&, bool quick) {
-  if (!std::getenv("DISPLAY")) {
+  if (!Benchmark::HasDisplay()) {
     LogWarning("No display: a window left alone cannot be measured.");
     return;
   }
