@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int kWarmUpFrames = 30 * 60, kLogicFrames = 120 * 60, kDrawnFrames = 10 * 60, kQuickFrames = 5;
-constexpr int kFirstFrames = 10;  // Those of a scene that has not been drawn before.
+constexpr size_t kFramesToFill = 100;  // For the crowd to come in full from empty.
+constexpr int kFirstFrames = 10;       // Those of a scene that has not been drawn before.
 constexpr int kBareFrames = 600;
 constexpr int kNormalWidth = 540, kNormalHeight = 960;
 
@@ -56,17 +57,24 @@ class Crowd {
            GameFactoryMgr::AssistantFactory->allAssistantGroupD.size();
   }
 
+  // A few at a time, as people arrive in the game: a crowd made in one frame would also leave in one, and every such
+  // frame would then cost as much as making and dropping half the crowd.
   void TopUp() {
     const auto& customers = GameFactoryMgr::CustomerFactory;
-    for (size_t count = Count(); count < m_Size; ++count) {
+    size_t inHall = customers->GetTargetViewCus(EGameView::View_Hall).size();
+    const size_t count = Count(), arrivals = std::min(m_Size - std::min(count, m_Size), ArrivalsPerFrame());
+    for (size_t i = 0; i < arrivals; ++i) {
       const std::string id = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus()->ID;
-      if (customers->GetTargetViewCus(EGameView::View_Hall).size() < m_Size / 2) {
+      if (inHall < m_Size / 2) {
         customers->SpawnTravelCus_Hall(id, {}, ECusSource::None, true);
+        ++inHall;
       } else {
         customers->SpawnWanderCus_Main(id, {}, ECusSource::None, true);
       }
     }
   }
+
+  size_t ArrivalsPerFrame() const { return std::max<size_t>(1, m_Size / kFramesToFill); }
 
   size_t m_Size;
 };
