@@ -46,6 +46,7 @@ bool Suits(Value field, Kind kind) {
 
 bool IsOffset(Kind kind) { return kind == Kind::X || kind == Kind::Y || kind == Kind::Rotation; }
 bool IsFactor(Kind kind) { return kind == Kind::ScaleX || kind == Kind::ScaleY; }
+bool IsLook(Kind kind) { return kind != Kind::Active && kind != Kind::Field; }
 
 }  // namespace
 
@@ -96,10 +97,10 @@ void Poser::Begin(const AnimatorState& state) {
   }
 }
 
-void Poser::Show(const AnimatorState& state, double seconds) {
+void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
   for (const AnimationCurve& curve : state.curves) {
     Binding& binding = m_Bindings[curve.property];
-    if (!binding.target) continue;
+    if (!binding.target || (!looks && IsLook(binding.kind))) continue;
     // A clip that has yet to start shows its first pose, unless an earlier one has the same property.
     const bool waits =
         seconds < curve.delay && &*std::ranges::find(state.curves, curve.property, &AnimationCurve::property) != &curve;

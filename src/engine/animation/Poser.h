@@ -13,7 +13,8 @@ class Poser {
   std::string FindMistake();
   // Binds the state's tracks, and lets whatever it does not animate return to rest.
   void Begin(const AnimatorState& state);
-  void Show(const AnimatorState& state, double seconds);
+  // Without `looks`, only what the game can tell apart: activity and other fields, not place, size, colour or sprite.
+  void Show(const AnimatorState& state, double seconds, bool looks = true);
   // Leaves activity to the next Begin, since this is called while nodes are being deactivated.
   void Rest();
 

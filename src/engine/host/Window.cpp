@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/Host.h"
+#include "engine/host/DesktopEvents.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -94,11 +95,13 @@ PixelRect Window::Area() const {
 
 void Window::DrawScene() {
   const PixelRect area = Area();
+  bool stale = TakeWindowExposure();
   if (area.right - area.left != m_Picture.Width() || area.bottom - area.top != m_Picture.Height()) {
     m_Picture = Bitmap(area.right - area.left, area.bottom - area.top);
+    stale = true;
   }
-  Renderer::Draw(m_Picture, Renderer::Purpose::Moving);
-  Present(m_Picture);
+  // Where nothing has changed, the display keeps what it shows.
+  if (Renderer::Draw(m_Picture, Renderer::Purpose::Moving) || stale) Present(m_Picture);
 }
 
 void Window::Present(const Bitmap& picture) {

@@ -33,6 +33,8 @@ class Painter {
   };
 
   explicit Painter(Bitmap& target) : m_Compositor(target) {}
+  // Draws nothing, but sums up in `fingerprint` what it would draw, so that a frame can be told from the last.
+  Painter(Bitmap& target, uint64_t& fingerprint) : m_Compositor(target), m_Fingerprint(&fingerprint) {}
 
   void Place(const Placement& placement);
 
@@ -47,6 +49,11 @@ class Painter {
   bool IsInView(Vector2 size, const Affine& toPixels) const;
   Pixel Tint(Color color) const;
 
+  // True while only summing up.
+  template <class... Parts>
+  bool Noted(const Parts&... parts);
+
   Compositor m_Compositor;
   Placement m_Placement;
+  uint64_t* m_Fingerprint = nullptr;
 };

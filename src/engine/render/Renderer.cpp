@@ -16,38 +16,77 @@ PixelRect ToPixels(const Rect& box) {
   return {NearestPixel(box.min.x), NearestPixel(box.min.y), NearestPixel(box.max.x), NearestPixel(box.max.y)};
 }
 
+// What a target was last drawn with.
+struct LastPicture {
+  const Bitmap* target = nullptr;
+  int width = 0, height = 0;
+  Pixel background = 0;
+  uint64_t fingerprint = 0;
+  bool operator==(const LastPicture&) const = default;
+};
+
+LastPicture s_Last;
+
 }  // namespace
 
-void Renderer::Draw(Bitmap& target, Purpose purpose) {
+bool Renderer::Draw(Bitmap& target, Purpose purpose) {
   const Ref<Camera> camera = Camera::Main();
-  target.Fill(ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1)));
+  const Pixel background = ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1));
 
   // One scale for both axes, though the target's shape is rounded to whole pixels.
   const float pixelsPerUnit = std::max(target.Width() / Host::kScreenWidth, target.Height() / Host::kScreenHeight);
   const Affine screenToPixels = Affine::From(Vector2(0, target.Height()), 0, {pixelsPerUnit, -pixelsPerUnit});
   const Affine worldToPixels = screenToPixels * Camera::ScreenToWorldTransform().Inverse();
 
-  Painter painter(target);
-  const DrawOrder order;
-  for (const DrawOrder::Entry& entry : order.Entries()) {
-    Drawable* drawable = entry.drawable;
-    if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
-    const Affine toPixels =
-        worldToPixels * entry.node->LocalToWorld() * Scaling(Vector2(1 / drawable->UnitsPerLocalUnit()));
-    if (!IsInvertible(toPixels)) continue;
+  struct Placed {
+    Drawable* drawable;
+    Painter::Placement placement;
+  };
+  static std::vector<Placed> placed;
+  placed.clear();
+  {
+    const DrawOrder order;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+      Drawable* drawable = entry.drawable;
+      if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
+      const Affine toPixels =
+          worldToPixels * entry.node->LocalToWorld() * Scaling(Vector2(1 / drawable->UnitsPerLocalUnit()));
+      if (!IsInvertible(toPixels)) continue;
 
-    bool resizing = false;
-    if (purpose == Purpose::Moving) {
-      const Vector2 scale = ScaleOf(toPixels);
-      const Vector2 last = std::exchange(drawable->m_LastDrawnScale, scale);
-      resizing = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+      bool resizing = false;
+      if (purpose == Purpose::Moving) {
+        const Vector2 scale = ScaleOf(toPixels);
+        const Vector2 last = std::exchange(drawable->m_LastDrawnScale, scale);
+        resizing = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+      }
+      placed.push_back({drawable, {toPixels, ToPixels(worldToPixels.Bounds(entry.clip)), entry.alpha, resizing}});
     }
-    painter.Place({toPixels, ToPixels(worldToPixels.Bounds(entry.clip)), entry.alpha, resizing});
-    Guarded("drawing", [&] { drawable->Draw(painter); });
   }
 
-  if (camera && camera->speedEffect > 0) DrawSpeedEffect(target, camera->speedEffect);
+  // A moving picture that would come out as the last one of this target is left as it is.
+  const bool streaks = camera && camera->speedEffect > 0;
+  if (purpose == Purpose::Moving && !streaks) {
+    uint64_t fingerprint = 0xcbf29ce484222325;
+    Painter noting(target, fingerprint);
+    for (const Placed& item : placed) {
+      noting.Place(item.placement);
+      Guarded("drawing", [&] { item.drawable->Draw(noting); });
+    }
+    const LastPicture picture{&target, target.Width(), target.Height(), background, fingerprint};
+    if (std::exchange(s_Last, picture) == picture) return false;
+  } else if (s_Last.target == &target) {
+    s_Last = {};
+  }
+
+  target.Fill(background);
+  Painter painter(target);
+  for (const Placed& item : placed) {
+    painter.Place(item.placement);
+    Guarded("drawing", [&] { item.drawable->Draw(painter); });
+  }
+  if (streaks) DrawSpeedEffect(target, camera->speedEffect);
   RasterCache::Shared().EndFrame();
+  return true;
 }
 
 Bitmap Renderer::Capture(float scale) {

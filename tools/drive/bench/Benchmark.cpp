@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr const char* kLargeDisplay = "1200x2000x24";  // Room for a window of twice 540 x 960.
 
 struct Entry {
   std::string name;
@@ -33,47 +34,6 @@ const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic10
                                      {"start", &Benchmark::Start, "played"},
                                      {"idle", &Benchmark::Idle, "played"}};
 
-// A display of our own, large enough for a window at twice 540 x 960, so that presenting and a window left alone can
-// be measured the same way everywhere. Without Xvfb there is none, and the benchmarks say so.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int ends[2];
-    if (pipe(ends) != 0) return;
-    m_Server = fork();
-    if (m_Server == 0) {
-      close(ends[0]);
-      const int quiet = open("/dev/null", O_WRONLY);
-      dup2(quiet, STDERR_FILENO);
-      const std::string fd = std::to_string(ends[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1200x2000x24", "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(ends[1]);
-    std::string number;
-    char c = 0;
-    while (m_Server > 0 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ends[0]);
-    if (number.empty()) {
-      LogWarning("There is no Xvfb: drawing is measured without presenting.");
-      return;
-    }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-  }
-  ~VirtualDisplay() {
-    if (m_Server <= 0) return;
-    kill(m_Server, SIGTERM);
-    waitpid(m_Server, nullptr, 0);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
- private:
-  pid_t m_Server = -1;
-};
-
 // A new program rather than a copy of this one, so that loading it counts towards the start.
 void RunInNewProgram(const Entry& entry, const DriveOptions& options) {
   const std::string data = options.host.dataDir / entry.dataFolder, seed = std::to_string(*options.host.seed);
@@ -89,7 +49,7 @@ int RunBench(const DriveOptions& options) {
   const std::string& length = options.extras.at("--length");
   if (length != "full" && length != "quick") throw DriveFailure("--length is full or quick");
   if (options.operands.empty()) {
-    const VirtualDisplay display;
+    const Benchmark::VirtualDisplay display(kLargeDisplay);
     for (const Entry& entry : kBenchmarks) RunInNewProgram(entry, options);
     return 0;
   }
@@ -97,9 +57,9 @@ int RunBench(const DriveOptions& options) {
   const auto entry = std::ranges::find(kBenchmarks, options.operands.front(), &Entry::name);
   if (entry == kBenchmarks.end()) throw DriveFailure("there is no benchmark " + options.operands.front());
   if (!options.verbose) SetPrintedLogLevel(LogLevel::Error);
-  std::optional<VirtualDisplay> display;
-  if (entry->name.starts_with("draw") || entry->name == "idle") {
-    if (!Benchmark::HasDisplay()) display.emplace();
+  std::optional<Benchmark::VirtualDisplay> display;
+  if (entry->name.starts_with("draw")) {
+    if (!Benchmark::HasDisplay()) display.emplace(kLargeDisplay);
   }
   Driver driver;
   driver.StartHost(options);
@@ -129,6 +89,38 @@ void Benchmark::Report(std::string_view name, double value) { fmt::print("{} {:.
 
 void Benchmark::Report(std::string_view name, double value, double bare) {
   fmt::print("{} {:.3f} bare {:.3f} ratio {:.1f}\n", name, value, bare, bare > 0 ? value / bare : 0);
+}
+
+Benchmark::VirtualDisplay::VirtualDisplay(const char* size) {
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  m_Server = fork();
+  if (m_Server == 0) {
+    close(ends[0]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    const std::string fd = std::to_string(ends[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size, "-nolisten", "tcp", nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  std::string number;
+  char c = 0;
+  while (m_Server > 0 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ends[0]);
+  if (number.empty()) {
+    LogWarning("There is no Xvfb: drawing is measured without presenting.");
+    return;
+  }
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+Benchmark::VirtualDisplay::~VirtualDisplay() {
+  if (m_Server <= 0) return;
+  kill(m_Server, SIGTERM);
+  waitpid(m_Server, nullptr, 0);
 }
 
 bool Benchmark::HasDisplay() {

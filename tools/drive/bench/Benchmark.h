@@ -29,6 +29,20 @@ void Report(std::string_view name, double value);
 // With what the bare loop took for the same work, and the ratio.
 void Report(std::string_view name, double value, double bare);
 
+// A display of our own, as DISPLAY for this process and its children, so that presenting and a window left alone are
+// measured the same way everywhere. Without Xvfb there is none, and the benchmarks say so.
+class VirtualDisplay {
+ public:
+  // As Xvfb takes it: "1200x2000x24".
+  explicit VirtualDisplay(const char* size);
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+ private:
+  int m_Server = -1;
+};
+
 // Whether a window can be opened.
 bool HasDisplay();
 

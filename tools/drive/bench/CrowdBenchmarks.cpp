@@ -126,9 +126,11 @@ void ReportDrawing(Driver& driver, bool quick, int width, int height, const std:
   std::vector<double> whole(drawn.size());
   for (size_t i = 0; i < whole.size(); ++i) whole[i] = drawn[i] + presented[i];
 
+  // On a picture of its own, which the renderer cannot have drawn the same before.
   std::vector<Compositor::BlendCopy> blends;
-  Compositor::RecordBlends(&picture, &blends);
-  Renderer::Draw(picture, Renderer::Purpose::Moving);
+  Bitmap recorded(picture.Width(), picture.Height());
+  Compositor::RecordBlends(&recorded, &blends);
+  Renderer::Draw(recorded, Renderer::Purpose::Moving);
   Compositor::RecordBlends(nullptr, nullptr);
   const BareLoop::Times bare =
       BareLoop::Draw(blends, picture, window ? &*window : nullptr, quick ? kQuickFrames : kBareFrames);

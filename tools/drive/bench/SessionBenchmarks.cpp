@@ -14,6 +14,7 @@
 #include "app/GameMgr.h"
 #include "drive/AdvancedGame.h"
 #include "drive/NewGame.h"
+#include "drive/TempFolder.h"
 #include "drive/bench/Benchmark.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
@@ -96,14 +97,12 @@ void Benchmark::Start(Driver& driver, bool) {
   Report("start_ms", CpuMilliseconds());
 }
 
-// The window shows the title, where nothing moves but what the title itself animates.
-void Benchmark::Idle(Driver&, bool quick) {
-  if (!Benchmark::HasDisplay()) {
-    LogWarning("No display: a window left alone cannot be measured.");
-    return;
-  }
+namespace {
+
+// The processor share of the real program in a window that nobody touches, after it has started.
+double IdleShare(const std::filesystem::path& data, bool quick) {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "sunny-trails";
-  const std::string data = Host::DataDir(), seed = std::to_string(Host::Options().seed.value_or(1));
+  const std::string seed = std::to_string(Host::Options().seed.value_or(1));
   std::fflush(nullptr);
   const pid_t game = fork();
   if (game == 0) {
@@ -125,5 +124,20 @@ void Benchmark::Idle(Driver&, bool quick) {
   int status = 0;
   waitpid(game, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw DriveFailure("the game in a window ended badly");
-  Report("idle_cpu_pct", 100 * (used - before) / seconds);
+  return 100 * (used - before) / seconds;
+}
+
+}  // namespace
+
+// On a display of its own, as large as a common desktop. On a new data folder the window shows the question of consent,
+// where nothing moves; on the save that `memory` left, the title, where people walk and a plane flies.
+void Benchmark::Idle(Driver&, bool quick) {
+  const VirtualDisplay display("1920x1080x24");  // A common desktop, whose window is 547 x 972.
+  if (!Benchmark::HasDisplay()) {
+    LogWarning("No display: a window left alone cannot be measured.");
+    return;
+  }
+  const TempFolder fresh;
+  Report("idle_cpu_pct", IdleShare(fresh.Path(), quick));
+  Report("idle_cpu_pct_moving", IdleShare(Host::DataDir(), quick));
 }
