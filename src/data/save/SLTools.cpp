@@ -96,14 +96,14 @@ void SLTools::SetPersistentDataPath(const std::string& folder) {
 
 std::string SLTools::SaveFilePath(const std::string& fileName) { return persistentDataPath() + "//" + fileName; }
 
-bool SLTools::SaveStrs(const SaveTexts& texts) {
+bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
   const std::lock_guard guard(g_WriteLock);
   StoredTexts stored;
   std::vector<std::pair<std::string, std::string>> written;
   for (const auto& [fileName, text] : texts) {
     if (text.empty()) continue;
     const auto last = g_Written.find(fileName);
-    if (last != g_Written.end() && last->second == text) continue;
+    if (skipUnchanged && last != g_Written.end() && last->second == text) continue;
     if (std::string form = ToStoredForm(fileName, text); !form.empty()) {
       stored.emplace_back(fileName, std::move(form));
       written.emplace_back(fileName, text);

@@ -77,7 +77,27 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, Pixel* out, in
   const unsigned width = source.Width(), height = source.Height();
   const Pixel* pixels = source.Row(0);
   int64_t u = fixed(start.x), v = fixed(start.y);
-  for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
+  int i = 0;
+  // Along an upright row the two source rows stay the same, so only the columns need checking.
+  if (const int y = static_cast<int>(v >> kFixedShift); stepV == 0 && static_cast<unsigned>(y) < height - 1) {
+    const Pixel* upperRow = pixels + y * width;
+    const Pixel* lowerRow = upperRow + width;
+    const auto down = static_cast<uint16_t>(v >> 8 & 0xff);
+    for (; i < count; ++i, u += stepU) {
+      const int x = static_cast<int>(u >> kFixedShift);
+      uint64_t upper, lower;
+      if (static_cast<unsigned>(x) < width - 1) {
+        std::memcpy(&upper, upperRow + x, sizeof upper);
+        std::memcpy(&lower, lowerRow + x, sizeof lower);
+      } else {
+        upper = PairAtEdge(source, x, y);
+        lower = PairAtEdge(source, x, y + 1);
+      }
+      out[i] = Bilinear(upper, lower, u >> 8 & 0xff, down);
+    }
+    return;
+  }
+  for (; i < count; ++i, u += stepU, v += stepV) {
     const int x = static_cast<int>(u >> kFixedShift), y = static_cast<int>(v >> kFixedShift);
     uint64_t upper, lower;
     if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
@@ -126,6 +146,15 @@ class Edge {
 
   int64_t m_X, m_Y, m_Dx, m_Dy;
 };
+
+// Moves by whole pixels, mirrored or not, leave nothing to filter: each source pixel lands on one target pixel.
+bool IsWholePixelMove(const Affine& transform) {
+  constexpr float kExact = 1e-4f;
+  const auto whole = [&](float value) { return std::abs(value - std::round(value)) < kExact; };
+  return std::abs(std::abs(transform.xAxis.x) - 1) < kExact && std::abs(std::abs(transform.yAxis.y) - 1) < kExact &&
+         std::abs(transform.xAxis.y) < kExact && std::abs(transform.yAxis.x) < kExact && whole(transform.origin.x) &&
+         whole(transform.origin.y);
+}
 
 const Bitmap* g_RecordedTarget = nullptr;
 std::vector<Compositor::BlendCopy>* g_Recording = nullptr;
@@ -178,6 +207,7 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   const PixelRect box = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget).Intersection(m_Clip);
   if (box.IsEmpty()) return;
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
+  if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);
   const Affine toSource = toTarget.Inverse();
   const Vector2 step = toSource.xAxis;
   m_Row.resize(box.right - box.left);
@@ -190,6 +220,24 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
     const int count = static_cast<int>(last - first);
     SampleRow(source, start + step * first, step, m_Row.data(), count);
     BlendRow(m_Target.Row(y) + box.left + static_cast<int>(first), m_Row.data(), count, tint);
+  }
+}
+
+// `box` lies within the moved source.
+void Compositor::CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint) {
+  const bool flipX = toTarget.xAxis.x < 0, flipY = toTarget.yAxis.y < 0;
+  const int originX = static_cast<int>(std::round(toTarget.origin.x));
+  const int originY = static_cast<int>(std::round(toTarget.origin.y));
+  const int count = box.right - box.left;
+  m_Row.resize(count);
+  for (int y = box.top; y < box.bottom; ++y) {
+    const Pixel* row = source.Row(flipY ? originY - 1 - y : y - originY);
+    if (!flipX) {
+      BlendRow(m_Target.Row(y) + box.left, row + (box.left - originX), count, tint);
+      continue;
+    }
+    for (int i = 0; i < count; ++i) m_Row[i] = row[originX - 1 - (box.left + i)];
+    BlendRow(m_Target.Row(y) + box.left, m_Row.data(), count, tint);
   }
 }
 

@@ -46,6 +46,7 @@ class Compositor {
   static void RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into);
 
  private:
+  void CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint);
   void Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend);
 
   Bitmap& m_Target;
