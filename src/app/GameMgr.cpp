@@ -138,7 +138,7 @@ void StartRules() {
 void OnGameRevealed() {
   if (!GameDataMgr::Instance()->IsInitUserData) return;  // A restart came in between.
   AssetBundleMgr::Instance()->Unload(ABNames::lancher, true);
-  if (IsFirstTutorialComplete()) GameObserverMgr::Instance()->OnlineObserver->CaluteOfflineSignCus();
+  if (IsFirstTutorialComplete()) GameObserverMgr::Instance()->Get<OnlineObserver>()->CaluteOfflineSignCus();
 }
 
 // The first tutorial begins in the hall.
@@ -302,7 +302,7 @@ Routine GameMgr::StartGame() {
   MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
   UITransitions::Instance()->Hide(&OnGameRevealed);
   co_await IGuideIfNeed();
-  GameObserverMgr::Instance()->StoryChatObserver->CheckHaveMainSpotStory();
+  GameObserverMgr::Instance()->Get<StoryChatObserver>()->CheckHaveMainSpotStory();
 }
 
 Routine GameMgr::LoadGameScene() {

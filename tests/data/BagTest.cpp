@@ -2,8 +2,10 @@
 
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
+#include "data/DataEvents.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "data/player/TempUserData.h"
 #include "data/souvenirs/SouvenirUserData.h"
 #include "support/GameDataTest.h"
@@ -78,6 +80,8 @@ TEST_F(BagTest, APriceIsPaidWholeOrNotAtAll) {
   EXPECT_FALSE(Record()->ReleaseItem({{"stone", 6}, {"crate", 1}, {"stone", 6}}, shortId, shortfall));
   EXPECT_EQ(shortId, "stone");
   EXPECT_EQ(shortfall, 2);
+  const PayResult refused = Purse::Pay({{"stone", 6}, {"crate", 1}, {"stone", 6}});
+  EXPECT_EQ(refused.reason, Record()->GetGoodsNotEnoughTip("stone", 2));
   EXPECT_TRUE(Record()->ReleaseItem({{"stone", 6}, {"stone", 4}}, shortId, shortfall));
   EXPECT_THAT(changes, ElementsAre("stone 10>4", "stone 4>0"));
 }

@@ -43,9 +43,10 @@ TEST_F(PayingTest, APurchasePaysEverythingOrNothing) {
   EXPECT_EQ(Held(), std::make_pair(int64_t{0}, int64_t{99}));
 }
 
-TEST_F(PayingTest, APurchaseFailsWhenItsClaimSpentTheMoney) {
+TEST_F(PayingTest, APurchaseFailsWholeWhenItsClaimSpentTheMoney) {
   const ExpectedError error("实际支付时无法完成操作");
-  EXPECT_FALSE(PayHelper::Purchase(GoodsItem(ID_Money, 80), [] { return Bag::Money()->Release(50); }));
+  EXPECT_FALSE(PayHelper::Purchase({{ID_Diamond, 10}, {ID_Money, 80}}, [] { return Bag::Money()->Release(50); }));
+  EXPECT_EQ(Held(), std::make_pair(int64_t{50}, int64_t{100}));
 }
 
 TEST_F(PayingTest, CostsAreCheckedPaidAndWordedOneByOne) {

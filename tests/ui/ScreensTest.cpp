@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "support/UiTest.h"
+#include "ui/UIEvents.h"
 #include "ui/Widgets.h"
 #include "ui/screens/Notification_Normal.h"
 #include "ui/screens/PopMgr.h"

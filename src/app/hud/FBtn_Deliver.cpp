@@ -2,6 +2,7 @@
 
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
@@ -61,7 +62,7 @@ Routine FBtn_Deliver::RefreshProgress() {
 }
 
 void FBtn_Deliver::RefreshUI() {
-  const auto watcher = GameObserverMgr::Instance()->ViewEquipDeliverObServer;
+  const auto watcher = GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>();
   SetActive(watcher && !watcher->equipIDL.empty());
   const auto entry = watcher ? NextToArrive(watcher->equipIDL) : nullptr;
   if (!entry) return;

@@ -10,6 +10,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "progression/observers/GameObserverMgr.h"
@@ -23,7 +24,7 @@ REGISTER(FBtn_Double)
 
 namespace {
 
-Shared<HallAdDoubleSpeedObserver> TipWatcher() { return GameObserverMgr::Instance()->HallAdDoubleSpeedObserver; }
+Shared<HallAdDoubleSpeedObserver> TipWatcher() { return GameObserverMgr::Instance()->Get<HallAdDoubleSpeedObserver>(); }
 
 int64_t SkillSeconds() { return GameDataMgr::_AffectUserData()->hallDoubleDurExtend(); }
 

@@ -11,10 +11,13 @@ class FBtn_Money : public GoodsCounter<FBtn_Money> {
   void FlyMoneyToUI(int64_t count, Vector3 start, const std::string& clipName = kResourceCollectClip,
                     Action<> callback = {});
 
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnClickButton() override { OpenStoreFromCounter(); }
   Ref<Node> GetMoveTarget() const override;
 
  private:
+  void OnTillCollected(int64_t amount, Vector3 start);
   std::string goodsId() const override { return GoodsID::ID_Money; }
   Ref<KVText> amountText() const override { return m_KVTxt_CashAmount; }
 

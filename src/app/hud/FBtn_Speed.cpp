@@ -4,6 +4,7 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "data/GameSettings.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
@@ -25,7 +26,7 @@ float FullPower() { return static_cast<float>(Tuning()->HallSpeedMax); }
 
 void WatchAdToRefill(Ref<Pop_CommonSingleAD> offer) {
   const auto refill = [offer] {
-    GameObserverMgr::Instance()->HallSpeedPowerObserver->Add(FullPower());
+    GameObserverMgr::Instance()->Get<HallSpeedPowerObserver>()->Add(FullPower());
     if (offer) offer->Close();
   };
   AdsPlayMgr::Reward()->Play(refill, EADReson::恢复加速能量);
@@ -50,7 +51,7 @@ void FBtn_Speed::OnDisabled() {
 }
 
 void FBtn_Speed::OnDownButton() {
-  GameObserverMgr::Instance()->HallAdDoubleSpeedObserver->TryPressSpeedShowTips();
+  GameObserverMgr::Instance()->Get<HallAdDoubleSpeedObserver>()->TryPressSpeedShowTips();
   m_IsDown = true;
   if (Power() > 0) MAudioMgr::Instance()->PlaySound("SoundEffect_SpeedUP_Start");
 }
@@ -79,7 +80,7 @@ void FBtn_Speed::FrameTick() {
     m_KeepTime -= Time::DeltaTime();
   } else {
     m_KeepTime = std::min(Power(), kChunk);
-    GameObserverMgr::Instance()->HallSpeedPowerObserver->Release(m_KeepTime);
+    GameObserverMgr::Instance()->Get<HallSpeedPowerObserver>()->Release(m_KeepTime);
   }
   GameAccel::SetTravelHallTimeScale(static_cast<float>(Tuning()->TravelHallSpeed));
   UIMgr::Instance()->ShowScreenFX(screenFXAsset);

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "progression/screens/LevelProgressBar.h"
@@ -13,6 +14,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 REGISTER(FBtn_TravelLv)
 

@@ -3,6 +3,7 @@
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
 #include "engine/animation/Animator.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/TutorialMissionUserData.h"
 #include "progression/screens/Pop_TutorialMission.h"
 #include "ui/Widgets.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/model/ProgressionEvents.h"
 #include "ui/hud/FuncButton.h"
 
 class Animator;

@@ -1,5 +1,6 @@
 #include "app/hud/SpecialCustomerButtons.h"
 
+#include "characters/CharacterEvents.h"
 #include "characters/special/CustomerBehaviour_Behav6.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/ExtendMethods.h"

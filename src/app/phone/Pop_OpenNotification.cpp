@@ -8,7 +8,7 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/AwardTip.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/UIButton.h"
@@ -50,7 +50,7 @@ void Pop_OpenNotification::OnClosed() {
     if (areOn) {
       m_IsGoingtoSetting = false;
       notifications->SetAwardsClaimed(true);
-      for (const GoodsItem& award : awards) GameDataMgr::_InBagItemUserData()->AddItem(award.GoodsID, award.Count());
+      Purse::Grant(awards);
       ShowAwardTip(awards);
     } else {
       MLocalNotificationMgr::SendFakerNotifi();

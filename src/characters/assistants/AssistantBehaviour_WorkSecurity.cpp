@@ -12,6 +12,7 @@
 #include "data/GameSettings.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/scene/ICanBeingHit.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"

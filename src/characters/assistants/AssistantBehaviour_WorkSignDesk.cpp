@@ -159,7 +159,7 @@ bool AssistantBehaviour_WorkSignDesk::TryCallAss(const Ref<Slot_ViewHall_Desk>& 
 void AssistantBehaviour_WorkSignDesk::TryChat() {
   if (!isActive || m_CurState != EState::GoSignDesk) return;
   if (m_Assistant->bubblesNode()->curBubbleType() != EAssistant_BubblesType::NoBubble) return;
-  if (!GameObserverMgr::Instance()->AssistantObserver->TryUseChatCount(1)) return;
+  if (!GameObserverMgr::Instance()->Get<AssistantObserver>()->TryUseChatCount(1)) return;
   constexpr float kChatSeconds = 3;
   m_Assistant->bubblesNode()->ShowNormalChatBubble(_ToLanguage(_GetRandElement(Tuning()->SalesmanWalking)),
                                                    kChatSeconds);

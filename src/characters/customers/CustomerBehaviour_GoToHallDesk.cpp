@@ -14,6 +14,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 REGISTER(CustomerBehaviour_GoToHallDesk)
 

@@ -4,6 +4,7 @@
 #include "app/MAudioMgr.h"
 #include "app/RunTimeDataMapMgr.h"
 #include "app/jumps/JumpHelper.h"
+#include "characters/CharacterEvents.h"
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/ExplorePowerGain.h"
@@ -32,6 +33,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "data/goods/Bag.h"
+#include "data/goods/Purse.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -38,7 +39,7 @@ bool IsStationOpen() {
 void AddTicket() {
   const int64_t need = GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs->GetCurLotteryNeedTicketNum();
   if (Bag::Ticket()->Count() >= need) return Log::i("车票累积已达上限");
-  Bag::Ticket()->Add(Tuning()->CusTicketNum);
+  Purse::Grant(GoodsID::ID_Ticket, Tuning()->CusTicketNum);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void CustomerBehaviour_Leaving::ReplaceMissingData(const Shared<LeavingData>& da
 bool CustomerBehaviour_Leaving::TryEntrustMission() {
   if (std::exchange(m_BehavData->m_IsTryEntrustMission, true)) return false;
   if (m_Customer->customerArgs->m_CusType != ECusType::NormalCus) return false;
-  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
   if (missions->haveEntrustCanGen() <= 0) return false;
   missions->UseHaveEntrustCanGen(1);
   missions->AddWaiteDealEntrustNum(1);

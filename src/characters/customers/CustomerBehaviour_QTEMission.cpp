@@ -66,5 +66,5 @@ void CustomerBehaviour_QTEMission::OnRefuse() {
 
 void CustomerBehaviour_QTEMission::OnExit() {
   Base::OnExit();
-  GameObserverMgr::Instance()->SpecialMissionObserver->SubWaiteDealQTEMissionNum(1);
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->SubWaiteDealQTEMissionNum(1);
 }

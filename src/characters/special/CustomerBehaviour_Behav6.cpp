@@ -1,5 +1,6 @@
 #include "characters/special/CustomerBehaviour_Behav6.h"
 
+#include "characters/CharacterEvents.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 #include "core/ExtendMethods.h"

@@ -14,7 +14,7 @@ class SpecialCustomerObserver : public BaseObserver {
   static constexpr const char* m_SpecDebuffCusTimer = "SpecDebuffCusTimer";
 
   // Empty until the game has started.
-  static const Shared<SpecialCustomerObserver>& Instance();
+  static Shared<SpecialCustomerObserver> Instance();
   static const Shared<DailySpCusUserDataArgs>& Today();
 
   SpecialCustomerObserver() { StartSpCusTimer(); }

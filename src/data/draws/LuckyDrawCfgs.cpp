@@ -10,7 +10,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 
-REGISTER_TABLE(LuckyDrawCfgs)
+REGISTER_TABLE(LuckyDrawCfgs, 230)
 
 namespace {
 

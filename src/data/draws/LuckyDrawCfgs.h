@@ -65,3 +65,5 @@ class LuckyDrawCfgs : public BaseCfgs<LuckyDrawCfgsItem> {
   Rows PoolsOf(ELuckyDrawType drawType) const;
   Shared<LuckyDrawCfgsItem> DrawPool(ELuckyDrawType drawType, int64_t limitWeight) const;
 };
+
+DECLARE_TABLE(LuckyDrawCfgs)

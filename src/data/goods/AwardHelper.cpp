@@ -2,18 +2,11 @@
 
 #include "core/ExtendMethods.h"
 #include "core/StringUtil.h"
-#include "data/goods/Bag.h"
+#include "data/goods/Purse.h"
 
-bool AwardHelper::GetAward(const GoodsItem& award) {
-  const int64_t count = award.Count();
-  return Bag::GetGoods(award.GoodsID)->Add(count);
-}
+bool AwardHelper::GetAward(const GoodsItem& award) { return Purse::Grant(award.GoodsID, award.Count()); }
 
-bool AwardHelper::GetAwards(const std::vector<GoodsItem>& awards) {
-  bool anyAccepted = false;
-  for (const GoodsItem& award : awards) anyAccepted |= GetAward(award);
-  return anyAccepted;
-}
+bool AwardHelper::GetAwards(const std::vector<GoodsItem>& awards) { return Purse::Grant(awards); }
 
 bool AwardHelper::IsNull(const std::vector<GoodsItem>& awards) {
   return std::ranges::all_of(awards, &GoodsItem::IsEmptyGoods);

@@ -2,7 +2,6 @@
 
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/MEventCentre.h"
 #include "data/goods/InBagItemUserData.h"
 
 namespace {
@@ -45,20 +44,7 @@ bool BagItemOperation::Set(int64_t value, MathOperator operation) {
     bag->AddNewItem(m_GoodsID, unbound, value);
     return false;
   }
-  const int64_t before = item->amount();
-  const int64_t after = MathTools::Calculate(before, value, operation);
-  if (after < 0 || after > TotalStoreCount()) {
-    Log::w(MString::Format(InBagItemUserData::kOutOfRangeLog, m_GoodsID, before, after, TotalStoreCount()));
-    return false;
-  }
-  item->SetValue(after);
-  // Marked first: a listener that throws must not cost the change its save.
-  bag->SaveData();
-  if (after != before) {
-    MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChangedArgs,
-                            OnBagGoodsItemCountChangedArgs{m_GoodsID, before, after});
-  }
-  return true;
+  return bag->ChangeEntry(item, value, operation, InBagItemUserData::Unchanged::Save);
 }
 
 bool BagItemOperation::Add(int64_t count) { return Set(count, MathOperator::Add); }

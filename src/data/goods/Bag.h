@@ -34,7 +34,7 @@ class BagItemOperation {
   Shared<InBagItemUserDataArgs> item;
 };
 
-// The way to the player's goods: `Bag::Money()->Add(100)`.
+// The way to read the player's goods: `Bag::Money()->Count()`. Game code pays and grants through Purse.
 namespace Bag {
 Shared<BagItemOperation> GetGoods(const std::string& goodsId);
 

@@ -4,9 +4,11 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
+#include "data/goods/Purse.h"
 #include "progression/model/ActionCondDataHelper.h"
 
-REGISTER_RECORD(InBagItemUserData)
+REGISTER_RECORD(InBagItemUserData, 30)
 
 namespace {
 
@@ -17,16 +19,6 @@ EInBagItemType KindOf(const InBagItemCfgsItem& row) {
   const auto kind = ParseEnum<EInBagItemType>(row.ItemType);
   if (!kind) Log::e("InBagItemCfgs", fmt::format("{} has the unknown ItemType \"{}\"", row.ID, row.ItemType));
   return kind.value_or(EInBagItemType::Nil);
-}
-
-void Announce(const std::string& id, int64_t before, int64_t after) {
-  MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChangedArgs,
-                          OnBagGoodsItemCountChangedArgs{id, before, after});
-}
-
-// Formulas are evaluated once, so that what is checked is what is spent.
-std::vector<GoodsItem> Frozen(const std::vector<GoodsItem>& goods) {
-  return _Select(goods, [](const GoodsItem& line) { return line.ConvertToNoneCountType(); });
 }
 
 }  // namespace
@@ -142,25 +134,33 @@ bool InBagItemUserData::ReleaseItem(const std::string& id, int64_t amount) {
 }
 
 bool InBagItemUserData::ReleaseItem(const std::vector<GoodsItem>& goods, std::string& shortId, int64_t& shortfall) {
-  const std::vector<GoodsItem> price = Frozen(goods);
-  if (!CheckConsum(price, shortId, shortfall)) return false;
-  for (const GoodsItem& line : price) ReleaseItem(line.GoodsID, line.Count());
-  return true;
+  const PayResult paid = Purse::Pay(goods);
+  shortId = paid.shortId;
+  shortfall = paid.shortfall;
+  return paid.paid;
 }
 
 bool InBagItemUserData::Change(const std::string& id, int64_t amount, MathOperator operation) {
   const Entry entry = RequireEntry(id);
-  if (!entry) return false;
+  return entry && ChangeEntry(entry, amount, operation, Unchanged::Nothing);
+}
+
+bool InBagItemUserData::ChangeEntry(const Entry& entry, int64_t value, MathOperator operation, Unchanged unchanged) {
+  const std::string& id = entry->id();
   const int64_t before = entry->amount();
-  const int64_t after = MathTools::Calculate(before, amount, operation);
+  const int64_t after = MathTools::Calculate(before, value, operation);
   if (after < 0 || after > LimitOf(id)) {
-    Log::i(MString::Format(kOutOfRangeLog, id, before, after, LimitOf(id)));
+    Log::w(MString::Format(kOutOfRangeLog, id, before, after, LimitOf(id)));
     return false;
   }
-  if (after == before) return true;
+  if (after == before && unchanged == Unchanged::Nothing) return true;
   entry->SetValue(after);
+  // Marked first: a listener that throws must not cost the change its save.
   SaveData();
-  Announce(id, before, after);
+  if (after != before || unchanged == Unchanged::SaveAndAnnounce) {
+    MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChangedArgs,
+                            OnBagGoodsItemCountChangedArgs{id, before, after});
+  }
   return true;
 }
 
@@ -171,9 +171,5 @@ bool InBagItemUserData::ForceSetItemAmount(const std::string& id, int64_t amount
     Log::e(amount < 0 ? "物品数量不能低于0" : "物品数量不能高于存储上限");
     return false;
   }
-  const int64_t before = entry->amount();
-  entry->SetValue(amount);
-  SaveData();
-  Announce(id, before, amount);
-  return true;
+  return ChangeEntry(entry, amount, MathOperator::SetValue, Unchanged::SaveAndAnnounce);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BaseUserData.h"
+#include "data/DataEvents.h"
 #include "data/goods/GoodsItem.h"
 #include "data/goods/InBagItemCfgs.h"
 
@@ -51,13 +52,18 @@ class InBagItemUserData : public BaseUserData {
   bool CheckAmountIsReach(const std::string& id, int64_t target, float ratio);
   std::string GetGoodsNotEnoughTip(const std::string& id, int64_t shortfall) const;
 
-  // The sign of the amount is ignored.
+  // What a change that leaves the amount as it was still does.
+  enum class Unchanged { Nothing, Save, SaveAndAnnounce };
+
+  // The sign of the amount is ignored. Game code pays and grants through Purse, which checks first.
   bool AddItem(const std::string& id, int64_t amount);
   bool ReleaseItem(const std::string& id, int64_t amount);
-  // Spends all or nothing.
+  // Purse::Pay of a list, for callers that want the short goods and the shortfall by themselves.
   bool ReleaseItem(const std::vector<GoodsItem>& goods, std::string& shortId, int64_t& shortfall);
   // Raises the event even when the amount stays the same.
   bool ForceSetItemAmount(const std::string& id, int64_t amount);
+  // The one place where an amount changes and the change is announced. The sign of the value is ignored.
+  bool ChangeEntry(const Entry& entry, int64_t value, MathOperator operation, Unchanged unchanged);
 
   int Capacity = 100;  // The most entries.
   OrderedMap<std::string, Entry> Items;
@@ -67,3 +73,5 @@ class InBagItemUserData : public BaseUserData {
   Entry RequireEntry(const std::string& id);
   bool Change(const std::string& id, int64_t amount, MathOperator operation);
 };
+
+DECLARE_RECORD(InBagItemUserData)

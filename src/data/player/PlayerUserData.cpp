@@ -2,7 +2,7 @@
 
 #include "platform/analytics/MStatistics.h"
 
-REGISTER_RECORD(PlayerUserData)
+REGISTER_RECORD(PlayerUserData, 180)
 
 void PlayerUserData::SetTravelAgencyName(const std::string& name) {
   m_TravelAgencyName = name;

@@ -1,10 +1,10 @@
 #include "data/souvenirs/SouvenirUserData.h"
 
-#include "data/goods/Bag.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "data/souvenirs/SouvenirCfgs.h"
 
-REGISTER_RECORD(SouvenirUserData)
+REGISTER_RECORD(SouvenirUserData, 170)
 
 Shared<SouvenirUserDataArgs> SouvenirUserData::GetData(const std::string& id) const {
   const auto found = m_SouvenirDataD.find(id);
@@ -33,7 +33,7 @@ void SouvenirUserData::SetIsADShowCond(const std::string& id) { Edit(id).m_IsADS
 bool SouvenirUserData::ClaimsAward(const std::string& id) {
   const auto row = GameDataMgr::SouvenirCfgs()->GetConfig(id);
   if (IsClaimsAward(id) || !row || row->AwardMoney <= 0) return false;
-  if (!Bag::Money()->Add(row->AwardMoney)) return false;
+  if (!Purse::Grant(GoodsID::ID_Money, row->AwardMoney)) return false;
   SetIsClaimsAward(id);
   return true;
 }

@@ -6,8 +6,10 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/unlocks/SystemUnlockCfgs.h"
 #include "data/unlocks/SystemUnlockUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "worldmap/model/RouteUserDataArgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 

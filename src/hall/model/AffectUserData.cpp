@@ -5,11 +5,12 @@
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "data/GameSettings.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewHallUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "platform/analytics/MStatistics.h"
 
-REGISTER_RECORD(AffectUserData)
+REGISTER_RECORD(AffectUserData, 140)
 
 void AffectUserData::OnLoadFailAndNew() { SetCounterIntv(ToFloat(Tuning()->CounterDealCusDur)); }
 

@@ -5,13 +5,14 @@
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/AwardTip.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "tutorials/model/GuideUserData.h"
 
-REGISTER_RECORD(ViewHallUserData)
+REGISTER_RECORD(ViewHallUserData, 80)
 
 namespace {
 
@@ -67,7 +68,7 @@ void ViewHallUserData::OnlineOrderToStore() {
 bool ViewHallUserData::GetNowOnlineOrder(int64_t& getNum, bool isDouble) {
   getNum = 0;
   const int64_t amount = CalculateNowOnlineOrderAmount() * (isDouble ? 2 : 1);
-  if (!GameDataMgr::_InBagItemUserData()->AddItem(GoodsID::ID_Money, amount)) return false;
+  if (!Purse::Grant(GoodsID::ID_Money, amount)) return false;
 
   m_StoreOnlineOrder = 0;
   m_StoreOnlineOrderTimeStamps = 0;

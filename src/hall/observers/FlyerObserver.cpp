@@ -10,12 +10,14 @@
 #include "data/GameSettings.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "data/player/TempUserData.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(FlyerObserver)
+REGISTER_OBSERVER(FlyerObserver, 70)
 
 namespace {
 
@@ -38,7 +40,7 @@ void RestartInterval() { GameDataMgr::_TempUserData()->Set(flyerLastRecoveryTime
 }  // namespace
 
 FlyerObserver::FlyerObserver() {
-  for (const MEventType event : {MEventType::OnRecoverFlyerLimitChanged_NoArgs, MEventType::OnGameInited_NoArgs}) {
+  for (const EventOf<>& event : {MEventType::OnRecoverFlyerLimitChanged_NoArgs, MEventType::OnGameInited_NoArgs}) {
     MEventCentre::AddListener(this, event, Bind(this, &FlyerObserver::RecoverFlyer));
   }
   RecoverCfgPowerCD();
@@ -90,7 +92,7 @@ bool FlyerObserver::AddFlyer(int64_t amount) {
     Log::w("想要增加的传单为0");
     return false;
   }
-  if (!GameDataMgr::_InBagItemUserData()->AddItem(GoodsID::ID_Leaflet, amount)) return false;
+  if (!Purse::Grant(GoodsID::ID_Leaflet, amount)) return false;
   RestartInterval();
   return true;
 }
@@ -99,7 +101,7 @@ bool FlyerObserver::ReleaseFlyer(int64_t amount) {
   const bool wasFull = !CheckNeedRecoverFlyer();
   const bool hasEnough = HeldFlyers().value_or(0) >= amount;
   if (hasEnough) ActionCondDataHelper::totalDistributFlyerCount.Add(static_cast<int>(amount));
-  const bool isPaid = hasEnough && GameDataMgr::_InBagItemUserData()->ReleaseItem(GoodsID::ID_Leaflet, amount);
+  const bool isPaid = hasEnough && Purse::Pay(GoodsID::ID_Leaflet, amount).paid;
   if (isPaid) {
     releaseFlayerTime = TimeHelper::GetServerTime();
   } else {

@@ -5,6 +5,7 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/ViewEquipCfgs.h"
 
@@ -52,10 +53,7 @@ bool LevelOffer::RequireUnlocked() const {
 }
 
 bool LevelOffer::Pay(const std::vector<GoodsItem>& cost) {
-  const auto bag = GameDataMgr::_InBagItemUserData();
-  std::string shortId;
-  int64_t shortfall = 0;
-  if (bag->ReleaseItem(cost, shortId, shortfall)) return true;
-  UIMgr::ShowMessageCenter(bag->GetGoodsNotEnoughTip(shortId, shortfall));
-  return false;
+  const PayResult paid = Purse::Pay(cost);
+  if (!paid) UIMgr::ShowMessageCenter(paid.reason);
+  return paid.paid;
 }

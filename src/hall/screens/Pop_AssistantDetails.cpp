@@ -6,7 +6,7 @@
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
@@ -31,7 +31,7 @@ constexpr LevelUpPanel::Wording kHiring{"Pop_AssistantDetails_1001", "Pop_Assist
 constexpr LevelUpPanel::Wording kTraining{"Pop_AssistantDetails_1002", "Pop_AssistantDetails_1008",
                                           "Pop_AssistantDetails_1012"};
 
-Shared<AssistantObserver> Observer() { return GameObserverMgr::Instance()->AssistantObserver; }
+Shared<AssistantObserver> Observer() { return GameObserverMgr::Instance()->Get<AssistantObserver>(); }
 
 }  // namespace
 
@@ -159,7 +159,7 @@ void Pop_AssistantDetails::OfferTopUp() {
 // The staff may have collected money since the offer was made, so the ad never lowers what the bag holds.
 void Pop_AssistantDetails::BuyWithTopUp() {
   if (const auto next = offer(); next && Bag::Money()->Count() < next->price) {
-    GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Money, next->price);
+    Purse::Grant(GoodsID::ID_Money, next->price - Bag::Money()->Count());
   }
   Buy();
 }

@@ -10,6 +10,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "engine/ui/Slider.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"

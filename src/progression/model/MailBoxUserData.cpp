@@ -10,7 +10,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/MailObserver.h"
 
-REGISTER_RECORD(MailBoxUserData)
+REGISTER_RECORD(MailBoxUserData, 150)
 
 namespace {
 
@@ -63,7 +63,7 @@ void MailBoxUserData::SendMail(const std::string& cfgId) {
   for (const GoodsItem& award : row->Awards) mail->m_AwardL.push_back(award.ConvertToNoneCountType());
   m_MailL.push_back(mail);
   SaveData();
-  if (const auto post = GameObserverMgr::Instance()->MailObserver) post->AddMailToSendTimer(mail);
+  if (const auto post = GameObserverMgr::Instance()->Get<MailObserver>()) post->AddMailToSendTimer(mail);
 }
 
 Shared<MailBoxUserDataArgs> MailBoxUserData::GetMail(const std::string& insId) const {

@@ -2,7 +2,7 @@
 
 #include "app/UIMgr.h"
 #include "data/goods/AwardTip.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 
 bool MissionProgress::TryMarkClaimed(bool isComplete) {
   if (!isComplete || HasClaimAward) {
@@ -17,7 +17,7 @@ void MissionProgress::PayAwards(const std::vector<GoodsItem>& awards) {
   std::vector<GoodsItem> paid;
   for (const GoodsItem& award : awards) {
     const int64_t count = award.Count();
-    GameDataMgr::_InBagItemUserData()->AddItem(award.GetGoodsID(), count);
+    Purse::Grant(award.GetGoodsID(), count);
     paid.emplace_back(award.GetGoodsID(), count);
   }
   ShowAwardTip(paid);

@@ -10,13 +10,14 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/ExpatriatesCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionCfgs.h"
 
 namespace {
@@ -31,11 +32,7 @@ int64_t DrawNextTime(const std::vector<std::string>& intervals, int index) {
   return now + Random::Range(std::min(first, second), std::max(first, second) + 1);
 }
 
-bool Pay(const std::vector<GoodsItem>& goods) {
-  std::string shortId;
-  int64_t shortfall = 0;
-  return GameDataMgr::_InBagItemUserData()->ReleaseItem(goods, shortId, shortfall);
-}
+bool Pay(const std::vector<GoodsItem>& goods) { return Purse::Pay(goods).paid; }
 
 // Returns what the customer gained.
 int64_t RewardEntrustLikability(const std::string& cusId) {
@@ -51,7 +48,7 @@ int64_t RewardEntrustLikability(const std::string& cusId) {
   return total;
 }
 
-void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, MEventType event) {
+void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, const EventOf<>& event) {
   counter.Add();
   ActionCondDataHelper::totalCompleteSpMissionCount.Add();
   MEventCentre::Broadcast(event);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Something that watches the game for one run and acts on its own. Its work begins in its constructor, and its source
-// file holds REGISTER_OBSERVER(Name); see GameObserverMgr.
+// file holds REGISTER_OBSERVER(Name, place); see GameObserverMgr.
 class BaseObserver : public Object {
  public:
   // For work that must wait until the saved records have finished loading.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/BaseObserver.h"
 
 class DMObseverSimple;

@@ -10,7 +10,7 @@
 #include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
 
-REGISTER_OBSERVER(NewsTabloidObserver)
+REGISTER_OBSERVER(NewsTabloidObserver, 40)
 
 namespace {
 

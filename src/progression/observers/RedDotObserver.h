@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataEvents.h"
 #include "progression/observers/BaseObserver.h"
 
 // Lights the dot of the spot services while the contracts in the bag would pay for another one.

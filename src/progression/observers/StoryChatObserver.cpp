@@ -15,7 +15,7 @@
 #include "worldmap/model/RouteStoryCfgs.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_OBSERVER(StoryChatObserver)
+REGISTER_OBSERVER(StoryChatObserver, 50)
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/scene/IUsableSlot.h"
@@ -21,7 +22,7 @@ StoryChatChooseConsume PriceInGoods(const GoodsItem& goods) {
     int64_t shortfall = 0;
     return GameDataMgr::_InBagItemUserData()->CheckConsum(id, amount, shortfall);
   };
-  const auto pay = [id = goods.GoodsID, count] { GameDataMgr::_InBagItemUserData()->ReleaseItem(id, count); };
+  const auto pay = [id = goods.GoodsID, count] { Purse::Pay(id, count); };
   return {goods.GoodsID, goods.GetIconResName(), ABNames::ui, goods.GetGoodsName(), count, isHeld, pay};
 }
 

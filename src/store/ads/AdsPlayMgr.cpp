@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/player/TempUserData.h"
 #include "platform/ads/AdManager.h"

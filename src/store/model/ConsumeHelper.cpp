@@ -6,6 +6,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 
 namespace ConsumeHelper {
 
@@ -31,7 +32,7 @@ PayConsumeResult PayConsome(const IGoods& cost, bool pay) {
   const int64_t amount = ToLong(cost.GetGoodsCount());
   PayConsumeResult result;
   result.PaySuc = bag->CheckConsum(cost.GetGoodsID(), amount, result.NeedCount);
-  if (result.PaySuc && pay) result.PaySuc = bag->ReleaseItem(cost.GetGoodsID(), amount);
+  if (result.PaySuc && pay) result.PaySuc = Purse::Pay(cost.GetGoodsID(), amount).paid;
   return result;
 }
 

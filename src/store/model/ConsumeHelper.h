@@ -8,7 +8,7 @@ struct PayConsumeResult {
 };
 
 // Checks costs against the bag, takes them, and puts them into words. Each cost of a list counts by itself, even when
-// two name the same goods; PayHelper::Purchase is the all-or-nothing way.
+// two name the same goods; Purse::Pay is the all-or-nothing way.
 namespace ConsumeHelper {
 
 bool CheckConsume(const std::string& goodsId, int64_t amount);

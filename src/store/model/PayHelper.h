@@ -2,13 +2,13 @@
 
 #include "data/conditions/Condition.h"
 #include "data/goods/GoodsItem.h"
+#include "data/goods/Purse.h"
 
-// One purchase: the conditions, then the costs, then the buyer's last word, then the payment. A refusal floats its
-// reason over the screen and leaves the bag as it was.
+// A purchase from a screen: Purse pays, and a refusal floats its reason over the screen and leaves the bag as it was.
 class PayHelper {
  public:
   // Runs after every check and before the bag is charged; false calls the purchase off.
-  using Claim = std::function<bool()>;
+  using Claim = Purse::Claim;
 
   static bool Purchase(const IGoods& cost, const Claim& claim = {});
   static bool Purchase(const std::vector<GoodsItem>& costs, const Claim& claim = {});

@@ -9,7 +9,7 @@
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(ADLotteryObserver)
+REGISTER_OBSERVER(ADLotteryObserver, 130)
 
 namespace {
 
@@ -24,7 +24,9 @@ int64_t SecondsSinceRecovery() {
 
 }  // namespace
 
-Shared<ADLotteryObserver> ADLotteryObserver::Instance() { return GameObserverMgr::Instance()->ADLotteryObserver; }
+Shared<ADLotteryObserver> ADLotteryObserver::Instance() {
+  return GameObserverMgr::Instance()->Get<ADLotteryObserver>();
+}
 
 ADLotteryObserver::ADLotteryObserver() {
   RecoverCfgADLotteryCD();

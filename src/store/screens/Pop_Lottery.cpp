@@ -6,16 +6,18 @@
 #include "core/MEventCentre.h"
 #include "core/MString.h"
 #include "core/Tools.h"
+#include "data/DataEvents.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/AwardTip.h"
 #include "data/goods/Bag.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "minigames/bustour/model/StationAwardPreviewPools.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/ads/AdsPlayMgr.h"
+#include "store/model/StoreEvents.h"
 #include "store/observers/ADLotteryObserver.h"
 #include "store/screens/Pop_GoodsPool.h"
 #include "store/screens/Sol_LotteryCard.h"
@@ -103,9 +105,9 @@ void Pop_Lottery::GetReady() {
 void Pop_Lottery::DrawForTickets() {
   if (lotteryStatus != WaiteLottery) return;
   const int64_t cost = Record()->GetCurLotteryNeedTicketNum();
-  if (const int64_t shortfall = cost - Bag::Ticket()->Count(); shortfall > 0) {
-    UIMgr::ShowMessageCenter(GameDataMgr::_InBagItemUserData()->GetGoodsNotEnoughTip(GoodsID::ID_Ticket, shortfall));
-  } else if (Bag::Ticket()->Release(cost)) {
+  if (const PayResult paid = Purse::Pay(GoodsID::ID_Ticket, cost); !paid) {
+    UIMgr::ShowMessageCenter(paid.reason);
+  } else {
     Record()->SetLotteryCount(Record()->lotteryCount() + 1);
     ChangeCurStatus(InLottery);
   }
@@ -145,7 +147,7 @@ void Pop_Lottery::GiveDrawBack() {
     Record()->SetADLotteryCount(Record()->adLotteryCount() + 1);
   } else {
     Record()->SetLotteryCount(Record()->lotteryCount() - 1);
-    Bag::Ticket()->Add(Record()->GetCurLotteryNeedTicketNum());
+    Purse::Grant(GoodsID::ID_Ticket, Record()->GetCurLotteryNeedTicketNum());
   }
   ChangeCurStatus(WaiteLottery);
 }

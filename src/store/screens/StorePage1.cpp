@@ -11,6 +11,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/model/PayHelper.h"
+#include "store/model/StoreEvents.h"
 #include "store/screens/Pop_Store.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"

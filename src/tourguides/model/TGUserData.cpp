@@ -9,11 +9,13 @@
 #include "hall/model/AffectUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "ui/reddot/ReddotMgr.h"
 
-REGISTER_RECORD(TGUserData)
+REGISTER_RECORD(TGUserData, 100)
 
 namespace {
 
@@ -158,3 +160,5 @@ std::vector<std::string> TGUserData::GetGuideIds() const {
   for (const auto& [id, guide] : m_TGInfoD) ids.push_back(id);
   return ids;
 }
+
+REGISTER_UNBUILT_OBSERVER(TGObserver, 150)

@@ -15,6 +15,7 @@
 #include "core/MEventCentre.h"
 #include "core/MString.h"
 #include "core/views/ViewMgr.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/player/TempUserData.h"
@@ -88,12 +89,12 @@ void SetArrivalsPaused(bool paused) {
 void PauseCus() {
   SetArrivalsPaused(true);
   SpecialCustomerObserver::Instance()->StopSpCusTimer();
-  GameObserverMgr::Instance()->SpecialMissionObserver->Clear();
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->Clear();
 }
 
 void ResumeCus() {
   SpecialCustomerObserver::Instance()->StartSpCusTimer();
-  GameObserverMgr::Instance()->SpecialMissionObserver->TryStartRepeatCheck();
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->TryStartRepeatCheck();
   SetArrivalsPaused(false);
 }
 

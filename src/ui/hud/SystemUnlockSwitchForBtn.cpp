@@ -3,6 +3,7 @@
 #include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideCfgs.h"
 #include "ui/widgets/GrayCT.h"

@@ -6,6 +6,7 @@
 #include "core/views/ViewMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(BaseSceneNode)

@@ -4,6 +4,7 @@
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UIEvents.h"
 
 REGISTER(TopResCT)
 

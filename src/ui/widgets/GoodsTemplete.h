@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameBase.h"
+#include "data/DataEvents.h"
 #include "data/goods/GoodsItem.h"
 #include "engine/render/Sprite.h"
 

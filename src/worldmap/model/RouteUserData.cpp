@@ -12,7 +12,7 @@
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
-REGISTER_RECORD(RouteUserData)
+REGISTER_RECORD(RouteUserData, 70)
 
 void RouteUserData::OnLoadFailAndNew() {
   const TextList& stores = Tuning()->DefaultBuildTAStore;

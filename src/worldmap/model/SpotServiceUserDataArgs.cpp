@@ -6,6 +6,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 std::vector<Shared<RouteUserDataArgs>> SpotServiceUserDataArgs::SetLv(int64_t level) {
   const auto worldMap = GameDataMgr::_RouteUserData();

@@ -3,6 +3,7 @@
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
@@ -10,10 +11,12 @@
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
+#include "hall/screens/Pop_CusMap.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "support/HallTest.h"
 #include "tutorials/GuideManager.h"
+#include "ui/hud/ResourceCollect.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {
@@ -55,14 +58,14 @@ TEST_F(HallPlacesTest, TheQueueWaitsUntilANewDeskHasBeenDelivered) {
   EXPECT_FALSE(Desk(Desk2)->insPre);
 
   driver.Until("visible Notification_Normal", 3);
-  EXPECT_TRUE(GameObserverMgr::Instance()->ViewEquipDeliverObServer->equipIDL.empty());
+  EXPECT_TRUE(GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>()->equipIDL.empty());
   driver.Until([&] { return IsAt(waiting, Desk2); });
   EXPECT_EQ(Desk(Desk2)->inses().size(), 1u);
 }
 
 TEST_F(HallPlacesTest, DeliveriesFromAnEarlierRunAreTakenUp) {
   const auto facilities = GameDataMgr::_ViewEquipUserData();
-  GameObserverMgr::Instance()->ViewEquipDeliverObServer->Shutdown();
+  GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>()->Shutdown();
   Build("Hall_Plant");
   Build("Hall_Trash");
   facilities->SetEquipDeliverTime("Hall_Trash", TimeHelper::GetServerTime() + 5);
@@ -109,6 +112,22 @@ TEST_F(HallPlacesTest, MoneyStaysOnADeskUntilTappedAndIsDoubledInDoubleTime) {
   driver.Tap("Desk1/Coins");
   driver.Until("hidden Desk1/Coins", 1);
   EXPECT_EQ(Money(), before + 24);
+}
+
+TEST_F(HallPlacesTest, CollectedCoinsFlyToTheCounterOnlyWhileTheHallIsInSight) {
+  Desk(Desk1)->TakePayment(8);
+  driver.Tap("Desk1/Coins");
+  EXPECT_TRUE(Scene::FindComponent<ResourceCollect>());
+  driver.Until([] { return !Scene::FindComponent<ResourceCollect>(); }, 5);
+
+  // Staff go on collecting behind a popup.
+  const int64_t before = Money();
+  Desk(Desk1)->TakePayment(8);
+  Pop_CusMap::Open();
+  driver.Step();
+  Desk(Desk1)->GetAward();
+  EXPECT_EQ(Money(), before + 8);
+  EXPECT_FALSE(Scene::FindComponent<ResourceCollect>());
 }
 
 TEST_F(HallPlacesTest, ASalesmanChangesDesksForACustomerAndCollectsThePayment) {

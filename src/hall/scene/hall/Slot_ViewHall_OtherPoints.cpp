@@ -8,6 +8,7 @@
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr float kGameCheckSeconds = 2;
 
 void BringVisitorWithGameIfDue() {
-  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
   if (missions->haveQTEMissionCanGen() <= 0 || !GameDataMgr::QTEMissionCfgs()->RandomGetAFullCondMission()) return;
   missions->UseHaveQTEMissionCanGen(1);
   missions->AddWaiteDealQTEMissionNum(1);

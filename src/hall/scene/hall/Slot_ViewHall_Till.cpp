@@ -1,11 +1,8 @@
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
 
-#include "app/UIMgr.h"
-#include "app/hud/FBtn_Money.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "ui/scene/ScenesNavigation.h"
 
 REGISTER(Slot_ViewHall_Till)
 
@@ -38,11 +35,6 @@ int64_t Slot_ViewHall_Till::GetAwardNum() const {
 void Slot_ViewHall_Till::GetAward() {
   int64_t amount = 0;
   GameDataMgr::_ViewEquipUserData()->GetAward(slotID, amount);
-  const auto purse = FBtn_Money::Instance();
-  // Staff go on collecting behind a popup, and the coins would fly across it.
-  const bool isInSight = ScenesNavigation::IsFocused(EGameView::View_Hall) && !UIMgr::Instance()->HaveAnyPop();
-  if (amount > 0 && purse && isInSight) {
-    purse->FlyMoneyToUI(amount, m_EarnPoint->node()->Position());
-  }
+  if (amount > 0) onMoneyCollected.Invoke(amount, m_EarnPoint->node()->Position());
   m_EarnPoint->RefreshEarnPoint();
 }

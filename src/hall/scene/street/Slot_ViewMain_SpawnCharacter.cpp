@@ -17,6 +17,7 @@
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
+#include "progression/model/ProgressionEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(Slot_ViewMain_SpawnCharacter)
