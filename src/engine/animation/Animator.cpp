@@ -32,10 +32,11 @@ const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-// Where an animator's node stands, it could be seen this frame: the view and a screen around it, for what moves in.
+// Where an animator's node stands, it could be seen this frame: the view, and a margin for figures that reach into it.
 Rect NearView() {
   const Rect view = Camera::VisibleRect();
-  return {view.min - view.Size(), view.max + view.Size()};
+  const Vector2 margin = view.Size() / 4.0f;
+  return {view.min - margin, view.max + margin};
 }
 
 void Animator::UpdateAll() {
