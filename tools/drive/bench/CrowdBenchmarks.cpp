@@ -61,8 +61,9 @@ class Crowd {
   // frame would then cost as much as making and dropping half the crowd.
   void TopUp() {
     const auto& customers = GameFactoryMgr::CustomerFactory;
-    size_t inHall = customers->GetTargetViewCus(EGameView::View_Hall).size();
     const size_t count = Count(), arrivals = std::min(m_Size - std::min(count, m_Size), ArrivalsPerFrame());
+    if (arrivals == 0) return;  // Counting the hall would cost as much as a small crowd's frame.
+    size_t inHall = customers->GetTargetViewCus(EGameView::View_Hall).size();
     for (size_t i = 0; i < arrivals; ++i) {
       const std::string id = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus()->ID;
       if (inHall < m_Size / 2) {
