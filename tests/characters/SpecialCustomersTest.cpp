@@ -8,7 +8,6 @@
 #include "characters/special/CustomerBehaviour_Behav7.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/TimerMgr.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "hall/model/AffectUserData.h"
@@ -22,6 +21,7 @@
 #include "store/ads/AdsPlayMgr.h"
 #include "support/EventLog.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/views/ViewMgr.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "app/LanguageMgr.h"
-#include "app/UIMgr.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
 #include "core/assets/Asset.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "support/UiTest.h"
 #include "ui/UIEvents.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/Notification_Normal.h"
 #include "ui/screens/PopMgr.h"

@@ -1,6 +1,5 @@
 #include "app/hud/FBtn_Flyer.h"
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
@@ -16,6 +15,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 
 REGISTER(FBtn_Flyer)

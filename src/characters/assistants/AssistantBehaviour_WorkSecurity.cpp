@@ -7,7 +7,6 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +18,7 @@
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(AssistantBehaviour_WorkSecurity)
 

@@ -2,7 +2,6 @@
 
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
@@ -19,6 +18,7 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_Leaving)
 REGISTER(CustomerBehaviour_ExitTravelHall)

@@ -5,7 +5,6 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
@@ -21,6 +20,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_OutSideWander)
 

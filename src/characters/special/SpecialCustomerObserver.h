@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/observers/BaseObserver.h"
 #include "hall/scene/ICanBeingHit.h"
-#include "progression/observers/BaseObserver.h"
 
 class CustomerNode;
 class DailySpCusUserDataArgs;

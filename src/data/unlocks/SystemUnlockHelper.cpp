@@ -1,6 +1,5 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/conditions/ConditionHelper.h"
@@ -8,6 +7,7 @@
 #include "data/unlocks/SystemUnlockUserData.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
+#include "ui/UIMgr.h"
 #include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/WorldMapEvents.h"
 

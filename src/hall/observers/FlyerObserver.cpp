@@ -1,6 +1,5 @@
 #include "hall/observers/FlyerObserver.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
@@ -16,6 +15,7 @@
 #include "hall/model/HallEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/UIMgr.h"
 
 REGISTER_OBSERVER(FlyerObserver, 70)
 

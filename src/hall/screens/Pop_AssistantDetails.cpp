@@ -1,6 +1,5 @@
 #include "hall/screens/Pop_AssistantDetails.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "core/TimeHelper.h"
@@ -13,6 +12,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/screens/Pop_NewAss.h"
+#include "progression/hud/FBtn_TravelLv.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"

@@ -1,12 +1,9 @@
 #include "hall/screens/Pop_ViewEquipDetails.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
-#include "core/views/ViewBase.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +11,7 @@
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "progression/hud/FBtn_TravelLv.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
@@ -21,6 +19,8 @@
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
+#include "ui/views/ViewBase.h"
+#include "ui/views/ViewMgr.h"
 #include "ui/widgets/PriceBtnTpl.h"
 
 REGISTER(Pop_ViewEquipDetails)

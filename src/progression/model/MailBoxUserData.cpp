@@ -1,6 +1,5 @@
 #include "progression/model/MailBoxUserData.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
@@ -9,6 +8,7 @@
 #include "progression/model/MailboxCfgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/MailObserver.h"
+#include "ui/UIMgr.h"
 
 REGISTER_RECORD(MailBoxUserData, 150)
 

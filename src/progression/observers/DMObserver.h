@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/observers/BaseObserver.h"
 #include "progression/model/ProgressionEvents.h"
-#include "progression/observers/BaseObserver.h"
 
 class DMObseverSimple;
 struct OnDailyMissionResetArgs;

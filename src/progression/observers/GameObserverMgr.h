@@ -3,7 +3,7 @@
 #include <typeindex>
 
 #include "core/Singleton.h"
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Owns one of each observer for a run of the game: `GameObserverMgr::Instance()->Get<MailObserver>()->...`.
 // An observer's source file holds REGISTER_OBSERVER(Class, place); observers are made, started and cleared in the

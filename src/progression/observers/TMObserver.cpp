@@ -1,11 +1,11 @@
 #include "progression/observers/TMObserver.h"
 
-#include "app/hud/FBtn_TutorialMission.h"
 #include "core/DelayCallAction.h"
 #include "core/Log.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/hud/FBtn_TutorialMission.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 

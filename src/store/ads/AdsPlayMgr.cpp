@@ -1,7 +1,6 @@
 #include "store/ads/AdsPlayMgr.h"
 
 #include "app/MAudioMgr.h"
-#include "app/UIMgr.h"
 #include "core/Constant.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
@@ -15,6 +14,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "platform/sdk/Platform.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIMgr.h"
 
 namespace {
 

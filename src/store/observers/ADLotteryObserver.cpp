@@ -1,6 +1,5 @@
 #include "store/observers/ADLotteryObserver.h"
 
-#include "app/UIMgr.h"
 #include "core/MathTools.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
@@ -8,6 +7,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/UIMgr.h"
 
 REGISTER_OBSERVER(ADLotteryObserver, 130)
 

@@ -1,6 +1,5 @@
 #include "store/screens/Pop_Lottery.h"
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
@@ -22,6 +21,7 @@
 #include "store/screens/Pop_GoodsPool.h"
 #include "store/screens/Sol_LotteryCard.h"
 #include "ui/AnimatorEventCT.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/WidgetHelpers.h"

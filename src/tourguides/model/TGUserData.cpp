@@ -1,11 +1,11 @@
 #include "tourguides/model/TGUserData.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -115,7 +115,7 @@ void TGUserData::SetTGLv(const std::string& guideId, int64_t level) {
   if (level >= 2) ActionCondDataHelper::totalUpLvTGCount.Add(1);
   MEventCentre::Broadcast(MEventType::OnTGLvChangeArgs, OnCommonStringArgs{guideId});
   if (level >= 2 || !IsDefaultGuide(guideId)) {
-    FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kGuideScore, GetTotalTGScore() - scoreBefore);
+    TravelScoreGain::Report(TravelScoreGain::kGuide, GetTotalTGScore() - scoreBefore);
   }
 }
 

@@ -4,7 +4,6 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/views/ViewMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
@@ -12,6 +11,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(Slot_ViewHall_OtherPoints_Expatriates)
 REGISTER(Slot_ViewHall_OtherPoints_Entrust)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 #include "ui/hud/FuncButton.h"
 
 // Speeds the hall up for as long as it is held and the speed power lasts, then offers a refill for an ad.

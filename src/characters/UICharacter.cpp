@@ -1,4 +1,4 @@
-#include "ui/widgets/UICharacter.h"
+#include "characters/UICharacter.h"
 
 #include "characters/CharacterBoneNode.h"
 #include "characters/CharacterSkin.h"

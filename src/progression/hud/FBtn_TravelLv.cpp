@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_TravelLv.h"
+#include "progression/hud/FBtn_TravelLv.h"
 
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
@@ -30,6 +30,8 @@ Vector3 RandomBend(Vector3 start, Vector3 target) {
   const float swing = Random::Range(-kWidestSwing, kWidestSwing);
   return start + Vector3(swing * std::abs(rise), along * rise, 0);
 }
+
+const bool kGainsHooked = (TravelScoreGain::onGain = &FBtn_TravelLv::AddAScoreChange, true);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_Ass.h"
+#include "hall/hud/FBtn_Ass.h"
 
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/screens/Pop_AssMgrList.h"

@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_Speed.h"
+#include "hall/hud/FBtn_Speed.h"
 
 #include "app/MAudioMgr.h"
 #include "core/GameAccel.h"

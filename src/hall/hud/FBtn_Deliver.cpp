@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_Deliver.h"
+#include "hall/hud/FBtn_Deliver.h"
 
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"

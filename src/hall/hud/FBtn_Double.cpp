@@ -1,7 +1,6 @@
-#include "app/hud/FBtn_Double.h"
+#include "hall/hud/FBtn_Double.h"
 
 #include "app/MAudioMgr.h"
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
@@ -17,6 +16,7 @@
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/NotificationMgr.h"
 

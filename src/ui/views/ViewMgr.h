@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AssetBundleMgr.h"
-#include "core/views/ViewBase.h"
+#include "ui/views/ViewBase.h"
 
 // Builds the scene views from their templates and keeps the open ones by name, which as a rule is the class name.
 // It also spreads the costly rescans of their navigation graphs over the frames.
@@ -29,6 +29,12 @@ class ViewMgr : public MonoSingleton<ViewMgr>, public IMgr {
   void LoadAndOpen(const std::string& viewName, const BundleName& abName, Action<Ref<ViewBase>> onOpened);
 
   void Close(const std::string& viewName);
+
+  // The node that views are built under, and what moves the camera away while a bundle loads; the game's root sets
+  // both when it is created.
+  static inline Ref<Node> (*gameRoot)() = nullptr;
+  static inline void (*beforeLoad)() = nullptr;
+
   void CloseAndRecycle(const std::string& viewName) { Close(viewName); }
 
   // Empty when it is not open.

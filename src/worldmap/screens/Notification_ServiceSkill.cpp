@@ -1,4 +1,4 @@
-#include "ui/screens/Notification_ServiceSkill.h"
+#include "worldmap/screens/Notification_ServiceSkill.h"
 
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"

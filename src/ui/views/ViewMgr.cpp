@@ -1,6 +1,5 @@
-#include "core/views/ViewMgr.h"
+#include "ui/views/ViewMgr.h"
 
-#include "app/GameRootMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
@@ -13,7 +12,7 @@ namespace {
 
 constexpr int kFramesPerScan = 5;
 
-Ref<Node> GameRoot() { return GameRootMgr::Instance() ? GameRootMgr::Instance()->node() : nullptr; }
+Ref<Node> GameRoot() { return ViewMgr::gameRoot ? ViewMgr::gameRoot() : nullptr; }
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void ViewMgr::LoadAndOpen(const std::string& viewName, const BundleName& abName,
     UITransitions::Instance()->Hide();
   });
   UITransitions::Instance()->Play([abName, open] {
-    GameRootMgr::Instance()->MoveCameraOutside();
+    if (ViewMgr::beforeLoad) ViewMgr::beforeLoad();
     AssetBundleMgr::Instance()->LoadABAsync(abName, open);
   });
 }

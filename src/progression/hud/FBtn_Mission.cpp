@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_Mission.h"
+#include "progression/hud/FBtn_Mission.h"
 
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "progression/screens/Pop_Mission.h"

@@ -1,6 +1,6 @@
-#include "core/views/ViewBase.h"
+#include "ui/views/ViewBase.h"
 
-#include "core/views/ViewMgr.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(Slot_Base)
 REGISTER(ViewBase)

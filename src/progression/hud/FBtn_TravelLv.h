@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/player/TravelScoreGain.h"
 #include "ui/hud/FuncButton.h"
 
 class Slider;
@@ -11,7 +12,11 @@ class FBtn_TravelLv : public FuncButton<FBtn_TravelLv> {
 
  public:
   // Not the numbering of TravelAgencyLvCfgs::ScoreType.
-  enum ScoreType { kAgencyScore = 1, kSpotScore = 2, kGuideScore = 3 };
+  enum ScoreType {
+    kAgencyScore = TravelScoreGain::kAgency,
+    kSpotScore = TravelScoreGain::kSpot,
+    kGuideScore = TravelScoreGain::kGuide
+  };
   static constexpr float kFlightSeconds = 0.6f;
 
   // Queues a "+N" text, to be shown when the next score point lands.

@@ -1,4 +1,4 @@
-#include "ui/widgets/ServiceSkillDetailTpl.h"
+#include "worldmap/screens/ServiceSkillDetailTpl.h"
 
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"

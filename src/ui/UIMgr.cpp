@@ -1,4 +1,4 @@
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 
 #include "core/ExtendMethods.h"
 #include "core/Log.h"

@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_ViewEquip.h"
+#include "hall/hud/FBtn_ViewEquip.h"
 
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "ui/Widgets.h"

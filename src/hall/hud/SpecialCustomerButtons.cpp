@@ -1,4 +1,4 @@
-#include "app/hud/SpecialCustomerButtons.h"
+#include "hall/hud/SpecialCustomerButtons.h"
 
 #include "characters/CharacterEvents.h"
 #include "characters/special/CustomerBehaviour_Behav6.h"

@@ -1,4 +1,4 @@
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 #include "core/MEventCentre.h"
 

@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_TutorialMission.h"
+#include "progression/hud/FBtn_TutorialMission.h"
 
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"

@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_Shop.h"
+#include "store/hud/FBtn_Shop.h"
 
 #include "core/Constant.h"
 #include "core/MEventCentre.h"

@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_Satisfaction.h"
+#include "hall/hud/FBtn_Satisfaction.h"
 
 #include "ui/Widgets.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/UIEquip.h"
+#include "hall/screens/UIEquip.h"
 
 #include "data/GameDataMgr.h"
 #include "engine/render/SpriteRenderer.h"

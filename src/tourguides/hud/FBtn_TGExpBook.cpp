@@ -1,4 +1,4 @@
-#include "app/hud/FBtn_TGExpBook.h"
+#include "tourguides/hud/FBtn_TGExpBook.h"
 
 #include "data/goods/Bag.h"
 #include "ui/Widgets.h"
