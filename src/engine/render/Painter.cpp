@@ -121,7 +121,7 @@ bool Painter::Noted(const Parts&... parts) {
   Mix(*m_Fingerprint, placed.alpha);
   Mix(*m_Fingerprint, placed.resizing);
   (Mix(*m_Fingerprint, parts), ...);
-  return true;
+  return !m_Draws;
 }
 
 void Painter::Place(const Placement& placement) {

@@ -25,7 +25,9 @@ struct LastPicture {
   bool operator==(const LastPicture&) const = default;
 };
 
+constexpr uint64_t kEmptyFingerprint = 0xcbf29ce484222325;
 LastPicture s_Last;
+bool s_StoodStill = false;  // Whether the last moving picture came out as the one before.
 
 }  // namespace
 
@@ -63,30 +65,42 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose) {
     }
   }
 
-  // A moving picture that would come out as the last one of this target is left as it is.
+  // A moving picture that would come out as the last one of this target is left as it is. After a change another is
+  // likely, so the picture is summed up while it is drawn; after a still one, it is summed up first.
   const bool streaks = camera && camera->speedEffect > 0;
-  if (purpose == Purpose::Moving && !streaks) {
-    uint64_t fingerprint = 0xcbf29ce484222325;
-    Painter noting(target, fingerprint);
+  const bool compares = purpose == Purpose::Moving && !streaks;
+  LastPicture picture{&target, target.Width(), target.Height(), background, kEmptyFingerprint};
+  const auto drawAll = [&](Painter& painter) {
     for (const Placed& item : placed) {
-      noting.Place(item.placement);
-      Guarded("drawing", [&] { item.drawable->Draw(noting); });
+      painter.Place(item.placement);
+      Guarded("drawing", [&] { item.drawable->Draw(painter); });
     }
-    const LastPicture picture{&target, target.Width(), target.Height(), background, fingerprint};
-    if (std::exchange(s_Last, picture) == picture) return false;
-  } else if (s_Last.target == &target) {
-    s_Last = {};
+  };
+  bool changed = true;
+  if (compares && s_StoodStill && s_Last.target == &target) {
+    Painter noting(target, picture.fingerprint, false);
+    drawAll(noting);
+    if (picture == s_Last) return false;
+    s_StoodStill = false;
+    target.Fill(background);
+    Painter painter(target);
+    drawAll(painter);
+  } else if (compares) {
+    target.Fill(background);
+    Painter painter(target, picture.fingerprint, true);
+    drawAll(painter);
+    changed = !(picture == s_Last);
+    s_StoodStill = !changed;
+  } else {
+    target.Fill(background);
+    Painter painter(target);
+    drawAll(painter);
+    picture = {};
   }
-
-  target.Fill(background);
-  Painter painter(target);
-  for (const Placed& item : placed) {
-    painter.Place(item.placement);
-    Guarded("drawing", [&] { item.drawable->Draw(painter); });
-  }
+  if (compares || s_Last.target == &target) s_Last = picture;
   if (streaks) DrawSpeedEffect(target, camera->speedEffect);
   RasterCache::Shared().EndFrame();
-  return true;
+  return changed;
 }
 
 Bitmap Renderer::Capture(float scale) {
