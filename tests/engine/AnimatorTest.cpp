@@ -182,3 +182,13 @@ TEST_F(AnimatorTest, FarFromTheViewOnlyWhatTheGameCanTellApartIsPosed) {
   EXPECT_NEAR(child->LocalPosition().x, 2.27f, 0.1f);
   DestroyImmediate(camera->node());
 }
+
+TEST_F(AnimatorTest, OneThatCarriesItsNodeOutOfSightBringsItBack) {
+  const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+  Use(R"(<State name="A" ease="Linear" loop="false"><Track x="0:0 0.5:50 1:0"/></State>)");
+  Frame::Run(30);
+  EXPECT_GT(node->LocalPosition().x, 40);
+  Frame::Run(40);
+  EXPECT_EQ(node->LocalPosition().x, 0);
+  DestroyImmediate(camera->node());
+}

@@ -47,7 +47,9 @@ void Animator::UpdateAll() {
   for (size_t i = 0; i < Listed().size(); ++i) {
     Animator& animator = *Listed()[i];
     if (!animator.IsActiveAndEnabled()) continue;
-    animator.m_OutOfSight = anyCamera && !near.Contains(Vector2(animator.node()->Position()));
+    // One that moves its own node could carry it out of sight and leave it there.
+    animator.m_OutOfSight = anyCamera && !(animator.m_Poser && animator.m_Poser->MovesItsRoot()) &&
+                            !near.Contains(Vector2(animator.node()->Position()));
     animator.UpdateHeld(animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime());
   }
   std::erase_if(Listed(), [](const auto& animator) { return !(animator->m_Listed = animator->IsActiveAndEnabled()); });

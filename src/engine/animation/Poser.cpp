@@ -51,7 +51,11 @@ bool IsLook(Kind kind) { return kind != Kind::Active && kind != Kind::Field; }
 }  // namespace
 
 Poser::Poser(const AnimatorGraph& graph, Ref<Node> root)
-    : m_Graph(graph), m_Root(std::move(root)), m_Bindings(graph.properties.size()) {}
+    : m_Graph(graph), m_Root(std::move(root)), m_Bindings(graph.properties.size()) {
+  m_MovesRoot = std::ranges::any_of(graph.properties, [](const AnimatedProperty& property) {
+    return property.node.empty() && (property.kind == Kind::X || property.kind == Kind::Y);
+  });
+}
 
 std::string Poser::FindMistake() {
   for (int property = 0; property < std::ssize(m_Bindings); ++property) {

@@ -9,6 +9,8 @@ class Poser {
  public:
   Poser(const AnimatorGraph& graph, Ref<Node> root);
 
+  // Whether it moves the node it is on, which then cannot tell by its place whether it is seen.
+  bool MovesItsRoot() const { return m_MovesRoot; }
   // The first track whose node or field is missing; empty when there is none.
   std::string FindMistake();
   // Binds the state's tracks, and lets whatever it does not animate return to rest.
@@ -39,4 +41,5 @@ class Poser {
   const AnimatorGraph& m_Graph;
   Ref<Node> m_Root;
   std::vector<Binding> m_Bindings;  // By property.
+  bool m_MovesRoot = false;
 };
