@@ -1,6 +1,7 @@
 #include "data/GameDataMgr.h"
 
 #include "app/LanguageMgr.h"
+#include "core/Settings.h"
 #include "core/SqlMgr.h"
 #include "data/BaseCfgs.h"
 #include "data/BaseUserData.h"
@@ -100,6 +101,7 @@ bool AsyncLoadUserData() {
 void LoadUserData() {
   const double start = Host::RealSeconds();
   m_SaveablesL.clear();
+  if (Settings::Get("keys.save").empty()) throw std::runtime_error("the setting keys.save is empty");
   if (!RecordSlot::OrderProblem().empty()) throw std::logic_error(RecordSlot::OrderProblem());
   for (RecordSlot* slot : RecordSlot::InLoadOrder()) {
     slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));

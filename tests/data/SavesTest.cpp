@@ -260,19 +260,42 @@ TEST_F(LaunchesTest, WhatTheStoreRefusedUntilTheEndWinsAtTheNextLaunch) {
   EXPECT_EQ(Noted(), "next");
 }
 
-TEST_F(SavesTest, ASaveUnderAnotherKeyIsKeptBeforeItIsReplaced) {
+TEST_F(SavesTest, ASaveUnderAnotherKeyOrNoKeyIsLeftAloneUntilItsKeyIsBack) {
   Note("precious");
   EndRun();
-  const std::string original = FileUtil::ReadFileByPath(TempFile());
-  for (const char* key : {"another key", "a third key"}) {
-    Settings::Set("keys.save", key);
-    StartRun();
-    EXPECT_EQ(Noted(), "");
-    Note(key);
-    EndRun();
+  const std::string key = Settings::Get("keys.save"), original = FileUtil::ReadFileByPath(TempFile());
+  for (const char* otherKey : {"another key", ""}) {
+    Settings::Set("keys.save", otherKey);
+    const ExpectedError cause("keys.save"), stop("could not be loaded");
+    EXPECT_FALSE(GameDataMgr::AsyncLoadUserData()) << otherKey;
+    EXPECT_TRUE(GameDataMgr::Records().empty());
+    PassTime(1);
+    EXPECT_EQ(FileUtil::ReadFileByPath(TempFile()), original);
+    EXPECT_FALSE(fs::exists(TempFile() + ".unreadable"));
   }
-  EXPECT_EQ(FileUtil::ReadFileByPath(TempFile() + ".unreadable"), original);
-  EXPECT_TRUE(fs::exists(TempFile() + ".unreadable2"));
+  Settings::Set("keys.save", key);
+  StartRun();
+  EXPECT_EQ(Noted(), "precious");
+}
+
+TEST_F(SavesTest, ACopyKeptAsideComesBackWhenNoOtherCanBeRead) {
+  Note("old");
+  EndRun();
+  const std::string old = FileUtil::ReadFileByPath(TempFile());
+  StartRun();
+  Note("newer");
+  EndRun();
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable", "noise");
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable2", old);
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable3", FileUtil::ReadFileByPath(TempFile()));
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable4", "more noise");
+  FileUtil::WriteFileByPath(TempFile(), "not a record at all");
+  SqlMgr::Instance()->Init();
+  SqlMgr::Instance()->SetString("TempUserData", "damaged");
+  StartRun();
+  EXPECT_EQ(Noted(), "newer");
+  PassTime(1);
+  ExpectOnDisk("newer");
 }
 
 TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {

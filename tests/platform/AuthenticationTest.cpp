@@ -10,7 +10,7 @@
 #include "core/Settings.h"
 #include "core/storage/UserData.h"
 #include "drive/NewGame.h"
-#include "platform/ServiceAddress.h"
+#include "core/net/ServiceAddress.h"
 #include "platform/auth/AuthData.h"
 #include "platform/auth/Authentication_Flow.h"
 #include "platform/auth/IdCard.h"

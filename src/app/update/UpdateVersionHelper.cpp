@@ -10,6 +10,7 @@
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
 #include "core/net/LocalHttpService.h"
+#include "core/net/ServiceAddress.h"
 #include "engine/base/Strings.h"
 #include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
@@ -27,7 +28,7 @@ const bool kServedLocally = LocalHttpService::Serve(
 
 void UpdateVersionHelper::StartGetVersionInfo() {
   CoroutineMgr::Instance()->AddCoroutine("VersionUpdate_Request",
-                                         IRequest(Settings::Get("version.host") + kServicePath));
+                                         IRequest(ServiceAddress("version.host", kServicePath)));
 }
 
 Routine UpdateVersionHelper::IRequest(std::string url) {

@@ -22,6 +22,29 @@ void KeepUnreadable(const std::string& fileName, const std::string& text) {
   LogWarning(fmt::format("{} cannot be read and starts anew; its text is kept as {}", fileName, path));
 }
 
+// A cipher text that this build's key does not open was most likely written under another key. Starting anew would
+// replace it, so the load stops instead, and putting the key back brings the game back.
+bool WrittenUnderAnotherKey(const std::string& text) {
+  return !text.starts_with('{') && SecretHelper::IsCipherText(text) && SecretHelper::AESDecrypt(text).empty();
+}
+
+// The copies kept aside by earlier launches, newest first, that this build can read.
+Shared<BaseUserData> KeptCopy(const RecordSlot& slot) {
+  const std::string firstPath = SLTools::SaveFilePath(slot.Key()) + ".unreadable";
+  std::vector<std::string> paths;
+  for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(paths.size() + 1)) {
+    paths.push_back(path);
+  }
+  for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+    if (auto record = ReadUserData::ParseData(slot, FileUtil::ReadFileByPath(*path))) {
+      LogWarning(fmt::format("{} is brought back from {}", slot.Key(), *path));
+      record->NeedSaveFlag = true;
+      return record;
+    }
+  }
+  return nullptr;
+}
+
 Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   if (auto record = ReadUserData::ParseData(slot, UnstoredTexts::Find(slot.Key()))) {
     record->NeedSaveFlag = true;  // The first save pass offers it to the store again.
@@ -31,6 +54,10 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   if (auto record = ReadUserData::ParseData(slot, storeText)) return record;
   const std::string fileText = ReadUserData::ReadFile(slot.Key());
   if (auto record = ReadUserData::ParseData(slot, fileText)) return record;
+  if (WrittenUnderAnotherKey(storeText) || WrittenUnderAnotherKey(fileText)) {
+    throw std::runtime_error(slot.Key() + " cannot be read with the setting keys.save");
+  }
+  if (auto record = KeptCopy(slot)) return record;
 
   KeepUnreadable(slot.Key(), storeText);
   KeepUnreadable(slot.Key(), fileText);

@@ -7,7 +7,7 @@
 #include "core/Tools.h"
 #include "core/storage/UserData.h"
 #include "core/time/TimeMgr.h"
-#include "platform/ServiceAddress.h"
+#include "core/net/ServiceAddress.h"
 #include "platform/cloud/CosAdapter.h"
 #include "platform/cloud/CosToken.h"
 

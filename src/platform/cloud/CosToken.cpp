@@ -7,7 +7,7 @@
 #include "core/net/HttpClient.h"
 #include "core/storage/UserData.h"
 #include "core/time/HttpTimeClient.h"
-#include "platform/ServiceAddress.h"
+#include "core/net/ServiceAddress.h"
 
 namespace {
 
