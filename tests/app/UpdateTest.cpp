@@ -72,6 +72,22 @@ TEST_F(VersionTest, RefusesTheStartUntilARetryBringsTheOwnChannelsRecord) {
   driver.Until("visible Window_Comics");
 }
 
+TEST_F(VersionTest, AnAnswerThatCannotBeReadLetsThePlayerStart) {
+  server.Serve("/api/travel_getversion_new.php", "<html>busy</html>");
+  Launch(120);
+  driver.Tap("Window_Start/Start");
+  driver.Until("visible Window_Comics");
+}
+
+TEST_F(VersionTest, AHostWithoutASchemeIsAskedOverHttps) {
+  Publish(R"("splash":30)");
+  Settings::Set("version.host", server.Address().substr(std::string("http://").size()));
+  UpdateVersionHelper::StartGetVersionInfo();
+  AwaitAnswers();
+  EXPECT_TRUE(server.TakeRequests().empty());
+  EXPECT_FALSE(UpdateVersionHelper::readedVersionInfo);
+}
+
 TEST_F(VersionTest, TheOfferTruncatesTheVersionButTheExpiryDoesNot) {
   Publish(R"("update":true,"version":121.9,"expirationTime":1000)");
   Launch(121);

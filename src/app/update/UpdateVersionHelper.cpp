@@ -45,6 +45,8 @@ Routine UpdateVersionHelper::IRequest(std::string url) {
 
 void UpdateVersionHelper::ReadAnswer(const std::string& body) {
   const auto info = JsonUtil::FromJson<VersionInfo>(body);
+  isAnswerUnreadable = !info || !info->data;
+  if (isAnswerUnreadable) LogWarning("Version update request warning : the answer cannot be read");
   if (!info) return;
   readedVersionInfo = info;
   const auto record = OwnRecord();
@@ -88,6 +90,7 @@ void UpdateVersionHelper::MovetoDownloadPage() {
 
 bool UpdateVersionHelper::CheckVersionIsExpirationTime() {
   const auto record = OwnRecord();
+  if (!record && isAnswerUnreadable) return false;
   if (!record) {
     Log::w("未成功获取到版本更新信息");
     OpenNetworkTip(&StartGetVersionInfo);
