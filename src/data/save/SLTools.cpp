@@ -29,6 +29,8 @@ void Report(std::string trigger) {
   Host::RunOnMainThread([trigger = std::move(trigger)] {
     LogWarning("存档异常 触发条件=" + trigger);
     AnalyticsHook::OnEvent("存档异常", {{"触发条件", trigger}});
+    static bool told = false;
+    if (!told && SLTools::tellPlayerOfFailure) told = SLTools::tellPlayerOfFailure();
   });
 }
 

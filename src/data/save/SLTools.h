@@ -20,4 +20,8 @@ bool SaveStr(const std::string& fileName, const std::string& text);
 // These bypass the queue and leave the dirty marks alone. Main thread only.
 bool Save(BaseUserData& record);
 bool SaveAll();
+
+// Tells the player, on the main thread, that the game is not being saved; false when it could not be shown yet. Once
+// it has been shown it is not called again in the process. The app fills it in.
+inline bool (*tellPlayerOfFailure)() = nullptr;
 }  // namespace SLTools
