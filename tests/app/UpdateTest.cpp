@@ -212,6 +212,24 @@ TEST_F(TableDownloadTest, AFileThatLeavesTheFolderOrCannotBeWrittenFailsTheDownl
   EXPECT_FALSE(FileUtil::FileExists(Saved("configfiles.json")));
 }
 
+TEST_F(TableDownloadTest, ABrokenTableIsNeitherSavedNorPreferred) {
+  ReachTitle(driver);
+  AwaitAnswers();
+  const size_t builtIn = GameDataMgr::NickNameCfgs()->datas.size();
+  server.Serve(kFolder + "NickNameCfgs.json", R"({"datas":[{"ID":"1","LastName":)");
+  {
+    const ExpectedError failure("配置文件下载失败:NickNameCfgs.json");
+    ASSERT_TRUE(Offers(Manifest(kFarFuture, {"NickNameCfgs.json"})));
+    EXPECT_FALSE(Downloads());
+  }
+  EXPECT_FALSE(FileUtil::FileExists(Saved("NickNameCfgs.json")));
+
+  FileUtil::WriteFileByPath(Saved("NickNameCfgs.json"), R"({"datas": 3})");
+  TableBase::builtInTablesAreNewer = false;
+  EXPECT_TRUE(TableSlot::Find("NickNameCfgs")->LoadConfig());
+  EXPECT_EQ(GameDataMgr::NickNameCfgs()->datas.size(), builtIn);
+}
+
 TEST_F(TableDownloadTest, DownloadsOlderThanTheBuiltInTablesAreDropped) {
   FileUtil::WriteFileByPath(Saved("configfiles.json"), Manifest(1, {"A.json"}));
   FileUtil::WriteFileByPath(Saved("A.json"), "old");
