@@ -12,6 +12,7 @@
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
 #include "data/goods/Bag.h"
+#include "data/goods/InBagItemUserData.h"
 #include "data/player/PlayerUserData.h"
 #include "data/player/TempUserData.h"
 #include "data/save/GameDataSaveHelper.h"
@@ -296,6 +297,27 @@ TEST_F(SavesTest, ACopyKeptAsideComesBackWhenNoOtherCanBeRead) {
   EXPECT_EQ(Noted(), "newer");
   PassTime(1);
   ExpectOnDisk("newer");
+}
+
+TEST_F(SavesTest, AValueThatDoesNotFitKeepsTheRestOfTheRecord) {
+  EndRun();
+  const std::map<std::string, std::string> texts = {
+      {"InBagItemUserData", R"({"Capacity": 18446744073709551616, "Items": {
+           "goods_money": {"ID": "goods_money", "Amount": "1720"},
+           "goods_diamond": {"ID": "goods_diamond", "Amount": {"much": 1}}, "goods_x": null}})"},
+      {"PlayerUserData", R"({"deviceId": [], "m_TravelAgencyName": "Sunny \ud800Trails"})"},
+  };
+  SqlMgr::Instance()->Init();
+  for (const auto& [key, text] : texts) {
+    SqlMgr::Instance()->SetString(key, text);
+    FileUtil::WriteFileByPath(SLTools::SaveFilePath(key), text);
+  }
+  StartRun();
+  const auto bag = GameDataMgr::_InBagItemUserData();
+  EXPECT_EQ(bag->Capacity, 100);
+  EXPECT_EQ(bag->GetAmountById("goods_money"), 1720);
+  EXPECT_EQ(bag->GetAmountById("goods_diamond"), 0);
+  EXPECT_EQ(GameDataMgr::_PlayerUserData()->travelAgencyName(), "Sunny \uFFFDTrails");
 }
 
 TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {

@@ -54,6 +54,13 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   if (auto record = ReadUserData::ParseData(slot, storeText)) return record;
   const std::string fileText = ReadUserData::ReadFile(slot.Key());
   if (auto record = ReadUserData::ParseData(slot, fileText)) return record;
+  // A copy with a few values that do not fit keeps the rest of the record.
+  for (const std::string* text : {&storeText, &fileText}) {
+    if (auto record = ReadUserData::ParseData(slot, *text, true)) {
+      record->NeedSaveFlag = true;
+      return record;
+    }
+  }
   if (WrittenUnderAnotherKey(storeText) || WrittenUnderAnotherKey(fileText)) {
     throw std::runtime_error(slot.Key() + " cannot be read with the setting keys.save");
   }
@@ -74,7 +81,7 @@ Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
   return record;
 }
 
-Shared<BaseUserData> ReadUserData::ParseData(const RecordSlot& slot, const std::string& text) {
+Shared<BaseUserData> ReadUserData::ParseData(const RecordSlot& slot, const std::string& text, bool whatFits) {
   if (text.empty()) return nullptr;
   const std::string json = text.starts_with('{') ? text : SecretHelper::AESDecrypt(text);
   if (json.empty()) {
@@ -83,7 +90,9 @@ Shared<BaseUserData> ReadUserData::ParseData(const RecordSlot& slot, const std::
   }
   try {
     auto record = slot.Create();
-    return JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop) ? record : nullptr;
+    const bool read = whatFits ? JsonUtil::ReadWhatFits(json, record->SavedFields(), slot.Key())
+                               : JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop);
+    return read ? record : nullptr;
   } catch (const std::exception& error) {
     LogWarning(fmt::format("{}尝试解密失败 {}", slot.Key(), error.what()));
     return nullptr;
