@@ -22,6 +22,8 @@
 #include "data/save/SecretHelper.h"
 #include "data/shell/RedDotUserData.h"
 #include "engine/base/Files.h"
+#include "hall/model/ViewEquipUserData.h"
+#include "progression/model/TutorialMissionUserData.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -318,6 +320,33 @@ TEST_F(SavesTest, AValueThatDoesNotFitKeepsTheRestOfTheRecord) {
   EXPECT_EQ(bag->GetAmountById("goods_money"), 1720);
   EXPECT_EQ(bag->GetAmountById("goods_diamond"), 0);
   EXPECT_EQ(GameDataMgr::_PlayerUserData()->travelAgencyName(), "Sunny \uFFFDTrails");
+}
+
+TEST_F(SavesTest, LevelsAndOrdersFromADamagedSaveStayWithinTheTables) {
+  // Default facilities start at level 1 whatever the save says.
+  const auto& facilities = GameDataMgr::ViewEquipCfgs()->datas;
+  const auto bought = std::ranges::find(facilities, 0, &ViewEquipCfgsItem::IsDefault);
+  ASSERT_NE(bought, facilities.end());
+  const std::string low = (*bought)->ID, high = facilities.at(0)->ID;
+  const int64_t last = facilities.at(0)->GetMaxLv();
+  EndRun();
+  const std::map<std::string, std::string> texts = {
+      {"ViewEquipUserData",
+       fmt::format(R"({{"m_EquipDataL": [{{"m_ID": "{}", "m_Lv": -1}}, {{"m_ID": "{}", "m_Lv": {}}}]}})", low, high,
+                   last + 5)},
+      {"TutorialMissionUserData", R"({"CurrentMissionOrder": -7, "ActionProgress": -3})"},
+  };
+  SqlMgr::Instance()->Init();
+  for (const auto& [key, text] : texts) {
+    SqlMgr::Instance()->SetString(key, text);
+    FileUtil::WriteFileByPath(SLTools::SaveFilePath(key), text);
+  }
+  StartRun();
+  EXPECT_EQ(GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(low), 0);
+  EXPECT_EQ(GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(high), last);
+  EXPECT_EQ(GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder, 1);
+  EXPECT_EQ(GameDataMgr::_TutorialMissionUserData()->ActionProgress, 0);
+  EXPECT_TRUE(GameDataMgr::_TutorialMissionUserData()->HasMission());
 }
 
 TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {
