@@ -103,6 +103,7 @@ void LoadUserData() {
   m_SaveablesL.clear();
   if (Settings::Get("keys.save").empty()) throw std::runtime_error("the setting keys.save is empty");
   if (!RecordSlot::OrderProblem().empty()) throw std::logic_error(RecordSlot::OrderProblem());
+  ReadUserData::ChooseCopies();
   for (RecordSlot* slot : RecordSlot::InLoadOrder()) {
     slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));
     if (slot->Key() == "GuideUserData") GuideManager::Instance()->Init(_GuideUserData()->model());

@@ -349,6 +349,26 @@ TEST_F(SavesTest, LevelsAndOrdersFromADamagedSaveStayWithinTheTables) {
   EXPECT_TRUE(GameDataMgr::_TutorialMissionUserData()->HasMission());
 }
 
+TEST_F(SavesTest, AStoreRolledBackOrFromAnotherGameGivesWayToTheFiles) {
+  Note("old");
+  EndRun();
+  SqlMgr::Instance()->Init();
+  const std::string oldText = ReadUserData::ReadSql("TempUserData"), oldStamp = ReadUserData::ReadSql("SavePass");
+  ASSERT_FALSE(oldStamp.empty());
+  StartRun();
+  Note("new");
+  EndRun();
+  for (const std::string& stamp : {oldStamp, std::string("anotherGame 999999")}) {
+    SqlMgr::Instance()->Init();
+    SqlMgr::Instance()->SetStrings({{"TempUserData", oldText}, {"SavePass", stamp}});
+    StartRun();
+    EXPECT_EQ(Noted(), "new") << stamp;
+    PassTime(1);
+    ExpectOnDisk("new");
+    EndRun();
+  }
+}
+
 TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {
   EndRun();
   FileUtil::WriteFileByPath(SLTools::SaveFilePath("RedDotUserData"), "not a record at all");

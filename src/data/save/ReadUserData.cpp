@@ -9,6 +9,8 @@
 
 namespace {
 
+bool g_FilesFirst = false;
+
 // Never replaces an earlier copy, which may be the only one of a long game.
 void KeepUnreadable(const std::string& fileName, const std::string& text) {
   if (text.empty()) return;
@@ -51,8 +53,14 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
     return record;
   }
   const std::string storeText = ReadUserData::ReadSql(slot.Key());
-  if (auto record = ReadUserData::ParseData(slot, storeText)) return record;
   const std::string fileText = ReadUserData::ReadFile(slot.Key());
+  if (g_FilesFirst) {
+    if (auto record = ReadUserData::ParseData(slot, fileText)) {
+      record->NeedSaveFlag = true;  // The store catches up.
+      return record;
+    }
+  }
+  if (auto record = ReadUserData::ParseData(slot, storeText)) return record;
   if (auto record = ReadUserData::ParseData(slot, fileText)) return record;
   // A copy with a few values that do not fit keeps the rest of the record.
   for (const std::string* text : {&storeText, &fileText}) {
@@ -74,6 +82,16 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
 }
 
 }  // namespace
+
+void ReadUserData::ChooseCopies() {
+  const SLTools::PassStamp store = SLTools::StoreStamp(), files = SLTools::FileStamp();
+  g_FilesFirst = files.pass > 0 && (store.game != files.game || files.pass > store.pass);
+  if (g_FilesFirst) {
+    LogWarning(fmt::format("The store holds pass {} of another or an earlier moment; the files of pass {} come first",
+                           store.pass, files.pass));
+  }
+  SLTools::ContinueFrom(g_FilesFirst || store.pass == 0 ? files : store);
+}
 
 Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
   auto record = ReadOrCreate(slot);

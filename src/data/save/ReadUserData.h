@@ -4,6 +4,9 @@
 
 // Turns what is stored back into records.
 namespace ReadUserData {
+// Before the records are loaded: both copies carry the stamp of the last save pass that reached them, and when the
+// files' is of another game or later than the store's, the files come first.
+void ChooseCopies();
 // From UnstoredTexts, else the store's copy, else the file, else what fits of either, else new. Stored texts that a new
 // record is about to replace are first kept beside the save file as "<key>.unreadable".
 Shared<BaseUserData> Load(const RecordSlot& slot);

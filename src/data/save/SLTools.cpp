@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/AnalyticsHook.h"
+#include "core/EngineExtensions.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
@@ -24,6 +25,29 @@ std::string savePath;
 
 std::mutex g_WriteLock;
 std::set<std::string> g_Failing;  // Keys whose last write failed; guarded by g_WriteLock.
+
+// Both copies carry the stamp of the last pass that reached them: the game's own id and the pass's number.
+constexpr const char* kStampKey = "SavePass";
+SLTools::PassStamp g_LastPass;  // Guarded by g_WriteLock.
+
+// Beside the save folder, which holds nothing but records.
+std::string StampFile() { return SLTools::persistentDataPath() + ".pass"; }
+
+std::string StampText(const SLTools::PassStamp& stamp) { return fmt::format("{} {}", stamp.game, stamp.pass); }
+
+SLTools::PassStamp ParseStamp(const std::string& text) {
+  const auto space = text.find(' ');
+  if (space == std::string::npos) return {};
+  return {text.substr(0, space), std::max<int64_t>(0, ToLong(text.substr(space + 1)))};
+}
+
+SLTools::PassStamp NextStamp() {
+  if (g_LastPass.game.empty()) {
+    g_LastPass.game = fmt::format("{:x}{:04x}", Host::UnixMilliseconds(), Random::Range(0, 0x10000));
+  }
+  ++g_LastPass.pass;
+  return g_LastPass;
+}
 
 void Report(std::string trigger) {
   Host::RunOnMainThread([trigger = std::move(trigger)] {
@@ -50,9 +74,12 @@ bool WriteToStore(const StoredTexts& texts) {
   return SqlMgr::Instance()->SetStrings(texts);
 }
 
-bool WriteFileToSave(const StoredTexts& texts) {
+bool WriteFileToSave(StoredTexts texts) {
   const std::lock_guard guard(g_WriteLock);
+  const std::string stamp = StampText(NextStamp());
+  texts.emplace_back(kStampKey, stamp);
   const bool stored = WriteToStore(texts);
+  texts.pop_back();
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
   bool complete = true;
   for (const auto& [fileName, text] : texts) {
@@ -63,6 +90,8 @@ bool WriteFileToSave(const StoredTexts& texts) {
     complete = false;
     if (g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
   }
+  // Only once every file of the pass is written may they claim it.
+  if (complete) FileUtil::WriteFileByPath(StampFile(), stamp);
   return complete;
 }
 
@@ -78,6 +107,15 @@ bool SaveDirectly(const std::vector<BaseUserData*>& records) {
 }
 
 }  // namespace
+
+SLTools::PassStamp SLTools::StoreStamp() { return ParseStamp(SqlMgr::Instance()->GetString(kStampKey)); }
+
+SLTools::PassStamp SLTools::FileStamp() { return ParseStamp(FileUtil::ReadFileByPath(StampFile())); }
+
+void SLTools::ContinueFrom(const PassStamp& stamp) {
+  const std::lock_guard guard(g_WriteLock);
+  g_LastPass = stamp;
+}
 
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
 

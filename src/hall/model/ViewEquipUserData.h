@@ -27,8 +27,8 @@ class ViewEquipUserDataArgs {
 
   void ShowNew();
   void ClearNew();  // does nothing during a delivery
-  // Brings a level from a damaged save within 0 and the facility's last.
-  void KeepLvWithin(int64_t most) { m_Lv = std::clamp<int64_t>(m_Lv, 0, std::max<int64_t>(most, 0)); }
+  // Brings a level from a damaged save within 0 and the facility's last, when its table lists levels.
+  void KeepLvWithin(int64_t most) { m_Lv = std::max<int64_t>(0, most > 0 ? std::min(m_Lv, most) : m_Lv); }
   bool IsShowRedDot() const;
 
   std::string isNew = "0,0";  // see NewMark
