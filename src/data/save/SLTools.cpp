@@ -81,18 +81,19 @@ bool WriteFileToSave(StoredTexts texts) {
   const bool stored = WriteToStore(texts);
   texts.pop_back();
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
-  bool complete = true;
+  bool filesWritten = true;
   for (const auto& [fileName, text] : texts) {
-    if (FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text) && stored) {
+    const bool written = FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text);
+    filesWritten = filesWritten && written;
+    if (written && stored) {
       g_Failing.erase(fileName);
-      continue;
+    } else if (g_Failing.insert(fileName).second) {
+      Report("存档文件写入不成功_" + fileName);
     }
-    complete = false;
-    if (g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
   }
   // Only once every file of the pass is written may they claim it.
-  if (complete) FileUtil::WriteFileByPath(StampFile(), stamp);
-  return complete;
+  if (filesWritten) FileUtil::WriteFileByPath(StampFile(), stamp);
+  return stored && filesWritten;
 }
 
 bool SaveDirectly(const std::vector<BaseUserData*>& records) {
