@@ -7,5 +7,4 @@ inline constexpr std::string_view kUnbuiltFeatures[] = {
     "world map",
     "bus tour",
     "timed games",
-    "tourney",
 };
