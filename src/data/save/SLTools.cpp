@@ -9,6 +9,7 @@
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
+#include "core/crypto/Crypto.h"
 #include "data/BaseUserData.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/SecretHelper.h"
@@ -43,7 +44,8 @@ SLTools::PassStamp ParseStamp(const std::string& text) {
 
 SLTools::PassStamp NextStamp() {
   if (g_LastPass.game.empty()) {
-    g_LastPass.game = fmt::format("{:x}{:04x}", Host::UnixMilliseconds(), Random::Range(0, 0x10000));
+    // Not from Random, whose draws belong to the game.
+    g_LastPass.game = Crypto::HexEncode(Crypto::SecureRandomBytes(8));
   }
   ++g_LastPass.pass;
   return g_LastPass;
