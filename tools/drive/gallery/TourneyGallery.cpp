@@ -11,6 +11,7 @@
 #include "tourney/screens/Pop_TourneySettlement.h"
 #include "tourney/screens/Pop_TourneyStationCantGo.h"
 #include "tourney/screens/TourneyOpenArgs.h"
+#include "ui/screens/PopMgr.h"
 #include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -59,6 +60,8 @@ const GalleryEntry kMapButton("Window_WordMap_Tourney", [](Driver& driver) {
     world->OnOpenUpRoute(id);
   }
   EnterCup(false)->SetStartTime(TimeHelper::GetServerTime() + 1800);
+  driver.Step();
+  PopMgr::Instance()->CloseAll();
   FBtn_Spot::ClickInvoke();
   driver.Wait(1);
 });
