@@ -20,10 +20,10 @@
 #include "tourney/screens/Window_Tourney.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
-#include "ui/views/ViewMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/UITransitions.h"
+#include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/scene/WorldMapScene.h"
 

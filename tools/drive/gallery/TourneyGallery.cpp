@@ -60,10 +60,12 @@ const GalleryEntry kMapButton("Window_WordMap_Tourney", [](Driver& driver) {
     world->OnOpenUpRoute(id);
   }
   EnterCup(false)->SetStartTime(TimeHelper::GetServerTime() + 1800);
-  driver.Step();
-  PopMgr::Instance()->CloseAll();
   FBtn_Spot::ClickInvoke();
-  driver.Wait(1);
+  // The guides' word on so many signed routes waits for another time.
+  do {
+    PopMgr::Instance()->CloseAll();
+    driver.Wait(1);
+  } while (PopMgr::Instance()->GetNowActivePopAmount() > 0);
 });
 
 const GalleryEntry kWaiteStart("Pop_TourneyWaiteStart", &OpenMatch);
