@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "core/AnalyticsHook.h"
+#include "core/EngineExtensions.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
+#include "core/crypto/Crypto.h"
 #include "data/BaseUserData.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/SecretHelper.h"
@@ -27,10 +29,36 @@ std::mutex g_WriteLock;
 std::set<std::string> g_Failing;               // Keys whose last write failed; guarded by g_WriteLock.
 std::map<std::string, std::string> g_Written;  // The plain texts that are in both places; guarded by g_WriteLock.
 
+// Both copies carry the stamp of the last pass that reached them: the game's own id and the pass's number.
+constexpr const char* kStampKey = "SavePass";
+SLTools::PassStamp g_LastPass;  // Guarded by g_WriteLock.
+
+// Beside the save folder, which holds nothing but records.
+std::string StampFile() { return SLTools::persistentDataPath() + ".pass"; }
+
+std::string StampText(const SLTools::PassStamp& stamp) { return fmt::format("{} {}", stamp.game, stamp.pass); }
+
+SLTools::PassStamp ParseStamp(const std::string& text) {
+  const auto space = text.find(' ');
+  if (space == std::string::npos) return {};
+  return {text.substr(0, space), std::max<int64_t>(0, ToLong(text.substr(space + 1)))};
+}
+
+SLTools::PassStamp NextStamp() {
+  if (g_LastPass.game.empty()) {
+    // Not from Random, whose draws belong to the game.
+    g_LastPass.game = Crypto::HexEncode(Crypto::SecureRandomBytes(8));
+  }
+  ++g_LastPass.pass;
+  return g_LastPass;
+}
+
 void Report(std::string trigger) {
   Host::RunOnMainThread([trigger = std::move(trigger)] {
     LogWarning("存档异常 触发条件=" + trigger);
     AnalyticsHook::OnEvent("存档异常", {{"触发条件", trigger}});
+    static bool told = false;
+    if (!told && SLTools::tellPlayerOfFailure) told = SLTools::tellPlayerOfFailure();
   });
 }
 
@@ -51,19 +79,25 @@ bool WriteToStore(const StoredTexts& texts) {
 }
 
 // With g_WriteLock held.
-bool WriteFileToSave(const StoredTexts& texts) {
+bool WriteFileToSave(StoredTexts texts) {
+  const std::string stamp = StampText(NextStamp());
+  texts.emplace_back(kStampKey, stamp);
   const bool stored = WriteToStore(texts);
+  texts.pop_back();
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
-  bool complete = true;
+  bool filesWritten = true;
   for (const auto& [fileName, text] : texts) {
-    if (FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text) && stored) {
+    const bool written = FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text);
+    filesWritten = filesWritten && written;
+    if (written && stored) {
       g_Failing.erase(fileName);
-      continue;
+    } else if (g_Failing.insert(fileName).second) {
+      Report("存档文件写入不成功_" + fileName);
     }
-    complete = false;
-    if (g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
   }
-  return complete;
+  // Only once every file of the pass is written may they claim it.
+  if (filesWritten) FileUtil::WriteFileByPath(StampFile(), stamp);
+  return stored && filesWritten;
 }
 
 bool SaveDirectly(const std::vector<BaseUserData*>& records) {
@@ -78,6 +112,15 @@ bool SaveDirectly(const std::vector<BaseUserData*>& records) {
 }
 
 }  // namespace
+
+SLTools::PassStamp SLTools::StoreStamp() { return ParseStamp(SqlMgr::Instance()->GetString(kStampKey)); }
+
+SLTools::PassStamp SLTools::FileStamp() { return ParseStamp(FileUtil::ReadFileByPath(StampFile())); }
+
+void SLTools::ContinueFrom(const PassStamp& stamp) {
+  const std::lock_guard guard(g_WriteLock);
+  g_LastPass = stamp;
+}
 
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
 

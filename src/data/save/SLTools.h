@@ -23,4 +23,18 @@ bool SaveStr(const std::string& fileName, const std::string& text);
 // These bypass the queue and leave the dirty marks alone. Main thread only.
 bool Save(BaseUserData& record);
 bool SaveAll();
+
+// Which game and which pass last reached a copy; empty and 0 before the first stamped pass.
+struct PassStamp {
+  std::string game;
+  int64_t pass = 0;
+};
+PassStamp StoreStamp();
+PassStamp FileStamp();
+// Later passes carry on from this stamp.
+void ContinueFrom(const PassStamp& stamp);
+
+// Tells the player, on the main thread, that the game is not being saved; false when it could not be shown yet. Once
+// it has been shown it is not called again in the process. The app fills it in.
+inline bool (*tellPlayerOfFailure)() = nullptr;
 }  // namespace SLTools
