@@ -15,6 +15,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/text/CustomImageText.h"
 
 REGISTER(Pop_NewTGInfo)
 

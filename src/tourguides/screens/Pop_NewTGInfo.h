@@ -38,7 +38,8 @@ class Pop_NewTGInfo : public PopBase {
 
   Ref<Animator> m_Anim;
   Ref<UIButton> m_UIBtn_Continue;
-  Ref<KVText> m_KVTxt_Name, m_KVTxt_Info, m_KVTxt_Skill, m_KVTxt_Amount, m_KVTxt_CloseTxt;
+  Ref<CustomImageText> m_KVTxt_Name, m_KVTxt_Skill;
+  Ref<KVText> m_KVTxt_Info, m_KVTxt_Amount, m_KVTxt_CloseTxt;
   Ref<KVImage> m_KVImg_Bg, m_KVImg_Border, m_KVImg_DebrisIcon, m_KVImg_Title;
   Ref<UICharacter> m_Figure;
   Ref<Node> m_Tran_Title;

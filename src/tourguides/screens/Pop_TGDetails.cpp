@@ -26,6 +26,7 @@
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
+#include "ui/text/CustomImageText.h"
 #include "ui/widgets/ConditionTemplete.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "ui/widgets/GoodsTemplete.h"
@@ -121,6 +122,7 @@ void Pop_TGDetails::DrawBase() {
   m_KVImg_Border->color = _ToColor(m_TGRarityCfgsItem->Color);
   m_Figure->SetRoleId(m_RoleCfgsItem->ID);
   m_KVTxt_Lv->SetText(m_Lv != 0 ? MString::Format(_ToLanguage("Common_1012_F1"), m_Lv) : "");
+  m_Tran_Lv->SetActive(m_Lv != 0);
   m_KVTxt_Name->SetText(MString::Format(_ToLanguage("Pop_TGDetails_1001_F3"), _ToLanguage(m_RoleCfgsItem->NameID),
                                         m_TGRarityCfgsItem->Color, _ToLanguage(m_TGRarityCfgsItem->NameID)));
   m_KVTxt_Score->SetText(

@@ -20,10 +20,10 @@ struct TGRarityCfgsItem;
 // One guide: what it is, what keeps it busy, and what its next level asks. Compounds, levels up and converts.
 class Pop_TGDetails : public PopBase {
   COMPONENT(Pop_TGDetails, PopBase, m_UIBtn_Close, m_PriceBtn_Compound, m_PriceBtn_UpLv, m_UIBtn_Convert,
-            m_UIBtn_SpeedUp, m_Tran_Btns, m_KVImg_Bg, m_KVImg_Border, m_Figure, m_KVTxt_Lv, m_KVTxt_Name, m_KVTxt_Score,
-            m_KVTxt_Des, m_KVImg_DebrisIcon, m_KVTxt_Debris, m_KVTxt_Status, m_KVTxt_StatusLine, m_KVTxt_Time,
-            m_Properties, m_Tran_Cond, m_KVTxt_CondTitle, m_Conditions, m_Tran_Consume, m_Consume, m_KVImg_TopLv,
-            m_KVImg_ConvertIcon, m_KVTxt_ConvertAmount, m_LvUpFX)
+            m_UIBtn_SpeedUp, m_Tran_Btns, m_KVImg_Bg, m_KVImg_Border, m_Figure, m_Tran_Lv, m_KVTxt_Lv, m_KVTxt_Name,
+            m_KVTxt_Score, m_KVTxt_Des, m_KVImg_DebrisIcon, m_KVTxt_Debris, m_KVTxt_Status, m_KVTxt_StatusLine,
+            m_KVTxt_Time, m_Properties, m_Tran_Cond, m_KVTxt_CondTitle, m_Conditions, m_Tran_Consume, m_Consume,
+            m_KVImg_TopLv, m_KVImg_ConvertIcon, m_KVTxt_ConvertAmount, m_LvUpFX)
 
  public:
   static Ref<Pop_TGDetails> Open(const Pop_TGDetailsOpenArgs& args);
@@ -55,11 +55,12 @@ class Pop_TGDetails : public PopBase {
   void StopTimer();
 
   Ref<UIButton> m_UIBtn_SpeedUp;
-  Ref<Node> m_Tran_Btns, m_Tran_Cond, m_Tran_Consume;
+  Ref<Node> m_Tran_Btns, m_Tran_Cond, m_Tran_Consume, m_Tran_Lv;
   Ref<KVImage> m_KVImg_Bg, m_KVImg_Border, m_KVImg_DebrisIcon, m_KVImg_TopLv, m_KVImg_ConvertIcon;
   Ref<UICharacter> m_Figure;
-  Ref<KVText> m_KVTxt_Lv, m_KVTxt_Name, m_KVTxt_Score, m_KVTxt_Des, m_KVTxt_Debris, m_KVTxt_Status, m_KVTxt_StatusLine,
-      m_KVTxt_Time, m_KVTxt_CondTitle, m_KVTxt_ConvertAmount;
+  Ref<CustomImageText> m_KVTxt_Name;
+  Ref<KVText> m_KVTxt_Lv, m_KVTxt_Score, m_KVTxt_Des, m_KVTxt_Debris, m_KVTxt_Status, m_KVTxt_StatusLine, m_KVTxt_Time,
+      m_KVTxt_CondTitle, m_KVTxt_ConvertAmount;
   Ref<PropertyChangeList> m_Properties;
   Ref<ConditionList> m_Conditions;
   Ref<GoodsItemsGroup> m_Consume;

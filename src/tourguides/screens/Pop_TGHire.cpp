@@ -44,7 +44,7 @@ void FlyGuideScore(const Ref<Node>& from) {
 }  // namespace
 
 void Sol_TGHireCharacter::Init(const std::string& picture) {
-  m_KVImg_Icon->SetSprite(LoadSprite(ABNames::character, picture));
+  LoadSpriteAsync(m_KVImg_Icon, ABNames::character, picture);
 }
 
 void Sol_TGHireHor::Init(const std::vector<std::string>& pictures) {
@@ -74,7 +74,7 @@ void Sol_Card_Ten::Init(const TGRecruitInfo& result, Action<Ref<Sol_Card_Ten>> o
     m_KVTxt_Amount->SetText(MString::Format(_ToLanguage("Common_1025_F1"), result.m_LuckyDrawAward->GoodsCount));
     m_KVTxt_Name->SetText(_ToLanguage(row->NameID));
   }
-  if (face.role) m_KVImg_Icon->SetSprite(LoadSprite(ABNames::character, face.role->IconRes));
+  if (face.role) LoadSpriteAsync(m_KVImg_Icon, ABNames::character, face.role->IconRes);
   SetOnClick(m_UIBtn_Card, Bind(this, [this] { m_OnClick(this); }));
 }
 

@@ -2,13 +2,12 @@
 
 #include "tourguides/model/TGRecruit.h"
 #include "ui/screens/PopBase.h"
-#include "ui/screens/SolBase.h"
 
 class Animator;
 
 // A row of guide pictures above the cage.
-class Sol_TGHireCharacter : public SolBase {
-  COMPONENT(Sol_TGHireCharacter, SolBase, m_KVImg_Icon)
+class Sol_TGHireCharacter : public Component {
+  COMPONENT(Sol_TGHireCharacter, Component, m_KVImg_Icon)
 
  public:
   void Init(const std::string& picture);
@@ -17,8 +16,8 @@ class Sol_TGHireCharacter : public SolBase {
   Ref<KVImage> m_KVImg_Icon;
 };
 
-class Sol_TGHireHor : public SolBase {
-  COMPONENT(Sol_TGHireHor, SolBase, m_Sol_TGHireCharacter)
+class Sol_TGHireHor : public Component {
+  COMPONENT(Sol_TGHireHor, Component, m_Sol_TGHireCharacter)
 
  public:
   void Init(const std::vector<std::string>& pictures);
@@ -29,8 +28,8 @@ class Sol_TGHireHor : public SolBase {
 };
 
 // One card of the ten-draw view.
-class Sol_Card_Ten : public SolBase {
-  COMPONENT(Sol_Card_Ten, SolBase, m_UIBtn_Card, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_DebrisIcon,
+class Sol_Card_Ten : public Component {
+  COMPONENT(Sol_Card_Ten, Component, m_UIBtn_Card, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_DebrisIcon,
             m_KVTxt_Amount, m_KVTxt_Name)
 
  public:
@@ -51,7 +50,7 @@ class Pop_TGHire : public PopBase {
   COMPONENT(Pop_TGHire, PopBase, m_Anim, m_UIBtn_Close, m_UIBtn_Solo, m_UIBtn_More, m_UIBtn_Continue, m_KVTxt_Info1,
             m_KVTxt_Info2, m_KVTxt_SoloTxt, m_KVTxt_MoreTxt, m_KVTxt_TenTip, m_KVTxt_PityTip, m_KVTxt_SoloPrice,
             m_KVTxt_MorePrice, m_KVTxt_Discount, m_KVImg_SoloIcon, m_KVImg_MoreIcon, m_KVImg_CageL, m_Tran_Pictures,
-            m_Tran_Cards, m_Sol_TGHireHor, m_Sol_Card_Ten)
+            m_Tran_Cards, m_Sol_TGHireHor, m_Sol_Card_Ten, m_RecruitStatus)
   METHODS(SetCanClickBtnStatus, ShowSoloNewTGInfo)
 
  public:

@@ -68,12 +68,12 @@ void Sol_TGMapCell::RefreshUI() {
 
 void Sol_TGMapCell::DrawGuide() {
   if (!roleCfgsItem || !rarityCfgsItem) return;
-  m_KVImg_Icon->SetSprite(LoadSprite(ABNames::character, roleCfgsItem->IconRes));
+  LoadSpriteAsync(m_KVImg_Icon, ABNames::character, roleCfgsItem->IconRes);
   LoadSpriteAsync(m_KVImg_Bg, ABNames::ui, rarityCfgsItem->TGBgRes);
   LoadSpriteAsync(m_KVImg_Border, ABNames::ui, rarityCfgsItem->TGBorderRes);
   m_KVImg_Border->color = _ToColor(rarityCfgsItem->Color);
 
-  m_KVTxt_Lv->SetActive(m_IsRecruit);
+  m_Tran_Lv->SetActive(m_IsRecruit);
   if (m_IsRecruit) {
     m_KVImg_Shiny->SetActive(false);
     m_KVImg_GreyMask->SetActive(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/screens/PopBase.h"
-#include "ui/screens/SolBase.h"
 
 class Pop_TGMap;
 class RedDot;
@@ -11,9 +10,9 @@ struct TGCfgsItem;
 struct TGRarityCfgsItem;
 
 // A guide in the collection: in colour once recruited or nearly so, grey otherwise, with what keeps it busy.
-class Sol_TGMapCell : public SolBase {
-  COMPONENT(Sol_TGMapCell, SolBase, m_UIBtn_Cell, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_GreyMask,
-            m_KVImg_Shiny, m_KVTxt_Name, m_KVTxt_Lv, m_Tran_Time, m_KVTxt_Time, m_RedDot_New, m_RedDot_LvUp,
+class Sol_TGMapCell : public Component {
+  COMPONENT(Sol_TGMapCell, Component, m_UIBtn_Cell, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_GreyMask,
+            m_KVImg_Shiny, m_KVTxt_Name, m_KVTxt_Lv, m_Tran_Lv, m_Tran_Time, m_KVTxt_Time, m_RedDot_New, m_RedDot_LvUp,
             m_RedDot_Compound)
 
  public:
@@ -38,7 +37,7 @@ class Sol_TGMapCell : public SolBase {
   Ref<KVImage> m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_GreyMask, m_KVImg_Shiny;
   Ref<CustomImageText> m_KVTxt_Name;
   Ref<KVText> m_KVTxt_Lv, m_KVTxt_Time;
-  Ref<Node> m_Tran_Time;
+  Ref<Node> m_Tran_Time, m_Tran_Lv;
   Ref<RedDot> m_RedDot_New, m_RedDot_LvUp, m_RedDot_Compound;
 };
 
