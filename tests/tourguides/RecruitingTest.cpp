@@ -7,6 +7,7 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "support/GameTest.h"
+#include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRecruit.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGDetails.h"
@@ -113,6 +114,29 @@ TEST_F(RecruitingTest, ConvertingMovesNoMoreThanIsMissingAndRefundsARefusedAdd) 
     EXPECT_EQ(Held("goods_guide_OmnipotentTG2"), left) << universal << " " << limit;
     EXPECT_EQ(Held("goods_guide_TG2001"), fragments) << universal << " " << limit;
   }
+}
+
+// An ad tops up the experience books from a share of them, and then levels the guide up with the rest.
+TEST_F(RecruitingTest, AnAdFillsTheBooksFromItsShareUpwards) {
+  const auto guide = GameDataMgr::TGCfgs()->GetConfig("TG2001");
+  const auto next = guide->GetCfgByLevel(2);
+  next->VideoFixCoin = 80;
+  next->ExpCount = 100;
+  for (const auto& [held, shown] : {std::pair{79, false}, {80, true}, {99, true}, {100, false}}) {
+    SetHeld(GoodsID::ID_TGEXP, held);
+    Pop_TGDetails::Open(Pop_TGDetailsOpenArgs{guide});
+    driver.Expect(shown ? "visible Pop_TGDetails.m_UIBtn_ADFill" : "hidden Pop_TGDetails.m_UIBtn_ADFill");
+    driver.Tap("Pop_TGDetails.m_UIBtn_Close");
+    driver.Wait(0.3);
+  }
+  SetHeld(GoodsID::ID_TGEXP, 90);
+  Pop_TGDetails::Open(Pop_TGDetailsOpenArgs{guide});
+  driver.Tap("Pop_TGDetails.m_UIBtn_ADFill");
+  driver.Until("visible LocalAdCard");
+  driver.Until("hidden LocalAdCard");
+  driver.Wait(0.3);
+  EXPECT_EQ(GameDataMgr::_TGUserData()->GetTGLv("TG2001"), 2);
+  EXPECT_EQ(Held(GoodsID::ID_TGEXP), 0);
 }
 
 }  // namespace

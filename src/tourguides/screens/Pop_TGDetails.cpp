@@ -2,6 +2,7 @@
 
 #include "characters/UICharacter.h"
 #include "core/ExtendMethods.h"
+#include "core/Log.h"
 #include "core/MString.h"
 #include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
@@ -14,7 +15,9 @@
 #include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
+#include "platform/analytics/MStatisticsEnum.h"
 #include "progression/hud/FBtn_TravelLv.h"
+#include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_GoodsNotEnough.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
@@ -76,6 +79,7 @@ void Pop_TGDetails::Init(const OpenData&) {
   m_PriceBtn_Compound->SetOnClick(Bind(this, &Pop_TGDetails::OnCompound));
   m_PriceBtn_UpLv->SetOnClick(Bind(this, &Pop_TGDetails::OnUpLv));
   SetOnClick(m_UIBtn_Convert, Bind(this, &Pop_TGDetails::OnConvert));
+  SetOnClick(m_UIBtn_ADFill, Bind(this, &Pop_TGDetails::OnADFill));
   SetOnClick(m_UIBtn_SpeedUp, Bind(this, [] { NotBuilt("Pop_ADSpeedTGTime"); }));
 }
 
@@ -207,6 +211,7 @@ void Pop_TGDetails::DrawButtons() {
     m_PriceBtn_Compound->SetActive(compound);
     m_PriceBtn_UpLv->SetActive(upLv);
     m_UIBtn_Convert->SetActive(convert);
+    m_UIBtn_ADFill->SetActive(false);
   };
   if (!m_TGLvCfg) {
     m_Tran_Btns->SetActive(true);
@@ -229,6 +234,12 @@ void Pop_TGDetails::DrawButtons() {
   }
   showOnly(false, true, false);
   m_PriceBtn_UpLv->Init("Pop_TGDetails_1019", exp).RefreshUI();
+  if (!exp || exp->Count() <= 0) return;
+  const auto bag = GameDataMgr::_InBagItemUserData();
+  const float share = static_cast<float>(m_TGNextLvCfg->VideoFixCoin) / 100;
+  m_UIBtn_ADFill->SetActive(bag->GetAmountById(exp->GoodsID) < exp->Count() &&
+                            bag->CheckAmountIsReach(exp->GoodsID, exp->Count(), share) &&
+                            ConditionHelper::IsMeetConditions(m_TGNextLvCfg->UpLvCond));
 }
 
 bool Pop_TGDetails::LevelUp(bool offerGoods) {
@@ -262,6 +273,31 @@ void Pop_TGDetails::OnUpLv() {
   }
   DataStep();
   RefreshUI();
+}
+
+void Pop_TGDetails::OnADFill() {
+  if (!m_TGNextLvCfg) return;
+  if (const auto unmet = ConditionHelper::GetNotMeetCondition(m_TGNextLvCfg->UpLvCond)) {
+    return UIMgr::ShowMessageCenter(ConditionHelper::ConvertToString(*unmet, unmet->GetCusLanID()));
+  }
+  AdsPlayMgr::Reward()->Play(Bind(this, &Pop_TGDetails::FillByAd), EADReson::导游补足经验书升级, "");
+}
+
+// The ad pays the experience books that are missing; the rest is spent as usual.
+void Pop_TGDetails::FillByAd() {
+  std::vector<GoodsItem> cost = m_ConsumeL;
+  for (auto& goods : cost) {
+    if (goods.GoodsID == kExp) goods = GoodsItem(kExp, GameDataMgr::_InBagItemUserData()->GetAmountById(kExp));
+  }
+  if (const auto paid = Purse::Pay(cost)) {
+    GameDataMgr::_TGUserData()->SetTGLv(m_TGCfg->ID, m_Lv + 1);
+    if (m_LvUpFX) m_LvUpFX->Play("LevelUpFX_Animation");
+  } else {
+    Log::e("Pop_TGDetails", "道具物品扣除失败" + paid.shortId);
+  }
+  DataStep();
+  RefreshUI();
+  FlyGuideScore(m_UIBtn_ADFill->node());
 }
 
 void Pop_TGDetails::OnCompound() {

@@ -19,11 +19,11 @@ struct TGRarityCfgsItem;
 
 // One guide: what it is, what keeps it busy, and what its next level asks. Compounds, levels up and converts.
 class Pop_TGDetails : public PopBase {
-  COMPONENT(Pop_TGDetails, PopBase, m_UIBtn_Close, m_PriceBtn_Compound, m_PriceBtn_UpLv, m_UIBtn_Convert,
-            m_UIBtn_SpeedUp, m_Tran_Btns, m_KVImg_Bg, m_KVImg_Border, m_Figure, m_Tran_Lv, m_KVTxt_Lv, m_KVTxt_Name,
-            m_KVTxt_Score, m_KVTxt_Des, m_KVImg_DebrisIcon, m_KVTxt_Debris, m_KVTxt_Status, m_KVTxt_StatusLine,
-            m_KVTxt_Time, m_Properties, m_Tran_Cond, m_KVTxt_CondTitle, m_Conditions, m_Tran_Consume, m_Consume,
-            m_KVImg_TopLv, m_KVImg_ConvertIcon, m_KVTxt_ConvertAmount, m_LvUpFX)
+  COMPONENT(Pop_TGDetails, PopBase, m_UIBtn_Close, m_PriceBtn_Compound, m_PriceBtn_UpLv, m_UIBtn_ADFill,
+            m_UIBtn_Convert, m_UIBtn_SpeedUp, m_Tran_Btns, m_KVImg_Bg, m_KVImg_Border, m_Figure, m_Tran_Lv, m_KVTxt_Lv,
+            m_KVTxt_Name, m_KVTxt_Score, m_KVTxt_Des, m_KVImg_DebrisIcon, m_KVTxt_Debris, m_KVTxt_Status,
+            m_KVTxt_StatusLine, m_KVTxt_Time, m_Properties, m_Tran_Cond, m_KVTxt_CondTitle, m_Conditions,
+            m_Tran_Consume, m_Consume, m_KVImg_TopLv, m_KVImg_ConvertIcon, m_KVTxt_ConvertAmount, m_LvUpFX)
 
  public:
   static Ref<Pop_TGDetails> Open(const Pop_TGDetailsOpenArgs& args);
@@ -36,7 +36,7 @@ class Pop_TGDetails : public PopBase {
   void OnRecycled() override;
 
   Ref<PriceBtnTpl> m_PriceBtn_Compound, m_PriceBtn_UpLv;
-  Ref<UIButton> m_UIBtn_Convert, m_UIBtn_Close;
+  Ref<UIButton> m_UIBtn_Convert, m_UIBtn_Close, m_UIBtn_ADFill;
   int64_t m_Lv = 0;
 
  private:
@@ -49,6 +49,8 @@ class Pop_TGDetails : public PopBase {
   void OnUpLv();
   void OnCompound();
   void OnConvert();
+  void OnADFill();
+  void FillByAd();
   // Spends the next level's goods and raises the guide; says what is missing.
   bool LevelUp(bool offerGoods);
   std::string TimerKey() const;

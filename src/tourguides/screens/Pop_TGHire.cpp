@@ -52,9 +52,9 @@ void Sol_TGHireHor::Init(const std::vector<std::string>& pictures) {
   for (size_t i = 0; i < pictures.size(); ++i) m_Characters.at(i)->Init(pictures.at(i));
 }
 
-void Sol_Card_Ten::Init(const TGRecruitInfo& result, Action<Ref<Sol_Card_Ten>> onClick) {
+void Sol_Card_Ten::Init(const TGRecruitInfo& result, Action<Ref<Sol_Card_Ten>> _onClick) {
   m_Result = result;
-  m_OnClick = std::move(onClick);
+  m_OnClick = std::move(_onClick);
   const auto& goodsId = result.m_LuckyDrawAward->GoodsID;
   const auto face = TGRecruit::FaceOfGoods(goodsId);
   const auto row = GameDataMgr::InBagItemCfgs()->GetDataById(goodsId);

@@ -33,7 +33,7 @@ class Sol_Card_Ten : public Component {
             m_KVTxt_Amount, m_KVTxt_Name)
 
  public:
-  void Init(const TGRecruitInfo& result, Action<Ref<Sol_Card_Ten>> onClick);
+  void Init(const TGRecruitInfo& result, Action<Ref<Sol_Card_Ten>> _onClick);
 
   Ref<KVImage> m_KVImg_Icon;
   std::optional<TGRecruitInfo> m_Result;
