@@ -9,6 +9,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
+#include "progression/hud/FBtn_TravelLv.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGRecruit.h"
@@ -19,17 +20,11 @@
 
 REGISTER(Pop_NewTGInfo)
 
-namespace {
-
-// The fragments of the guide that the given level asks for.
-int64_t FragmentsFor(const TGCfgsItem& guide, int64_t level) {
-  for (const auto& goods : guide.GetTargetLvConsume(level)) {
-    if (goods.GoodsID.starts_with("goods_guide_TG")) return goods.Count();
+void FlyGuideScore(const Ref<Node>& from) {
+  if (const auto badge = FBtn_TravelLv::Instance(); badge && from) {
+    badge->FlyScorePoint(FBtn_TravelLv::kGuideScore, from->Position(), FBtn_TravelLv::kFlightSeconds);
   }
-  return 0;
 }
-
-}  // namespace
 
 Ref<Pop_NewTGInfo> Pop_NewTGInfo::Open(const Pop_NewTGInfoOpenArgs& args) {
   return PopMgr::Instance()->Open<Pop_NewTGInfo>(args);
@@ -126,7 +121,9 @@ void Pop_NewTGInfo::RefreshUI(const OpenData&) {
     if (guide) {
       const int64_t held = GameDataMgr::_InBagItemUserData()->GetAmountById(row->ID);
       const bool isRecruited = GameDataMgr::_TGUserData()->TGIsRecruit(guide->ID);
-      const int64_t needed = FragmentsFor(*guide, isRecruited ? GameDataMgr::_TGUserData()->GetTGLv(guide->ID) + 1 : 1);
+      const auto debris =
+          guide->GetTargetLvDebris(isRecruited ? GameDataMgr::_TGUserData()->GetTGLv(guide->ID) + 1 : 1);
+      const int64_t needed = debris ? debris->Count() : 0;
       if (isRecruited) m_KVTxt_Info->SetText(_ToLanguage("Pop_TGHire_1017"));
       const char* line = isRecruited ? "Pop_TGHire_1004_F2" : "Pop_TGHire_1016_F2";
       m_KVTxt_Skill->SetText(MString::Format(_ToLanguage(line), held, needed));

@@ -7,6 +7,9 @@ class Animator;
 class UICharacter;
 struct TGRecruitInfo;
 
+// Flies a point of the guides' score from the node to the agency's level.
+void FlyGuideScore(const Ref<Node>& from);
+
 // Shows a guide that has just joined, or fragments that came. Its exit animation closes it.
 class Pop_NewTGInfo : public PopBase {
   COMPONENT(Pop_NewTGInfo, PopBase, m_Anim, m_UIBtn_Continue, m_KVTxt_Name, m_KVTxt_Info, m_KVTxt_Skill, m_KVTxt_Amount,

@@ -16,7 +16,6 @@
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
 #include "platform/analytics/MStatisticsEnum.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_GoodsNotEnough.h"
 #include "tourguides/model/TGCfgs.h"
@@ -55,12 +54,6 @@ std::optional<GoodsItem> ExpEntry(const std::vector<GoodsItem>& goods) {
 
 std::optional<GoodsItem> FragmentEntry(const std::vector<GoodsItem>& goods) {
   return EntryOf(goods, [](const GoodsItem& each) { return each.GoodsID.starts_with(kGuideDebris); });
-}
-
-void FlyGuideScore(const Ref<Node>& from) {
-  if (const auto badge = FBtn_TravelLv::Instance(); badge && from) {
-    badge->FlyScorePoint(FBtn_TravelLv::kGuideScore, from->Position(), FBtn_TravelLv::kFlightSeconds);
-  }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
 #include "platform/analytics/MStatistics.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
@@ -34,12 +33,6 @@ namespace {
 
 constexpr char kTag[] = "Pop_TGHire";
 constexpr int kPicturesPerRow = 5;
-
-void FlyGuideScore(const Ref<Node>& from) {
-  if (const auto badge = FBtn_TravelLv::Instance(); badge && from) {
-    badge->FlyScorePoint(FBtn_TravelLv::kGuideScore, from->Position(), FBtn_TravelLv::kFlightSeconds);
-  }
-}
 
 }  // namespace
 

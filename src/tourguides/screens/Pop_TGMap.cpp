@@ -28,14 +28,6 @@ namespace {
 constexpr char kPlainColor[] = "#fcfcfc";
 constexpr char kReadyColor[] = "#28ece9";
 
-// The fragments that recruiting the guide takes.
-std::optional<GoodsItem> RecruitFragments(const TGCfgsItem& guide) {
-  for (const auto& goods : guide.GetTargetLvConsume(1)) {
-    if (goods.GoodsID.starts_with("goods_guide_TG")) return goods;
-  }
-  return std::nullopt;
-}
-
 std::string Colored(const std::string& text, const std::string& color) {
   return "<color=" + color + ">" + text + "</color>";
 }
@@ -85,7 +77,7 @@ void Sol_TGMapCell::DrawGuide() {
     return;
   }
 
-  const auto fragments = RecruitFragments(*tgCfgsItem);
+  const auto fragments = tgCfgsItem->GetTargetLvDebris(1);
   const int64_t held = fragments ? GameDataMgr::_InBagItemUserData()->GetAmountById(fragments->GoodsID) : 0;
   const auto progress = [&](const char* color) {
     const std::string icon = GameDataMgr::InBagItemCfgs()->GetDataById(fragments->GoodsID)->TagResName;
