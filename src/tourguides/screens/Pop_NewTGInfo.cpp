@@ -92,6 +92,7 @@ void Pop_NewTGInfo::RefreshUI(const OpenData&) {
 
   std::string highlight;
   const bool isGuide = m_Args.m_IsTg;
+  m_KVTxt_Title->SetText(_ToLanguage(isGuide ? "Pop_TGHire_1003" : "Pop_TGHire_1018"));
   m_Figure->SetActive(isGuide);
   m_KVImg_Icon->SetActive(!isGuide);
   m_KVImg_DebrisIcon->SetActive(!isGuide);

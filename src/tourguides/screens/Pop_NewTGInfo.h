@@ -13,8 +13,8 @@ void FlyGuideScore(const Ref<Node>& from);
 // Shows a guide that has just joined, or fragments that came. Its exit animation closes it.
 class Pop_NewTGInfo : public PopBase {
   COMPONENT(Pop_NewTGInfo, PopBase, m_Anim, m_UIBtn_Continue, m_KVTxt_Name, m_KVTxt_Info, m_KVTxt_Skill, m_KVTxt_Amount,
-            m_KVTxt_CloseTxt, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_DebrisIcon, m_Figure, m_Tran_Title,
-            m_KVImg_Title, m_KVImg_LightL)
+            m_KVTxt_CloseTxt, m_KVTxt_Title, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_DebrisIcon, m_Figure,
+            m_Tran_Title, m_KVImg_Title, m_KVImg_LightL)
   METHODS(SetCanClickBtnStatus)
 
  public:
@@ -42,7 +42,7 @@ class Pop_NewTGInfo : public PopBase {
   Ref<Animator> m_Anim;
   Ref<UIButton> m_UIBtn_Continue;
   Ref<CustomImageText> m_KVTxt_Name, m_KVTxt_Skill;
-  Ref<KVText> m_KVTxt_Info, m_KVTxt_Amount, m_KVTxt_CloseTxt;
+  Ref<KVText> m_KVTxt_Info, m_KVTxt_Amount, m_KVTxt_CloseTxt, m_KVTxt_Title;
   Ref<KVImage> m_KVImg_Bg, m_KVImg_Border, m_KVImg_DebrisIcon, m_KVImg_Title;
   Ref<UICharacter> m_Figure;
   Ref<Node> m_Tran_Title;
