@@ -21,7 +21,7 @@
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "store/hud/FBtn_Shop.h"
-#include "tourguides/hud/FBtn_TourGuide.h"
+#include "worldmap/hud/WorldMapButtons.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGDetails.h"
