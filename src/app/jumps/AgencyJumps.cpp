@@ -21,7 +21,6 @@
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "store/hud/FBtn_Shop.h"
-#include "worldmap/hud/WorldMapButtons.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGDetails.h"
@@ -33,6 +32,7 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/PriceBtnTpl.h"
+#include "worldmap/hud/WorldMapButtons.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "platform/analytics/MStatistics.h"
-#include "worldmap/hud/WorldMapButtons.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
 #include "tourguides/screens/Pop_TGHire.h"
@@ -11,6 +10,7 @@
 #include "ui/UIMgr.h"
 #include "ui/screens/StackPopMgr.h"
 #include "ui/screens/UITransitions.h"
+#include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/WorldMapEvents.h"
 
