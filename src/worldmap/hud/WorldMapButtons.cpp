@@ -1,8 +1,6 @@
 #include "worldmap/hud/WorldMapButtons.h"
 
 #include "core/NotBuilt.h"
-#include "core/TimeHelper.h"
-#include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"
@@ -11,9 +9,6 @@
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "tourguides/screens/Pop_TGMap.h"
-#include "tourney/model/TourneyInRaceRoundUserDataArgs.h"
-#include "tourney/model/TourneyInRaceUserDataArgs.h"
-#include "tourney/model/TourneyUserData.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
@@ -28,7 +23,6 @@ REGISTER(FBtn_Build)
 REGISTER(FBtn_SpotService)
 REGISTER(FBtn_TourGuide)
 REGISTER(FBtn_TGDispatch)
-REGISTER(FBtn_Tourney)
 REGISTER(FBtn_BusTourGroup)
 
 namespace {
@@ -192,32 +186,6 @@ void FBtn_TGDispatch::OnDisabled() {
   Base::OnDisabled();
   for (const Tween& tween : m_TweenerL) tween.Kill();
   m_TweenerL.clear();
-}
-
-// Tourney
-
-void FBtn_Tourney::OnEnabled() {
-  Base::OnEnabled();
-  StartRoutine("ITimerSet", ITimerSet());
-}
-
-Routine FBtn_Tourney::ITimerSet() {
-  while (true) {
-    const auto race = GameDataMgr::_TourneyUserData()->inRaceData();
-    const auto next = race && SystemUnlockHelper::CheckIsUnlock("TourneyFunc") ? race->GetNextCompeteData() : nullptr;
-    const int64_t left = next ? next->startTime() - TimeHelper::GetServerTime() : 0;
-    Show(m_Tran_TimerContent, left > 0);
-    if (left <= 0) {
-      co_await NextFrame();
-      continue;
-    }
-    if (m_KVTxt_Timer) m_KVTxt_Timer->SetText(Tools::FormatTime1(left));
-    co_await WaitSeconds(kCheckSeconds);
-  }
-}
-
-void FBtn_Tourney::OnClickButton() {
-  if (SystemUnlockHelper::CheckIsUnlock("TourneyFunc", true)) NotBuilt("Pop_TourneySelect");
 }
 
 // Bus tour

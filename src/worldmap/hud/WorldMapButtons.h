@@ -87,21 +87,6 @@ class FBtn_TGDispatch : public FuncButton<FBtn_TGDispatch> {
   std::vector<Tween> m_TweenerL;
 };
 
-// The tourney, with the time left to the next round.
-class FBtn_Tourney : public FuncButton<FBtn_Tourney> {
-  COMPONENT(FBtn_Tourney, FuncButton<FBtn_Tourney>, m_Tran_TimerContent, m_KVTxt_Timer)
-
- public:
-  void OnClickButton() override;
-  void OnEnabled() override;
-
- private:
-  Routine ITimerSet();
-
-  OptionalRef<Node> m_Tran_TimerContent;
-  OptionalRef<KVText> m_KVTxt_Timer;
-};
-
 // Shows while the bus is full and no tour runs.
 class FBtn_BusTourGroup : public FuncButton<FBtn_BusTourGroup> {
   COMPONENT(FBtn_BusTourGroup, FuncButton<FBtn_BusTourGroup>, m_Tran_Btn)

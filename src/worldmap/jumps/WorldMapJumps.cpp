@@ -8,6 +8,7 @@
 #include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "tourney/hud/FBtn_Tourney.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"

@@ -28,6 +28,7 @@
 
 REGISTER(TAStorePoint)
 REGISTER(SpotServicePoint)
+REGISTER(FXSignOrUpLvService)
 
 namespace {
 
@@ -321,3 +322,9 @@ void SpotServicePoint::PlayAnim(const std::string& state, int, float normalizedT
 void SpotServicePoint::PlayShow() { m_Anim->SetBool("IsShow", true); }
 void SpotServicePoint::PlayHide() { m_Anim->SetBool("IsShow", false); }
 bool SpotServicePoint::GetNowIsShow() const { return m_Anim->GetBool("IsShow"); }
+
+void FXSignOrUpLvService::Init(const std::string& serviceId) {
+  m_ServiceCfgID = serviceId;
+  const bool raised = Route()->GetSpotServiceLv(serviceId) > 1;
+  m_Text->SetText(_ToLanguage(raised ? "FX_SignSuccService_1002" : "FX_SignSuccService_1001"));
+}

@@ -126,3 +126,17 @@ class SpotServicePoint : public GameBase {
   Shared<SpotServiceCfgsItem> m_SpotServiceCfg;
   Shared<SpotServiceUserDataArgs> m_SpotServiceData;
 };
+
+// The floating words over a service that has just been signed or raised a level.
+class FXSignOrUpLvService : public GameBase {
+  COMPONENT(FXSignOrUpLvService, GameBase, m_Text)
+
+ public:
+  void Init(const std::string& serviceId);
+  const std::string& serviceCfgID() const { return m_ServiceCfgID; }
+  void OnPauseToggle() override {}
+
+ private:
+  Ref<WorldText> m_Text;
+  std::string m_ServiceCfgID;
+};

@@ -16,6 +16,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/render/Camera.h"
 #include "store/ads/AdsPlayMgr.h"
+#include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"
@@ -54,6 +55,22 @@ void Pop_SpotMenue::SetGuideFree() {
 Pop_SpotMenue& Pop_SpotMenue::SetOnCloseCall(Action<const Ref<Pop_SpotMenue>&> onCloseCall) {
   m_OnCloseCall = std::move(onCloseCall);
   return *this;
+}
+
+// The same building as the build button, offered as a picture with its price.
+void Pop_SpotMenue::OpenBuildPop() {
+  if (!m_TAStoreCfg) return;
+  Pop_CommonSingleAD::Open()
+      ->SetTitle("Pop_BuildTAStore_1001")
+      .SetIllustrationsSprite("ui", "Illu_Sights_BuildStore")
+      .SetTip("Pop_BuildTAStore_1002")
+      .SetVerConsumeBtn(GoodsItem(GoodsID::ID_Money, m_TAStoreCfg->Price), "Pop_BuildTAStore_1003",
+                        Bind(this,
+                             [this](Ref<Pop_CommonSingleAD> offer) {
+                               Build();
+                               offer->Close();
+                             }))
+      .RefreshUI();
 }
 
 void Pop_SpotMenue::Init(const OpenData&) {

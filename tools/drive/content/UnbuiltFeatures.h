@@ -6,5 +6,4 @@
 inline constexpr std::string_view kUnbuiltFeatures[] = {
     "bus tour",
     "timed games",
-    "tourney",
 };
