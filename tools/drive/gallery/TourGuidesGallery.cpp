@@ -52,6 +52,8 @@ const GalleryEntry kTen("Pop_TGHire.More", [](Driver& driver) {
   Pop_TGHire::Open();
   driver.Tap("Pop_TGHire.m_UIBtn_More");
   driver.Until("tappable Pop_TGHire.m_UIBtn_Continue", 5);
+  // The new guides' score points have landed and their words have faded.
+  driver.Wait(3);
 });
 
 const GalleryEntry kNewGuide("Pop_NewTGInfo", [](Driver& driver) {
