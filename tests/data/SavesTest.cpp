@@ -346,6 +346,19 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
   }
 }
 
+// A pass leaves out what is stored already, but never a text that came back after another one.
+TEST_F(SavesTest, ATextThatReturnsIsWrittenAgain) {
+  for (const std::string note : {"first", "second", "first", "first"}) {
+    Note(note);
+    PassTime(1);
+    ExpectOnDisk(note);
+  }
+  fs::remove(TempFile());
+  Note("third");
+  PassTime(1);
+  ExpectOnDisk("third");
+}
+
 TEST_F(SavesTest, SaveAllWritesEveryRecordEvenAfterTheFolderIsDeleted) {
   Note("queued");
   GameDataMgr::Instance()->Update(0);

@@ -42,6 +42,7 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
 }  // namespace
 
 Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
+  SLTools::ForgetWritten(slot.Key());
   auto record = ReadOrCreate(slot);
   record->AfterLoaded();
   return record;

@@ -22,8 +22,10 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 std::mutex g_FolderLock;
 std::string savePath;
 
+// Held from choosing the texts of a pass until they are written, so that passes from two threads cannot cross.
 std::mutex g_WriteLock;
-std::set<std::string> g_Failing;  // Keys whose last write failed; guarded by g_WriteLock.
+std::set<std::string> g_Failing;               // Keys whose last write failed; guarded by g_WriteLock.
+std::map<std::string, std::string> g_Written;  // The plain texts that are in both places; guarded by g_WriteLock.
 
 void Report(std::string trigger) {
   Host::RunOnMainThread([trigger = std::move(trigger)] {
@@ -48,8 +50,8 @@ bool WriteToStore(const StoredTexts& texts) {
   return SqlMgr::Instance()->SetStrings(texts);
 }
 
+// With g_WriteLock held.
 bool WriteFileToSave(const StoredTexts& texts) {
-  const std::lock_guard guard(g_WriteLock);
   const bool stored = WriteToStore(texts);
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
   bool complete = true;
@@ -94,13 +96,32 @@ void SLTools::SetPersistentDataPath(const std::string& folder) {
 
 std::string SLTools::SaveFilePath(const std::string& fileName) { return persistentDataPath() + "//" + fileName; }
 
-bool SLTools::SaveStrs(const SaveTexts& texts) {
+bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
+  const std::lock_guard guard(g_WriteLock);
   StoredTexts stored;
+  std::vector<std::pair<std::string, std::string>> written;
   for (const auto& [fileName, text] : texts) {
     if (text.empty()) continue;
-    if (std::string form = ToStoredForm(fileName, text); !form.empty()) stored.emplace_back(fileName, std::move(form));
+    const auto last = g_Written.find(fileName);
+    if (skipUnchanged && last != g_Written.end() && last->second == text) continue;
+    if (std::string form = ToStoredForm(fileName, text); !form.empty()) {
+      stored.emplace_back(fileName, std::move(form));
+      written.emplace_back(fileName, text);
+    }
   }
-  return stored.empty() || WriteFileToSave(stored);
+  if (stored.empty()) return true;
+  // A pass that failed anywhere is written again in full, since the store may have rolled it back.
+  if (!WriteFileToSave(stored)) {
+    for (const auto& [fileName, text] : written) g_Written.erase(fileName);
+    return false;
+  }
+  for (auto& [fileName, text] : written) g_Written[fileName] = std::move(text);
+  return true;
+}
+
+void SLTools::ForgetWritten(const std::string& fileName) {
+  const std::lock_guard guard(g_WriteLock);
+  g_Written.erase(fileName);
 }
 
 bool SLTools::SaveStr(const std::string& fileName, const std::string& text) { return SaveStrs({{fileName, text}}); }
