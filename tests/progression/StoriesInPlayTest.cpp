@@ -109,6 +109,11 @@ TEST_F(StoriesInPlayTest, ARouteStoryPlayedOutOfTurnPaysItsOwnAwardsAndIsNotRepe
   PlayChatToItsEnd();
   EXPECT_TRUE(HasJoined(played));
   EXPECT_FALSE(HasJoined(waiting));
+  // The new guide's card comes first; the other story waits for it.
+  driver.Until("visible Pop_NewTGInfo", 2);
+  driver.Wait(1);
+  driver.Tap("Pop_NewTGInfo.m_UIBtn_Continue");
+  driver.Until("hidden Pop_NewTGInfo", 2);
   PlayChatToItsEnd();
   driver.Wait(1);
   driver.Expect("hidden Pop_Story");

@@ -6,7 +6,6 @@
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "hall/hud/FBtn_Double.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
@@ -24,12 +23,16 @@
 #include "store/hud/FBtn_Shop.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/screens/Pop_TGDetails.h"
+#include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
+#include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
-#include "ui/screens/ComesLater.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
+#include "ui/widgets/PriceBtnTpl.h"
+#include "worldmap/hud/WorldMapButtons.h"
 
 namespace {
 
@@ -158,24 +161,38 @@ Routine JumpToStation(DefaultJump) {
 // ---- Behind the HUD's buttons
 
 Routine JumpToRecruitGuide(DefaultJump) {
-  NotBuilt("FBtn_TourGuide.ClickInvoke, then the hand at Pop_TGMap.m_UIBtn_Recruit");
-  ShowComesLater();
-  co_return;
+  FBtn_TourGuide::ClickInvoke();
+  co_await WaitUntil([] { return static_cast<bool>(PopMgr::Instance()->Find<Pop_TGMap>()); });
+  PointAt(PopMgr::Instance()->Find<Pop_TGMap>()->m_UIBtn_Recruit->node(), 2);
 }
 
 Routine JumpToUpgradeGuide(DefaultJump request) {
-  ShowComesLater();
   const std::string id = request.GetMainJumpValue();
-  if (id.empty()) co_return NotBuilt("FBtn_TourGuide.ClickInvoke, then the hand at Pop_TGMap's lowest recruited guide");
+  if (id.empty()) {
+    FBtn_TourGuide::ClickInvoke();
+    co_await WaitSeconds(kSettleSeconds);
+    const auto collection = PopMgr::Instance()->Find<Pop_TGMap>();
+    if (!collection) co_return;
+    Ref<Sol_TGMapCell> lowest;
+    for (const auto& cell : collection->m_AreadyRecruitTGMapCellL) {
+      if (!lowest || cell->tgUserData->lv() < lowest->tgUserData->lv()) lowest = cell;
+    }
+    if (lowest) PointAt(lowest->node(), 3);
+    co_return;
+  }
   const auto guide = GameDataMgr::TGCfgs()->GetConfig(id);
   if (!guide) co_return;
-  if (GameDataMgr::_TGUserData()->TGIsRecruit(id))
-    co_return NotBuilt("Pop_TGDetails, then the hand at m_PriceBtn_UpLv");
+  if (GameDataMgr::_TGUserData()->TGIsRecruit(id)) {
+    const auto details = Pop_TGDetails::Open(Pop_TGDetailsOpenArgs{guide});
+    co_await WaitSeconds(kSettleSeconds);
+    if (details) PointAt(details->m_PriceBtn_UpLv->node(), 3);
+    co_return;
+  }
 
   const auto role = GameDataMgr::RoleCfgs()->GetConfig(guide->RoleID);
   if (!role) co_return;
   UIMgr::ShowMessageCenter(_ToLanguage("您还未招聘导游") + _ToLanguage(role->NameID));
-  NotBuilt("FBtn_TourGuide.ClickInvoke");
+  FBtn_TourGuide::ClickInvoke();
 }
 
 template <class HudButton>

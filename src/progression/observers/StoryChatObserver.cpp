@@ -2,7 +2,6 @@
 
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"
-#include "core/NotBuilt.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "progression/observers/GameObserverMgr.h"
@@ -11,6 +10,7 @@
 #include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/screens/Pop_NewTGInfo.h"
 #include "ui/UIMgr.h"
 #include "worldmap/model/RouteStoryCfgs.h"
 #include "worldmap/model/RouteUserData.h"
@@ -34,16 +34,23 @@ std::vector<GoodsItem> FragmentsOf(const std::string& guideId) {
   return {};
 }
 
+void ShowAwards(const std::vector<GoodsItem>& awards, const Action<>& onShown) {
+  if (awards.empty()) return onShown();
+  AwardHelper::GetAwards(awards);
+  Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards})->SetOnCloseCallBack([onShown](auto) { onShown(); });
+}
+
 void PayRouteStory(const RouteStoryCfgsItem& story, const Pop_Story::PlayedActions& actions, const Action<>& onShown) {
   GameDataMgr::_RouteUserData()->SetRouteMainStoryIsShow(story.RouteID);
 
   std::vector<GoodsItem> awards;
+  std::string newGuide;
   if (const std::string& guideId = story.AwardTGID; !guideId.empty()) {
     if (GameDataMgr::_TGUserData()->TGIsRecruit(guideId)) {
       awards = FragmentsOf(guideId);
     } else {
       GameDataMgr::_TGUserData()->SetTGLv(guideId, 1);
-      NotBuilt("Pop_NewTGInfo: the card of " + guideId + ", before the awards are shown");
+      newGuide = guideId;
     }
   }
   for (const auto& action : actions) {
@@ -52,9 +59,13 @@ void PayRouteStory(const RouteStoryCfgsItem& story, const Pop_Story::PlayedActio
         awards.insert(awards.end(), award.GoodsAward.begin(), award.GoodsAward.end());
     }
   }
-  if (awards.empty()) return onShown();
-  AwardHelper::GetAwards(awards);
-  Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards})->SetOnCloseCallBack([onShown](auto) { onShown(); });
+  if (newGuide.empty()) return ShowAwards(awards, onShown);
+  // The new guide's card comes first, and the awards when it has closed.
+  const auto card = Pop_NewTGInfo::Open({true, false, 1, newGuide});
+  if (!card) return ShowAwards(awards, onShown);
+  card->SetIsShowLight(true)->SetIsShowTitle(true)->SetIsShowCloseTxt(true)->SetOnCloseCall(
+      [awards, onShown](Ref<Pop_NewTGInfo>) { ShowAwards(awards, onShown); });
+  card->RefreshUI();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "progression/observers/TravelLvObserver.h"
 
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
@@ -11,6 +10,7 @@
 #include "progression/screens/Pop_TravelLvUpLv.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/screens/Pop_TGHire.h"
 #include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -31,7 +31,8 @@ bool IsPlayerBusy() {
   for (const char* popup : kAnnouncements) {
     if (PopMgr::Instance()->Find(popup)) return true;
   }
-  if (PopMgr::Instance()->Find("Pop_TGHire")) NotBuilt("Pop_TGHire: busy while its m_RecruitStatus is not None");
+  const auto hire = PopMgr::Instance()->Find<Pop_TGHire>();
+  if (hire && hire->recruitStatus() != Pop_TGHire::ERecruitStatus::None) return true;
   return GuideManager::Instance()->IsGuiding();
 }
 

@@ -41,6 +41,13 @@ std::vector<GoodsItem> TGCfgsItem::GetTargetLvConsume(int64_t level) const {
   return cost;
 }
 
+std::optional<GoodsItem> TGCfgsItem::GetTargetLvDebris(int64_t level) const {
+  for (const GoodsItem& goods : GetTargetLvConsume(level)) {
+    if (goods.GoodsID.starts_with("goods_guide_TG")) return goods;
+  }
+  return std::nullopt;
+}
+
 bool TGCfgsItem::CanReachLevel(int64_t level) const {
   const auto row = GetCfgByLevel(level);
   return row && ConditionHelper::IsMeetConditions(row->UpLvCond) &&

@@ -50,6 +50,8 @@ struct TGCfgsItem {
   int64_t GetMaxLevel() const;
   // The goods spent to reach a level, experience first; none for a level without a row.
   std::vector<GoodsItem> GetTargetLvConsume(int64_t level) const;
+  // The guide's own fragments that a level takes, if any.
+  std::optional<GoodsItem> GetTargetLvDebris(int64_t level) const;
   // The level exists, the bag can pay for it, and its conditions hold.
   bool CanReachLevel(int64_t level) const;
   // The goods id of this guide's fragments.

@@ -8,6 +8,7 @@
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
@@ -157,7 +158,7 @@ void FBtn_SpotService::OnClickButton() {
 // Tour guides
 
 bool FBtn_TourGuide::IsUnlock() { return SystemUnlockHelper::CheckIsUnlock(node(), true); }
-void FBtn_TourGuide::ClickInvoke() { NotBuilt("Pop_TGMap"); }
+void FBtn_TourGuide::ClickInvoke() { Pop_TGMap::Open(); }
 
 void FBtn_TourGuide::OnClickButton() {
   if (IsUnlock()) ClickInvoke();
