@@ -330,6 +330,7 @@ void Pop_QTEFood::SpawnAFoodInScroll(Vector3 scale, const Ref<Node>& content, co
   item->SetActive(true);
   item->node()->SetLocalScale(scale);
   item->node()->SetPosition(startPoint->Position());
+  item->node()->SetName(food->ID);
   item->Init(this, food);
   m_FoodScrollItemL.push_back(item);
   ++m_SpawnIndex;

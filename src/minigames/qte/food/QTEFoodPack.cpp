@@ -19,7 +19,10 @@ void QTEFoodPack::RefreshUI() {
   for (size_t i = 0; i < foods.size() && i < m_QteFoodSlotL.size(); ++i) {
     QTEFoodSlot& slot = m_QteFoodSlotL[i];
     slot.m_QTEFoodCfgsItem = GameDataMgr::QTEFoodCfgs()->GetConfig(foods[i]);
-    if (slot.m_QTEFoodCfgsItem) LoadSpriteAsync(slot.m_KVImg, ABNames::ui, slot.m_QTEFoodCfgsItem->ResID);
+    if (!slot.m_QTEFoodCfgsItem) continue;
+    // Named after its food, as the foods on the belts are, so that the two can be matched up.
+    slot.m_KVImg->node()->SetName(slot.m_QTEFoodCfgsItem->ID);
+    LoadSpriteAsync(slot.m_KVImg, ABNames::ui, slot.m_QTEFoodCfgsItem->ResID);
   }
 }
 
