@@ -60,7 +60,11 @@ void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
     QTESmallGameStartHelper::StartQTEFood(Source::QTEMission, food.BaseAwardAmount, food.FoodPackIDs, onEnded);
     return;
   }
-  (void)roleId;
+  if (!row.LiveArgs.empty()) {
+    const QTELiveGameArgs& hotel = row.LiveArgs.front();
+    QTESmallGameStartHelper::StartQTELive(Source::QTEMission, roleId, hotel.BaseAwardAmount, onEnded, hotel.RoomCfgIDs);
+    return;
+  }
   NotBuilt("the mission's game, ending in OnQTEEnd");
   OnQTEEnd(std::nullopt);
 }

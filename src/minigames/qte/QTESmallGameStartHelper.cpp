@@ -13,6 +13,7 @@
 #include "minigames/bustour/model/QTEShopItemCfgs.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
+#include "minigames/qte/hotel/Pop_QTELive.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/screens/Notification_ServiceSkill.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
@@ -45,7 +46,7 @@ SourceTerms TermsOf(Source source) {
 }
 
 // Of the two ratio settings, the one of the source; 0 for an unknown source.
-[[maybe_unused]] float Ratio(const SourceTerms& terms, const std::string& bus, const std::string& mission) {
+float Ratio(const SourceTerms& terms, const std::string& bus, const std::string& mission) {
   if (!terms.isKnown) return 0;
   return ToFloat(terms.isBus ? bus : mission);
 }
@@ -82,6 +83,19 @@ Ref<Pop_QTEFood> QTESmallGameStartHelper::StartQTEFood(EStartResource startResou
   Pop_QTEFoodOpenArgs args{terms.awardGoodsId, ExtraDuration(terms), baseAwardAmount, std::move(onEnded),
                            std::move(packs)};
   return Pop_QTEFood::Open(std::move(args));
+}
+
+Ref<Pop_QTELive> QTESmallGameStartHelper::StartQTELive(EStartResource startResource, const std::string& leadRoleId,
+                                                       int64_t baseAwardAmount, Action<GoodsItem> onEnded,
+                                                       std::vector<std::string> qteLiveRoomCfgIDL) {
+  const SourceTerms terms = TermsOf(startResource);
+  const auto settings = Tuning();
+  Pop_QTELiveOpenArgs args{leadRoleId, terms.awardGoodsId, baseAwardAmount, ExtraDuration(terms)};
+  args.m_AwardRatio = Ratio(terms, settings->LiveGameBusTGroupAwardRatio, settings->LiveGameQTEMissionAwardRatio);
+  args.m_PunishRatio = Ratio(terms, settings->LiveGameBusTGroupPunishRatio, settings->LiveGameQTEMissionPunishRatio);
+  args.m_OnEnded = std::move(onEnded);
+  args.m_QTELiveRoomCfgIDL = std::move(qteLiveRoomCfgIDL);
+  return Pop_QTELive::Open(std::move(args));
 }
 
 Sequence QTESmallGameStartHelper::FlyGoodRateToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos,

@@ -3,6 +3,7 @@
 #include "drive/gallery/Gallery.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
+#include "minigames/qte/hotel/Pop_QTELive.h"
 
 namespace {
 
@@ -26,6 +27,27 @@ const GalleryEntry kFoodPlaying("Pop_QTEFood_Playing", [](Driver& driver) {
 const GalleryEntry kFoodEnded("Pop_QTEFood_Result", [](Driver& driver) {
   OpenFood();
   driver.Tap("Pop_QTEFood/Start");
+  driver.Wait(40);
+});
+
+const std::vector<std::string> kRooms{"LiveRoom_1001", "LiveRoom_1002", "LiveRoom_1003", "LiveRoom_1004"};
+
+void OpenHotel() { QTESmallGameStartHelper::StartQTELive(Source::QTEMission, "Role_Host", 10, {}, kRooms); }
+
+const GalleryEntry kHotel("Pop_QTELive", [](Driver& driver) {
+  OpenHotel();
+  driver.Wait(1.5);
+});
+
+const GalleryEntry kHotelPlaying("Pop_QTELive_Playing", [](Driver& driver) {
+  OpenHotel();
+  driver.Tap("Pop_QTELive/Start");
+  driver.Wait(2);
+});
+
+const GalleryEntry kHotelEnded("Pop_QTELive_Result", [](Driver& driver) {
+  OpenHotel();
+  driver.Tap("Pop_QTELive/Start");
   driver.Wait(40);
 });
 
