@@ -52,8 +52,8 @@ void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
   const Action<GoodsItem> onEnded = Bind(this, [this](GoodsItem winnings) { OnQTEEnd(winnings); });
   const std::string& roleId = m_Customer->customerArgs->m_RoleId;
   if (!row.SingArgs.empty()) {
-    NotBuilt("Pop_QTESing, ending in OnQTEEnd");
-    return OnQTEEnd(std::nullopt);
+    QTESmallGameStartHelper::StartSingQTE(Source::QTEMission, roleId, row.SingArgs.front().BaseAwardAmount, onEnded);
+    return;
   }
   if (!row.FoodArgs.empty()) {
     const QTEFoodGameArgs& food = row.FoodArgs.front();

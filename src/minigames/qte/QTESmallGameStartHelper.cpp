@@ -14,6 +14,7 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
+#include "minigames/qte/sing/Pop_QTESing.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/screens/Notification_ServiceSkill.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
@@ -69,6 +70,21 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& ids) {
 }
 
 }  // namespace
+
+Ref<Pop_QTESing> QTESmallGameStartHelper::StartSingQTE(EStartResource startResource, const std::string& leadRoleId,
+                                                       int64_t baseAwardAmount, Action<GoodsItem> onEnded) {
+  const SourceTerms terms = TermsOf(startResource);
+  const auto settings = Tuning();
+  Pop_QTESingOpenArgs args{leadRoleId, terms.awardGoodsId, baseAwardAmount, ExtraDuration(terms)};
+  args.m_MissGoodsRatio =
+      Ratio(terms, settings->SingGameBusTGroupMissAwardRatio, settings->SingGameQTEMissionMissAwardRatio);
+  args.m_GoodGoodsRatio =
+      Ratio(terms, settings->SingGameBusTGroupGoodAwardRatio, settings->SingGameQTEMissionGoodAwardRatio);
+  args.m_PerfectGoodsRatio =
+      Ratio(terms, settings->SingGameBusTGroupPerfectAwardRatio, settings->SingGameQTEMissionPerfectAwardRatio);
+  args.m_OnEnded = std::move(onEnded);
+  return Pop_QTESing::Open(std::move(args));
+}
 
 Ref<Pop_QTEFood> QTESmallGameStartHelper::StartQTEFood(EStartResource startResource, int64_t baseAwardAmount,
                                                        const std::optional<std::vector<std::string>>& foodPackIDL,

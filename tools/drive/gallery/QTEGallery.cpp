@@ -4,6 +4,7 @@
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
+#include "minigames/qte/sing/Pop_QTESing.h"
 
 namespace {
 
@@ -49,6 +50,26 @@ const GalleryEntry kHotelEnded("Pop_QTELive_Result", [](Driver& driver) {
   OpenHotel();
   driver.Tap("Pop_QTELive/Start");
   driver.Wait(40);
+});
+
+void OpenSinging() { QTESmallGameStartHelper::StartSingQTE(Source::QTEMission, "Role_Host", 10, {}); }
+
+const GalleryEntry kSinging("Pop_QTESing", [](Driver& driver) {
+  OpenSinging();
+  driver.Wait(1.5);
+});
+
+const GalleryEntry kSingingPlaying("Pop_QTESing_Playing", [](Driver& driver) {
+  OpenSinging();
+  driver.Tap("Pop_QTESing/Start");
+  driver.Wait(5);
+  driver.Hold("Pop_QTESing/TapPad", 1);
+});
+
+const GalleryEntry kSingingEnded("Pop_QTESing_Result", [](Driver& driver) {
+  OpenSinging();
+  driver.Tap("Pop_QTESing/Start");
+  driver.Wait(30);
 });
 
 }  // namespace
