@@ -32,3 +32,24 @@ endforeach()
 add_test(NAME crash-test COMMAND sunny-drive crash-test --rounds 6)
 
 add_test(NAME content COMMAND sunny-drive check-content)
+
+# A lower layer cannot include a higher one: each probe includes one header of a higher layer with the layer's own
+# include folders, and must be refused for want of the file.
+function(add_layer_probe layer header)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/${header})
+    message(FATAL_ERROR "The layer probe's header src/${header} is gone: pick another")
+  endif()
+  string(MAKE_C_IDENTIFIER "${header}" id)
+  set(probe ${CMAKE_BINARY_DIR}/layer-probes/${layer}-${id}.cpp)
+  file(WRITE ${probe} "#include \"${header}\"\n")
+  add_test(NAME layers.${layer}-cannot-include-${header}
+           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
+                   "-I$<JOIN:$<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>,;-I>" ${probe}
+           COMMAND_EXPAND_LISTS)
+  set_tests_properties(layers.${layer}-cannot-include-${header} PROPERTIES
+                       PASS_REGULAR_EXPRESSION "'${header}' file not found")
+endfunction()
+foreach(header data/BaseCfgs.h ui/UIMgr.h app/GameMgr.h platform/analytics/AnalyticsGA.h hall/model/AffectUserData.h)
+  add_layer_probe(core ${header})
+endforeach()
+

@@ -6,7 +6,6 @@
 #include "app/MAudioMgr.h"
 #include "app/OnlineObserver.h"
 #include "app/RunTimeDataMapMgr.h"
-#include "app/UIMgr.h"
 #include "app/hud/Window_Main.h"
 #include "app/jumps/JumpHelper.h"
 #include "app/phone/MLocalNotificationMgr.h"
@@ -29,7 +28,6 @@
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
@@ -55,6 +53,7 @@
 #include "store/ads/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
+#include "ui/UIMgr.h"
 #include "ui/reddot/RedDotListener.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/scene/ObjFor25D.h"
@@ -63,6 +62,7 @@
 #include "ui/screens/StackPopMgr.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 
@@ -138,7 +138,7 @@ void StartRules() {
 void OnGameRevealed() {
   if (!GameDataMgr::Instance()->IsInitUserData) return;  // A restart came in between.
   AssetBundleMgr::Instance()->Unload(ABNames::lancher, true);
-  if (IsFirstTutorialComplete()) GameObserverMgr::Instance()->OnlineObserver->CaluteOfflineSignCus();
+  if (IsFirstTutorialComplete()) GameObserverMgr::Instance()->Get<OnlineObserver>()->CaluteOfflineSignCus();
 }
 
 // The first tutorial begins in the hall.
@@ -302,7 +302,7 @@ Routine GameMgr::StartGame() {
   MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
   UITransitions::Instance()->Hide(&OnGameRevealed);
   co_await IGuideIfNeed();
-  GameObserverMgr::Instance()->StoryChatObserver->CheckHaveMainSpotStory();
+  GameObserverMgr::Instance()->Get<StoryChatObserver>()->CheckHaveMainSpotStory();
 }
 
 Routine GameMgr::LoadGameScene() {

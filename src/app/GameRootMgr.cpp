@@ -1,8 +1,9 @@
 #include "app/GameRootMgr.h"
 
-#include "app/UIMgr.h"
 #include "engine/render/Camera.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(GameRootMgr)
 
@@ -11,6 +12,10 @@ namespace {
 constexpr Vector2 kOutside{0, -50};
 
 Ref<Node> CameraNode() { return UIMgr::Instance()->uiCamera->node(); }
+
+Ref<Node> RootNode() { return GameRootMgr::Instance() ? GameRootMgr::Instance()->node() : nullptr; }
+void MoveCamera() { GameRootMgr::Instance()->MoveCameraOutside(); }
+const bool kViewsHooked = (ViewMgr::gameRoot = &RootNode, ViewMgr::beforeLoad = &MoveCamera, true);
 
 }  // namespace
 

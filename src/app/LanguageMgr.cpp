@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/ExtendMethods.h"
 #include "core/JsonUtil.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
@@ -13,6 +14,15 @@ namespace {
 constexpr const char* kPreference = "LanType";
 
 const SceneLoadHook kChooseLanguage(SceneLoadHook::Before, &LanguageMgr::ChooseLaunchLanguage);
+
+std::string TextOf(const std::string& key, int language) {
+  const auto type = static_cast<MultiLanguageType>(language);
+  return type == MultiLanguageType::None ? LanguageMgr::Instance()->GetText(key)
+                                         : LanguageMgr::Instance()->GetText(key, type);
+}
+static_assert(static_cast<int>(MultiLanguageType::None) == 0 && static_cast<int>(MultiLanguageType::Chinese) == 1 &&
+              static_cast<int>(MultiLanguageType::English) == 2);
+const bool kTextsHooked = (LanguageHook::textOf = &TextOf, true);
 
 const std::string& ColumnOf(const LanguageCfg& row, MultiLanguageType type) {
   switch (type) {

@@ -3,6 +3,7 @@
 #include "core/AssetBundleMgr.h"
 #include "core/NamedRoutines.h"
 #include "core/SimpleObjectPool.h"
+#include "ui/UIHooks.h"
 
 REGISTER(MAudioMgr)
 
@@ -36,6 +37,10 @@ class MAudioPoolHelper : public IObjectPoolHelper<Ref<AudioSource>> {
  private:
   Ref<Node> m_Parent;
 };
+
+void PlayClick(const std::string& clipName) { MAudioMgr::Instance()->PlaySound(clipName); }
+Action<> ClickAction(const std::string& clipName) { return MAudioMgr::Instance()->GetOnButtonClickAction(clipName); }
+const bool kUIHooked = (UIHooks::playSound = &PlayClick, UIHooks::clickSound = &ClickAction, true);
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 #include "store/ads/AdsPlayMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_OBSERVER(OnlineObserver)
+REGISTER_OBSERVER(OnlineObserver, 190)
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Notes when the game last ran, grants what accrued while it did not, and restarts it after a long absence.
 class OnlineObserver : public BaseObserver {

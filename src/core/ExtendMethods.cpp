@@ -2,15 +2,12 @@
 
 #include <utf8proc.h>
 
-#include "app/LanguageMgr.h"
 #include "core/AssetBundleMgr.h"
 #include "core/BigNumTool.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "core/StringUtil.h"
 #include "core/Tools.h"
-#include "data/GameDataMgr.h"
-#include "data/player/PlayerUserData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -33,21 +30,28 @@ float DigitsOf(std::string text) {
 
 }  // namespace
 
+namespace {
+
+// The numbering of MultiLanguageType.
+enum { kPlayersLanguage = 0, kChinese = 1, kEnglish = 2 };
+
+std::string TextOf(const std::string& key, int language) {
+  return LanguageHook::textOf ? LanguageHook::textOf(key, language) : key;
+}
+
+}  // namespace
+
 std::string _ToLanguage(const std::string& key) {
   constexpr std::string_view kPlaceholder = "[PlayerName]";
-  std::string text = LanguageMgr::Instance()->GetText(key);
+  std::string text = TextOf(key, kPlayersLanguage);
   if (!StringUtil::Contains(text, kPlaceholder)) return text;
-  const auto player = GameDataMgr::_PlayerUserData();
-  return player ? StringUtil::Replace(text, kPlaceholder, player->travelAgencyName()) : text;
+  const std::optional<std::string> name = LanguageHook::playerName ? LanguageHook::playerName() : std::nullopt;
+  return name ? StringUtil::Replace(text, kPlaceholder, *name) : text;
 }
 
-std::string _ToLanguageChinese(const std::string& key) {
-  return LanguageMgr::Instance()->GetText(key, MultiLanguageType::Chinese);
-}
+std::string _ToLanguageChinese(const std::string& key) { return TextOf(key, kChinese); }
 
-std::string _ToLanguageEnglish(const std::string& key) {
-  return LanguageMgr::Instance()->GetText(key, MultiLanguageType::English);
-}
+std::string _ToLanguageEnglish(const std::string& key) { return TextOf(key, kEnglish); }
 
 std::string _ToBigNumStr(int64_t number) { return BigNumTool::GetValue(std::to_string(number)); }
 std::string _ToBigNumStr(const std::string& digits) { return BigNumTool::GetValue(digits); }

@@ -21,6 +21,13 @@ std::string _ToLanguage(const std::string& key);
 std::string _ToLanguageChinese(const std::string& key);
 std::string _ToLanguageEnglish(const std::string& key);
 
+// What the texts above are looked up in, which the language and the player fill in when the program loads. The
+// language is a MultiLanguageType, None meaning the player's own; the name is empty while there is no player.
+struct LanguageHook {
+  static inline std::string (*textOf)(const std::string& key, int language) = nullptr;
+  static inline std::optional<std::string> (*playerName)() = nullptr;
+};
+
 // "1.9K"; see BigNumTool.
 std::string _ToBigNumStr(int64_t number);
 std::string _ToBigNumStr(const std::string& digits);

@@ -1,5 +1,6 @@
 #include "core/GetServerTime.h"
 
+#include "core/AnalyticsHook.h"
 #include "core/DelayCallAction.h"
 #include "core/Log.h"
 #include "core/MathTools.h"
@@ -7,7 +8,6 @@
 #include "core/sdk/PlatformBridge.h"
 #include "core/time/HttpTimeClient.h"
 #include "core/time/NTPTimeClient.h"
-#include "platform/analytics/AnalyticsGA.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string HostOf(const std::string& url) {
 }
 
 void ReportDisagreement(const std::string& condition) {
-  AnalyticsGA::OnEvent("服务器时间异常", {{"触发条件", condition}});
+  AnalyticsHook::OnEvent("服务器时间异常", {{"触发条件", condition}});
 }
 
 // Gathers the network's answers, in cycles, until two of them agree.

@@ -6,7 +6,7 @@
 namespace {
 
 struct CallInfo {
-  MEventType type;
+  EventId type;
   EventListener callback;
 };
 
@@ -29,11 +29,9 @@ void ForgetDeadOwners() {
 
 }  // namespace
 
-void MEventCentre::AddListener(MEventType id, const EventListener& listener) {
-  eventCentre()->AddListener(id, listener);
-}
+void MEventCentre::Add(const EventId& id, const EventListener& listener) { eventCentre()->AddListener(id, listener); }
 
-void MEventCentre::AddListener(const Object* owner, MEventType id, const EventListener& listener) {
+void MEventCentre::Add(const Object* owner, const EventId& id, const EventListener& listener) {
   if (!owner) return;
   ForgetDeadOwners();
   OwnerCalls& registered = CallInfos()[owner->GetHashCode()];
@@ -43,17 +41,17 @@ void MEventCentre::AddListener(const Object* owner, MEventType id, const EventLi
     return;
   }
   registered.calls.push_back({id, listener});
-  AddListener(id, listener);
+  Add(id, listener);
 }
 
-void MEventCentre::RemoveListener(MEventType id, const EventListener& listener) {
+void MEventCentre::Remove(const EventId& id, const EventListener& listener) {
   eventCentre()->RemoveListener(id, listener);
 }
 
 void MEventCentre::RemoveListener(const Object* owner) {
   if (!owner) return;
   if (const auto registered = CallInfos().extract(owner->GetHashCode())) {
-    for (const CallInfo& call : registered.mapped().calls) RemoveListener(call.type, call.callback);
+    for (const CallInfo& call : registered.mapped().calls) Remove(call.type, call.callback);
   }
 }
 
@@ -62,14 +60,14 @@ void MEventCentre::RemoveAll() {
   eventCentre()->RemoveAll();
 }
 
-void MEventCentre::Deliver(MEventType id, const std::type_info& payloadType, const void* payload) {
+void MEventCentre::Deliver(const EventId& id, const std::type_info& payloadType, const void* payload) {
   eventCentre()->Broadcast(id, payloadType, payload);
 }
 
-int MEventCentre::ListenerCount(MEventType id) { return static_cast<int>(eventCentre()->ListenersOf(id).size()); }
+int MEventCentre::ListenerCount(const EventId& id) { return static_cast<int>(eventCentre()->ListenersOf(id).size()); }
 
 int MEventCentre::ListenerCount() {
   int count = 0;
-  for (const MEventType id : EnumValues<MEventType>()) count += ListenerCount(id);
+  for (const EventId& id : eventCentre()->Events()) count += ListenerCount(id);
   return count;
 }

@@ -4,11 +4,12 @@
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/Log.h"
+#include "data/PlacedRegistry.h"
 
 namespace {
 
-std::map<std::string, TableSlot*>& Slots() {
-  static std::map<std::string, TableSlot*> slots;
+PlacedRegistry<TableSlot>& Slots() {
+  static PlacedRegistry<TableSlot> slots;
   return slots;
 }
 
@@ -72,12 +73,21 @@ std::optional<size_t> TableBase::IndexOf(const std::string& id) const {
   return found == _Dictionary->end() ? std::nullopt : std::optional(found->second);
 }
 
-TableSlot::TableSlot(const char* name, Factory create) : m_Name(name), m_Create(create) { Slots()[name] = this; }
-
-TableSlot* TableSlot::Find(const std::string& name) {
-  const auto found = Slots().find(name);
-  return found == Slots().end() ? nullptr : found->second;
+TableSlot::TableSlot(const char* name, int place, Factory create) : m_Name(name), m_Create(create) {
+  Slots().Add(name, place, this);
 }
+
+TableSlot* TableSlot::Find(const std::string& name) { return Slots().Find(name); }
+
+std::vector<TableSlot*> TableSlot::InLoadOrder() { return Slots().InOrder(); }
+
+std::vector<std::string> TableSlot::Names() {
+  std::vector<std::string> names;
+  for (const TableSlot* slot : InLoadOrder()) names.push_back(slot->m_Name);
+  return names;
+}
+
+const std::string& TableSlot::OrderProblem() { return Slots().Problem(); }
 
 bool TableSlot::LoadConfig() {
   return Replace([this](TableBase& fresh) { return fresh.Init(m_Name); });

@@ -38,7 +38,8 @@ class TableBase : public Object {
 };
 
 // A table read from {"datas": [rows]}. A row is a struct with FIELDS and a text `ID`; rows are not to be changed once
-// the table has loaded. The table's source file holds REGISTER_TABLE(Name); see SouvenirCfgs.
+// the table has loaded. The table's header ends with DECLARE_TABLE(Name) and its
+// source file holds REGISTER_TABLE(Name, place); see SouvenirCfgs.
 template <class Row>
 class BaseCfgs : public TableBase {
  public:
@@ -86,14 +87,22 @@ class BaseCfgs : public TableBase {
   bool m_HasRowList = false;
 };
 
-// Where GameDataMgr keeps one table.
+// Where GameDataMgr keeps one table. Tables load in the order of their places, and a table's after-load hook sees
+// the tables before it and none after.
 class TableSlot {
  public:
   using Factory = TableBase* (*)();
-  TableSlot(const char* name, Factory create);
+  TableSlot(const char* name, int place, Factory create);
 
   // Null when no table has that name.
   static TableSlot* Find(const std::string& name);
+  // Every table, in load order.
+  static std::vector<TableSlot*> InLoadOrder();
+  static std::vector<std::string> Names();
+  // Empty unless two tables share a name or a place.
+  static const std::string& OrderProblem();
+
+  const std::string& Name() const { return m_Name; }
 
   // These replace the table, or give false and leave it.
   bool LoadConfig();
@@ -111,6 +120,6 @@ class TableSlot {
   Factory m_Create;
 };
 
-#define REGISTER_TABLE(Name)                                                       \
-  static TableSlot g_##Name##Slot(#Name, []() -> TableBase* { return new Name; }); \
+#define REGISTER_TABLE(Name, Place)                                                       \
+  static TableSlot g_##Name##Slot(#Name, Place, []() -> TableBase* { return new Name; }); \
   Shared<::Name> GameDataMgr::Name() { return std::static_pointer_cast<::Name>(g_##Name##Slot.table); }

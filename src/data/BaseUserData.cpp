@@ -2,12 +2,13 @@
 
 #include "core/JsonUtil.h"
 #include "core/Tools.h"
+#include "data/PlacedRegistry.h"
 #include "data/save/GameDataSaveHelper.h"
 
 namespace {
 
-std::map<std::string, RecordSlot*>& Slots() {
-  static std::map<std::string, RecordSlot*> slots;
+PlacedRegistry<RecordSlot>& Slots() {
+  static PlacedRegistry<RecordSlot> slots;
   return slots;
 }
 
@@ -31,15 +32,22 @@ void BaseUserData::SetSign() {
   if (tkID.empty()) tkID = Tools::GetTkID();
 }
 
-RecordSlot::RecordSlot(const char* key, BaseUserData* (*create)(), Value (*fieldsOf)(BaseUserData&))
+RecordSlot::RecordSlot(const char* key, int place, BaseUserData* (*create)(), Value (*fieldsOf)(BaseUserData&))
     : m_Key(key), m_Create(create), m_FieldsOf(fieldsOf) {
-  Slots()[key] = this;
+  Slots().Add(key, place, this);
 }
 
-RecordSlot* RecordSlot::Find(const std::string& key) {
-  const auto found = Slots().find(key);
-  return found == Slots().end() ? nullptr : found->second;
+RecordSlot* RecordSlot::Find(const std::string& key) { return Slots().Find(key); }
+
+std::vector<RecordSlot*> RecordSlot::InLoadOrder() { return Slots().InOrder(); }
+
+std::vector<std::string> RecordSlot::Keys() {
+  std::vector<std::string> keys;
+  for (const RecordSlot* slot : InLoadOrder()) keys.push_back(slot->m_Key);
+  return keys;
 }
+
+const std::string& RecordSlot::OrderProblem() { return Slots().Problem(); }
 
 Shared<BaseUserData> RecordSlot::Create() const {
   Shared<BaseUserData> fresh(m_Create());

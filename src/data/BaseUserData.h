@@ -5,8 +5,8 @@
 class RecordSlot;
 
 // A saved record: one JSON text under one storage key. A record lists its saved members with
-// DERIVED_FIELDS(BaseUserData, ...), ends every change with SaveData(), and has REGISTER_RECORD(Name) in its source
-// file; see SouvenirUserData.
+// DERIVED_FIELDS(BaseUserData, ...), ends every change with SaveData(), ends its header with DECLARE_RECORD(Name) and
+// has REGISTER_RECORD(Name, place) in its source file; see SouvenirUserData.
 class BaseUserData : public Object {
  public:
   // Marks the record for the next frame's save pass.
@@ -14,7 +14,7 @@ class BaseUserData : public Object {
 
   // Runs on a new record when nothing readable was stored.
   virtual void OnLoadFailAndNew() {}
-  // Runs on every record as it is loaded; only the records before it in GAME_RECORDS exist by then.
+  // Runs on every record as it is loaded; only the records before it in the load order exist by then.
   virtual void AfterLoaded() {}
   // Runs at game start.
   virtual void AfterAllLoaded() {}
@@ -47,17 +47,22 @@ class BaseUserData : public Object {
   Value (*m_FieldsOf)(BaseUserData&) = nullptr;
 };
 
-// Where GameDataMgr keeps one record.
+// Where GameDataMgr keeps one record. Records load in the order of their places.
 class RecordSlot {
  public:
   template <class T>
-  RecordSlot(const char* key, std::type_identity<T>)
+  RecordSlot(const char* key, int place, std::type_identity<T>)
       : RecordSlot(
-            key, []() -> BaseUserData* { return new T; },
+            key, place, []() -> BaseUserData* { return new T; },
             [](BaseUserData& self) { return ValueOf(static_cast<T&>(self)); }) {}
 
   // Null when no record has that storage key.
   static RecordSlot* Find(const std::string& key);
+  // Every record, in load order.
+  static std::vector<RecordSlot*> InLoadOrder();
+  static std::vector<std::string> Keys();
+  // Empty unless two records share a key or a place.
+  static const std::string& OrderProblem();
 
   const std::string& Key() const { return m_Key; }
   // A record as its constructor leaves it.
@@ -66,16 +71,16 @@ class RecordSlot {
   std::shared_ptr<BaseUserData> record;
 
  private:
-  RecordSlot(const char* key, BaseUserData* (*create)(), Value (*fieldsOf)(BaseUserData&));
+  RecordSlot(const char* key, int place, BaseUserData* (*create)(), Value (*fieldsOf)(BaseUserData&));
 
   std::string m_Key;
   BaseUserData* (*m_Create)();
   Value (*m_FieldsOf)(BaseUserData&);
 };
 
-#define REGISTER_RECORD(Name) REGISTER_RECORD_AS(Name, Name)
+#define REGISTER_RECORD(Name, Place) REGISTER_RECORD_AS(Name, Name, Place)
 
 // For a record whose storage key is not its class name.
-#define REGISTER_RECORD_AS(Name, Key)                                \
-  static RecordSlot g_##Key##Slot(#Key, std::type_identity<Name>()); \
+#define REGISTER_RECORD_AS(Name, Key, Place)                                \
+  static RecordSlot g_##Key##Slot(#Key, Place, std::type_identity<Name>()); \
   Shared<::Name> GameDataMgr::_##Key() { return std::static_pointer_cast<::Name>(g_##Key##Slot.record); }

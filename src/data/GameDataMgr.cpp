@@ -13,12 +13,10 @@
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 
+namespace GameDataMgr {
 namespace {
 
-#define TABLE_NAME(Name) #Name,
-#define RECORD_KEY(Name, Key) #Key,
-constexpr const char* kTableNames[] = {GAME_TABLES(TABLE_NAME)};
-constexpr const char* kRecordKeys[] = {GAME_RECORDS(RECORD_KEY)};
+bool isLoadConfigFlag = false;
 
 // The records of this run, in load order.
 std::vector<Shared<BaseUserData>> m_SaveablesL;
@@ -37,33 +35,39 @@ Shared<BaseUserData> LoadRecord(const RecordSlot& slot) {
   return record;
 }
 
-const ShutdownStep kLastSave([] { GameDataMgr::Instance()->SaveDatasOnExitGame(); });
+const ShutdownStep kLastSave([] { Instance()->SaveDatasOnExitGame(); });
 
 }  // namespace
 
-void GameDataMgr::Init() { SLTools::SetPersistentDataPath(SLTools::DefaultFolder()); }
+static void LoadUserData();
+static void OnUserDataClear();
 
-Routine GameDataMgr::InitConfigData() {
+void Manager::Init() { SLTools::SetPersistentDataPath(SLTools::DefaultFolder()); }
+
+Routine Manager::InitConfigData() {
   if (IsInitConfig || !LoadConfig()) co_return;
   OnConfigLoaded();
   co_await EndOfFrame();
   IsInitConfig = true;
 }
 
-Routine GameDataMgr::ReLoadConfig() {
+Routine Manager::ReLoadConfig() {
   IsInitConfig = false;
   isLoadConfigFlag = false;
   LanguageMgr::Instance()->Clear();
   co_await InitConfigData();
 }
 
-bool GameDataMgr::LoadConfig() {
+bool LoadConfig() {
   if (isLoadConfigFlag) return true;
+  if (!TableSlot::OrderProblem().empty()) {
+    Host::Fail("The game's tables are out of order: " + TableSlot::OrderProblem());
+    return false;
+  }
   const double start = Host::RealSeconds();
-  for (const char* name : kTableNames) {
-    TableSlot* slot = TableSlot::Find(name);
-    if (!slot || !slot->LoadConfig()) {
-      Host::Fail(fmt::format("The game's table \"{}\" is missing or damaged.", name));
+  for (TableSlot* slot : TableSlot::InLoadOrder()) {
+    if (!slot->LoadConfig()) {
+      Host::Fail(fmt::format("The game's table \"{}\" is missing or damaged.", slot->Name()));
       return false;
     }
   }
@@ -72,13 +76,13 @@ bool GameDataMgr::LoadConfig() {
   return true;
 }
 
-void GameDataMgr::OnConfigLoaded() {
+void Manager::OnConfigLoaded() {
   LanguageMgr::Instance()->AddLanguage(*LanguageCfgs());
   LanguageMgr::Instance()->AddLanguage(*GuideLanguages());
   ::SystemUnlockCfgs::ListenForGameStart();
 }
 
-Routine GameDataMgr::InitUserData() {
+Routine Manager::InitUserData() {
   if (IsInitUserData || !isLoadConfigFlag) co_return;
   SqlMgr::Instance()->Init();
   if (!AsyncLoadUserData()) co_return;
@@ -86,19 +90,18 @@ Routine GameDataMgr::InitUserData() {
   IsInitUserData = true;
 }
 
-bool GameDataMgr::AsyncLoadUserData() {
+bool AsyncLoadUserData() {
   if (Guarded("loading the saved game", &LoadUserData)) return true;
   OnUserDataClear();
   Host::Fail("The saved game could not be loaded. It has been left as it was.");
   return false;
 }
 
-void GameDataMgr::LoadUserData() {
+void LoadUserData() {
   const double start = Host::RealSeconds();
   m_SaveablesL.clear();
-  for (const char* key : kRecordKeys) {
-    RecordSlot* slot = RecordSlot::Find(key);
-    if (!slot) throw std::logic_error(fmt::format("{} is not registered", key));
+  if (!RecordSlot::OrderProblem().empty()) throw std::logic_error(RecordSlot::OrderProblem());
+  for (RecordSlot* slot : RecordSlot::InLoadOrder()) {
     slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));
     if (slot->Key() == "GuideUserData") GuideManager::Instance()->Init(_GuideUserData()->model());
   }
@@ -106,13 +109,13 @@ void GameDataMgr::LoadUserData() {
   LogInfo(fmt::format("==Game UserData Load total: {} ms", MillisecondsSince(start)));
 }
 
-void GameDataMgr::OnAllUserDataLoaded() {
+void OnAllUserDataLoaded() {
   for (const auto& record : m_SaveablesL) record->AfterAllLoaded();
 }
 
-const std::vector<Shared<BaseUserData>>& GameDataMgr::Records() { return m_SaveablesL; }
+const std::vector<Shared<BaseUserData>>& Records() { return m_SaveablesL; }
 
-void GameDataMgr::SaveWaiteSaveData() {
+void Manager::SaveWaiteSaveData() {
   SaveTexts texts;
   for (const auto& record : m_SaveablesL) {
     if (!record->NeedSaveFlag) continue;
@@ -122,14 +125,14 @@ void GameDataMgr::SaveWaiteSaveData() {
   if (!texts.empty()) GameDataSaveHelper::AddDataStrs(texts);
 }
 
-void GameDataMgr::SaveDatasOnExitGame() {
+void Manager::SaveDatasOnExitGame() {
   GameDataSaveHelper::AddDataStrs(g_Unwritten);  // The player may quit between a restart and its load.
   SaveWaiteSaveData();
   GameDataSaveHelper::Flush();
   GameDataSaveHelper::Stop();
 }
 
-void GameDataMgr::Clear() {
+void Manager::Clear() {
   SaveWaiteSaveData();
   if (!GameDataSaveHelper::Flush()) g_Unwritten = GameDataSaveHelper::Pending();
   IsInitConfig = false;
@@ -137,9 +140,11 @@ void GameDataMgr::Clear() {
   OnUserDataClear();
 }
 
-void GameDataMgr::OnUserDataClear() {
+void OnUserDataClear() {
   for (const auto& record : std::exchange(m_SaveablesL, {})) {
     // The tourney's record stays readable until the next load replaces it.
     if (record->DefaultFileName() != "TourneyUserData") RecordSlot::Find(record->DefaultFileName())->record.reset();
   }
 }
+
+}  // namespace GameDataMgr

@@ -1,31 +1,21 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "data/GameDataList.h"
 
 class BaseUserData;
-
-#define DECLARE_CLASS(Name, ...) class Name;
-GAME_TABLES(DECLARE_CLASS)
-GAME_RECORDS(DECLARE_CLASS)
-#undef DECLARE_CLASS
 
 // Owns the tables, for the life of the process, and the player's saved records, for one run of the game:
 //
 //   GameDataMgr::SouvenirCfgs()->GetConfig(id);
 //   GameDataMgr::_SouvenirUserData()->ClaimsAward(id);
 //
-// An accessor gives an empty Shared while its table or record is not loaded. Each is defined by the REGISTER_TABLE or
-// REGISTER_RECORD in the source file of its class.
-class GameDataMgr : public Singleton<GameDataMgr>, public IMgr {
- public:
-#define TABLE_ACCESSOR(Name) static Shared<::Name> Name();
-#define RECORD_ACCESSOR(Name, Key) static Shared<::Name> _##Key();
-  GAME_TABLES(TABLE_ACCESSOR)
-  GAME_RECORDS(RECORD_ACCESSOR)
-#undef TABLE_ACCESSOR
-#undef RECORD_ACCESSOR
+// Each accessor is declared beside its class, by DECLARE_TABLE or DECLARE_RECORD in the class's header, and defined
+// by the REGISTER_TABLE or REGISTER_RECORD in its source file, which also gives its place in the load order. An
+// accessor gives an empty Shared while its table or record is not loaded.
+namespace GameDataMgr {
 
+class Manager : public Singleton<Manager>, public IMgr {
+ public:
   // Fixes the save folder.
   void Init() override;
   // The two steps of start-up. When one fails it stops the game with a message (Host::Fail) and ends with its flag
@@ -35,14 +25,8 @@ class GameDataMgr : public Singleton<GameDataMgr>, public IMgr {
   // Reads every table again. Rows that features still hold stay as they were.
   Routine ReLoadConfig();
 
-  // The loads themselves; false after Host::Fail.
-  static bool LoadConfig();
-  static bool AsyncLoadUserData();
   // Hands the texts to the language manager and prepares the feature unlocks for the coming run.
   void OnConfigLoaded();
-  static void OnAllUserDataLoaded();
-  // The loaded records, in load order.
-  static const std::vector<Shared<BaseUserData>>& Records();
 
   void Update(float) { SaveWaiteSaveData(); }
   // Hands the dirty records to the save queue, all together.
@@ -56,10 +40,26 @@ class GameDataMgr : public Singleton<GameDataMgr>, public IMgr {
   bool IsInit() const { return IsInitConfig && IsInitUserData; }
   bool IsInitConfig = false;
   bool IsInitUserData = false;
-
- private:
-  static void LoadUserData();
-  static void OnUserDataClear();
-
-  static inline bool isLoadConfigFlag = false;
 };
+
+inline Manager* Instance() { return Manager::Instance(); }
+
+// The loads themselves; false after Host::Fail.
+bool LoadConfig();
+bool AsyncLoadUserData();
+void OnAllUserDataLoaded();
+// The loaded records, in load order.
+const std::vector<Shared<BaseUserData>>& Records();
+
+}  // namespace GameDataMgr
+
+// The accessor of a table or record, in the header of its class.
+#define DECLARE_TABLE(Name) \
+  namespace GameDataMgr {   \
+  Shared<::Name> Name();    \
+  }
+#define DECLARE_RECORD(Name) DECLARE_RECORD_AS(Name, Name)
+#define DECLARE_RECORD_AS(Name, Key) \
+  namespace GameDataMgr {            \
+  Shared<::Name> _##Key();           \
+  }

@@ -2,7 +2,7 @@
 
 #include "core/EngineExtensions.h"
 
-REGISTER_TABLE(GameSettings)
+REGISTER_TABLE(GameSettings, 400)
 
 namespace {
 

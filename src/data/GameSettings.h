@@ -42,3 +42,5 @@ class GameSettings : public TableBase {
 
 // The tuning values in short: `Tuning()->HallSpeedMax`.
 Shared<const GameSettingsItem> Tuning();
+
+DECLARE_TABLE(GameSettings)

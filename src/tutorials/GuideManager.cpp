@@ -8,10 +8,12 @@
 #include "data/GameDataMgr.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/mask/GuideMask.h"
+#include "tutorials/model/GuideCfgs.h"
 #include "tutorials/model/GuideUserData.h"
 #include "tutorials/tips/AnimCharacterTips.h"
 #include "tutorials/tips/GuideHandTips.h"
 #include "tutorials/tips/GuideTextTips.h"
+#include "ui/UIHooks.h"
 #include "ui/widgets/WidgetHelpers.h"
 
 REGISTER(GuideManager)
@@ -23,6 +25,14 @@ void DestroyTip(Ref<T>& tip) {
   if (tip) Destroy(tip->node());
   tip = nullptr;
 }
+
+void HideHand() { GuideManager::Instance()->HideHandTipClick(); }
+std::optional<std::string> GuideStep() {
+  const Ref<GuideManager> guide = GuideManager::Instance();
+  if (!guide->IsGuiding() || !guide->_CurrentGudeCfg) return std::nullopt;
+  return guide->_CurrentGudeCfg->ID;
+}
+const bool kUIHooked = (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, true);
 
 }  // namespace
 

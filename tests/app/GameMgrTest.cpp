@@ -68,7 +68,7 @@ TEST_F(GameMgrTest, ARestartDuringARestartStillEndsOnAWorkingTitle) {
 
 TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime) {
   const auto power = Bag::ExplorePower();
-  const auto observer = GameObserverMgr::Instance()->OnlineObserver;
+  const auto observer = GameObserverMgr::Instance()->Get<OnlineObserver>();
   const double interval = static_cast<double>(Tuning()->OfflineRecvExplorePowerIntv);
   const int64_t limit = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
   power->Release(power->Count());

@@ -7,6 +7,7 @@
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "support/GameDataTest.h"
 #include "support/LoadBundles.h"
 

@@ -7,7 +7,6 @@
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 #include "characters/factories/CustomerFactory.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
@@ -25,6 +24,7 @@
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 

@@ -2,12 +2,12 @@
 
 #include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "support/GameTest.h"
+#include "ui/views/ViewMgr.h"
 
 // The running game with nobody in it but the customers that a test sends.
 class EmptyAgencyTest : public GameTest {

@@ -23,7 +23,7 @@ class MissionCustomersTest : public EmptyAgencyTest {
     driver.Tap("FBtn_GoHallScene");
   }
 
-  static SpecialMissionObserver& Observer() { return *GameObserverMgr::Instance()->SpecialMissionObserver; }
+  static SpecialMissionObserver& Observer() { return *GameObserverMgr::Instance()->Get<SpecialMissionObserver>(); }
   static SpecialMissionDailyUserDataArgs& Today() {
     return *GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
   }

@@ -1,5 +1,6 @@
 #include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
+#include "characters/CharacterEvents.h"
 #include "characters/EmptyAgencyTest.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/special/CustomerBehaviour_Behav1.h"
@@ -7,7 +8,6 @@
 #include "characters/special/CustomerBehaviour_Behav7.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/TimerMgr.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "hall/model/AffectUserData.h"
@@ -21,6 +21,7 @@
 #include "store/ads/AdsPlayMgr.h"
 #include "support/EventLog.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/views/ViewMgr.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ TEST_F(SpecialCustomersTest, VisitorsComeByThemselvesOneOfEachKindAtATime) {
 }
 
 TEST_F(SpecialCustomersTest, HitsPayByDamageAndExpelOnce) {
-  const auto log = MakeShared<EventLog>(
-      std::vector{MEventType::OnBehav6Exclusion_NoArgs, MEventType::OnExpelDebuffSpcuCountChanged_NoArgs});
+  const auto log =
+      MakeShared<EventLog>(MEventType::OnBehav6Exclusion_NoArgs, MEventType::OnExpelDebuffSpcuCountChanged_NoArgs);
   Tune().DebuffCusPerHPAddExplorePower = 3;
   Bag::ExplorePower()->Release(Bag::ExplorePower()->Count());
   Send(kPoacher, {"60", "10", "4", "0.5"});
@@ -161,7 +162,7 @@ TEST_F(SpecialCustomersTest, AShopperWhomThePoacherLuresPaysNothing) {
 }
 
 TEST_F(SpecialCustomersTest, TheSponsorsBonusHoldsALargeSumAndIsPaidOnce) {
-  const auto log = MakeShared<EventLog>(std::vector{MEventType::OnAgreeBuffSpcuCountChanged_NoArgs});
+  const auto log = MakeShared<EventLog>(MEventType::OnAgreeBuffSpcuCountChanged_NoArgs);
   constexpr int64_t kPurse = int64_t{1} << 34;
   GameDataMgr::_AffectUserData()->SetSponsorMoneyPCT(50);
   const int64_t before = Bag::Money()->Count();

@@ -5,11 +5,11 @@
 #include "core/Shell.h"
 #include "core/assets/AssetConfig.h"
 #include "core/net/LocalHttpService.h"
-#include "core/views/ViewMgr.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/ui/Image.h"
 #include "hall/model/SlotTypes.h"
 #include "support/LoadBundles.h"
+#include "ui/views/ViewMgr.h"
 
 using namespace std::string_literals;
 

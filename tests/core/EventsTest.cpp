@@ -1,11 +1,14 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "core/events/EventCenter.h"
+#include "hall/model/HallEvents.h"
+#include "progression/model/ProgressionEvents.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-constexpr MEventType kEvent = MEventType::OnNewMailArgs;
+constexpr auto kEvent = MEventType::OnCleanGarbage_NoArgs;
+constexpr auto kText = MEventType::OnNewMailArgs;
 
 struct Ear : Object {
   void OnPlain() { heard += "plain;"; }
@@ -13,20 +16,39 @@ struct Ear : Object {
   std::string heard;
 };
 
-TEST(MEventCentre, ReachesOnlyListenersOfThePayloadTypeAndEachOnce) {
+// An event takes listeners and payloads of its own type only; anything else does not compile.
+template <class Event, class Listener>
+concept Hears = requires(const Event& event, Listener listener) { MEventCentre::AddListener(event, listener); };
+template <class Event, class... Payload>
+concept Sends = requires(const Event& event, const Payload&... payload) { MEventCentre::Broadcast(event, payload...); };
+
+using Plain = void (*)();
+using Text = void (*)(const OnCommonStringArgs&);
+using Level = void (*)(const OnEquipLvChangeArgs&);
+static_assert(Hears<decltype(kEvent), Plain> && !Hears<decltype(kEvent), Text>);
+static_assert(Hears<decltype(kText), Text> && !Hears<decltype(kText), Level> && !Hears<decltype(kText), Plain>);
+static_assert(Sends<decltype(kEvent)> && !Sends<decltype(kEvent), OnCommonStringArgs>);
+static_assert(Sends<decltype(kText), OnCommonStringArgs> && !Sends<decltype(kText), OnEquipLvChangeArgs> &&
+              !Sends<decltype(kText)>);
+
+TEST(MEventCentre, ReachesEachListenerOnceUntilItIsRemoved) {
   const auto ear = MakeShared<Ear>();
   CapturedLog log;
-  MEventCentre::AddListener(kEvent, Bind(ear, &Ear::OnPlain));
-  MEventCentre::AddListener(kEvent, Bind(ear, &Ear::OnText));
-  MEventCentre::AddListener<OnCommonStringArgs>(kEvent, Bind(ear, &Ear::OnText));
+  MEventCentre::AddListener(kText, Bind(ear, &Ear::OnText));
+  MEventCentre::AddListener<OnCommonStringArgs>(kText, Bind(ear, &Ear::OnText));
   EXPECT_EQ(log.Count("same delegate : type = OnNewMailArgs"), 1);
 
-  MEventCentre::Broadcast(kEvent, OnCommonStringArgs{"mail"});
-  MEventCentre::Broadcast(kEvent, OnEquipLvChangeArgs{"desk", 2});
-  MEventCentre::Broadcast(kEvent);
-  MEventCentre::RemoveListener(kEvent, Bind(ear, &Ear::OnText));
-  MEventCentre::Broadcast(kEvent, OnCommonStringArgs{"late"});
-  EXPECT_EQ(ear->heard, "mail;plain;");
+  MEventCentre::Broadcast(kText, OnCommonStringArgs{"mail"});
+  MEventCentre::RemoveListener(kText, Bind(ear, &Ear::OnText));
+  MEventCentre::Broadcast(kText, OnCommonStringArgs{"late"});
+  EXPECT_EQ(ear->heard, "mail;");
+}
+
+TEST(MEventCentre, TwoEventsOfOneNumberAreReported) {
+  constexpr EventOf<> twin{kEvent.Number(), "Twin"};
+  const ExpectedError clash("share the number");
+  MEventCentre::AddListener(kEvent, [] {});
+  MEventCentre::AddListener(twin, [] {});
 }
 
 TEST(MEventCentre, ABroadcastWalksTheListenersItBeganWithUnlessTheyAreFreed) {
@@ -48,7 +70,7 @@ TEST(MEventCentre, ABroadcastWalksTheListenersItBeganWithUnlessTheyAreFreed) {
 TEST(MEventCentre, AnOwnerHasOneListenerPerEventAndDropsThemTogether) {
   const auto ear = MakeShared<Ear>();
   MEventCentre::AddListener(ear.get(), kEvent, Bind(ear, &Ear::OnPlain));
-  MEventCentre::AddListener(ear.get(), kEvent, Bind(ear, &Ear::OnText));
+  MEventCentre::AddListener(ear.get(), kEvent, [] {});
   MEventCentre::AddListener(ear.get(), MEventType::OnZeroTime, Bind(ear, &Ear::OnPlain));
   MEventCentre::AddListener(kEvent, [] {});
   EXPECT_EQ(MEventCentre::ListenerCount(), 3);

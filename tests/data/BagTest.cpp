@@ -2,6 +2,7 @@
 
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
+#include "data/DataEvents.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/goods/Purse.h"

@@ -2,6 +2,7 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
+#include "data/DataEvents.h"
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "data/shop/StoreUserData.h"

@@ -1,6 +1,7 @@
 #include "core/MEventCentre.h"
 #include "data/effects/AffectHelper.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "support/GameDataTest.h"
 
 namespace {

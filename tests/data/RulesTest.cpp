@@ -1,10 +1,13 @@
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/GoodsItem.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "support/GameDataTest.h"
 #include "worldmap/model/RouteUserDataArgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 
@@ -163,7 +166,7 @@ TEST_F(RulesTest, UnlockListenersHearOnlyTheirKind) {
     SystemUnlockHelper::AddListenerByCondition(
         id, actions[id] = [id] { heard += id; });
   }
-  const auto hearers = [](MEventType event, const auto& payload) {
+  const auto hearers = [](const auto& event, const auto& payload) {
     MEventCentre::Broadcast(event, payload);
     return std::exchange(heard, "");
   };

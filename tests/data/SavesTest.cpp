@@ -110,8 +110,7 @@ class SaveFormTest : public LaunchesTest, public testing::WithParamInterface<boo
 INSTANTIATE_TEST_SUITE_P(PlainAndEncrypted, SaveFormTest, testing::Bool());
 
 TEST_P(SaveFormTest, EveryRecordComesBackEqualInANewProcess) {
-#define RECORD_KEY(Name, Key) #Key,
-  const std::vector<std::string> keys = {GAME_RECORDS(RECORD_KEY)};
+  const std::vector<std::string> keys = RecordSlot::Keys();
   const bool plain = GetParam();
   InChildProcess([&] {
     Host::Options().development = plain;

@@ -36,10 +36,18 @@ TEST_F(StartUpTest, LoadsEveryTableAndRecord) {
   RunToEnd(GameDataMgr::Instance()->InitUserData());
   EXPECT_TRUE(GameDataMgr::Instance()->IsInit());
 
-  int tables = 0;
-#define COUNT_TABLE(Name) tables += GameDataMgr::Name() != nullptr;
-  GAME_TABLES(COUNT_TABLE)
-  EXPECT_EQ(tables, 57);
+  // A table's after-load hook sees only the tables before it, so their order is part of the game.
+  EXPECT_EQ(StringUtil::Join(TableSlot::Names(), " "),
+            "QTELiveEquipCfgs QTELiveRoomCfgs QTEShopItemCfgs QTEShopCabinetCfgs QTEFoodCfgs QTEFoodPacCfgs "
+            "TGroupAnswerCfgs QTEMissionCfgs SpecialMissionCfgs AchievementCfgs TutorialMissionCfgs DMTypeCfgs "
+            "StoryChatCfgs NickNameCfgs ShopAdsAwardCfgs ShopExcCfgs SupportLanguageCfgs LanguageCfgs TourneyCfgs "
+            "TourneyTAStoreCfgs TourneySkillCfgs NewsTabloidCfgs LuckyDrawCfgs NPCEventCfgs ExploreMapCfg "
+            "GuideReportCfgs GuideLanguages GuideCfgs TravelAgencyLvCfgs SpawnAreaCfgs TAStoreCfgs RouteStoryCfgs "
+            "SpotServiceCfgs ServiceSkillTypeCfgs ServiceSkillCfgs MoreGameUrlCfgs LocalNotificationCfgs TGroupRCfgs "
+            "TGroupCfgs GameSettings InBagItemCfgs SystemUnlockCfgs RedDotExCfgs SouvenirCfgs TGRarityCfgs TGCfgs "
+            "AssistantCfgs CostumeCfgs SpecCustomerCfgs RoleCfgs CustomerCfgs ExpatriatesCfgs ViewEquipCfgs "
+            "StationAwardPreviewPools TGThemeCfg TGShopCfgs MailboxCfgs");
+  for (const TableSlot* slot : TableSlot::InLoadOrder()) EXPECT_NE(slot->table, nullptr) << slot->Name();
   std::vector<std::string> records;
   for (const auto& record : GameDataMgr::Records()) records.push_back(record->DefaultFileName());
   EXPECT_EQ(StringUtil::Join(records, " "),

@@ -1,8 +1,8 @@
-#include "app/UIMgr.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "support/UiTest.h"
+#include "ui/UIMgr.h"
 
 namespace {
 

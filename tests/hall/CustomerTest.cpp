@@ -4,6 +4,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/model/TALvUserData.h"
@@ -54,7 +55,7 @@ TEST_F(CustomerTest, LikabilityClimbsThroughItsBandsToTheCap) {
   }
   EXPECT_FALSE(ann->GetCfgByLikeability(600));
 
-  EventLog levelUps({MEventType::OnCusRelationLvChangedArgs});
+  EventLog levelUps(MEventType::OnCusRelationLvChangedArgs);
   for (const auto& [gain, expectedLevelUps] : {std::pair{99, 0u}, {1, 1u}, {400, 2u}, {9999, 2u}}) {
     Met()->AddCusLikability("ann", gain);
     EXPECT_EQ(levelUps.heard.size(), expectedLevelUps) << gain;
@@ -117,7 +118,7 @@ TEST_F(CustomerTest, EveryThirdRequestIsForTheNextRouteToSign) {
 }
 
 TEST_F(CustomerTest, OnlyKnownCustomersAreUnlocked) {
-  EventLog unlocks({MEventType::OnCusUnlock_NoArgs});
+  EventLog unlocks(MEventType::OnCusUnlock_NoArgs);
   Met()->AddNewCus("bob");
   for (const char* id : {"ann", "thief", "unknown"}) {
     Met()->SetCusUnlock(id);

@@ -3,6 +3,7 @@
 #include "data/goods/Bag.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -37,7 +38,7 @@ class FacilityTest : public GameDataTest {
 };
 
 TEST_F(FacilityTest, BuyingStartsADeliveryAndAppliesTheLevelsEffects) {
-  EventLog events({MEventType::OnViewEquipDeliverStatusChangedArgs});
+  EventLog events(MEventType::OnViewEquipDeliverStatusChangedArgs);
   const auto desk = Facilities()->GetEquipData("desk");
   Facilities()->UpLvEquip("desk", 1, true);
 
@@ -136,7 +137,7 @@ TEST_F(FacilityTest, EffectsNeverGoBelowZeroAndNewSeatsComeFilled) {
 }
 
 TEST_F(FacilityTest, AnAssistantsLevelsAddUpAndWaitForSeniority) {
-  EventLog events({MEventType::OnAssistantLvChangeArgs});
+  EventLog events(MEventType::OnAssistantLvChangeArgs);
   const auto staff = GameDataMgr::_AssistantUserData();
   const auto sam = staff->GetAssistantDatasByJob(EAssistantJob::Salesman).at(0);
   EXPECT_EQ(JsonUtil::ToJson(sam), R"({"id":"sam","lv":0,"seniorityEndTime":0,"isUnLockLook":0,"isLvNew":"0,1"})");

@@ -19,7 +19,7 @@ class Leaflets : public GameTest {
 
   void SetUp() override {
     GameTest::SetUp();
-    observer = GameObserverMgr::Instance()->FlyerObserver;
+    observer = GameObserverMgr::Instance()->Get<FlyerObserver>();
     observer->ForceChangeFlyerCD(kInterval);
     full = observer->maxRecoverAmount();
     observer->ForceSetFlyerAmount(full);

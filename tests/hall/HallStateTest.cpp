@@ -2,6 +2,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewHallUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -30,7 +31,7 @@ class HallStateTest : public GameDataTest {
 };
 
 TEST_F(HallStateTest, OnlineOrdersGrowToTheLimitAndAreTakenWhole) {
-  EventLog events({MEventType::OnClaimOnlineOrderArgs});
+  EventLog events(MEventType::OnClaimOnlineOrderArgs);
   StartOrdersAtOnePerSecond();
   bool isFull = true;
   Host::SkipTime(600);
@@ -71,7 +72,7 @@ TEST_F(HallStateTest, AClockSetBackPaysNothing) {
 }
 
 TEST_F(HallStateTest, GarbageStopsAtItsLimitAndShopsSpeedUp) {
-  EventLog events({MEventType::OnGarbageAddArgs});
+  EventLog events(MEventType::OnGarbageAddArgs);
   Tune(R"({"GarbageLimit": 5})");
   for (const int pieces : {2, 5, 1}) Hall()->AddGarbage(pieces);
   EXPECT_THAT(events.texts, testing::ElementsAre("2", "3"));

@@ -4,8 +4,8 @@
 #include "drive/UiStage.h"
 #include "hall/model/AffectUserData.h"
 #include "support/SmallWorldTest.h"
-#include "ui/screens/Notification_ServiceSkill.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/screens/Notification_ServiceSkill.h"
 
 using Station = InBusTourGroupStationDataArgs;
 using StationType = EInBusTourGroupStationType;

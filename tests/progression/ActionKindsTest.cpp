@@ -1,3 +1,4 @@
+#include "characters/CharacterEvents.h"
 #include "core/ExtendMethods.h"
 #include "core/JsonUtil.h"
 #include "core/MEventCentre.h"
@@ -11,6 +12,7 @@
 #include "support/GameDataTest.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupUserDataArgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 

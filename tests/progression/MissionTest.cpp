@@ -4,6 +4,7 @@
 #include "data/player/TempUserData.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/ProgressBindings.h"
 #include "support/EventLog.h"
 #include "support/GameDataTest.h"
@@ -126,7 +127,7 @@ TEST_F(MissionTest, NewsAndStoriesAreReleasedOnce) {
   ReplaceTable("StoryChatCfgs", rows);
   const auto news = Observe<NewsTabloidObseverSimple>("big");
   const auto story = Observe<StoryChatObseverSimple>("big");
-  EventLog stories({MEventType::OnNewStoryArgs});
+  EventLog stories(MEventType::OnNewStoryArgs);
   for (const size_t released : {0, 1, 1}) {
     Earn(6);
     EXPECT_EQ(stories.texts.size(), released);
@@ -137,7 +138,7 @@ TEST_F(MissionTest, NewsAndStoriesAreReleasedOnce) {
 
 TEST_F(MissionTest, CountersStayInRange) {
   const auto& counter = ActionCondDataHelper::totalGetQTEMissionCount;
-  EventLog events({MEventType::OnGetQTEMissionCount_NoArgs});
+  EventLog events(MEventType::OnGetQTEMissionCount_NoArgs);
   GameDataMgr::_TempUserData()->Set("TotalGetQTEMissionCount", std::string("12.0"));
   counter.Add();
   EXPECT_EQ(counter.Get(), 13);

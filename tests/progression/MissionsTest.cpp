@@ -77,7 +77,7 @@ TEST_F(MissionsTest, OnlyTheCurrentFinishedTutorialMissionPays) {
 }
 
 TEST_F(MissionsTest, OffersAreReleasedOneAtATimeAndWaitForRoomInTheHall) {
-  const auto observer = GameObserverMgr::Instance()->SpecialMissionObserver;
+  const auto observer = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
   const int64_t now = TimeHelper::GetServerTime();
   const auto checkWhenDue = [&] {
     Special()->SetNextEntrustTime(now);

@@ -4,6 +4,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "support/EventLog.h"
@@ -52,7 +53,7 @@ TEST_F(SpecialMissionTest, AJobIsOfferedAcceptedAndPaidOnceAcrossARestart) {
   EXPECT_NE(NewEntrust()->m_MissionId, id);
   EXPECT_NE(NewEntrust()->m_MissionId, NewEntrust()->m_MissionId);
 
-  EventLog events({MEventType::OnSpecialMissionCompleteArgs});
+  EventLog events(MEventType::OnSpecialMissionCompleteArgs);
   Today()->CompleteExpatriates(id);
   Today()->CompleteExpatriates(id);
   EXPECT_EQ(Bag::Money()->Count(), 42);
@@ -76,7 +77,7 @@ TEST_F(SpecialMissionTest, AVisitorComesOnceADayAndOnlyWhileThereIsRoom) {
 }
 
 TEST_F(SpecialMissionTest, AnEntrustThatCannotBePaidStaysAsItIs) {
-  EventLog events({MEventType::OnEntrustComplete_NoArgs, MEventType::OnSpecialMissionCompleteArgs});
+  EventLog events(MEventType::OnEntrustComplete_NoArgs, MEventType::OnSpecialMissionCompleteArgs);
   const auto entrust = NewEntrust();
   Today()->AddEntrustMission(entrust);
   EXPECT_FALSE(Today()->CompleteEntrust(entrust->m_MissionId));

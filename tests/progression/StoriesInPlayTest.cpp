@@ -105,7 +105,7 @@ TEST_F(StoriesInPlayTest, RouteStoriesWaitForPopupsAndForEachOther) {
 
 TEST_F(StoriesInPlayTest, ARouteStoryPlayedOutOfTurnPaysItsOwnAwardsAndIsNotRepeated) {
   const auto waiting = FindRouteOfStory(0), played = FindRouteOfStory(1);
-  GameObserverMgr::Instance()->StoryChatObserver->OpenRouteMainStory(played->StoryChatID, {});
+  GameObserverMgr::Instance()->Get<StoryChatObserver>()->OpenRouteMainStory(played->StoryChatID, {});
   PlayChatToItsEnd();
   EXPECT_TRUE(HasJoined(played));
   EXPECT_FALSE(HasJoined(waiting));

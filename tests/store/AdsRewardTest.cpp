@@ -2,6 +2,7 @@
 #include "core/Constant.h"
 #include "core/DelayCallAction.h"
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/player/TempUserData.h"
 #include "platform/ads/AdManager.h"

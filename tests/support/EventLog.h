@@ -5,16 +5,22 @@
 // Hears the given events while it lives: those without a payload, and those that carry a text.
 class EventLog : public Object {
  public:
-  explicit EventLog(const std::vector<MEventType>& events) {
-    for (const MEventType event : events) {
-      MEventCentre::AddListener(event, Bind(this, [this, event] { heard.push_back(event); }));
-      MEventCentre::AddListener<OnCommonStringArgs>(event, Bind(this, [this, event](const OnCommonStringArgs& args) {
-                                                      heard.push_back(event);
-                                                      texts.push_back(args.msg);
-                                                    }));
-    }
+  template <class... Payloads>
+  explicit EventLog(const EventOf<Payloads>&... events) {
+    (Hear(events), ...);
   }
 
-  std::vector<MEventType> heard;
+  std::vector<EventId> heard;
   std::vector<std::string> texts;
+
+ private:
+  void Hear(const EventOf<>& event) {
+    MEventCentre::AddListener(event, Bind(this, [this, event] { heard.push_back(event); }));
+  }
+  void Hear(const EventOf<OnCommonStringArgs>& event) {
+    MEventCentre::AddListener(event, Bind(this, [this, event](const OnCommonStringArgs& args) {
+                                heard.push_back(event);
+                                texts.push_back(args.msg);
+                              }));
+  }
 };

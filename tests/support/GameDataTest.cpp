@@ -41,7 +41,7 @@ void GameDataTest::LoadTables() {
 }
 
 void GameDataTest::StartRun() {
-  GameDataMgr* data = GameDataMgr::Instance();
+  GameDataMgr::Manager* data = GameDataMgr::Instance();
   data->OnConfigLoaded();
   LanguageMgr::Instance()->Language = MultiLanguageType::English;
   GameDataSaveHelper::Start();

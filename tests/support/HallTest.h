@@ -5,7 +5,6 @@
 #include "characters/factories/CustomerFactory.h"
 #include "characters/nodes/AssistantNode.h"
 #include "core/TimeHelper.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "hall/model/AssistantUserData.h"
@@ -15,6 +14,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "support/GameTest.h"
 #include "ui/scene/BaseSceneNode.h"
+#include "ui/views/ViewMgr.h"
 
 // The running game with the hall in view. Every customer is known already, so that no introduction gets in the way.
 class HallTest : public GameTest {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "support/GameDataTest.h"
-
-class RouteUserData;
+#include "worldmap/model/RouteUserData.h"
 
 // A new game in a world small enough to reckon with, already placed:
 //

@@ -2,12 +2,12 @@
 
 #include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "support/GameTest.h"
+#include "ui/views/ViewMgr.h"
 
 // The running game on an empty street, to which nobody comes by themselves.
 class StreetTest : public GameTest {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/UIMgr.h"
 #include "engine/templates/Template.h"
 #include "support/UiTest.h"
+#include "ui/UIMgr.h"
 
 // For a widget by itself, outside any screen.
 class WidgetTest : public UiTest {

@@ -7,6 +7,7 @@
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"
 
 using testing::ElementsAre;

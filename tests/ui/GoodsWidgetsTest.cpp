@@ -13,8 +13,8 @@
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/PriceBtnTpl.h"
 #include "ui/widgets/PropertyChangeTemplete.h"
-#include "ui/widgets/ServiceSkillDetailTpl.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/screens/ServiceSkillDetailTpl.h"
 
 namespace {
 

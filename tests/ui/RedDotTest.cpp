@@ -1,11 +1,11 @@
 #include "ui/reddot/RedDot.h"
 
-#include "app/UIMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/shell/RedDotUserData.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
 #include "support/UiTest.h"
+#include "ui/UIMgr.h"
 #include "ui/reddot/ReddotMgr.h"
 
 using enum RedDotTypes;

@@ -8,6 +8,7 @@
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/ServiceSkillUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

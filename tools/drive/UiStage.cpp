@@ -2,11 +2,11 @@
 
 #include "app/LanguageMgr.h"
 #include "app/MAudioMgr.h"
-#include "app/UIMgr.h"
 #include "core/DelayCallAction.h"
 #include "data/GameDataMgr.h"
 #include "data/shell/RedDotUserData.h"
 #include "drive/DriveFailure.h"
+#include "ui/UIMgr.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/NotificationMgr.h"
 #include "ui/screens/PopMgr.h"

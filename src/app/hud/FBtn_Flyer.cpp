@@ -1,19 +1,21 @@
 #include "app/hud/FBtn_Flyer.h"
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
 #include "core/Tools.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemCfgs.h"
+#include "hall/model/HallEvents.h"
 #include "hall/observers/FlyerObserver.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 
 REGISTER(FBtn_Flyer)
@@ -22,7 +24,7 @@ namespace {
 
 constexpr float kCountSeconds = 0.5f;
 
-Shared<FlyerObserver> Leaflets() { return GameObserverMgr::Instance()->FlyerObserver; }
+Shared<FlyerObserver> Leaflets() { return GameObserverMgr::Instance()->Get<FlyerObserver>(); }
 int64_t HeldLeaflets() { return Bag::GetGoods(GoodsID::ID_Leaflet)->Count(); }
 
 // The leaflets are owed even if the offer or the button has gone during the ad.

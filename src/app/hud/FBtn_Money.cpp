@@ -1,7 +1,7 @@
 #include "app/hud/FBtn_Money.h"
 
-#include "app/UIMgr.h"
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/goods/GoodsID.h"
 #include "ui/hud/FuncButton.h"
 

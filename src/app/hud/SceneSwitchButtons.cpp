@@ -28,7 +28,7 @@ void FBtn_GoHallScene::OnClickButton() { BaseSceneNode::FocusView(EGameView::Vie
 
 bool FBtn_OutSide::IsCounterHasUser() {
   if (GameDataMgr::_TALvUserData()->lv() > kLastBeginnerLevel) return true;
-  const int64_t lastLeaflet = GameObserverMgr::Instance()->FlyerObserver->releaseFlayerTime;
+  const int64_t lastLeaflet = GameObserverMgr::Instance()->Get<FlyerObserver>()->releaseFlayerTime;
   return TimeHelper::GetServerTime() - lastLeaflet < kSecondsWithoutLeaflet;
 }
 

@@ -1,9 +1,5 @@
 // The jumps that lead into the hall, into the street, or behind a button of the HUD.
 #include "app/GameFactoryMgr.h"
-#include "app/UIMgr.h"
-#include "app/hud/FBtn_Double.h"
-#include "app/hud/FBtn_Shop.h"
-#include "app/hud/FBtn_TravelLv.h"
 #include "app/jumps/JumpHelper.h"
 #include "characters/bubbles/Cus_Bubbles.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
@@ -11,7 +7,7 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
-#include "core/views/ViewMgr.h"
+#include "hall/hud/FBtn_Double.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/RoleCfgs.h"
@@ -24,12 +20,16 @@
 #include "hall/screens/Pop_AssistantDetails.h"
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "progression/hud/FBtn_TravelLv.h"
+#include "store/hud/FBtn_Shop.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/ComesLater.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/views/ViewMgr.h"
 
 namespace {
 

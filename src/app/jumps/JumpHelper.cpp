@@ -1,10 +1,10 @@
 #include "app/jumps/JumpHelper.h"
 
-#include "app/UIMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/ComesLater.h"
 
 namespace {
@@ -38,6 +38,10 @@ const JumpLock* LockOf(const IUIJump& request) {
   }
   return nullptr;
 }
+
+bool CanJumpQuietly(const IUIJump& request) { return JumpHelper::CheckCanJump(request); }
+void JumpQuietly(const IUIJump& request) { JumpHelper::Jump(request); }
+const bool kJumpsHooked = (IUIJump::canJump = &CanJumpQuietly, IUIJump::jumpTo = &JumpQuietly, true);
 
 }  // namespace
 

@@ -97,7 +97,7 @@ void Group_GlobalGameInfo::RefreshUI() {
   m_KVTxt_ADCount->SetText(MString::Format(_ToLanguage("广告次数:{0}"), AdsPlayMgr::Reward()->adsRewardRequestCount()));
   m_KVTxt_CurTime->SetText(_ToLanguage("本次时长:") + clock(Time::Now()));
   m_KVTxt_TotalTime->SetText(_ToLanguage("总时长:") +
-                             clock(GameObserverMgr::Instance()->OnlineObserver->gameTotalTime()));
+                             clock(GameObserverMgr::Instance()->Get<OnlineObserver>()->gameTotalTime()));
 }
 
 Routine Group_GlobalGameInfo::IPerSecCheck() {

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 #include "ui/widgets/KVText.h"
 
 REGISTER(LogViewer)

@@ -1,9 +1,9 @@
 #include "app/phone/Pop_RateUs.h"
 
-#include "app/UIMgr.h"
 #include "core/Settings.h"
 #include "core/Tools.h"
 #include "platform/analytics/MStatistics.h"
+#include "ui/UIMgr.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(Pop_RateUs)

@@ -1,11 +1,11 @@
 #include "app/phone/Pop_ReportCrash.h"
 
-#include "app/UIMgr.h"
 #include "app/phone/LogViewer.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataEvents.h"
 #include "ui/screens/PopBase.h"
 
 class GoodsTemplete;

@@ -5,6 +5,7 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemCfgs.h"

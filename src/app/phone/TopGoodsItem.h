@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataEvents.h"
 #include "engine/tween/Tween.h"
 
 class FlyToUINeedCloneChildItem;

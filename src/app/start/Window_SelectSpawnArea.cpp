@@ -1,6 +1,5 @@
 #include "app/start/Window_SelectSpawnArea.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/InputField.h"
 #include "platform/analytics/MStatistics.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/WindowMgr.h"

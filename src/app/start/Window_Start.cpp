@@ -4,6 +4,7 @@
 #include "app/MAudioMgr.h"
 #include "app/update/UpdateVersionHelper.h"
 #include "characters/CharacterBoneNode.h"
+#include "characters/UICharacter.h"
 #include "core/BuildSetting.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
@@ -18,7 +19,6 @@
 #include "ui/Widgets.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
-#include "ui/widgets/UICharacter.h"
 
 REGISTER(Window_Start)
 

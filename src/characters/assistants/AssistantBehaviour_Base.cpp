@@ -4,6 +4,7 @@
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
+#include "hall/model/HallEvents.h"
 
 REGISTER(AssistantBehaviour_Base)
 REGISTER(AssistantBehaviour_Born)

@@ -1,9 +1,9 @@
 #include "characters/assistants/AssistantBehaviour_Leaving.h"
 
-#include "core/views/ViewMgr.h"
 #include "engine/animation/Animator.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(AssistantBehaviour_ExitTravelHall)
 REGISTER(AssistantBehaviour_GetOffWorkEntryTravelBuild)

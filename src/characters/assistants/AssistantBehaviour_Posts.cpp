@@ -1,8 +1,8 @@
 // The assistants who stay at one post. What they add to the numbers comes from their levels' effects.
 
 #include "characters/assistants/AssistantBehaviour_Base.h"
-#include "core/views/ViewMgr.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
+#include "ui/views/ViewMgr.h"
 
 // Walks behind the reception counter, and talks to each customer who is served there.
 class AssistantBehaviour_WorkCounter : public AssistantBehaviour_Base {

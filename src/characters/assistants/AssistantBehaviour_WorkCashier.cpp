@@ -2,10 +2,10 @@
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/TimerMgr.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
+#include "ui/views/ViewMgr.h"
 
 // The cashier collects the money that lies on the shops and desks, and strolls among them while there is none.
 class AssistantBehaviour_WorkCashier : public AssistantBehaviour_Base {

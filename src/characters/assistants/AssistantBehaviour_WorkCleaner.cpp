@@ -3,11 +3,11 @@
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
 #include "core/TimerMgr.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
+#include "ui/views/ViewMgr.h"
 
 // The cleaner sweeps up the litter piece by piece, and rests in a corner while there is none.
 class AssistantBehaviour_WorkCleaner : public AssistantBehaviour_Base {

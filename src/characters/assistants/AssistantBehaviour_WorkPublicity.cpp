@@ -2,7 +2,6 @@
 
 #include "core/GameAccel.h"
 #include "core/TimerMgr.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/animation/Animator.h"
@@ -10,6 +9,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/scene/street/Slot_ViewMain_Publicity.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(AssistantBehaviour_WorkPublicity)
 

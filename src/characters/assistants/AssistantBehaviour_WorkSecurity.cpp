@@ -7,17 +7,18 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/scene/ICanBeingHit.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(AssistantBehaviour_WorkSecurity)
 

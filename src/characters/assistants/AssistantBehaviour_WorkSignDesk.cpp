@@ -6,13 +6,13 @@
 #include "core/Log.h"
 #include "core/RandomPicks.h"
 #include "core/TimeHelper.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(AssistantBehaviour_WorkSignDesk)
 
@@ -159,7 +159,7 @@ bool AssistantBehaviour_WorkSignDesk::TryCallAss(const Ref<Slot_ViewHall_Desk>& 
 void AssistantBehaviour_WorkSignDesk::TryChat() {
   if (!isActive || m_CurState != EState::GoSignDesk) return;
   if (m_Assistant->bubblesNode()->curBubbleType() != EAssistant_BubblesType::NoBubble) return;
-  if (!GameObserverMgr::Instance()->AssistantObserver->TryUseChatCount(1)) return;
+  if (!GameObserverMgr::Instance()->Get<AssistantObserver>()->TryUseChatCount(1)) return;
   constexpr float kChatSeconds = 3;
   m_Assistant->bubblesNode()->ShowNormalChatBubble(_ToLanguage(_GetRandElement(Tuning()->SalesmanWalking)),
                                                    kChatSeconds);

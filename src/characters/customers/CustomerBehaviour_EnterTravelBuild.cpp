@@ -2,10 +2,10 @@
 
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_EnterTravelBuild)
 

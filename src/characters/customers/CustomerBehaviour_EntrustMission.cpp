@@ -69,7 +69,7 @@ void CustomerBehaviour_EntrustMission::OpenOffer() {
 
 void CustomerBehaviour_EntrustMission::OnAccept() {
   const int waiting =
-      GameObserverMgr::Instance()->SpecialMissionObserver->waiteDealEntrustNum();  // Includes this customer.
+      GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->waiteDealEntrustNum();  // Includes this customer.
   if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning()->EntrustLimit) return RefuseForWantOfRoom();
   MStatistics::OnEntrust_Receive(m_EntrustUserInfo->m_MissionCfgId, true);
   Missions()->AddEntrustMission(m_EntrustUserInfo);
@@ -97,5 +97,5 @@ void CustomerBehaviour_EntrustMission::SwitchToTargetBehav() {
 
 void CustomerBehaviour_EntrustMission::OnExit() {
   Base::OnExit();
-  GameObserverMgr::Instance()->SpecialMissionObserver->SubWaiteDealEntrustNum(1);
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->SubWaiteDealEntrustNum(1);
 }

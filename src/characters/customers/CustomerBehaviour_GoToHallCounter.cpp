@@ -1,10 +1,10 @@
 #include "characters/customers/CustomerBehaviour_GoToHallCounter.h"
 
 #include "core/Log.h"
-#include "core/views/ViewMgr.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/hall/View_Hall.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_GoToHallCounter)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/customers/CustomerBehaviour_NormalCusBase.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 class AssistantBehaviour_WorkSignDesk;
 class Slot_ViewHall_Desk;

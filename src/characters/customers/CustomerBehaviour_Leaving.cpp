@@ -2,7 +2,6 @@
 
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
@@ -19,6 +18,7 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_Leaving)
 REGISTER(CustomerBehaviour_ExitTravelHall)
@@ -53,7 +53,7 @@ void CustomerBehaviour_Leaving::ReplaceMissingData(const Shared<LeavingData>& da
 bool CustomerBehaviour_Leaving::TryEntrustMission() {
   if (std::exchange(m_BehavData->m_IsTryEntrustMission, true)) return false;
   if (m_Customer->customerArgs->m_CusType != ECusType::NormalCus) return false;
-  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
   if (missions->haveEntrustCanGen() <= 0) return false;
   missions->UseHaveEntrustCanGen(1);
   missions->AddWaiteDealEntrustNum(1);

@@ -1,12 +1,12 @@
 #include "characters/customers/CustomerBehaviour_MissionOffer.h"
 
-#include "app/UIMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/GameAccel.h"
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
+#include "ui/UIMgr.h"
 
 REGISTER(CustomerBehaviour_MissionOffer)
 

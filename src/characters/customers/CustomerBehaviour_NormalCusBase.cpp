@@ -1,14 +1,16 @@
 #include "characters/customers/CustomerBehaviour_NormalCusBase.h"
 
+#include "characters/CharacterEvents.h"
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/views/ViewMgr.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_NormalCusBase)
 

@@ -5,7 +5,6 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
@@ -21,6 +20,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_OutSideWander)
 
@@ -86,7 +86,7 @@ void CustomerBehaviour_OutSideWander::TrySolicit() {
   Action<> onThinkEnd;
   if (ThinkIsAcceptSolicit(onThinkEnd)) {
     FloatFX("SendLeafLet");
-    GameObserverMgr::Instance()->FlyerObserver->ReleaseFlyer(Tuning()->PerSolicitNum);
+    GameObserverMgr::Instance()->Get<FlyerObserver>()->ReleaseFlyer(Tuning()->PerSolicitNum);
     onThinkEnd = Bind(this, [this] { SetState(ECustomerFSMID::EnterTravelBuild); });
     GuideManager::Instance()->HideHandTipClick();
   }
@@ -96,7 +96,7 @@ void CustomerBehaviour_OutSideWander::TrySolicit() {
 bool CustomerBehaviour_OutSideWander::ThinkIsAcceptSolicit(Action<>& reaction) {
   if (Slot_ViewMain_TravelDoor::Find()->customerDeal()->CheckQueueUserIsMax()) {
     reaction = Bind(this, [this] {
-      GameObserverMgr::Instance()->HallAdDoubleSpeedObserver->TrySolicitMaxQueueShowTips();
+      GameObserverMgr::Instance()->Get<HallAdDoubleSpeedObserver>()->TrySolicitMaxQueueShowTips();
       m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(Tuning()->Fullqueue));
     });
     return false;

@@ -88,5 +88,5 @@ void CustomerBehaviour_QTEMission::OnRefuse() {
 
 void CustomerBehaviour_QTEMission::OnExit() {
   Base::OnExit();
-  GameObserverMgr::Instance()->SpecialMissionObserver->SubWaiteDealQTEMissionNum(1);
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->SubWaiteDealQTEMissionNum(1);
 }

@@ -1,17 +1,18 @@
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 
+#include "characters/CharacterEvents.h"
 #include "core/Collections.h"
 #include "core/GameAccel.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/RandomPicks.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "hall/scene/hall/View_Hall.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_TraveHallConsume)
 

@@ -1,11 +1,11 @@
 #include "characters/customers/ExplorePowerGain.h"
 
-#include "app/UIMgr.h"
 #include "characters/nodes/CharacterNode.h"
 #include "core/Log.h"
 #include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "worldmap/model/RouteUserData.h"
 

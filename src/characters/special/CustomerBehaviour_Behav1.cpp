@@ -1,6 +1,5 @@
 #include "characters/special/CustomerBehaviour_Behav1.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
 #include "data/draws/LuckyDrawCfgs.h"
@@ -10,6 +9,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/UIMgr.h"
 
 REGISTER(CustomerBehaviour_Behav1)
 

@@ -1,10 +1,10 @@
 #include "characters/special/CustomerBehaviour_Behav6.h"
 
+#include "characters/CharacterEvents.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameSettings.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
@@ -12,6 +12,7 @@
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "hall/scene/hall/View_Hall.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_Behav6)
 

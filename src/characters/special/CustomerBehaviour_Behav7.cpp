@@ -1,6 +1,7 @@
 #include "characters/special/CustomerBehaviour_Behav7.h"
 
 #include "app/GameFactoryMgr.h"
+#include "characters/CharacterEvents.h"
 #include "characters/customers/CustomerBehaviour_EnterTravelBuild.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"

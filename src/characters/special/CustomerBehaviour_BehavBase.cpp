@@ -1,15 +1,15 @@
 #include "characters/special/CustomerBehaviour_BehavBase.h"
 
-#include "app/hud/SpecialCustomerButtons.h"
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
+#include "hall/hud/SpecialCustomerButtons.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/View_Main.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_BehavBase)
 

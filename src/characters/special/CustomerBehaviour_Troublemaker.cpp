@@ -1,6 +1,7 @@
 #include "characters/special/CustomerBehaviour_Troublemaker.h"
 
 #include "app/MAudioMgr.h"
+#include "characters/CharacterEvents.h"
 #include "characters/customers/ExplorePowerGain.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/MEventCentre.h"

@@ -1,15 +1,15 @@
 #include "characters/special/SingleOfferVisitors.h"
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/screens/Pop_CommonSingleAD.h"
-#include "ui/screens/Notification_ServiceSkill.h"
-#include "ui/widgets/ServiceSkillDetailTpl.h"
+#include "ui/UIMgr.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/screens/Notification_ServiceSkill.h"
+#include "worldmap/screens/ServiceSkillDetailTpl.h"
 
 REGISTER(CustomerBehaviour_Behav2)
 REGISTER(CustomerBehaviour_Behav3)

@@ -1,6 +1,7 @@
 #include "characters/special/SpecialCustomerObserver.h"
 
 #include "app/GameFactoryMgr.h"
+#include "characters/CharacterEvents.h"
 #include "characters/factories/CustomerFactory.h"
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"
@@ -16,7 +17,7 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(SpecialCustomerObserver)
+REGISTER_OBSERVER(SpecialCustomerObserver, 140)
 
 namespace {
 
@@ -47,8 +48,8 @@ void AnnounceArrival(const Ref<CustomerNode>& customer) {
 
 }  // namespace
 
-const Shared<SpecialCustomerObserver>& SpecialCustomerObserver::Instance() {
-  return GameObserverMgr::Instance()->SpecialCustomerObserver;
+Shared<SpecialCustomerObserver> SpecialCustomerObserver::Instance() {
+  return GameObserverMgr::Instance()->Get<SpecialCustomerObserver>();
 }
 
 const Shared<DailySpCusUserDataArgs>& SpecialCustomerObserver::Today() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/observers/BaseObserver.h"
 #include "hall/scene/ICanBeingHit.h"
-#include "progression/observers/BaseObserver.h"
 
 class CustomerNode;
 class DailySpCusUserDataArgs;
@@ -14,7 +14,7 @@ class SpecialCustomerObserver : public BaseObserver {
   static constexpr const char* m_SpecDebuffCusTimer = "SpecDebuffCusTimer";
 
   // Empty until the game has started.
-  static const Shared<SpecialCustomerObserver>& Instance();
+  static Shared<SpecialCustomerObserver> Instance();
   static const Shared<DailySpCusUserDataArgs>& Today();
 
   SpecialCustomerObserver() { StartSpCusTimer(); }

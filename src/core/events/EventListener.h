@@ -8,7 +8,20 @@
 template <class T>
 using CallBack = Action<const T&>;
 
-// A callback of any payload type, or of none, as the event bus keeps it. Callers just pass their Bind.
+// What listens to an event that carries T: a CallBack<T>, or an Action<> when it carries nothing.
+template <class T>
+struct ListenerFor {
+  using type = CallBack<T>;
+};
+template <>
+struct ListenerFor<void> {
+  using type = Action<>;
+};
+template <class T>
+using ListenerOf = typename ListenerFor<T>::type;
+
+// A callback of any payload type, or of none, as the event bus keeps it. Callers go through MEventCentre, which
+// holds them to the event's type.
 class EventListener : public ActionBase {
  public:
   EventListener(const Action<>& action);
@@ -19,16 +32,7 @@ class EventListener : public ActionBase {
         m_PayloadType(&typeid(T)),
         m_Call([action](const void* payload) { action(*static_cast<const T*>(payload)); }) {}
 
-  template <class Function>
-    requires std::is_convertible_v<Function, Action<>>
-  EventListener(Function function) : EventListener(static_cast<const Action<>&>(Action<>(std::move(function)))) {}
-
-  // A bound method tells its payload type by its parameter.
-  template <class Owner, class Class, class Result, class Payload>
-  EventListener(Bound<MethodCall<Owner, Result (Class::*)(Payload)>> method)
-      : EventListener(CallBack<std::remove_cvref_t<Payload>>(std::move(method))) {}
-
-  // Does nothing for a payload of another type.
+  // Does nothing for a payload of another type, which only two events of one number could bring.
   void Hear(const std::type_info& payloadType, const void* payload) const;
   bool operator==(const EventListener& other) const { return Equals(other); }
   std::string ToString() const;

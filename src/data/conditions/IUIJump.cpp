@@ -1,5 +1,3 @@
 #include "data/conditions/IUIJump.h"
 
-#include "app/jumps/JumpHelper.h"
-
-bool IUIJump::CheckCanJump() const { return JumpHelper::CheckCanJump(*this); }
+bool IUIJump::CheckCanJump() const { return canJump && canJump(*this); }

@@ -11,4 +11,8 @@ struct IUIJump {
   virtual std::string GetMainJumpValue() const { return TextAt(GetJumpValues(), 0); }
   // Whether the shortcut leads anywhere now. Shows no message.
   virtual bool CheckCanJump() const;
+
+  // The jumps are the app's, which fills these in when the program loads. Neither shows a message.
+  static inline bool (*canJump)(const IUIJump& request) = nullptr;
+  static inline void (*jumpTo)(const IUIJump& request) = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 
-REGISTER_RECORD(DailyUserData)
+REGISTER_RECORD(DailyUserData, 50)
 
 void DailyUserData::ForEachPart(auto visit) {
   visit(_DailyMissionUserDataArgs);

@@ -37,3 +37,5 @@ class DailyUserData : public BaseUserData {
   void ForEachPart(auto visit);
   void CreateMissingParts();
 };
+
+DECLARE_RECORD(DailyUserData)

@@ -7,21 +7,12 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/draws/LuckyDrawUserData.h"
 #include "data/goods/AwardHelper.h"
-#include "worldmap/model/RouteUserData.h"
-#include "worldmap/model/SpotServiceCfgs.h"
 
-REGISTER_TABLE(LuckyDrawCfgs)
+REGISTER_TABLE(LuckyDrawCfgs, 230)
 
 namespace {
 
 using PoolStates = std::vector<Shared<LuckyDrawUserDataArgs>>;
-
-// What the find-service popup shows.
-struct RaisedService {
-  Shared<SpotServiceCfgsItem> row;
-  Shared<SpotServiceUserDataArgs> state;
-  std::vector<Shared<RouteUserDataArgs>> routes;
-};
 
 std::vector<int> DrawWeights(const PoolStates& heaviestFirst, int64_t limitWeight) {
   std::vector<int> weights;
@@ -32,13 +23,6 @@ std::vector<int> DrawWeights(const PoolStates& heaviestFirst, int64_t limitWeigh
     sum += weight;
   }
   return weights;
-}
-
-std::optional<RaisedService> RaiseService(const std::string& serviceId) {
-  const auto row = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId);
-  const auto state = row ? GameDataMgr::_RouteUserData()->GetSpotServiceData(row->ID) : nullptr;
-  if (!state) return std::nullopt;
-  return RaisedService{row, state, state->SetLv(state->lv() + 1)};
 }
 
 }  // namespace
@@ -109,7 +93,7 @@ Shared<LuckyDrawAward> LuckyDrawCfgs::GetLuckyDrawAwardById(const std::string& i
 
 void LuckyDrawCfgs::DispatchAward(const Awards& awards, std::vector<GoodsItem>& granted) const {
   granted.clear();
-  std::optional<RaisedService> lastService;
+  std::optional<std::string> lastService;
   for (const auto& award : awards) {
     const auto type = ParseEnumText<ELuckyDrawAwardType>(award->Type);
     if (type == ELuckyDrawAwardType::Goods) {
@@ -117,10 +101,10 @@ void LuckyDrawCfgs::DispatchAward(const Awards& awards, std::vector<GoodsItem>& 
       const GoodsItem goods = GoodsItem(*award).ConvertToNoneCountType();
       if (AwardHelper::GetAward(goods)) granted.push_back(goods);
     } else if (type == ELuckyDrawAwardType::Service) {
-      if (auto raised = RaiseService(award->GoodsID)) lastService = std::move(raised);
+      if (auto raised = raiseService ? raiseService(award->GoodsID) : std::nullopt) lastService = std::move(raised);
     } else {
       Log::e("LuckyDrawCfgs", (type ? "未处理的类型:" : "未知的类型:") + award->Type);
     }
   }
-  if (lastService) NotBuilt("Pop_ExploreGameFindService for " + lastService->row->ID);
+  if (lastService) NotBuilt("Pop_ExploreGameFindService for " + *lastService);
 }

@@ -61,7 +61,13 @@ class LuckyDrawCfgs : public BaseCfgs<LuckyDrawCfgsItem> {
   // Grants the prizes; `granted` receives the goods that the bag took. The last service raised gets its popup.
   void DispatchAward(const Awards& awards, std::vector<GoodsItem>& granted) const;
 
+  // Raises a spot's service by a level and gives the service's id; nothing when there is no such service. The map
+  // fills it in when the program loads.
+  static inline std::optional<std::string> (*raiseService)(const std::string& serviceId) = nullptr;
+
  private:
   Rows PoolsOf(ELuckyDrawType drawType) const;
   Shared<LuckyDrawCfgsItem> DrawPool(ELuckyDrawType drawType, int64_t limitWeight) const;
 };
+
+DECLARE_TABLE(LuckyDrawCfgs)

@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "data/draws/LuckyDrawCfgs.h"
 
-REGISTER_RECORD(LuckyDrawUserData)
+REGISTER_RECORD(LuckyDrawUserData, 130)
 
 namespace {
 Shared<LuckyDrawCfgsItem> PoolOf(const std::string& id) { return GameDataMgr::LuckyDrawCfgs()->GetConfig(id); }

@@ -32,3 +32,5 @@ class LuckyDrawUserData : public BaseUserData {
   int m_KeepRecruitBadTGCount = 0;
   DERIVED_FIELDS(BaseUserData, m_LuckyDrawUserDataD, m_KeepRecruitBadTGCount)
 };
+
+DECLARE_RECORD(LuckyDrawUserData)

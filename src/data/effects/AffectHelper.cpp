@@ -66,7 +66,7 @@ void AffectHelper::TriggerAffect(const std::vector<Affect>& affects) {
 
 void AffectHelper::TriggerAffect(const Affect& affect) {
   if (IsAffectNull(affect)) return;
-  if (const AffectKind* kind = KindToApply(affect)) kind->apply(*GameDataMgr::_AffectUserData(), affect.Value);
+  if (const AffectKind* kind = KindToApply(affect)) kind->Apply(affect.Value);
 }
 
 bool AffectHelper::IsAffectNull(const Affect& affect) {

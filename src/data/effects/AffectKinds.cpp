@@ -103,3 +103,5 @@ const AffectKind* AffectKind::Find(EAffectType type) {
   const auto found = std::ranges::find(kKinds, type, &AffectKind::type);
   return found == std::end(kKinds) ? nullptr : found;
 }
+
+void AffectKind::Apply(const TextList& values) const { apply(*GameDataMgr::_AffectUserData(), values); }

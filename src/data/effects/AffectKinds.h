@@ -17,6 +17,8 @@ struct AffectKind {
 
   // Null for a number that is no member.
   static const AffectKind* Find(EAffectType type);
+  // Adds the effect to the player's totals.
+  void Apply(const TextList& values) const;
 
   EAffectType type;
   int textNumber;  // the number in its language keys

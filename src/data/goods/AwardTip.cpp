@@ -1,9 +1,5 @@
 #include "data/goods/AwardTip.h"
 
-#include "app/UIMgr.h"
-#include "store/screens/Pop_AwardGetTip.h"
-
 void ShowAwardTip(const std::vector<GoodsItem>& awards) {
-  // The rules also run where no scene is loaded.
-  if (UIMgr::Instance()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards});
+  if (awardTipOpener) awardTipOpener(awards);
 }

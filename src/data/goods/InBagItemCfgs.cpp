@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 
-REGISTER_TABLE(InBagItemCfgs)
+REGISTER_TABLE(InBagItemCfgs, 410)
 
 namespace {
 int64_t OrUnlimited(int64_t limit) { return limit < 1 ? std::numeric_limits<int64_t>::max() : limit; }

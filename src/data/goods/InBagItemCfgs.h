@@ -55,3 +55,5 @@ class InBagItemCfgs : public BaseCfgs<InBagItemCfgsItem> {
  private:
   std::map<std::string, Rows> preFixItemD;
 };
+
+DECLARE_TABLE(InBagItemCfgs)

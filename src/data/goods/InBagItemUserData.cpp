@@ -4,10 +4,11 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/goods/Purse.h"
 #include "progression/model/ActionCondDataHelper.h"
 
-REGISTER_RECORD(InBagItemUserData)
+REGISTER_RECORD(InBagItemUserData, 30)
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BaseUserData.h"
+#include "data/DataEvents.h"
 #include "data/goods/GoodsItem.h"
 #include "data/goods/InBagItemCfgs.h"
 
@@ -72,3 +73,5 @@ class InBagItemUserData : public BaseUserData {
   Entry RequireEntry(const std::string& id);
   bool Change(const std::string& id, int64_t amount, MathOperator operation);
 };
+
+DECLARE_RECORD(InBagItemUserData)

@@ -1,8 +1,8 @@
 #include "data/language/LanguageCfgs.h"
 
-REGISTER_TABLE(LanguageCfgs)
-REGISTER_TABLE(GuideLanguages)
-REGISTER_TABLE(SupportLanguageCfgs)
+REGISTER_TABLE(LanguageCfgs, 180)
+REGISTER_TABLE(GuideLanguages, 270)
+REGISTER_TABLE(SupportLanguageCfgs, 170)
 
 std::vector<Shared<LanguageCfg>> LanguageCfgsItem::GetLanguages() const {
   using Group = std::vector<Shared<LanguageCfg>>;

@@ -48,3 +48,9 @@ struct SupportLanguageCfgsItem {
 
 // The languages that the settings page offers.
 class SupportLanguageCfgs : public BaseCfgs<SupportLanguageCfgsItem> {};
+
+DECLARE_TABLE(SupportLanguageCfgs)
+
+DECLARE_TABLE(LanguageCfgs)
+
+DECLARE_TABLE(GuideLanguages)

@@ -1,11 +1,23 @@
 #include "data/player/PlayerUserData.h"
 
-#include "platform/analytics/MStatistics.h"
+#include "core/AnalyticsHook.h"
+#include "core/ExtendMethods.h"
+#include "data/GameDataMgr.h"
 
-REGISTER_RECORD(PlayerUserData)
+REGISTER_RECORD(PlayerUserData, 180)
+
+namespace {
+
+std::optional<std::string> AgencyName() {
+  const auto player = GameDataMgr::_PlayerUserData();
+  return player ? std::optional(player->travelAgencyName()) : std::nullopt;
+}
+const bool kNameHooked = (LanguageHook::playerName = &AgencyName, true);
+
+}  // namespace
 
 void PlayerUserData::SetTravelAgencyName(const std::string& name) {
   m_TravelAgencyName = name;
   SaveData();
-  MStatistics::UpdateDynamicSuperProperties();
+  AnalyticsHook::OnPlayerChanged();
 }

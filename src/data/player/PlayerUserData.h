@@ -13,3 +13,5 @@ class PlayerUserData : public BaseUserData {
   std::optional<std::string> m_TravelAgencyName;
   DERIVED_FIELDS(BaseUserData, m_TravelAgencyName)
 };
+
+DECLARE_RECORD(PlayerUserData)

@@ -2,7 +2,7 @@
 
 #include "core/EngineExtensions.h"
 
-REGISTER_RECORD(TempUserData)
+REGISTER_RECORD(TempUserData, 20)
 
 void TempUserData::Set(const std::string& key, const std::string& text) {
   datas[key] = text;

@@ -37,3 +37,5 @@ class TempUserData : public BaseUserData {
   OrderedMap<std::string, std::string> datas;
   DERIVED_FIELDS(BaseUserData, datas)
 };
+
+DECLARE_RECORD(TempUserData)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "core/AnalyticsHook.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
@@ -11,7 +12,6 @@
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/SecretHelper.h"
 #include "data/save/UnstoredTexts.h"
-#include "platform/analytics/AnalyticsGA.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::set<std::string> g_Failing;  // Keys whose last write failed; guarded by g_
 void Report(std::string trigger) {
   Host::RunOnMainThread([trigger = std::move(trigger)] {
     LogWarning("存档异常 触发条件=" + trigger);
-    AnalyticsGA::OnEvent("存档异常", {{"触发条件", trigger}});
+    AnalyticsHook::OnEvent("存档异常", {{"触发条件", trigger}});
   });
 }
 

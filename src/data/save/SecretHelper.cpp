@@ -5,6 +5,7 @@
 
 #include "core/MEventCentre.h"
 #include "core/Settings.h"
+#include "data/DataEvents.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/crypto/Crypto.h"
+#include "data/DataEvents.h"
 
 // The save cipher, AES-128 under the setting "keys.save", and its relatives. Cipher texts are Base64; a key text is cut
 // or zero-filled to the cipher's key length. Any thread may call these.

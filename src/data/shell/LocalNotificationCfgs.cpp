@@ -1,3 +1,3 @@
 #include "data/shell/LocalNotificationCfgs.h"
 
-REGISTER_TABLE(LocalNotificationCfgs)
+REGISTER_TABLE(LocalNotificationCfgs, 370)

@@ -14,3 +14,5 @@ struct LocalNotificationCfgsItem {
 
 // Reminders for the operating system to show. The game schedules none.
 class LocalNotificationCfgs : public BaseCfgs<LocalNotificationCfgsItem> {};
+
+DECLARE_TABLE(LocalNotificationCfgs)

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 
-REGISTER_TABLE(MoreGameUrlCfgs)
+REGISTER_TABLE(MoreGameUrlCfgs, 360)
 
 std::vector<Shared<MoreGameUrlItem>> MoreGameUrlCfgs::GetAllMoreGameUrlItems() const {
   if (!datas.empty()) return datas.front()->TapTap;

@@ -26,3 +26,5 @@ class MoreGameUrlCfgs : public BaseCfgs<MoreGameUrlCfgsItem> {
   // The first row's TapTap list, wherever the game was installed from.
   std::vector<Shared<MoreGameUrlItem>> GetAllMoreGameUrlItems() const;
 };
+
+DECLARE_TABLE(MoreGameUrlCfgs)

@@ -2,7 +2,7 @@
 
 #include "core/ExtendMethods.h"
 
-REGISTER_TABLE(NickNameCfgs)
+REGISTER_TABLE(NickNameCfgs, 140)
 
 std::string NickNameCfgs::RandomName() const {
   const Rows picks = _GetRandElement(datas, 2);

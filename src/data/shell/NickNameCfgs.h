@@ -16,3 +16,5 @@ class NickNameCfgs : public BaseCfgs<NickNameCfgsItem> {
   // Joins the halves of two different rows, where there are two.
   std::string RandomName() const;
 };
+
+DECLARE_TABLE(NickNameCfgs)

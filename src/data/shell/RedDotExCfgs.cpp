@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 
-REGISTER_TABLE(RedDotExCfgs)
+REGISTER_TABLE(RedDotExCfgs, 430)
 
 void RedDotExCfgs::InsertBranches(const AddNode& addNode) const {
   for (const auto& row : datas) {

@@ -27,3 +27,5 @@ class RedDotExCfgs : public BaseCfgs<RedDotExCfgsItem> {
  private:
   void Insert(const RedDotExCfgsItem& row, std::set<std::string> path, const AddNode& addNode) const;
 };
+
+DECLARE_TABLE(RedDotExCfgs)

@@ -1,3 +1,3 @@
 #include "data/shell/RedDotUserData.h"
 
-REGISTER_RECORD(RedDotUserData)
+REGISTER_RECORD(RedDotUserData, 270)

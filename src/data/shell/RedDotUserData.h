@@ -23,3 +23,5 @@ class RedDotUserData : public BaseUserData, public IRedDotData {
   Tags _RedDotDic;
   DERIVED_FIELDS(BaseUserData, _RedDotDic)
 };
+
+DECLARE_RECORD(RedDotUserData)

@@ -1,6 +1,7 @@
 #include "data/shop/DailyStoreDataArgs.h"
 
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/shop/ShopExcCfgs.h"
 #include "data/shop/StoreUserData.h"
 

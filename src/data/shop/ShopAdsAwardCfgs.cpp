@@ -1,3 +1,3 @@
 #include "data/shop/ShopAdsAwardCfgs.h"
 
-REGISTER_TABLE(ShopAdsAwardCfgs)
+REGISTER_TABLE(ShopAdsAwardCfgs, 150)

@@ -14,3 +14,5 @@ struct ShopAdsAwardCfgsItem {
 
 // The rungs of the store's ad ladder, in order.
 class ShopAdsAwardCfgs : public BaseCfgs<ShopAdsAwardCfgsItem> {};
+
+DECLARE_TABLE(ShopAdsAwardCfgs)

@@ -3,7 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "data/conditions/ConditionHelper.h"
 
-REGISTER_TABLE(ShopExcCfgs)
+REGISTER_TABLE(ShopExcCfgs, 160)
 
 namespace {
 

@@ -48,3 +48,5 @@ class ShopExcCfgs : public BaseCfgs<ShopExcCfgsItem> {
  private:
   Offers GenerateList(const std::string& type) const;
 };
+
+DECLARE_TABLE(ShopExcCfgs)

@@ -3,9 +3,10 @@
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
 #include "core/Tools.h"
+#include "data/DataEvents.h"
 #include "data/shop/ShopExcCfgs.h"
 
-REGISTER_RECORD(StoreUserData)
+REGISTER_RECORD(StoreUserData, 210)
 
 namespace {
 

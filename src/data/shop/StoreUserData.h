@@ -33,3 +33,5 @@ class StoreUserData : public BaseUserData {
  private:
   void DrawLists();
 };
+
+DECLARE_RECORD(StoreUserData)

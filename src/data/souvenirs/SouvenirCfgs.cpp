@@ -1,3 +1,3 @@
 #include "data/souvenirs/SouvenirCfgs.h"
 
-REGISTER_TABLE(SouvenirCfgs)
+REGISTER_TABLE(SouvenirCfgs, 440)

@@ -13,3 +13,5 @@ struct SouvenirCfgsItem {
 
 // The souvenirs of the album.
 class SouvenirCfgs : public BaseCfgs<SouvenirCfgsItem> {};
+
+DECLARE_TABLE(SouvenirCfgs)

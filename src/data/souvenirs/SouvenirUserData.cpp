@@ -4,7 +4,7 @@
 #include "data/goods/Purse.h"
 #include "data/souvenirs/SouvenirCfgs.h"
 
-REGISTER_RECORD(SouvenirUserData)
+REGISTER_RECORD(SouvenirUserData, 170)
 
 Shared<SouvenirUserDataArgs> SouvenirUserData::GetData(const std::string& id) const {
   const auto found = m_SouvenirDataD.find(id);

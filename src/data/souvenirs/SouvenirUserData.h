@@ -33,3 +33,5 @@ class SouvenirUserData : public BaseUserData {
   Entries m_SouvenirDataD;
   DERIVED_FIELDS(BaseUserData, m_SouvenirDataD)
 };
+
+DECLARE_RECORD(SouvenirUserData)

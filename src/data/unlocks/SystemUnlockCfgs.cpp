@@ -5,7 +5,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "data/unlocks/SystemUnlockUserData.h"
 
-REGISTER_TABLE(SystemUnlockCfgs)
+REGISTER_TABLE(SystemUnlockCfgs, 420)
 
 namespace {
 

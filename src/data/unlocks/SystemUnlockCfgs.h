@@ -20,3 +20,5 @@ class SystemUnlockCfgs : public BaseCfgs<SystemUnlockCfgsItem> {
   static void ListenForGameStart();
   void AddUnlockListener() const;
 };
+
+DECLARE_TABLE(SystemUnlockCfgs)

@@ -1,13 +1,15 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/unlocks/SystemUnlockCfgs.h"
 #include "data/unlocks/SystemUnlockUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
+#include "ui/UIMgr.h"
 #include "worldmap/model/RouteUserDataArgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 

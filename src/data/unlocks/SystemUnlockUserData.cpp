@@ -1,8 +1,9 @@
 #include "data/unlocks/SystemUnlockUserData.h"
 
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 
-REGISTER_RECORD(SystemUnlockUserData)
+REGISTER_RECORD(SystemUnlockUserData, 60)
 
 bool SystemUnlockUserData::CheckSystemIsUnlock(const std::string& id) const {
   return std::ranges::find(unlockSystemIds, id) != unlockSystemIds.end();

@@ -12,3 +12,5 @@ class SystemUnlockUserData : public BaseUserData {
   std::vector<std::string> unlockSystemIds;
   DERIVED_FIELDS(BaseUserData, unlockSystemIds)
 };
+
+DECLARE_RECORD(SystemUnlockUserData)

@@ -1,15 +1,16 @@
 #include "hall/model/AffectUserData.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "data/GameSettings.h"
+#include "data/player/TravelScoreGain.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewHallUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "platform/analytics/MStatistics.h"
 
-REGISTER_RECORD(AffectUserData)
+REGISTER_RECORD(AffectUserData, 140)
 
 void AffectUserData::OnLoadFailAndNew() { SetCounterIntv(ToFloat(Tuning()->CounterDealCusDur)); }
 
@@ -77,5 +78,5 @@ void AffectUserData::SetAddAssMoveSpeed(const std::string& id, float value) {
 }
 
 void AffectUserData::ShowMainScoreGainSince(int64_t earlierScore) const {
-  FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kAgencyScore, mainTAScore() - earlierScore);
+  TravelScoreGain::Report(TravelScoreGain::kAgency, mainTAScore() - earlierScore);
 }

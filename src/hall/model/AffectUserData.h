@@ -200,3 +200,5 @@ class AffectUserData : public BaseUserData {
                  m_SubNatureConsumCusIntv, m_AddSignSucCusConsumePCT, m_SubPerExploreNeedPower,
                  m_AddBusTGroupStartTGDebris)
 };
+
+DECLARE_RECORD(AffectUserData)

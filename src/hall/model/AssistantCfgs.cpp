@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "hall/model/LevelRows.h"
 
-REGISTER_TABLE(AssistantCfgs)
+REGISTER_TABLE(AssistantCfgs, 470)
 
 Shared<AssistantLVsItem> AssistantCfgsItem::GetTagrtLvCfg(int64_t level) const {
   return LevelRows::Find(AssistantLVs, level);

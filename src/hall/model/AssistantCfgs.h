@@ -44,3 +44,5 @@ class AssistantCfgs : public BaseCfgs<AssistantCfgsItem> {
  public:
   std::vector<Shared<AssistantCfgsItem>> GetAssistantCfgByJob(EAssistantJob job) const;
 };
+
+DECLARE_TABLE(AssistantCfgs)

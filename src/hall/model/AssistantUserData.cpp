@@ -6,12 +6,13 @@
 #include "data/effects/AffectHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantCfgs.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/NewMark.h"
 #include "hall/observers/AssistantObserver.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_RECORD(AssistantUserData)
+REGISTER_RECORD(AssistantUserData, 90)
 
 int64_t AssistantUserDataArgs::SenioritySecondsLeft() const {
   return std::max<int64_t>(0, seniorityEndTime - TimeHelper::GetServerTime());
@@ -76,5 +77,5 @@ void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
 void AssistantUserData::SetSeniorityEndTime(const std::string& id, int64_t endTime) {
   GetAssistantData(id)->seniorityEndTime = endTime;
   SaveData();
-  if (const auto observer = GameObserverMgr::Instance()->AssistantObserver) observer->AddSeniorityTimer(id);
+  if (const auto observer = GameObserverMgr::Instance()->Get<AssistantObserver>()) observer->AddSeniorityTimer(id);
 }

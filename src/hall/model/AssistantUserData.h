@@ -37,3 +37,5 @@ class AssistantUserData : public BaseUserData {
   OrderedMap<std::string, Shared<AssistantUserDataArgs>> m_AssistantDataD;
   DERIVED_FIELDS(BaseUserData, m_AssistantDataD)
 };
+
+DECLARE_RECORD(AssistantUserData)

@@ -1,6 +1,6 @@
 #include "hall/model/CostumeCfgs.h"
 
-REGISTER_TABLE(CostumeCfgs)
+REGISTER_TABLE(CostumeCfgs, 480)
 
 std::vector<ChangeSkinInfo> CostumeCfgs::GetChangeSkinInfo(const std::vector<std::string>& ids) const {
   std::vector<ChangeSkinInfo> changes;

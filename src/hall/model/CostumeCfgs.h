@@ -32,3 +32,5 @@ class CostumeCfgs : public BaseCfgs<CostumeCfgsItem> {
   std::vector<ChangeSkinInfo> GetChangeSkinInfo(const std::vector<std::string>& ids) const;
   std::vector<ChangeSkinInfo> GetChangeSkinInfo(const std::string& id) const;
 };
+
+DECLARE_TABLE(CostumeCfgs)

@@ -12,7 +12,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
-REGISTER_TABLE(CustomerCfgs)
+REGISTER_TABLE(CustomerCfgs, 510)
 
 namespace {
 

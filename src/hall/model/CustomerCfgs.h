@@ -68,3 +68,5 @@ class CustomerCfgs : public BaseCfgs<CustomerCfgsItem> {
   std::vector<Shared<CustomerCfgsItem>> m_MeetComeCondCusL;
   int m_SignCusCount = 0;
 };
+
+DECLARE_TABLE(CustomerCfgs)

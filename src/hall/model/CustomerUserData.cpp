@@ -5,9 +5,10 @@
 #include "core/RandomPicks.h"
 #include "data/goods/AwardHelper.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/SpecCustomerCfgs.h"
 
-REGISTER_RECORD(CustomerUserData)
+REGISTER_RECORD(CustomerUserData, 120)
 
 namespace {
 

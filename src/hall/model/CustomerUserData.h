@@ -88,3 +88,5 @@ class CustomerUserData : public BaseUserData {
   std::optional<std::string> m_NewestCus;
   DERIVED_FIELDS(BaseUserData, m_CusUserD, m_SpecCusUserD, m_NewestCus)
 };
+
+DECLARE_RECORD(CustomerUserData)

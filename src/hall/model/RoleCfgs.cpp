@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 
-REGISTER_TABLE(RoleCfgs)
+REGISTER_TABLE(RoleCfgs, 500)
 
 bool RoleCfgs::CheckRoleConsumeIsSame(const std::string& roleAID, const std::string& roleBID) const {
   const auto& costumesA = GetConfig(roleAID)->CostumeIDs;

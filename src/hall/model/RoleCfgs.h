@@ -21,3 +21,5 @@ class RoleCfgs : public BaseCfgs<RoleCfgsItem> {
   // Whether two roles look alike: as many costumes, and each of A's among B's. Not symmetric when A repeats one.
   bool CheckRoleConsumeIsSame(const std::string& roleAID, const std::string& roleBID) const;
 };
+
+DECLARE_TABLE(RoleCfgs)

@@ -6,7 +6,7 @@
 #include "data/daily/DailyUserData.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
 
-REGISTER_TABLE(SpecCustomerCfgs)
+REGISTER_TABLE(SpecCustomerCfgs, 490)
 
 Shared<SpecCustomerCfgsItem> SpecCustomerCfgs::RandomGetAMeetCondCus(ESpCusType spCusType,
                                                                      const std::string& moreExceptID) const {

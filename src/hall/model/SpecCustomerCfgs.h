@@ -43,3 +43,5 @@ class SpecCustomerCfgs : public BaseCfgs<SpecCustomerCfgsItem> {
   // Draws the next visitor of a kind, or none. `moreExceptID` is passed over unless it is the only one that can come.
   Shared<SpecCustomerCfgsItem> RandomGetAMeetCondCus(ESpCusType spCusType, const std::string& moreExceptID) const;
 };
+
+DECLARE_TABLE(SpecCustomerCfgs)

@@ -1,9 +1,10 @@
 #include "hall/model/TALvUserData.h"
 
 #include "core/MEventCentre.h"
+#include "hall/model/HallEvents.h"
 #include "platform/analytics/MStatistics.h"
 
-REGISTER_RECORD(TALvUserData)
+REGISTER_RECORD(TALvUserData, 190)
 
 void TALvUserData::SetLv(int64_t level) {
   m_Lv = level;

@@ -14,3 +14,5 @@ class TALvUserData : public BaseUserData {
   int64_t m_Lv = 1;
   DERIVED_FIELDS(BaseUserData, m_Lv)
 };
+
+DECLARE_RECORD(TALvUserData)

@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "hall/model/TALvUserData.h"
 
-REGISTER_TABLE(TravelAgencyLvCfgs)
+REGISTER_TABLE(TravelAgencyLvCfgs, 290)
 
 std::vector<Shared<TravelAgencyLvUnlockCfg>> TravelAgencyLvCfgsItem::GetUnlockItemByType(
     ETravelAgencyLvUnlockType type) const {

@@ -44,3 +44,5 @@ class TravelAgencyLvCfgs : public BaseCfgs<TravelAgencyLvCfgsItem> {
   // The distance in one score from the current level to the next; 0 at the highest level.
   int64_t GetNowLvNeedScore(int scoreType) const;
 };
+
+DECLARE_TABLE(TravelAgencyLvCfgs)

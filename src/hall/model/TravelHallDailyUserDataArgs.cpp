@@ -3,6 +3,7 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "hall/model/HallEvents.h"
 
 void TravelHallDailyUserDataArgs::ResetADDoubleGiftTime() { remainADDoubleGiftTime = Tuning()->HallDoubleDailyCount; }
 

@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "hall/model/LevelRows.h"
 
-REGISTER_TABLE(ViewEquipCfgs)
+REGISTER_TABLE(ViewEquipCfgs, 530)
 
 Shared<HallEquipLV> ViewEquipCfgsItem::GetTargetLvCfg(int64_t level) const { return LevelRows::Find(EquipLVs, level); }
 

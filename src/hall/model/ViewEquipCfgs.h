@@ -60,3 +60,5 @@ class ViewEquipCfgs : public BaseCfgs<ViewEquipCfgsItem> {
   OrderedMap<std::string, std::vector<Shared<ViewEquipCfgsItem>>> m_RowsByView;
   OrderedMap<std::string, Shared<HallEquipLV>> m_LevelsById;
 };
+
+DECLARE_TABLE(ViewEquipCfgs)

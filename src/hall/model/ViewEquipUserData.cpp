@@ -6,6 +6,7 @@
 #include "data/effects/AffectHelper.h"
 #include "data/goods/Purse.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/NewMark.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
@@ -13,7 +14,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_RECORD(ViewEquipUserData)
+REGISTER_RECORD(ViewEquipUserData, 200)
 
 namespace {
 
@@ -39,7 +40,8 @@ void ViewEquipUserDataArgs::UpLv(int64_t level, bool sendMsg) {
 void ViewEquipUserDataArgs::SetEquipDeliverTime(int64_t endTime) {
   m_DeliverEndTime = endTime;
   m_IsInDeliver = true;
-  if (const auto watcher = GameObserverMgr::Instance()->ViewEquipDeliverObServer) watcher->AddAEquipToDeliverList(m_ID);
+  if (const auto watcher = GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>())
+    watcher->AddAEquipToDeliverList(m_ID);
   MEventCentre::Broadcast(MEventType::OnViewEquipDeliverStatusChangedArgs, OnCommonStringArgs{m_ID});
 }
 

@@ -76,3 +76,5 @@ class ViewEquipUserData : public BaseUserData {
   OrderedMap<std::string, Shared<ViewEquipUserDataArgs>> m_EntriesById;  // filled by look-ups
   DERIVED_FIELDS(BaseUserData, m_EquipDataL)
 };
+
+DECLARE_RECORD(ViewEquipUserData)

@@ -8,10 +8,11 @@
 #include "data/goods/Purse.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "tutorials/model/GuideUserData.h"
 
-REGISTER_RECORD(ViewHallUserData)
+REGISTER_RECORD(ViewHallUserData, 80)
 
 namespace {
 

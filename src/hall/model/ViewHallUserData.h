@@ -48,3 +48,5 @@ class ViewHallUserData : public BaseUserData {
   DERIVED_FIELDS(BaseUserData, m_StoreOnlineOrder, m_StoreOnlineOrderTimeStamps, m_LastGetOnlineOrderTimeStamps,
                  m_CurSpeedPower, m_LastSpeedPowerTime, m_GarbageNum, m_LastSpawnGarbageTime)
 };
+
+DECLARE_RECORD(ViewHallUserData)

@@ -14,7 +14,7 @@
 #include "hall/model/AssistantUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(AssistantObserver)
+REGISTER_OBSERVER(AssistantObserver, 90)
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Counts down the assistants' seniority waits for the screens that show them, and paces the salesmen's chatter.
 class AssistantObserver : public BaseObserver {

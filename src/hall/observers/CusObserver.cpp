@@ -1,12 +1,14 @@
 #include "hall/observers/CusObserver.h"
 
 #include "core/MEventCentre.h"
+#include "hall/model/HallEvents.h"
 #include "hall/screens/Pop_CusLvUp.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/UIEvents.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
 
-REGISTER_OBSERVER(CusObserver)
+REGISTER_OBSERVER(CusObserver, 180)
 
 CusObserver::CusObserver() {
   MEventCentre::AddListener(this, MEventType::OnCusRelationLvChangedArgs,

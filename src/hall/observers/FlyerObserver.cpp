@@ -1,6 +1,5 @@
 #include "hall/observers/FlyerObserver.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
@@ -13,10 +12,12 @@
 #include "data/goods/Purse.h"
 #include "data/player/TempUserData.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/UIMgr.h"
 
-REGISTER_OBSERVER(FlyerObserver)
+REGISTER_OBSERVER(FlyerObserver, 70)
 
 namespace {
 
@@ -39,7 +40,7 @@ void RestartInterval() { GameDataMgr::_TempUserData()->Set(flyerLastRecoveryTime
 }  // namespace
 
 FlyerObserver::FlyerObserver() {
-  for (const MEventType event : {MEventType::OnRecoverFlyerLimitChanged_NoArgs, MEventType::OnGameInited_NoArgs}) {
+  for (const EventOf<>& event : {MEventType::OnRecoverFlyerLimitChanged_NoArgs, MEventType::OnGameInited_NoArgs}) {
     MEventCentre::AddListener(this, event, Bind(this, &FlyerObserver::RecoverFlyer));
   }
   RecoverCfgPowerCD();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Keeps the stock of leaflets: spends them, and below a maximum grows one back per interval, also while the game is
 // closed.

@@ -8,7 +8,7 @@
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(HallAdDoubleSpeedObserver)
+REGISTER_OBSERVER(HallAdDoubleSpeedObserver, 220)
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/observers/BaseObserver.h"
 #include "engine/base/Event.h"
-#include "progression/observers/BaseObserver.h"
 
 // Decides when the double-income button shows its tip: when the queue at the door is long, and not too often.
 class HallAdDoubleSpeedObserver : public BaseObserver {

@@ -7,7 +7,7 @@
 #include "hall/model/ViewHallUserData.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(HallSpeedPowerObserver)
+REGISTER_OBSERVER(HallSpeedPowerObserver, 80)
 
 namespace {
 

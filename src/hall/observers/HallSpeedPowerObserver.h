@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/observers/BaseObserver.h"
 #include "engine/base/Event.h"
-#include "progression/observers/BaseObserver.h"
 
 // Spends the hall's speed power and brings it back in steps, also for the time the game was closed. One unit of power
 // is one second of boost.

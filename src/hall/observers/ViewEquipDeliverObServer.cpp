@@ -9,7 +9,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "ui/screens/Notification_Normal.h"
 
-REGISTER_OBSERVER(ViewEquipDeliverObServer)
+REGISTER_OBSERVER(ViewEquipDeliverObServer, 100)
 
 namespace {
 

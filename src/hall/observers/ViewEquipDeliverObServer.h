@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Ends each facility's delivery when its time has come, and announces a new look with a banner.
 class ViewEquipDeliverObServer : public BaseObserver {

@@ -1,6 +1,5 @@
 #include "hall/screens/LevelOffer.h"
 
-#include "app/UIMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/Bag.h"
@@ -8,6 +7,7 @@
 #include "data/goods/Purse.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/ViewEquipCfgs.h"
+#include "ui/UIMgr.h"
 
 std::optional<LevelOffer> LevelOffer::Of(const Shared<HallEquipLV>& row) {
   if (!row) return std::nullopt;

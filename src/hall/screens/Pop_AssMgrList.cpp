@@ -39,14 +39,14 @@ void Sol_AssMgrListCell::Init(const Shared<AssistantCfgsItem>& row) {
   m_KVTxt_Name->SetText(_ToLanguage(row->JobLanID));
   m_KVImg_Icon->SetSprite(LoadSprite(ABNames::character, GameDataMgr::RoleCfgs()->GetConfig(row->RoleID)->IconRes));
 
-  const auto observer = GameObserverMgr::Instance()->AssistantObserver;
+  const auto observer = GameObserverMgr::Instance()->Get<AssistantObserver>();
   observer->AddSeniorityTimeOverCallBack(row->ID, Bind(this, &Sol_AssMgrListCell::RefreshProgress));
   observer->AddSeniorityTimerPerSecCallBack(row->ID, Bind(this, &Sol_AssMgrListCell::RefreshProgress));
 }
 
 void Sol_AssMgrListCell::StopWatching() {
   if (!assistantCfg) return;
-  const auto observer = GameObserverMgr::Instance()->AssistantObserver;
+  const auto observer = GameObserverMgr::Instance()->Get<AssistantObserver>();
   observer->RemoveSeniorityTimeOverCallBack(assistantCfg->ID, Bind(this, &Sol_AssMgrListCell::RefreshProgress));
   observer->RemoveSeniorityTimerPerSecCallBack(assistantCfg->ID, Bind(this, &Sol_AssMgrListCell::RefreshProgress));
 }

@@ -1,6 +1,5 @@
 #include "hall/screens/Pop_AssistantDetails.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "core/TimeHelper.h"
@@ -13,6 +12,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/screens/Pop_NewAss.h"
+#include "progression/hud/FBtn_TravelLv.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
@@ -31,7 +31,7 @@ constexpr LevelUpPanel::Wording kHiring{"Pop_AssistantDetails_1001", "Pop_Assist
 constexpr LevelUpPanel::Wording kTraining{"Pop_AssistantDetails_1002", "Pop_AssistantDetails_1008",
                                           "Pop_AssistantDetails_1012"};
 
-Shared<AssistantObserver> Observer() { return GameObserverMgr::Instance()->AssistantObserver; }
+Shared<AssistantObserver> Observer() { return GameObserverMgr::Instance()->Get<AssistantObserver>(); }
 
 }  // namespace
 

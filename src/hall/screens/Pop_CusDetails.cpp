@@ -1,6 +1,5 @@
 #include "hall/screens/Pop_CusDetails.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
@@ -14,6 +13,7 @@
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/RoleIntro.h"
 #include "progression/screens/Pop_Story.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"
 #include "ui/reddot/ReddotMgr.h"

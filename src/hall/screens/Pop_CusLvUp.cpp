@@ -109,5 +109,5 @@ void Pop_CusLvUp::FlyGiftToPhone() {
 }
 
 void Pop_CusLvUp::ShowNextOrClose() {
-  if (!GameObserverMgr::Instance()->CusObserver->OpenCusRelationLvChangedPop()) Close();
+  if (!GameObserverMgr::Instance()->Get<CusObserver>()->OpenCusRelationLvChangedPop()) Close();
 }

@@ -5,6 +5,7 @@
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
@@ -66,7 +67,7 @@ void Pop_Deliver::Init(const OpenData&) {
 void Pop_Deliver::OnRecycled() { MEventCentre::RemoveListener(this); }
 
 void Pop_Deliver::RefreshUI(const OpenData&) {
-  const std::vector<std::string> ids = GameObserverMgr::Instance()->ViewEquipDeliverObServer->equipIDL;
+  const std::vector<std::string> ids = GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>()->equipIDL;
   m_Tran_Empty->SetActive(ids.empty());
   m_TV_List->Show<Sol_EquipDeliver>(static_cast<int>(ids.size()),
                                     [ids](Sol_EquipDeliver& cell, int index) { cell.Init(ids.at(index)); });

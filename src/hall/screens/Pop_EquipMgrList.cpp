@@ -6,6 +6,7 @@
 #include "core/MEventCentre.h"
 #include "core/NamedRoutines.h"
 #include "data/GameDataMgr.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "ui/Widgets.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/AnalyticsProperties.h"
 #include "platform/ads/AdBase.h"
-#include "platform/analytics/AnalyticsProperties.h"
 
 struct QuorADAsset;
 

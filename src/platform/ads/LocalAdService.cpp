@@ -1,9 +1,9 @@
 #include "platform/ads/LocalAdService.h"
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "engine/ui/Slider.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/widgets/WidgetHelpers.h"
 

@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsGA.h"
 
+#include "core/AnalyticsHook.h"
 #include "core/Log.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/analytics/AnalyzeInit.h"
@@ -8,6 +9,9 @@
 namespace {
 
 IAnalyticsService& Service() { return *AnalyticsServices::diagnostics; }
+
+void (*const kReport)(const std::string&, const AnalyticsProperties&) = &AnalyticsGA::OnEvent;
+const bool kHooked = (AnalyticsHook::onEvent = kReport, true);
 
 std::string ReportedChannel(const AnalyzeAsset& config) {
   if (!config.TalkingDataChannel.empty()) return config.TalkingDataChannel;

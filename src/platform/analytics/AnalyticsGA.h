@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/analytics/AnalyticsProperties.h"
+#include "core/AnalyticsProperties.h"
 
 // Hears of everything that AnalyticsGA reports.
 struct IAnalytics {

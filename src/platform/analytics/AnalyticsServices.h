@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/analytics/AnalyticsProperties.h"
+#include "core/AnalyticsProperties.h"
 
 // What the game needs of an analytics service.
 class IAnalyticsService {

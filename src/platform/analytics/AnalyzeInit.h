@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/AnalyticsProperties.h"
 #include "core/Singleton.h"
-#include "platform/analytics/AnalyticsProperties.h"
 
 // A channel's ids for diagnostics and crash reports. The game ships without one, and so reports neither.
 struct AnalyzeAsset {

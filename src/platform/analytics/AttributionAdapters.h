@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/analytics/AnalyticsProperties.h"
+#include "core/AnalyticsProperties.h"
 
 // Two services that would tell an advertiser how the players it brought are doing. Both are switched off on every
 // platform: they take their reports and drop them, and Init alerts the developer who has given them ids.

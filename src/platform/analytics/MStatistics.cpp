@@ -2,6 +2,7 @@
 
 #include "platform/analytics/MStatistics.h"
 
+#include "core/AnalyticsHook.h"
 #include "core/events/EventCenter.h"
 #include "data/GameDataMgr.h"
 #include "data/player/TempUserData.h"
@@ -12,6 +13,8 @@
 namespace MStatistics {
 
 namespace {
+
+const bool kHooked = (AnalyticsHook::onPlayerChanged = &UpdateDynamicSuperProperties, true);
 
 // Remembers what the last rewarded ad paid.
 struct TopOnEcpmEvent : Object {

@@ -4,19 +4,23 @@
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/player/PlayerUserData.h"
 #include "data/player/TempUserData.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "platform/analytics/ThinkingAnalyticsBridge.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/TAStoreUserDataArgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace MStatistics {
 
@@ -63,17 +67,17 @@ void InitRepoartHook() {
   if (!timers->IsRunning(kReportTimer))
     timers->AddTimerRepeat(kReportTimer, kReportSeconds, &UserSetOnPerSecAndAppLoseFocus);
 
-  using enum MEventType;
   MEventCentre::AddListener<::OnBagGoodsItemCountChangedArgs>(MEventType::OnBagGoodsItemCountChangedArgs,
                                                               &OnBagChanged);
   MEventCentre::AddListener<::OnRouteStatusChangedArgs>(MEventType::OnRouteStatusChangedArgs, &OnRouteStatusChanged);
-  for (const MEventType levelChange : {OnRouteLvChangedArgs, OnSpotServiceLvChangedArgs, OnTGLvChangeArgs}) {
+  for (const EventOf<OnCommonStringArgs>& levelChange :
+       {MEventType::OnRouteLvChangedArgs, MEventType::OnSpotServiceLvChangedArgs, MEventType::OnTGLvChangeArgs}) {
     MEventCentre::AddListener<OnCommonStringArgs>(levelChange, [](auto&) { UpdateDynamicSuperProperties(); });
   }
-  MEventCentre::AddListener<OnCommonStringArgs>(OnTGRecruitArgs, [](auto&) { UserSetOnGetNewTG(); });
-  MEventCentre::AddListener<OnCommonStringArgs>(OnTAStoreStatusChanged_Args, &OnStoreStatusChanged);
-  MEventCentre::AddListener(OnTravelLvChanged_NoAgrs, Action<>(&OnAgencyLevelChanged));
-  MEventCentre::AddListener(OnLeaveGame_NoArgs, Action<>(&OnLeaveGame));
+  MEventCentre::AddListener<OnCommonStringArgs>(MEventType::OnTGRecruitArgs, [](auto&) { UserSetOnGetNewTG(); });
+  MEventCentre::AddListener<OnCommonStringArgs>(MEventType::OnTAStoreStatusChanged_Args, &OnStoreStatusChanged);
+  MEventCentre::AddListener(MEventType::OnTravelLvChanged_NoAgrs, Action<>(&OnAgencyLevelChanged));
+  MEventCentre::AddListener(MEventType::OnLeaveGame_NoArgs, Action<>(&OnLeaveGame));
 }
 
 void UpdateDynamicSuperProperties() { ThinkingAnalyticsBridge::Instance()->UpdateDynamicSuperProperties(); }

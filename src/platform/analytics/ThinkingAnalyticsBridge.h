@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/AnalyticsProperties.h"
 #include "core/Singleton.h"
-#include "platform/analytics/AnalyticsProperties.h"
 
 // Carries MStatistics' reports to the gameplay analytics service. Until Init it drops them.
 class ThinkingAnalyticsBridge : public Singleton<ThinkingAnalyticsBridge> {

@@ -1,10 +1,10 @@
 #include "platform/sdk/KorvaneDebugPanel.h"
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/LayoutGroups.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 
 namespace K_SDK {

@@ -1,3 +1,3 @@
 #include "progression/model/AchievementCfgs.h"
 
-REGISTER_TABLE(AchievementCfgs)
+REGISTER_TABLE(AchievementCfgs, 100)

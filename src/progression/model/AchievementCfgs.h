@@ -12,3 +12,5 @@ struct AchievementCfgsItem : MissionRow {
 };
 
 class AchievementCfgs : public BaseCfgs<AchievementCfgsItem> {};
+
+DECLARE_TABLE(AchievementCfgs)

@@ -6,8 +6,9 @@
 #include "data/save/KeyValueTools.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/AchievementCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 
-REGISTER_RECORD(AchievementUserData)
+REGISTER_RECORD(AchievementUserData, 40)
 
 bool AchievementUserDataArgs::CheckProgress() {
   if (HasMeetCondition) return true;

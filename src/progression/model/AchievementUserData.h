@@ -21,3 +21,5 @@ class AchievementUserData : public BaseUserData {
   OrderedMap<std::string, Shared<AchievementUserDataArgs>> m_AchievementDatasD;
   DERIVED_FIELDS(BaseUserData, m_AchievementDatasD)
 };
+
+DECLARE_RECORD(AchievementUserData)

@@ -1,20 +1,6 @@
 #pragma once
 
-// One lifetime counter, kept as text in the temporary record. It never goes below 0.
-template <class T>
-class ActionCounter {
- public:
-  constexpr explicit ActionCounter(const char* key, void (*onSet)() = nullptr) : m_Key(key), m_OnSet(onSet) {}
-
-  T Get() const;
-  void Set(T value) const;
-  // Stops at the largest value instead of overflowing.
-  void Add(T amount = 1) const;
-
- private:
-  const char* m_Key;
-  void (*m_OnSet)();
-};
+#include "data/player/ActionCounter.h"
 
 // The lifetime counts of what the player has done, which let a goal include what came before it was set.
 // Add to a counter before raising the event of its action, because goals re-read it on that event.

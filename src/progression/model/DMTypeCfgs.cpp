@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "data/conditions/ConditionHelper.h"
 
-REGISTER_TABLE(DMTypeCfgs)
+REGISTER_TABLE(DMTypeCfgs, 120)
 
 std::vector<Shared<DailyMissionCfgsItem>> DMTypeCfgsItem::GetUnlockAndValidMission() const {
   return _Where(DailyMissionCfgs, [](const auto& mission) {

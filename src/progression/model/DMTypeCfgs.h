@@ -37,3 +37,5 @@ class DMTypeCfgs : public BaseCfgs<DMTypeCfgsItem> {
  private:
   OrderedMap<std::string, Shared<DailyMissionCfgsItem>> m_DailyMissionD;
 };
+
+DECLARE_TABLE(DMTypeCfgs)

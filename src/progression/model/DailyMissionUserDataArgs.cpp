@@ -8,6 +8,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/DMTypeCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "ui/reddot/ReddotMgr.h"
 
 DailyMissionUserDatasArgs::DailyMissionUserDatasArgs(const std::string& missionId) {

@@ -1,3 +1,3 @@
 #include "progression/model/ExpatriatesCfgs.h"
 
-REGISTER_TABLE(ExpatriatesCfgs)
+REGISTER_TABLE(ExpatriatesCfgs, 520)

@@ -14,3 +14,5 @@ struct ExpatriatesCfgsItem {
 };
 
 class ExpatriatesCfgs : public BaseCfgs<ExpatriatesCfgsItem> {};
+
+DECLARE_TABLE(ExpatriatesCfgs)

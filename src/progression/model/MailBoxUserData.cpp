@@ -1,6 +1,5 @@
 #include "progression/model/MailBoxUserData.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
@@ -9,8 +8,9 @@
 #include "progression/model/MailboxCfgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/MailObserver.h"
+#include "ui/UIMgr.h"
 
-REGISTER_RECORD(MailBoxUserData)
+REGISTER_RECORD(MailBoxUserData, 150)
 
 namespace {
 
@@ -63,7 +63,7 @@ void MailBoxUserData::SendMail(const std::string& cfgId) {
   for (const GoodsItem& award : row->Awards) mail->m_AwardL.push_back(award.ConvertToNoneCountType());
   m_MailL.push_back(mail);
   SaveData();
-  if (const auto post = GameObserverMgr::Instance()->MailObserver) post->AddMailToSendTimer(mail);
+  if (const auto post = GameObserverMgr::Instance()->Get<MailObserver>()) post->AddMailToSendTimer(mail);
 }
 
 Shared<MailBoxUserDataArgs> MailBoxUserData::GetMail(const std::string& insId) const {

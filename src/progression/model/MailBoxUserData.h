@@ -66,3 +66,5 @@ class MailBoxUserData : public BaseUserData {
   OrderedMap<std::string, Shared<MailUserDataArgs>> m_MailUserDatasD;
   DERIVED_FIELDS(BaseUserData, m_MailL, m_MailUserDatasD)
 };
+
+DECLARE_RECORD(MailBoxUserData)

@@ -1,3 +1,3 @@
 #include "progression/model/MailboxCfgs.h"
 
-REGISTER_TABLE(MailboxCfgs)
+REGISTER_TABLE(MailboxCfgs, 570)

@@ -20,3 +20,5 @@ struct MailboxCfgsItem : IActionCondition {
 };
 
 class MailboxCfgs : public BaseCfgs<MailboxCfgsItem> {};
+
+DECLARE_TABLE(MailboxCfgs)

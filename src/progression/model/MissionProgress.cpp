@@ -1,8 +1,8 @@
 #include "progression/model/MissionProgress.h"
 
-#include "app/UIMgr.h"
 #include "data/goods/AwardTip.h"
 #include "data/goods/Purse.h"
+#include "ui/UIMgr.h"
 
 bool MissionProgress::TryMarkClaimed(bool isComplete) {
   if (!isComplete || HasClaimAward) {

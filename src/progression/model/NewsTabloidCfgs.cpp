@@ -1,3 +1,3 @@
 #include "progression/model/NewsTabloidCfgs.h"
 
-REGISTER_TABLE(NewsTabloidCfgs)
+REGISTER_TABLE(NewsTabloidCfgs, 220)

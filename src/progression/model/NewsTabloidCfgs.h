@@ -15,3 +15,5 @@ struct NewsTabloidCfgsItem : IActionCondition {
 };
 
 class NewsTabloidCfgs : public BaseCfgs<NewsTabloidCfgsItem> {};
+
+DECLARE_TABLE(NewsTabloidCfgs)

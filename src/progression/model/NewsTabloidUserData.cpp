@@ -6,7 +6,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/NewsTabloidObserver.h"
 
-REGISTER_RECORD(NewsTabloidUserData)
+REGISTER_RECORD(NewsTabloidUserData, 250)
 
 bool NewsTabloidUserDataArgs::CheckProgress() {
   const auto row = GameDataMgr::NewsTabloidCfgs()->GetConfig(m_CfgID);
@@ -16,7 +16,7 @@ bool NewsTabloidUserDataArgs::CheckProgress() {
 
 void NewsTabloidUserDataArgs::SetIsFullShowActionCond(bool reached) {
   m_IsFullShowActionCond = reached;
-  const auto observer = GameObserverMgr::Instance()->NewsTabloidObserver;
+  const auto observer = GameObserverMgr::Instance()->Get<NewsTabloidObserver>();
   Shared<NewsTabloidUserDataArgs> saved;
   if (reached && observer && GameDataMgr::_NewsTabloidUserData()->Find(m_CfgID, saved))
     observer->AddNewsTabloidToShowCheck(saved);

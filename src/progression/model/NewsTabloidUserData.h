@@ -31,3 +31,5 @@ class NewsTabloidUserData : public BaseUserData {
   OrderedMap<std::string, Shared<NewsTabloidUserDataArgs>> m_NewsTabloidUserDatasD;
   DERIVED_FIELDS(BaseUserData, m_NewsTabloidUserDatasD)
 };
+
+DECLARE_RECORD(NewsTabloidUserData)

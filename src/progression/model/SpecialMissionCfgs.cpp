@@ -4,7 +4,7 @@
 #include "core/RandomPicks.h"
 #include "data/conditions/ConditionHelper.h"
 
-REGISTER_TABLE(SpecialMissionCfgs)
+REGISTER_TABLE(SpecialMissionCfgs, 90)
 
 Shared<SpecialMissionCfgsItem> SpecialMissionCfgs::RandomGetAFullCondEntrustMission() const {
   return _GetRandElementByWeight(_Where(

@@ -25,3 +25,5 @@ class SpecialMissionCfgs : public BaseCfgs<SpecialMissionCfgsItem> {
   // Draws an unlocked entrust by weight, or none.
   Shared<SpecialMissionCfgsItem> RandomGetAFullCondEntrustMission() const;
 };
+
+DECLARE_TABLE(SpecialMissionCfgs)

@@ -17,6 +17,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/ExpatriatesCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionCfgs.h"
 
 namespace {
@@ -47,7 +48,7 @@ int64_t RewardEntrustLikability(const std::string& cusId) {
   return total;
 }
 
-void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, MEventType event) {
+void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, const EventOf<>& event) {
   counter.Add();
   ActionCondDataHelper::totalCompleteSpMissionCount.Add();
   MEventCentre::Broadcast(event);

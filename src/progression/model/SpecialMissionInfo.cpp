@@ -2,6 +2,7 @@
 
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 
 GoodsAmounts ToGoodsAmounts(const std::vector<GoodsItem>& goods) {

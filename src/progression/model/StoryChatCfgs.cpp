@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 
-REGISTER_TABLE(StoryChatCfgs)
+REGISTER_TABLE(StoryChatCfgs, 130)
 
 namespace {
 

@@ -68,3 +68,5 @@ class StoryChatCfgs : public BaseCfgs<StoryChatCfgsItem> {
   // Resolves a role field: "CurPlayer" and the empty text stand for whoever the player is in this chat.
   static std::string TryReplaceCurPlayerRoleID(const std::string& targetID, const std::string& curPlayerID);
 };
+
+DECLARE_TABLE(StoryChatCfgs)

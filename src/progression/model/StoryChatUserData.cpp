@@ -10,7 +10,7 @@
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/StoryChatCfgs.h"
 
-REGISTER_RECORD(StoryChatUserData)
+REGISTER_RECORD(StoryChatUserData, 160)
 
 namespace {
 

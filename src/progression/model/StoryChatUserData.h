@@ -52,3 +52,5 @@ class StoryChatUserData : public BaseUserData {
   int64_t m_NextChatTime = 0;
   DERIVED_FIELDS(BaseUserData, m_StoryChatUserDataD, m_WaiteStoryChatL, m_NextChatTime)
 };
+
+DECLARE_RECORD(StoryChatUserData)

@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 
-REGISTER_TABLE(TGroupAnswerCfgs)
+REGISTER_TABLE(TGroupAnswerCfgs, 70)
 
 Shared<TGroupAnswerConsumeAction> TGroupAnswerCfgsItem::TryGetTargetConsumeAction(const std::string& actionId) const {
   return FindFirst(ConsumeAction, [&](const auto& cost) { return cost->StoryChatActionID == actionId; });

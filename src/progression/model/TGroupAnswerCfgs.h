@@ -36,3 +36,5 @@ struct TGroupAnswerCfgsItem {
 };
 
 class TGroupAnswerCfgs : public BaseCfgs<TGroupAnswerCfgsItem> {};
+
+DECLARE_TABLE(TGroupAnswerCfgs)

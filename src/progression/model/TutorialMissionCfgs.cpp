@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 
-REGISTER_TABLE(TutorialMissionCfgs)
+REGISTER_TABLE(TutorialMissionCfgs, 110)
 
 void TutorialMissionCfgs::DoAfterConfigLoaded() {
   std::ranges::stable_sort(datas, {}, [](const auto& row) { return row->Order; });

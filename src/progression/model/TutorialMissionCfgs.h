@@ -17,3 +17,5 @@ class TutorialMissionCfgs : public BaseCfgs<TutorialMissionCfgsItem> {
  protected:
   void DoAfterConfigLoaded() override;
 };
+
+DECLARE_TABLE(TutorialMissionCfgs)

@@ -2,9 +2,10 @@
 
 #include "core/MEventCentre.h"
 #include "data/save/KeyValueTools.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/TutorialMissionCfgs.h"
 
-REGISTER_RECORD(TutorialMissionUserData)
+REGISTER_RECORD(TutorialMissionUserData, 110)
 
 void TutorialMissionUserData::SetCurrentMissionOrder(int order) {
   CurrentMissionOrder = order;

@@ -25,3 +25,5 @@ class TutorialMissionUserData : public BaseUserData {
 
   DERIVED_FIELDS(BaseUserData, CurrentMissionOrder, ActionProgress)
 };
+
+DECLARE_RECORD(TutorialMissionUserData)

@@ -3,7 +3,7 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 
-REGISTER_OBSERVER(ACHVObserver)
+REGISTER_OBSERVER(ACHVObserver, 20)
 
 ACHVObserver::ACHVObserver() {
   for (const auto& row : GameDataMgr::AchievementCfgs()->datas)

@@ -1,29 +1,38 @@
 #include "progression/observers/ActionKinds.h"
 
+#include "characters/CharacterEvents.h"
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/explore/model/ExploreEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/BaseActionConditionObsever.h"
+#include "store/model/StoreEvents.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TGroupUserDataArgs.h"
+#include "tourguides/model/TourGuideEvents.h"
+#include "tourney/model/TourneyEvents.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 
 using Kind = EActionConditionType;
 using Counters = ActionCondDataHelper;
-using E = MEventType;
+namespace E = MEventType;
 
 // What moves a goal: it listens for the observer, and reports how much each event that matters counts for.
 using Trigger = std::function<void(const Object& owner, std::function<void(int64_t amount)> report)>;
@@ -45,7 +54,7 @@ Rule Total(Trigger trigger, const ActionCounter<T>& counter) {
 
 // Triggers.
 
-Trigger On(E event) {
+Trigger On(const EventOf<>& event) {
   return [event](const Object& owner, auto report) {
     MEventCentre::AddListener(&owner, event, Bind(&owner, [report] { report(1); }));
   };
@@ -53,7 +62,7 @@ Trigger On(E event) {
 
 // `measure` gives the event's amount, or whether it counts; 0 and false are not reported.
 template <class Payload>
-Trigger On(E event, std::function<int64_t(const Payload&)> measure) {
+Trigger On(const EventOf<Payload>& event, std::function<int64_t(const Payload&)> measure) {
   return [=](const Object& owner, auto report) {
     MEventCentre::AddListener<Payload>(&owner, event, Bind(&owner, [=](const Payload& payload) {
       if (const int64_t amount = measure(payload)) report(amount);
@@ -61,16 +70,16 @@ Trigger On(E event, std::function<int64_t(const Payload&)> measure) {
   };
 }
 
-Trigger OnText(E event, std::function<int64_t(const std::string&)> measure) {
+Trigger OnText(const EventOf<OnCommonStringArgs>& event, std::function<int64_t(const std::string&)> measure) {
   return On<OnCommonStringArgs>(event, [measure](auto& args) { return measure(args.msg); });
 }
-Trigger OnText(E event, std::string wanted) {
+Trigger OnText(const EventOf<OnCommonStringArgs>& event, std::string wanted) {
   return OnText(event, [wanted](auto& text) { return text == wanted; });
 }
-Trigger OnAnyText(E event) {
+Trigger OnAnyText(const EventOf<OnCommonStringArgs>& event) {
   return OnText(event, [](auto&) { return true; });
 }
-Trigger OnAmount(E event) {
+Trigger OnAmount(const EventOf<OnCommonStringArgs>& event) {
   return OnText(event, [](auto& text) { return ToLong(text); });
 }
 

@@ -3,10 +3,11 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 
-REGISTER_OBSERVER(DMObserver)
+REGISTER_OBSERVER(DMObserver, 10)
 
 DMObserver::DMObserver() {
   MEventCentre::AddListener(MEventType::OnDailyMissionResetArgs, Bind(this, &DMObserver::OnDailyReset));

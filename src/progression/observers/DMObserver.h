@@ -1,6 +1,7 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
+#include "progression/model/ProgressionEvents.h"
 
 class DMObseverSimple;
 struct OnDailyMissionResetArgs;

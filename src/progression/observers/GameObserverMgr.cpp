@@ -1,33 +1,44 @@
 #include "progression/observers/GameObserverMgr.h"
 
-#include "core/Collections.h"
 #include "core/NotBuilt.h"
+#include "data/PlacedRegistry.h"
 
 namespace {
 
-#define OBSERVER_NAME(Class, Property) #Property,
-constexpr const char* kObserverOrder[] = {GAME_OBSERVERS(OBSERVER_NAME)};
-#undef OBSERVER_NAME
+struct Entry {
+  const char* name;
+  std::type_index type;
+  GameObserverMgr::Factory create;
+};
 
-std::map<std::string, GameObserverMgr::Factory>& Factories() {
-  static std::map<std::string, GameObserverMgr::Factory> factories;
-  return factories;
+PlacedRegistry<Entry>& Entries() {
+  static PlacedRegistry<Entry> entries;
+  return entries;
 }
 
 }  // namespace
 
-bool GameObserverMgr::Register(const std::string& property, Factory create) {
-  return Factories().emplace(property, create).second;
+bool GameObserverMgr::Register(const char* name, int place, std::type_index type, Factory create) {
+  Entries().Add(name, place, new Entry{name, type, create});
+  return true;
+}
+
+std::vector<std::string> GameObserverMgr::Order() {
+  std::vector<std::string> names;
+  for (const Entry* entry : Entries().InOrder()) names.emplace_back(entry->name);
+  return names;
 }
 
 void GameObserverMgr::Init() {
+  if (!Entries().Problem().empty()) throw std::logic_error(Entries().Problem());
   m_Running.clear();
-  for (const char* property : kObserverOrder) {
-    if (const Factory create = _TryGetValueSafely(Factories(), property)) {
-      m_Running.push_back(create(*this));
-    } else {
-      NotBuilt(property);
+  for (const Entry* entry : Entries().InOrder()) {
+    if (!entry->create) {
+      NotBuilt(entry->name);
+      continue;
     }
+    m_Running.push_back(entry->create());
+    m_Made[entry->type] = m_Running.back();
   }
 }
 
@@ -37,4 +48,9 @@ void GameObserverMgr::Start() {
 
 void GameObserverMgr::Clear() {
   for (const auto& observer : std::exchange(m_Running, {})) observer->Shutdown();
+}
+
+Shared<BaseObserver> GameObserverMgr::Find(std::type_index type) const {
+  const auto found = m_Made.find(type);
+  return found == m_Made.end() ? nullptr : found->second;
 }

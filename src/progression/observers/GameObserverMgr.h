@@ -1,61 +1,42 @@
 #pragma once
 
+#include <typeindex>
+
 #include "core/Singleton.h"
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
-// Every observer, as (class, property), in the order in which they are made, started and cleared.
-#define GAME_OBSERVERS(X)                               \
-  X(DMObserver, DMObserver)                             \
-  X(ACHVObserver, ACHVObserver)                         \
-  X(MailObserver, MailObserver)                         \
-  X(NewsTabloidObserver, NewsTabloidObserver)           \
-  X(StoryChatObserver, StoryChatObserver)               \
-  X(LocalNotificationObserver, LocalNotification)       \
-  X(FlyerObserver, FlyerObserver)                       \
-  X(HallSpeedPowerObserver, HallSpeedPowerObserver)     \
-  X(AssistantObserver, AssistantObserver)               \
-  X(ViewEquipDeliverObServer, ViewEquipDeliverObServer) \
-  X(TMObserver, TMObserver)                             \
-  X(SpecialMissionObserver, SpecialMissionObserver)     \
-  X(ADLotteryObserver, ADLotteryObserver)               \
-  X(SpecialCustomerObserver, SpecialCustomerObserver)   \
-  X(TGObserver, TGObserver)                             \
-  X(TravelLvObserver, TravelLvObserver)                 \
-  X(TAStoreObServer, TAStoreObServer)                   \
-  X(CusObserver, CusObserver)                           \
-  X(OnlineObserver, OnlineObserver)                     \
-  X(TourneyObserver, TourneyObserver)                   \
-  X(RedDotObserver, RedDotObserver)                     \
-  X(HallAdDoubleSpeedObserver, HallAdDoubleSpeedObserver)
-
-#define DECLARE_OBSERVER(Class, Property) class Class;
-GAME_OBSERVERS(DECLARE_OBSERVER)
-#undef DECLARE_OBSERVER
-
-// Owns one of each observer for a run of the game: `GameObserverMgr::Instance()->MailObserver->...`.
-// A property is empty before the first Init, and is set only once its observer's constructor has returned.
+// Owns one of each observer for a run of the game: `GameObserverMgr::Instance()->Get<MailObserver>()->...`.
+// An observer's source file holds REGISTER_OBSERVER(Class, place); observers are made, started and cleared in the
+// order of their places. Get gives an empty Shared before the first Init, and an observer only once its constructor
+// has returned; a cleared observer stays until the next Init replaces it.
 class GameObserverMgr : public Singleton<GameObserverMgr> {
  public:
-  // Makes an observer and stores it in its property.
-  using Factory = Shared<BaseObserver> (*)(GameObserverMgr&);
-  static bool Register(const std::string& property, Factory create);
+  using Factory = Shared<BaseObserver> (*)();
+  // A null factory stands for an observer that is not built yet.
+  static bool Register(const char* name, int place, std::type_index type, Factory create);
+  // The names, in order.
+  static std::vector<std::string> Order();
 
   void Init();
   void Start();
-  // The properties keep the cleared observers until the next Init.
   void Clear();
 
-#define OBSERVER_PROPERTY(Class, Property) Shared<::Class> Property;
-  GAME_OBSERVERS(OBSERVER_PROPERTY)
-#undef OBSERVER_PROPERTY
+  template <class T>
+  Shared<T> Get() const {
+    return std::static_pointer_cast<T>(Find(typeid(T)));
+  }
 
  private:
+  Shared<BaseObserver> Find(std::type_index type) const;
+
   std::vector<Shared<BaseObserver>> m_Running;
+  std::map<std::type_index, Shared<BaseObserver>> m_Made;
 };
 
-#define REGISTER_OBSERVER(Name) REGISTER_OBSERVER_AS(Name, Name)
-
-// For an observer whose property is not named after its class.
-#define REGISTER_OBSERVER_AS(Class, Property)                          \
+#define REGISTER_OBSERVER(Class, Place)                                \
   static const bool g_##Class##Registered = GameObserverMgr::Register( \
-      #Property, [](GameObserverMgr& mgr) -> Shared<BaseObserver> { return mgr.Property = MakeShared<::Class>(); });
+      #Class, Place, typeid(Class), []() -> Shared<BaseObserver> { return MakeShared<::Class>(); });
+
+// Keeps the place of an observer whose feature is not built yet.
+#define REGISTER_UNBUILT_OBSERVER(Name, Place) \
+  static const bool g_##Name##Registered = GameObserverMgr::Register(#Name, Place, typeid(void), nullptr);

@@ -7,7 +7,7 @@
 #include "core/time/DateTime.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER_AS(LocalNotificationObserver, LocalNotification)
+REGISTER_OBSERVER(LocalNotificationObserver, 60)
 
 LocalNotificationObserver::LocalNotificationObserver() {
   MEventCentre::AddListener(this, MEventType::OnComeBackInGame_NoArgs,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Takes the game's notifications off the device when the player comes back. None is scheduled on leaving.
 class LocalNotificationObserver : public BaseObserver {

@@ -6,11 +6,12 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "ui/screens/Notification_Normal.h"
 
-REGISTER_OBSERVER(MailObserver)
+REGISTER_OBSERVER(MailObserver, 30)
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "progression/observers/NewsTabloidObserver.h"
 
-#include "app/UIMgr.h"
 #include "app/phone/Pop_News.h"
 #include "core/Collections.h"
 #include "core/DelayCallAction.h"
@@ -8,9 +7,10 @@
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 
-REGISTER_OBSERVER(NewsTabloidObserver)
+REGISTER_OBSERVER(NewsTabloidObserver, 40)
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
+#include "progression/model/ProgressionEvents.h"
 
 Shared<AchievementCfgsItem> ACHVObseverSimple::FindRow() const {
   return GameDataMgr::AchievementCfgs()->GetConfig(_ObserveID());

@@ -1,6 +1,7 @@
 #include "progression/observers/RedDotObserver.h"
 
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
@@ -12,7 +13,7 @@
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_OBSERVER(RedDotObserver)
+REGISTER_OBSERVER(RedDotObserver, 210)
 
 void RedDotObserver::Start() {
   MEventCentre::AddListener(this, MEventType::OnBagGoodsItemCountChangedArgs,

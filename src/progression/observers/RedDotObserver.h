@@ -1,6 +1,7 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/DataEvents.h"
+#include "data/observers/BaseObserver.h"
 
 // Lights the dot of the spot services while the contracts in the bag would pay for another one.
 class RedDotObserver : public BaseObserver {

@@ -8,7 +8,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 
-REGISTER_OBSERVER(SpecialMissionObserver)
+REGISTER_OBSERVER(SpecialMissionObserver, 120)
 
 namespace {
 

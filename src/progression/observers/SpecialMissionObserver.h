@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Once a second it finishes jobs whose time is up, has the next one offered, and releases entrusts and timed games when
 // they are due. It brings nobody itself: the hall takes a release with Use..., and counts the offers that wait there.

@@ -1,6 +1,5 @@
 #include "progression/observers/StoryChatObserver.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"
 #include "core/NotBuilt.h"
@@ -12,10 +11,11 @@
 #include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/UIMgr.h"
 #include "worldmap/model/RouteStoryCfgs.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_OBSERVER(StoryChatObserver)
+REGISTER_OBSERVER(StoryChatObserver, 50)
 
 namespace {
 

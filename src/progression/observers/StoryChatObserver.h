@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 class StoryChatObseverSimple;
 struct RouteStoryCfgsItem;

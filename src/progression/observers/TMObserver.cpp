@@ -1,15 +1,15 @@
 #include "progression/observers/TMObserver.h"
 
-#include "app/hud/FBtn_TutorialMission.h"
 #include "core/DelayCallAction.h"
 #include "core/Log.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/hud/FBtn_TutorialMission.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 
-REGISTER_OBSERVER(TMObserver)
+REGISTER_OBSERVER(TMObserver, 110)
 
 namespace {
 
@@ -54,7 +54,7 @@ bool GetTutorialMissionAwards::ClaimAwards() const {
 
   AwardHelper::GetAwards(missionCfg->Awards);
   MStatistics::OnCompleteTask_Guide(missionCfg->ID);
-  const auto observer = GameObserverMgr::Instance()->TMObserver;
+  const auto observer = GameObserverMgr::Instance()->Get<TMObserver>();
   if (record->NextMission()) observer->ObserveCurrentMission();
   if (const auto button = FBtn_TutorialMission::Instance()) button->UpdateActive();
   record->SaveData();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/observers/BaseObserver.h"
 #include "progression/model/IActionCondition.h"
-#include "progression/observers/BaseObserver.h"
 
 class BaseTMObserver;
 struct TutorialMissionCfgsItem;

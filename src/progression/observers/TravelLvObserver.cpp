@@ -4,16 +4,19 @@
 #include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/screens/Pop_TravelLvUpLv.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapEvents.h"
 
-REGISTER_OBSERVER(TravelLvObserver)
+REGISTER_OBSERVER(TravelLvObserver, 160)
 
 namespace {
 
@@ -41,7 +44,7 @@ void StopRetrying() {
 void TravelLvObserver::ListenToScores(Object* owner, const Action<>& action) {
   const auto listener = Bind(owner, [action](const auto&) { action(); });
   MEventCentre::AddListener<OnMainTAScoreChangedArgs>(owner, MEventType::OnMainTAScoreChangedArgs, listener);
-  for (const MEventType event :
+  for (const EventOf<OnCommonStringArgs>& event :
        {MEventType::OnTGRecruitArgs, MEventType::OnTGLvChangeArgs, MEventType::OnSpotServiceLvChangedArgs,
         MEventType::OnRouteLvChangedArgs, MEventType::OnTAStoreStatusChanged_Args}) {
     MEventCentre::AddListener<OnCommonStringArgs>(owner, event, listener);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Raises the agency's level when all three scores reach the next one, and announces it once no other screen is in the
 // way.

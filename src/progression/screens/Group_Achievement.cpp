@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "progression/model/AchievementCfgs.h"
 #include "progression/model/AchievementUserData.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/BaseActionConditionObsever.h"
 #include "ui/Widgets.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/model/ProgressionEvents.h"
 #include "progression/screens/MissionCell.h"
 #include "ui/screens/GroupBase.h"
 

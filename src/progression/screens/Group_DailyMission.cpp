@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "progression/model/DMTypeCfgs.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/observers/BaseActionConditionObsever.h"
 #include "progression/screens/Pop_Mission.h"
 #include "ui/Widgets.h"

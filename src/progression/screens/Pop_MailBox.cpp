@@ -6,6 +6,7 @@
 #include "data/goods/AwardTip.h"
 #include "hall/model/RoleCfgs.h"
 #include "progression/model/MailboxCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/screens/Pop_MailRead.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"

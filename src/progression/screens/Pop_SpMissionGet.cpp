@@ -12,8 +12,8 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "ui/widgets/GoodsTemplete.h"
-#include "ui/widgets/ServiceSkillDetailTpl.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/screens/ServiceSkillDetailTpl.h"
 
 REGISTER(Pop_SpMissionGet)
 

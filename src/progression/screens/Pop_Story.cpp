@@ -1,5 +1,6 @@
 #include "progression/screens/Pop_Story.h"
 
+#include "characters/UICharacter.h"
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "data/goods/InBagItemUserData.h"
@@ -10,7 +11,6 @@
 #include "progression/model/StoryChatUserData.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
-#include "ui/widgets/UICharacter.h"
 
 REGISTER(Pop_Story)
 

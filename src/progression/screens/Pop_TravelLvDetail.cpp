@@ -7,6 +7,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/ui/Slider.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "progression/observers/TravelLvObserver.h"
@@ -15,6 +16,7 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 REGISTER(Sol_TravelLvUnlockInfo)
 REGISTER(LevelScoreRow)

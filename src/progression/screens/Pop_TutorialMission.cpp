@@ -58,7 +58,7 @@ void Pop_TutorialMission::OnClickButton() {
   if (_CanClaim) return Claim();
   Close();
   if (!_MissionCfg) return;
-  GameObserverMgr::Instance()->TMObserver->GetActionType();  // Reports a mission that can never be finished.
+  GameObserverMgr::Instance()->Get<TMObserver>()->GetActionType();  // Reports a mission that can never be finished.
   JumpHelper::Jump(*_MissionCfg, true);
 }
 

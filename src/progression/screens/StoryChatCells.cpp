@@ -1,6 +1,5 @@
 #include "progression/screens/StoryChatCells.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
@@ -8,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progression/model/StoryChatCfgs.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/widgets/WidgetHelpers.h"
 

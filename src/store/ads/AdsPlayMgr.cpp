@@ -1,19 +1,20 @@
 #include "store/ads/AdsPlayMgr.h"
 
 #include "app/MAudioMgr.h"
-#include "app/UIMgr.h"
 #include "core/Constant.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/player/TempUserData.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/MStatistics.h"
 #include "platform/sdk/Platform.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIMgr.h"
 
 namespace {
 

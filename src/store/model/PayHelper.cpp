@@ -1,7 +1,7 @@
 #include "store/model/PayHelper.h"
 
-#include "app/UIMgr.h"
 #include "data/goods/Purse.h"
+#include "ui/UIMgr.h"
 
 bool PayHelper::Purchase(const IGoods& cost, const Claim& claim) {
   return Purchase(std::vector{GoodsItem(cost.GetGoodsID(), cost.GetGoodsCount())}, claim);

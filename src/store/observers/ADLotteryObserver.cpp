@@ -1,6 +1,5 @@
 #include "store/observers/ADLotteryObserver.h"
 
-#include "app/UIMgr.h"
 #include "core/MathTools.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
@@ -8,8 +7,9 @@
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "ui/UIMgr.h"
 
-REGISTER_OBSERVER(ADLotteryObserver)
+REGISTER_OBSERVER(ADLotteryObserver, 130)
 
 namespace {
 
@@ -24,7 +24,9 @@ int64_t SecondsSinceRecovery() {
 
 }  // namespace
 
-Shared<ADLotteryObserver> ADLotteryObserver::Instance() { return GameObserverMgr::Instance()->ADLotteryObserver; }
+Shared<ADLotteryObserver> ADLotteryObserver::Instance() {
+  return GameObserverMgr::Instance()->Get<ADLotteryObserver>();
+}
 
 ADLotteryObserver::ADLotteryObserver() {
   RecoverCfgADLotteryCD();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/observers/BaseObserver.h"
+#include "data/observers/BaseObserver.h"
 
 // Keeps the lottery's ad draws: spends them, and below the limit gives one back per interval, also while the game is
 // closed.

@@ -3,7 +3,9 @@
 #include "app/hud/FBtn_Diamond.h"
 #include "app/hud/FBtn_Money.h"
 #include "core/ExtendMethods.h"
+#include "data/goods/AwardTip.h"
 #include "engine/animation/Animator.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
@@ -20,6 +22,12 @@ std::vector<GoodsItem> MergeById(const std::vector<GoodsItem>& goods) {
   for (const auto& [id, sum] : sums) merged.emplace_back(id, sum);
   return merged;
 }
+
+void OpenAwardTip(const std::vector<GoodsItem>& awards) {
+  // The rules also run where no scene is loaded.
+  if (UIMgr::Instance()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards});
+}
+const bool kTipHooked = (awardTipOpener = &OpenAwardTip, true);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataEvents.h"
 #include "data/goods/GoodsItem.h"
 #include "ui/screens/PopBase.h"
 

@@ -1,6 +1,5 @@
 #include "store/screens/StorePage1.h"
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
@@ -11,7 +10,9 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/model/PayHelper.h"
+#include "store/model/StoreEvents.h"
 #include "store/screens/Pop_Store.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"
 #include "ui/reddot/ReddotMgr.h"

@@ -9,10 +9,11 @@
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "tourguides/model/TGroupCfgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 
-REGISTER_RECORD_AS(DailyTGroupUserDataArgs, TGroupDispatchUserData)
+REGISTER_RECORD_AS(DailyTGroupUserDataArgs, TGroupDispatchUserData, 240)
 
 void DailyTGroupUserDataArgs::AfterLoaded() {
   // A waiting group that the tables no longer know could never set off.

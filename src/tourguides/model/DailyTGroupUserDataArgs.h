@@ -40,3 +40,5 @@ class DailyTGroupUserDataArgs : public BaseUserData {
   std::vector<Shared<TGroupUserDataArgs>> m_TGroupUserDataArgsL;
   DERIVED_FIELDS(BaseUserData, m_TGroupUserDataArgsL, lastGenTime)
 };
+
+DECLARE_RECORD_AS(DailyTGroupUserDataArgs, TGroupDispatchUserData)

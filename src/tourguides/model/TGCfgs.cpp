@@ -9,7 +9,7 @@
 #include "hall/model/LevelRows.h"
 #include "tourguides/model/TGUserData.h"
 
-REGISTER_TABLE(TGCfgs)
+REGISTER_TABLE(TGCfgs, 460)
 
 int64_t TGLevelItem::GetProperty(ETGPropertyType type) const {
   switch (type) {

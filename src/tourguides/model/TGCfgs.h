@@ -72,3 +72,5 @@ class TGCfgs : public BaseCfgs<TGCfgsItem> {
 
   OrderedMap<ETGTags, std::vector<Shared<TGCfgsItem>>> m_RowsByTag;
 };
+
+DECLARE_TABLE(TGCfgs)

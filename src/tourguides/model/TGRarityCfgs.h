@@ -20,3 +20,5 @@ class TGRarityCfgs : public BaseCfgs<TGRarityCfgsItem> {
  public:
   Shared<TGRarityCfgsItem> GetTargetQualityCfgs(int64_t quality) const;
 };
+
+DECLARE_TABLE(TGRarityCfgs)

@@ -1,19 +1,21 @@
 #include "tourguides/model/TGUserData.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "ui/reddot/ReddotMgr.h"
 
-REGISTER_RECORD(TGUserData)
+REGISTER_RECORD(TGUserData, 100)
 
 namespace {
 
@@ -113,7 +115,7 @@ void TGUserData::SetTGLv(const std::string& guideId, int64_t level) {
   if (level >= 2) ActionCondDataHelper::totalUpLvTGCount.Add(1);
   MEventCentre::Broadcast(MEventType::OnTGLvChangeArgs, OnCommonStringArgs{guideId});
   if (level >= 2 || !IsDefaultGuide(guideId)) {
-    FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kGuideScore, GetTotalTGScore() - scoreBefore);
+    TravelScoreGain::Report(TravelScoreGain::kGuide, GetTotalTGScore() - scoreBefore);
   }
 }
 
@@ -158,3 +160,5 @@ std::vector<std::string> TGUserData::GetGuideIds() const {
   for (const auto& [id, guide] : m_TGInfoD) ids.push_back(id);
   return ids;
 }
+
+REGISTER_UNBUILT_OBSERVER(TGObserver, 150)

@@ -73,3 +73,5 @@ class TGUserData : public BaseUserData {
   OrderedMap<std::string, Shared<TGUserDataArgs>> m_TGInfoD;
   DERIVED_FIELDS(BaseUserData, m_SoloRecruitCount, m_TGInfoD)
 };
+
+DECLARE_RECORD(TGUserData)

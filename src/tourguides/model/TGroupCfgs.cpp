@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 
-REGISTER_TABLE(TGroupCfgs)
+REGISTER_TABLE(TGroupCfgs, 390)
 
 void TGroupCfgs::InitTGroupRD() {
   for (const auto& group : datas) m_TGroupRD[group->TGroupRID].push_back(group);

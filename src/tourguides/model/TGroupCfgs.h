@@ -25,3 +25,5 @@ class TGroupCfgs : public BaseCfgs<TGroupCfgsItem> {
 
   OrderedMap<std::string, std::vector<Shared<TGroupCfgsItem>>> m_TGroupRD;
 };
+
+DECLARE_TABLE(TGroupCfgs)

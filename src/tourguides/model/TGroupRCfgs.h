@@ -40,3 +40,5 @@ class TGroupRarityDataArgs {
   int64_t m_DispatchCount = 0;
   FIELDS(m_ID, m_DispatchCount)
 };
+
+DECLARE_TABLE(TGroupRCfgs)

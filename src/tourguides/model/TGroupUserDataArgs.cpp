@@ -16,6 +16,7 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 

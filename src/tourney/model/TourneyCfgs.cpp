@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "core/MathTools.h"
 
-REGISTER_TABLE(TourneyCfgs)
+REGISTER_TABLE(TourneyCfgs, 190)
 
 namespace {
 

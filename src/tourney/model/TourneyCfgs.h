@@ -81,3 +81,5 @@ class TourneyCfgs : public BaseCfgs<TourneyCfgsItem> {
  private:
   Shared<TourneyCfgsItem> ExpectCup(const std::string& tourneyId) const;
 };
+
+DECLARE_TABLE(TourneyCfgs)

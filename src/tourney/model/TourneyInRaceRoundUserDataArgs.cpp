@@ -4,6 +4,7 @@
 #include "core/MEventCentre.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyEvents.h"
 #include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"

@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "data/TextList.h"
 
-REGISTER_TABLE(TourneySkillCfgs)
+REGISTER_TABLE(TourneySkillCfgs, 210)
 
 int TourneySkillCfgsItem::IntArg(size_t index) const { return IntAt(Args, index); }
 

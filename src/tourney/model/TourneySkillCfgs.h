@@ -35,3 +35,5 @@ class TourneySkillCfgs : public BaseCfgs<TourneySkillCfgsItem> {
  public:
   std::vector<Shared<TourneySkillCfgsItem>> GetAllReleaseTypeSkillCfg(ETourneySkillReleaseType type) const;
 };
+
+DECLARE_TABLE(TourneySkillCfgs)

@@ -1,3 +1,3 @@
 #include "tourney/model/TourneyTAStoreCfgs.h"
 
-REGISTER_TABLE(TourneyTAStoreCfgs)
+REGISTER_TABLE(TourneyTAStoreCfgs, 200)

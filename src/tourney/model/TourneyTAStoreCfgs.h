@@ -31,3 +31,5 @@ struct TourneyTAStoreCfgsItem {
 
 // The venues of tourney rounds, each with the pieces and skills that drop there.
 class TourneyTAStoreCfgs : public BaseCfgs<TourneyTAStoreCfgsItem> {};
+
+DECLARE_TABLE(TourneyTAStoreCfgs)

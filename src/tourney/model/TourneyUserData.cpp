@@ -5,9 +5,10 @@
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourney/model/TourneyCfgs.h"
 
-REGISTER_RECORD(TourneyUserData)
+REGISTER_RECORD(TourneyUserData, 260)
 
 namespace {
 
@@ -158,3 +159,5 @@ void TourneyUserData::SetIsShowNotSkillStationTipStatus(bool show) {
   m_IsShowNotSkillStationTip = show;
   SaveData();
 }
+
+REGISTER_UNBUILT_OBSERVER(TourneyObserver, 200)

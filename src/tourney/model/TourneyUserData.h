@@ -80,3 +80,5 @@ class TourneyUserData : public BaseUserData {
   OrderedMap<std::string, Shared<TourneyUserDataArgs>> m_TourneyUserDataArgsL;
   DERIVED_FIELDS(BaseUserData, m_IsShowNotSkillStationTip, m_NextMatchTime, m_InRaceData, m_TourneyUserDataArgsL)
 };
+
+DECLARE_RECORD(TourneyUserData)

@@ -22,7 +22,7 @@ class FeatureGuide : public BaseGuidePoint {
   virtual Routine IStart() = 0;
 
   template <class Args>
-  void TriggerOn(MEventType event) {
+  void TriggerOn(const EventOf<Args>& event) {
     MEventCentre::AddListener<Args>(this, event, Bind(this, [this](const Args&) { ScheduleGateCheck(); }));
   }
 

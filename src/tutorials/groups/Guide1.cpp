@@ -1,9 +1,6 @@
 #include <algorithm>
 
 #include "app/GameFactoryMgr.h"
-#include "app/hud/FBtn_Speed.h"
-#include "app/hud/FBtn_TutorialMission.h"
-#include "app/hud/FBtn_ViewEquip.h"
 #include "app/hud/SceneSwitchButtons.h"
 #include "app/hud/Window_Main.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
@@ -14,11 +11,13 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/views/ViewMgr.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/player/TempUserData.h"
 #include "engine/input/SceneSelectable.h"
+#include "hall/hud/FBtn_Speed.h"
+#include "hall/hud/FBtn_ViewEquip.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -27,6 +26,7 @@
 #include "hall/scene/street/Slot_ViewMain_TravelWall.h"
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "progression/hud/FBtn_TutorialMission.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "tutorials/BaseGuidePoint.h"
@@ -35,6 +35,7 @@
 #include "tutorials/model/GuideCfgs.h"
 #include "tutorials/tips/GuideHandTips.h"
 #include "ui/scene/BaseSceneNode.h"
+#include "ui/views/ViewMgr.h"
 #include "ui/widgets/PriceBtnTpl.h"
 
 // The first minutes: sweep the hall, buy a plant, serve a customer, hand out a leaflet, open the missions. When the
@@ -88,12 +89,12 @@ void SetArrivalsPaused(bool paused) {
 void PauseCus() {
   SetArrivalsPaused(true);
   SpecialCustomerObserver::Instance()->StopSpCusTimer();
-  GameObserverMgr::Instance()->SpecialMissionObserver->Clear();
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->Clear();
 }
 
 void ResumeCus() {
   SpecialCustomerObserver::Instance()->StartSpCusTimer();
-  GameObserverMgr::Instance()->SpecialMissionObserver->TryStartRepeatCheck();
+  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->TryStartRepeatCheck();
   SetArrivalsPaused(false);
 }
 

@@ -1,5 +1,6 @@
-#include "app/hud/FBtn_Double.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/hud/FBtn_Double.h"
+#include "hall/model/HallEvents.h"
 #include "platform/analytics/MStatistics.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "tutorials/groups/FeatureGuide.h"

@@ -1,5 +1,6 @@
-#include "app/hud/FBtn_Ass.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/hud/FBtn_Ass.h"
+#include "hall/model/HallEvents.h"
 #include "hall/screens/Pop_AssMgrList.h"
 #include "hall/screens/Pop_AssistantDetails.h"
 #include "platform/analytics/MStatistics.h"

@@ -1,3 +1,3 @@
 #include "tutorials/model/GuideCfgs.h"
 
-REGISTER_TABLE(GuideCfgs)
+REGISTER_TABLE(GuideCfgs, 280)

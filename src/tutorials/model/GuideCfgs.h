@@ -15,3 +15,5 @@ struct GuideCfgsItem {
 };
 
 class GuideCfgs : public BaseCfgs<GuideCfgsItem> {};
+
+DECLARE_TABLE(GuideCfgs)

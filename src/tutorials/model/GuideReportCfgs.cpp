@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 
-REGISTER_TABLE(GuideReportCfgs)
+REGISTER_TABLE(GuideReportCfgs, 260)
 
 void GuideReportCfgs::DoAfterConfigLoaded() {
   for (const auto& row : datas) {

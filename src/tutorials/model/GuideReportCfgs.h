@@ -23,3 +23,5 @@ class GuideReportCfgs : public BaseCfgs<GuideReportCfgsItem> {
  private:
   OrderedMap<std::string, Shared<GuideReportCfgsItem>> m_GuideMapReportDic;
 };
+
+DECLARE_TABLE(GuideReportCfgs)

@@ -4,7 +4,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "tutorials/model/GuideReportCfgs.h"
 
-REGISTER_RECORD(GuideUserData)
+REGISTER_RECORD(GuideUserData, 10)
 
 void GuideUserData::AfterLoaded() { m_Model = MakeShared<GuideDataModel>(_GuideCompleteDatas); }
 

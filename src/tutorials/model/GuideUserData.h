@@ -26,3 +26,5 @@ class GuideUserData : public BaseUserData {
   Shared<GuideDataModel> m_Model;
   DERIVED_FIELDS(BaseUserData, _GuideCompleteDatas, _CompleteGuideIds)
 };
+
+DECLARE_RECORD(GuideUserData)

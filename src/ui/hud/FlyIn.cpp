@@ -1,12 +1,12 @@
 #include "ui/hud/FlyIn.h"
 
-#include "app/UIMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "engine/animation/Animator.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/hud/ResourceCollect.h"

@@ -1,21 +1,19 @@
 #include "ui/hud/FuncButton.h"
 
-#include "app/MAudioMgr.h"
-#include "app/UIMgr.h"
-#include "app/hud/Window_Main.h"
 #include "core/ExtendMethods.h"
-#include "tutorials/GuideManager.h"
+#include "ui/UIHooks.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 
 REGISTER(BaseFuncButton)
 
 void BaseFuncButton::OnClickSound() {
-  MAudioMgr::Instance()->PlaySound(kClickSound);
-  GuideManager::Instance()->HideHandTipClick();
+  UIHooks::PlaySound(kClickSound);
+  UIHooks::HideHandTip();
 }
 
 void BaseFuncButton::ClickButton() {
-  if (Window_Main::IsGuideTouchClose) return UIMgr::ShowMessageCenter("请先点击路人发放传单");
+  if (isGuideTouchClosed && isGuideTouchClosed()) return UIMgr::ShowMessageCenter("请先点击路人发放传单");
   OnClickButton();
 }
 

@@ -25,6 +25,10 @@ class BaseFuncButton : public GameBase, public ScreenPart {
   virtual Ref<Node> GetMoveTarget() const { return node(); }
   void ClickButton();
 
+  // True while the first tutorial teaches handing out leaflets: then the HUD buttons of every window refuse taps.
+  // The street's window fills it in when the program loads.
+  static inline bool (*isGuideTouchClosed)() = nullptr;
+
   // A tracked sequence is completed at once when the button is disabled. One that has ended drops out by itself.
   void AddSeq(const Tween& sequence);
   void RemoveSeq(const Tween& sequence) { std::erase(seqL, sequence); }

@@ -1,10 +1,10 @@
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 
-#include "app/UIMgr.h"
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/model/GuideCfgs.h"
+#include "data/DataEvents.h"
+#include "ui/UIHooks.h"
+#include "ui/UIMgr.h"
 #include "ui/widgets/GrayCT.h"
 
 REGISTER(SystemUnlockSwitchForBtn)
@@ -41,8 +41,8 @@ void SystemUnlockSwitchForBtn::OnSystemUnlockArgs(const OnCommonStringArgs& args
 }
 
 bool GuideUnlockSwitchForBtn::CheckCanClick() const {
-  const Ref<GuideManager> guide = GuideManager::Instance();
-  return !guide->IsGuiding() || !guide->_CurrentGudeCfg || !Contains(guideId, guide->_CurrentGudeCfg->ID);
+  const std::optional<std::string> step = UIHooks::GuideStep();
+  return !step || !Contains(guideId, *step);
 }
 
 void GuideUnlockSwitchForBtn::ShowMsg() const { UIMgr::ShowMessageCenter("请先完成引导"); }

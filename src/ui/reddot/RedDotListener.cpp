@@ -5,6 +5,7 @@
 #include "core/MEventType.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/daily/DailyUserData.h"
@@ -21,17 +22,22 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/AchievementCfgs.h"
 #include "progression/model/AchievementUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "store/model/StoreEvents.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupUserDataArgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 
@@ -42,7 +48,7 @@ constexpr float kCheckSeconds = 1.5f;
 void Mark(Dot leaf, bool lit, const std::string& tag) { ReddotMgr::Instance()->MarkReddot(leaf, lit, tag); }
 
 // For the events whose text is the tag.
-void MarkOn(MEventType event, Dot leaf, bool lit) {
+void MarkOn(const EventOf<OnCommonStringArgs>& event, Dot leaf, bool lit) {
   MEventCentre::AddListener<OnCommonStringArgs>(event,
                                                 [=](const OnCommonStringArgs& args) { Mark(leaf, lit, args.msg); });
 }

@@ -1,12 +1,13 @@
 #include "ui/scene/BaseSceneNode.h"
 
-#include "app/UIMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/views/ViewMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UIEvents.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(BaseSceneNode)
 

@@ -1,6 +1,6 @@
 #include "ui/scene/SceneDrag.h"
 
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 
 using enum SceneDragStateEnum;
 

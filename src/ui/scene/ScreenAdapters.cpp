@@ -1,9 +1,9 @@
 #include "ui/scene/ScreenAdapters.h"
 
-#include "app/UIMgr.h"
 #include "core/EngineExtensions.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ObjFor25D.h"
 
 REGISTER(ScreenAdaptCtrl)

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
+#include "ui/UIEvents.h"
 
 Template LiveScreens::GetRes(const std::string& name, const std::string& abName) {
   if (m_Templates.contains(name)) return m_Templates.at(name);

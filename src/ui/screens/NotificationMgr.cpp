@@ -1,6 +1,6 @@
 #include "ui/screens/NotificationMgr.h"
 
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 
 REGISTER(NotificationBase)
 REGISTER(NotificationMgr)

@@ -1,7 +1,7 @@
 #include "ui/screens/PopBase.h"
 
 #include "engine/tween/Tween.h"
-#include "tutorials/GuideManager.h"
+#include "ui/UIHooks.h"
 #include "ui/screens/PopMgr.h"
 
 REGISTER(PopBase)
@@ -17,7 +17,7 @@ void PopBase::Close() {
   if (!listed || listed == this) PopMgr::Instance()->CloseAndRecycle(uiName);
 }
 
-void PopBase::OnClosed() { GuideManager::Instance()->HideHandTipClick(); }
+void PopBase::OnClosed() { UIHooks::HideHandTip(); }
 
 void PopBase::PlayInAnim() {
   const Ref<Node> target = m_PopOpenTweenNode ? m_PopOpenTweenNode : node();

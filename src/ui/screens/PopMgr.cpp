@@ -1,7 +1,7 @@
 #include "ui/screens/PopMgr.h"
 
-#include "app/UIMgr.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/UIMgr.h"
 
 REGISTER(PopMgr)
 

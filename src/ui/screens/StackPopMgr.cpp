@@ -1,6 +1,6 @@
 #include "ui/screens/StackPopMgr.h"
 
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(StackPopBase)

@@ -1,9 +1,10 @@
 #include "ui/screens/TopResCT.h"
 
-#include "app/UIMgr.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UIEvents.h"
+#include "ui/UIMgr.h"
 
 REGISTER(TopResCT)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameBase.h"
+#include "ui/UIEvents.h"
 
 class Canvas;
 struct OnUIChangedArgs;

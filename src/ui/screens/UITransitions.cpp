@@ -1,12 +1,12 @@
 #include "ui/screens/UITransitions.h"
 
-#include "app/UIMgr.h"
 #include "core/AssetBundleMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/animation/Animator.h"
+#include "ui/UIMgr.h"
 #include "ui/widgets/KVText.h"
 
 REGISTER(UITransitions)

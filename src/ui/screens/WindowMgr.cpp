@@ -1,6 +1,6 @@
 #include "ui/screens/WindowMgr.h"
 
-#include "app/UIMgr.h"
+#include "ui/UIMgr.h"
 
 REGISTER(WindowBase)
 REGISTER(WindowMgr)

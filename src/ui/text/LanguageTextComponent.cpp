@@ -1,6 +1,6 @@
 #include "ui/text/LanguageTextComponent.h"
 
-#include "app/LanguageMgr.h"
+#include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
 #include "engine/ui/Text.h"
@@ -27,7 +27,8 @@ void LanguageTextComponent::OnDisabled() {
 
 void LanguageTextComponent::UpdateLanguage() {
   if (_LanguageID.empty()) return;
-  const std::string text = LanguageMgr::Instance()->GetText(_LanguageID);
+  constexpr int kPlayersLanguage = 0;
+  const std::string text = LanguageHook::textOf ? LanguageHook::textOf(_LanguageID, kPlayersLanguage) : _LanguageID;
   if (std::exchange(_ShownLanguage, text) == text) return;
   SetText(text);
   SetCustomText(text);

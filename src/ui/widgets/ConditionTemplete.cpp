@@ -1,6 +1,5 @@
 #include "ui/widgets/ConditionTemplete.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "data/conditions/ConditionHelper.h"
 #include "ui/Widgets.h"
@@ -35,11 +34,11 @@ void ConditionTemplete::RefreshUI() {
 
 void ConditionTemplete::OnEnabled() { ::SetOnClick(UIBtn_JumpButton, Bind(this, &ConditionTemplete::Jump)); }
 
-bool ConditionTemplete::CanJump() const { return m_IsShowJump && jump && JumpHelper::CheckCanJump(*jump); }
+bool ConditionTemplete::CanJump() const { return m_IsShowJump && jump && IUIJump::canJump && IUIJump::canJump(*jump); }
 
 void ConditionTemplete::Jump() {
   if (!CanJump()) return;
-  JumpHelper::Jump(*jump);
+  if (IUIJump::jumpTo) IUIJump::jumpTo(*jump);
   onClick(this);
 }
 

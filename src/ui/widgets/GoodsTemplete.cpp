@@ -4,12 +4,11 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "engine/templates/Template.h"
-#include "tourguides/model/TGCfgs.h"
-#include "tourguides/model/TGUserData.h"
 #include "ui/widgets/ClickAnyWhereClose.h"
 #include "ui/widgets/GoodsIcons.h"
 #include "ui/widgets/KVText.h"
@@ -19,32 +18,11 @@ REGISTER(GoodsTemplete)
 
 namespace {
 
-constexpr const char* kShortColor = "#FF8891";
-constexpr const char* kEnoughColor = "#62c5fc";
-
 int64_t Held(const std::string& goodsId) { return GameDataMgr::_InBagItemUserData()->GetAmountById(goodsId); }
-
-// For the fragments of a recruited guide: the next level that takes them. Empty for any other goods.
-std::string DescribeFragmentUse(const InBagItemCfgsItem& row) {
-  if (!row.IsTGDebris()) return {};
-  const std::string guideId = TextAt(row.SingleValue, 0);
-  const auto guide = GameDataMgr::TGCfgs()->GetConfig(guideId);
-  if (!guide || !GameDataMgr::_TGUserData()->TGIsRecruit(guideId)) return {};
-
-  for (int64_t i = GameDataMgr::_TGUserData()->GetTGLv(guideId); i < std::ssize(guide->TGLevel); ++i) {
-    const TGLevelItem& level = *guide->TGLevel.at(i);
-    const auto cost = std::ranges::find(level.UpLvConsume, row.ID, &GoodsItem::GoodsID);
-    if (cost == level.UpLvConsume.end()) continue;
-    const int64_t held = Held(row.ID);
-    return MString::Format(_ToLanguage("Common_1034_F5"), level.Level - 1, level.Level, held, cost->Count(),
-                           held < cost->Count() ? kShortColor : kEnoughColor);
-  }
-  return _ToLanguage("Common_1035");
-}
 
 std::string DescribeUse(const InBagItemCfgsItem& row) {
   if (row.AffectDescriptionID.empty()) return _ToLanguage("Common_1016");
-  const std::string use = DescribeFragmentUse(row);
+  const std::string use = GoodsTemplete::describeSpecialUse ? GoodsTemplete::describeSpecialUse(row) : "";
   return MString::Format(_ToLanguage("Common_1018_F1"), use.empty() ? _ToLanguage(row.AffectDescriptionID) : use);
 }
 

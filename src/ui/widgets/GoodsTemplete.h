@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/GameBase.h"
+#include "data/DataEvents.h"
 #include "data/goods/GoodsItem.h"
 #include "engine/render/Sprite.h"
 
 class BaseGoodsObjCT;
 class ClickAnyWhereClose;
 class KVText;
+struct InBagItemCfgsItem;
 struct OnBagGoodsItemCountChangedArgs;
 
 ENUM(GoodsShowAmountModel, None, OnlyShowAmount, ShowAmountAndCheckEnough, ShowCurAndNeed, ShowCurAndNeedAndCheckEnough)
@@ -23,6 +25,10 @@ class GoodsTemplete : public GameBase {
  public:
   // Keeps a copy of the goods, and forgets the corner tag and the tip's action. Draws nothing.
   GoodsTemplete& Init(const IGoods& newGoods);
+
+  // What a feature says a goods of its own is for, in place of the goods' own text; empty when it has nothing to
+  // say. The feature sets it when the program loads.
+  static inline std::string (*describeSpecialUse)(const InBagItemCfgsItem& row) = nullptr;
   GoodsTemplete& RefreshUI();
   // Draws at once.
   GoodsTemplete& SetShowModel(GoodsShowAmountModel model);

@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 
-REGISTER_TABLE(RouteStoryCfgs)
+REGISTER_TABLE(RouteStoryCfgs, 320)
 
 void RouteStoryCfgs::DoAfterConfigLoaded() {
   for (const auto& story : datas) {

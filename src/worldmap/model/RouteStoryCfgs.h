@@ -32,3 +32,5 @@ class RouteStoryCfgs : public BaseCfgs<RouteStoryCfgsItem> {
  private:
   OrderedMap<std::string, Shared<RouteStoryCfgsItem>> m_StoriesByRoute;
 };
+
+DECLARE_TABLE(RouteStoryCfgs)

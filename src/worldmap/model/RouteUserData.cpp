@@ -1,18 +1,18 @@
 #include "worldmap/model/RouteUserData.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/Collections.h"
 #include "core/NotBuilt.h"
 #include "core/SystemLanguage.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
-REGISTER_RECORD(RouteUserData)
+REGISTER_RECORD(RouteUserData, 70)
 
 void RouteUserData::OnLoadFailAndNew() {
   const TextList& stores = Tuning()->DefaultBuildTAStore;
@@ -229,7 +229,7 @@ void RouteUserData::SetRouteLv(const Shared<RouteUserDataArgs>& route) {
   SaveData();
 
   if (route->lv() > 0 || !Contains(Tuning()->DefaultSignRoute, row->ID)) {
-    FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kSpotScore, GetCurTotalSpotScoreValue() - scoreBefore);
+    TravelScoreGain::Report(TravelScoreGain::kSpot, GetCurTotalSpotScoreValue() - scoreBefore);
   }
 }
 

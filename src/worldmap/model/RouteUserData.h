@@ -107,3 +107,5 @@ class RouteUserData : public BaseUserData {
   DERIVED_FIELDS(BaseUserData, m_GetServiceCount, m_SpawnAreaID, m_CountryID, m_WaiteSelectSignServiceIDL,
                  m_TAStoreDataD, m_RouteDataD, m_SpotServiceLvDataD)
 };
+
+DECLARE_RECORD(RouteUserData)

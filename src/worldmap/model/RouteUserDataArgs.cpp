@@ -7,13 +7,14 @@
 #include "progression/observers/StoryChatObserver.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 void RouteUserDataArgs::SetStatus(ERouteStatus status) {
   m_Status = status;
   if (status == ERouteStatus::Find) {
     m_FindTimeStamp = TimeHelper::GetServerTime();
     // The default routes of a new game are found before any observer exists.
-    if (const auto stories = GameObserverMgr::Instance()->StoryChatObserver) stories->CheckHaveMainSpotStory();
+    if (const auto stories = GameObserverMgr::Instance()->Get<StoryChatObserver>()) stories->CheckHaveMainSpotStory();
   }
   MEventCentre::Broadcast(MEventType::OnRouteStatusChangedArgs, OnRouteStatusChangedArgs{m_RouteId, status});
 }

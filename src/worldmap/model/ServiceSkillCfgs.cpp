@@ -4,7 +4,7 @@
 #include "hall/model/LevelRows.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 
-REGISTER_TABLE(ServiceSkillCfgs)
+REGISTER_TABLE(ServiceSkillCfgs, 350)
 
 int64_t ServiceSkillCfgsItem::GetMaxLv() const { return LevelRows::MaxLevel(LvCfg); }
 

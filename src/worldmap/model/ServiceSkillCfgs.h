@@ -29,3 +29,5 @@ struct ServiceSkillCfgsItem {
 };
 
 class ServiceSkillCfgs : public BaseCfgs<ServiceSkillCfgsItem> {};
+
+DECLARE_TABLE(ServiceSkillCfgs)

@@ -6,7 +6,7 @@
 #include "hall/model/LevelRows.h"
 #include "worldmap/model/ServiceSkillCfgs.h"
 
-REGISTER_TABLE(ServiceSkillTypeCfgs)
+REGISTER_TABLE(ServiceSkillTypeCfgs, 340)
 
 namespace {
 

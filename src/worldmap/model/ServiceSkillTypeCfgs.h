@@ -30,3 +30,5 @@ class ServiceSkillTypeCfgs : public BaseCfgs<ServiceSkillTypeCfgsItem> {
   // What the agency has of a kind's effect in all, from whatever source.
   std::string GetGlobalAffectDes(const std::string& skillTypeId) const;
 };
+
+DECLARE_TABLE(ServiceSkillTypeCfgs)

@@ -4,7 +4,7 @@
 #include "data/effects/AffectHelper.h"
 #include "worldmap/model/ServiceSkillCfgs.h"
 
-REGISTER_RECORD(ServiceSkillUserData)
+REGISTER_RECORD(ServiceSkillUserData, 220)
 
 int64_t ServiceSkillUserData::GetLv(const std::string& skillId) const {
   return _TryGetValueSafely(m_ServiceLvDataD, skillId);

@@ -13,3 +13,5 @@ class ServiceSkillUserData : public BaseUserData {
   OrderedMap<std::string, int64_t> m_ServiceLvDataD;
   DERIVED_FIELDS(BaseUserData, m_ServiceLvDataD)
 };
+
+DECLARE_RECORD(ServiceSkillUserData)

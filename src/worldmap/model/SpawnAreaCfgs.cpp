@@ -5,7 +5,7 @@
 #include "data/TextList.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
-REGISTER_TABLE(SpawnAreaCfgs)
+REGISTER_TABLE(SpawnAreaCfgs, 300)
 
 namespace {
 

@@ -140,3 +140,5 @@ class SpawnAreaCfgs : public BaseCfgs<SpawnAreaCfgsItem> {
   OrderedMap<std::string, Shared<PlaceItem>> m_SpawnAreaOrderPlaceD;
   OrderedMap<std::string, std::string> m_PlaceItemOrderD;  // place id to route id
 };
+
+DECLARE_TABLE(SpawnAreaCfgs)

@@ -3,7 +3,7 @@
 #include "core/Collections.h"
 #include "hall/model/LevelRows.h"
 
-REGISTER_TABLE(SpotServiceCfgs)
+REGISTER_TABLE(SpotServiceCfgs, 330)
 
 Shared<SpotServiceLvCfg> SpotServiceCfgsItem::GetLvCfg(int64_t level) const { return LevelRows::Find(Lv, level); }
 

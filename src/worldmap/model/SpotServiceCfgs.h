@@ -55,3 +55,5 @@ class SpotServiceCfgs : public BaseCfgs<SpotServiceCfgsItem> {
  private:
   int64_t m_TotalServiceLv = 0;
 };
+
+DECLARE_TABLE(SpotServiceCfgs)

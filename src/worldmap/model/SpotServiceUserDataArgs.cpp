@@ -1,11 +1,27 @@
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 
-#include "app/hud/FBtn_TravelLv.h"
 #include "core/MEventCentre.h"
+#include "data/draws/LuckyDrawCfgs.h"
+#include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
+
+namespace {
+
+// For a prize of the lucky draws.
+std::optional<std::string> RaiseService(const std::string& serviceId) {
+  const auto row = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId);
+  const auto state = row ? GameDataMgr::_RouteUserData()->GetSpotServiceData(row->ID) : nullptr;
+  if (!state) return std::nullopt;
+  state->SetLv(state->lv() + 1);
+  return row->ID;
+}
+const bool kDrawsHooked = (LuckyDrawCfgs::raiseService = &RaiseService, true);
+
+}  // namespace
 
 std::vector<Shared<RouteUserDataArgs>> SpotServiceUserDataArgs::SetLv(int64_t level) {
   const auto worldMap = GameDataMgr::_RouteUserData();
@@ -23,7 +39,7 @@ std::vector<Shared<RouteUserDataArgs>> SpotServiceUserDataArgs::SetLv(int64_t le
   worldMap->SaveData();
 
   MEventCentre::Broadcast(MEventType::OnSpotServiceLvChangedArgs, OnCommonStringArgs{m_SpotServiceId});
-  FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kSpotScore, worldMap->GetCurTotalSpotScoreValue() - scoreBefore);
+  TravelScoreGain::Report(TravelScoreGain::kSpot, worldMap->GetCurTotalSpotScoreValue() - scoreBefore);
   return {};
 }
 

@@ -4,10 +4,11 @@
 #include "core/ExtendMethods.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/LevelRows.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/TGCfgs.h"
 #include "worldmap/model/RouteUserData.h"
 
-REGISTER_TABLE(TAStoreCfgs)
+REGISTER_TABLE(TAStoreCfgs, 310)
 
 int64_t RouteLVItem::GetCurSignPrice() const {
   const auto effects = GameDataMgr::_AffectUserData();
@@ -61,3 +62,5 @@ std::string TAStoreCfgs::ConvertETGCompeteTypeToStr(const std::string& type) {
   const auto property = ParseEnum<ETGPropertyType>(type);
   return property ? TGCfgs::ConvertETGPropertyTypeTypeToStr(*property) : _ToLanguage("Common_TGProperty_1004");
 }
+
+REGISTER_UNBUILT_OBSERVER(TAStoreObServer, 170)

@@ -124,3 +124,5 @@ class TAStoreCfgs : public BaseCfgs<TAStoreCfgsItem> {
  private:
   OrderedMap<std::string, Shared<TravelRouteCfgsItem>> m_Routes;
 };
+
+DECLARE_TABLE(TAStoreCfgs)

@@ -1,6 +1,7 @@
 #include "worldmap/model/TAStoreUserDataArgs.h"
 
 #include "core/MEventCentre.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 void TAStoreUserDataArgs::SetIsBuildStatus(ETAStoreStatus status) {
   m_Status = status;

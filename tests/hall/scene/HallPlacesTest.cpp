@@ -3,6 +3,7 @@
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
@@ -57,14 +58,14 @@ TEST_F(HallPlacesTest, TheQueueWaitsUntilANewDeskHasBeenDelivered) {
   EXPECT_FALSE(Desk(Desk2)->insPre);
 
   driver.Until("visible Notification_Normal", 3);
-  EXPECT_TRUE(GameObserverMgr::Instance()->ViewEquipDeliverObServer->equipIDL.empty());
+  EXPECT_TRUE(GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>()->equipIDL.empty());
   driver.Until([&] { return IsAt(waiting, Desk2); });
   EXPECT_EQ(Desk(Desk2)->inses().size(), 1u);
 }
 
 TEST_F(HallPlacesTest, DeliveriesFromAnEarlierRunAreTakenUp) {
   const auto facilities = GameDataMgr::_ViewEquipUserData();
-  GameObserverMgr::Instance()->ViewEquipDeliverObServer->Shutdown();
+  GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>()->Shutdown();
   Build("Hall_Plant");
   Build("Hall_Trash");
   facilities->SetEquipDeliverTime("Hall_Trash", TimeHelper::GetServerTime() + 5);

@@ -1,5 +1,5 @@
-#include "app/hud/FBtn_Speed.h"
 #include "core/GameAccel.h"
+#include "hall/hud/FBtn_Speed.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
 #include "progression/observers/GameObserverMgr.h"

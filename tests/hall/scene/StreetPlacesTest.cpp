@@ -9,6 +9,7 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/MailboxCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "support/StreetTest.h"
 #include "tutorials/model/GuideUserData.h"
 

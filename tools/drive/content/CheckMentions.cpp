@@ -3,7 +3,7 @@
 #include <fstream>
 #include <regex>
 
-#include "data/GameDataList.h"
+#include "data/BaseCfgs.h"
 #include "drive/content/ContentCheck.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
@@ -32,10 +32,9 @@ std::vector<fs::path> FilesToRead() {
 // Language keys share their form, "Pop_Gift_1001", with the ids of rows.
 std::set<std::string> KeysAndIds(const ContentCheck& check) {
   std::set<std::string> known;
-#define COLLECT_IDS(Name) \
-  for (const Cell& id : check.Table(#Name).All("ID")) known.insert(id.Text());
-  GAME_TABLES(COLLECT_IDS)
-#undef COLLECT_IDS
+  for (const std::string& name : TableSlot::Names()) {
+    for (const Cell& id : check.Table(name).All("ID")) known.insert(id.Text());
+  }
   return known;
 }
 

@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "data/GameDataList.h"
+#include "data/BaseCfgs.h"
 #include "data/conditions/EConditionType.h"
 #include "data/effects/Affect.h"
 #include "data/goods/CountCaluteUtils.h"
@@ -129,9 +129,7 @@ class References {
   explicit References(ContentCheck& check) : m_Check(check) {}
 
   void CheckIds() {
-#define CHECK_IDS_ARE_UNIQUE(Name) m_Check.Ids(#Name);
-    GAME_TABLES(CHECK_IDS_ARE_UNIQUE)
-#undef CHECK_IDS_ARE_UNIQUE
+    for (const std::string& name : TableSlot::Names()) m_Check.Ids(name);
     m_Check.Ids("DMTypeCfgs", "DailyMissionCfgs");
 
     for (const auto& [target, keys] : kIdKeys) {

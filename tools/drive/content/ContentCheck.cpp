@@ -12,14 +12,10 @@
 
 namespace {
 
-#define TABLE_NAME(Name) #Name,
-constexpr const char* kTableNames[] = {GAME_TABLES(TABLE_NAME)};
-#undef TABLE_NAME
-
 // What goes wrong is logged.
 void LoadTablesAsTheGameDoes() {
-  for (const char* name : kTableNames) {
-    TableSlot::Find(name)->LoadFromText(Content::OpenBundle("gamedatas")->Load<TextAsset>(name).Text());
+  for (TableSlot* slot : TableSlot::InLoadOrder()) {
+    slot->LoadFromText(Content::OpenBundle("gamedatas")->Load<TextAsset>(slot->Name()).Text());
   }
 }
 
@@ -28,7 +24,7 @@ int Run(const DriveOptions&) {
   const auto problems = ContentCheck::FindProblems();
   for (const auto& problem : problems) fmt::print("{}\n", problem);
   fmt::print("Not built yet, so passed over: {}.\n", fmt::join(kUnbuiltFeatures, ", "));
-  fmt::print("{} tables checked; problems: {}.\n", std::size(kTableNames), problems.size());
+  fmt::print("{} tables checked; problems: {}.\n", TableSlot::Names().size(), problems.size());
   return problems.empty() ? 0 : 1;
 }
 
@@ -53,7 +49,7 @@ std::vector<std::string> ContentCheck::FindProblems() {
 }
 
 void ContentCheck::ReadTables() {
-  for (const char* name : kTableNames) ReadTable(name);
+  for (const std::string& name : TableSlot::Names()) ReadTable(name);
 }
 
 void ContentCheck::ReadTable(const std::string& name) {
@@ -102,7 +98,7 @@ Cell ContentCheck::Table(const std::string& name) const {
 
 std::vector<Cell> ContentCheck::Everywhere(std::string_view key) const {
   std::vector<Cell> cells;
-  for (const std::string name : kTableNames) {
+  for (const std::string& name : TableSlot::Names()) {
     // Large, and made of nothing but texts.
     if (name != "LanguageCfgs") std::ranges::move(Table(name).All(key), std::back_inserter(cells));
   }

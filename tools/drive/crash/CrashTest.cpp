@@ -30,11 +30,21 @@ constexpr Seconds kLongestLife(1);
 constexpr int kMostPassesBeforeKill = 20;
 constexpr int kSecondsBetweenRounds = 3600;
 
-#define RECORD_KEY(Name, Key) #Key,
-constexpr std::array kKeys{GAME_RECORDS(RECORD_KEY)};
+// The ledger lives in memory shared with the child, so its size is fixed.
+constexpr size_t kMostRecords = 64;
 
-// A hash of each record's text.
-using Snapshot = std::array<size_t, kKeys.size()>;
+// The storage keys, in load order.
+const std::vector<std::string>& Keys() {
+  static const std::vector<std::string> keys = [] {
+    auto all = RecordSlot::Keys();
+    if (all.size() > kMostRecords) throw DriveFailure("more records than the ledger holds");
+    return all;
+  }();
+  return keys;
+}
+
+// A hash of each record's text, in the order of Keys().
+using Snapshot = std::array<size_t, kMostRecords>;
 
 struct Ledger {
   Snapshot finished;   // As of the last pass that returned.
@@ -72,7 +82,7 @@ void RunNotedPass() {
   if (texts.empty()) return;
   g_Ledger->attempted = g_Ledger->finished;
   for (const auto& [key, text] : texts)
-    g_Ledger->attempted.at(std::ranges::find(kKeys, key) - kKeys.begin()) = HashOf(text);
+    g_Ledger->attempted.at(std::ranges::find(Keys(), key) - Keys().begin()) = HashOf(text);
 
   if (--g_PassesUntilKill == 0) KillAfter(quickestPass * g_KillAtFraction);
   const Clock::time_point start = Clock::now();
@@ -106,11 +116,12 @@ Snapshot ReadStore() {
     throw DriveFailure("the store is damaged");
   CheckIntegrity();
   Snapshot found{};
-  for (size_t i = 0; i < kKeys.size(); ++i) {
-    const std::string stored = ReadUserData::ReadSql(kKeys[i]);
-    for (const std::string& copy : {stored, ReadUserData::ReadFile(kKeys[i])}) {
-      if (!copy.empty() && !ReadUserData::ParseData(*RecordSlot::Find(kKeys[i]), copy)) {
-        throw DriveFailure(fmt::format("a copy of {} does not load", kKeys[i]));
+  for (size_t i = 0; i < Keys().size(); ++i) {
+    const std::string& key = Keys()[i];
+    const std::string stored = ReadUserData::ReadSql(key);
+    for (const std::string& copy : {stored, ReadUserData::ReadFile(key)}) {
+      if (!copy.empty() && !ReadUserData::ParseData(*RecordSlot::Find(key), copy)) {
+        throw DriveFailure(fmt::format("a copy of {} does not load", key));
       }
     }
     found[i] = HashOf(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored));
@@ -124,7 +135,7 @@ void CheckAgainst(Ledger& ledger) {
   const bool tookLastPass = wasWriting && found == ledger.attempted;
   if (!tookLastPass && found != ledger.finished) {
     const auto differing = std::ranges::mismatch(found, ledger.finished).in1 - found.begin();
-    throw DriveFailure(fmt::format("the records are not those of the last pass; see {}", kKeys.at(differing)));
+    throw DriveFailure(fmt::format("the records are not those of the last pass; see {}", Keys().at(differing)));
   }
   ledger.killsInMidWrite += wasWriting;
   ledger.killsAfterCommit += tookLastPass;

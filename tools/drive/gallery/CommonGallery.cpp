@@ -1,9 +1,9 @@
 // The common dialogs, banners and the curtain.
 
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "drive/gallery/Gallery.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/Notification_Normal.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/Pop_CommonWarning.h"

@@ -1,8 +1,8 @@
 // The hall's offers.
 
-#include "app/hud/FBtn_Double.h"
 #include "drive/Driver.h"
 #include "drive/gallery/Gallery.h"
+#include "hall/hud/FBtn_Double.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/screens/Pop_GetOnlineOrder.h"

@@ -2,10 +2,10 @@
 
 #include "app/hud/FBtn_Diamond.h"
 #include "app/hud/FBtn_Money.h"
-#include "app/hud/FBtn_TravelLv.h"
 #include "data/goods/Bag.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
+#include "progression/hud/FBtn_TravelLv.h"
 #include "ui/scene/BaseSceneNode.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <regex>
 
-#include "app/UIMgr.h"
 #include "drive/ScreenProbe.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/UIMgr.h"
 
 namespace {
 

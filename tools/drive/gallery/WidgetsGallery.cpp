@@ -1,6 +1,5 @@
 // Sample sheets of the stock widgets, for judging the theme.
 
-#include "app/UIMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
@@ -8,6 +7,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/TableView.h"
 #include "hall/model/ViewEquipCfgs.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/PopBase.h"
 #include "ui/widgets/AutoCenterList.h"
 #include "ui/widgets/CenterListItem.h"
@@ -18,10 +18,10 @@
 #include "ui/widgets/GrayCT.h"
 #include "ui/widgets/PriceBtnTpl.h"
 #include "ui/widgets/PropertyChangeTemplete.h"
-#include "ui/widgets/ServiceSkillDetailTpl.h"
 #include "ui/widgets/SldTemplete.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/screens/ServiceSkillDetailTpl.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/Pop_NewCusCome.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hall/model/CusMapInfo.h"
+#include "ui/UIEvents.h"
 
 struct OnFocusViewArgs;
 

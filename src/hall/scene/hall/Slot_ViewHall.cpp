@@ -1,6 +1,7 @@
 #include "hall/scene/hall/Slot_ViewHall.h"
 
 #include "core/MEventCentre.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 
 REGISTER(Slot_ViewHall)

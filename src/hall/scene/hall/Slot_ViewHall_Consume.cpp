@@ -3,6 +3,7 @@
 #include "characters/nodes/AssistantNode.h"
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
+#include "hall/model/HallEvents.h"
 #include "hall/scene/hall/HallStaff.h"
 
 REGISTER(Slot_ViewHall_Consume_CustomerDeal)

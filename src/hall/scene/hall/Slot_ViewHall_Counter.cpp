@@ -5,6 +5,7 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/scene/hall/HallStaff.h"
 #include "hall/scene/hall/NewCusComeQueue.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"

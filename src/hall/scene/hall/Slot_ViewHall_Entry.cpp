@@ -11,6 +11,7 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/scene/hall/HallStaff.h"
 
 REGISTER(Slot_ViewHall_Entry)

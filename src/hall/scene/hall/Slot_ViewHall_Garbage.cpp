@@ -7,6 +7,7 @@
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "engine/input/SceneSelectable.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewHallUserData.h"
 #include "progression/model/ActionCondDataHelper.h"

@@ -4,13 +4,14 @@
 #include "characters/factories/CustomerFactory.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
-#include "core/views/ViewMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(Slot_ViewHall_OtherPoints_Expatriates)
 REGISTER(Slot_ViewHall_OtherPoints_Entrust)
@@ -21,7 +22,7 @@ namespace {
 constexpr float kGameCheckSeconds = 2;
 
 void BringVisitorWithGameIfDue() {
-  const auto& missions = GameObserverMgr::Instance()->SpecialMissionObserver;
+  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
   if (missions->haveQTEMissionCanGen() <= 0 || !GameDataMgr::QTEMissionCfgs()->RandomGetAFullCondMission()) return;
   missions->UseHaveQTEMissionCanGen(1);
   missions->AddWaiteDealQTEMissionNum(1);

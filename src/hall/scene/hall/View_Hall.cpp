@@ -1,11 +1,11 @@
 #include "hall/scene/hall/View_Hall.h"
 
-#include "app/UIMgr.h"
 #include "app/phone/Pop_RateUs.h"
-#include "core/views/ViewMgr.h"
 #include "data/player/TempUserData.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
 REGISTER(View_Hall)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/views/ViewBase.h"
+#include "ui/views/ViewBase.h"
 
 // The inside of the agency: its places, and the characters that walk among them.
 class View_Hall : public ViewBase {

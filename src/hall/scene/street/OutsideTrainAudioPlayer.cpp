@@ -3,6 +3,7 @@
 #include "app/MAudioMgr.h"
 #include "core/MEventCentre.h"
 #include "engine/audio/AudioSource.h"
+#include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(OutsideTrainAudioPlayer)

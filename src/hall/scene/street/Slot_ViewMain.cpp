@@ -2,6 +2,7 @@
 
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/scene/street/View_Main.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/views/ViewBase.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/scene/FacilityLook.h"
+#include "ui/views/ViewBase.h"
 
 class View_Main;
 

@@ -1,6 +1,7 @@
 #include "hall/scene/street/Slot_ViewMain_Lottery.h"
 
 #include "core/MEventCentre.h"
+#include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"

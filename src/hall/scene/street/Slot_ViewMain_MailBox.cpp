@@ -4,6 +4,7 @@
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
 #include "progression/model/MailBoxUserData.h"
+#include "progression/model/ProgressionEvents.h"
 #include "progression/screens/Pop_MailBox.h"
 
 REGISTER(Slot_ViewMain_MailBox)

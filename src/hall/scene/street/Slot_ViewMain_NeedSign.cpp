@@ -9,6 +9,7 @@
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/AssistantUserData.h"
 #include "tutorials/GuideManager.h"
+#include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/UIEvents.h"
 
 class SceneSelectable;
 struct OnFocusViewArgs;

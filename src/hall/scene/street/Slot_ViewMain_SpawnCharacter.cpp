@@ -8,7 +8,6 @@
 #include "core/NamedRoutines.h"
 #include "core/RandomPicks.h"
 #include "core/TimeHelper.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/render/Camera.h"
@@ -17,7 +16,9 @@
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
+#include "progression/model/ProgressionEvents.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(Slot_ViewMain_SpawnCharacter)
 

@@ -1,11 +1,11 @@
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 
 #include "core/Collections.h"
-#include "core/views/ViewMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(Slot_ViewMain_TravelDoor)
 REGISTER(Slot_ViewMain_TravelDoor_CustomerDeal)

@@ -8,7 +8,9 @@
 #include "engine/input/SceneSelectable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/bustour/model/BusTourEvents.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
@@ -30,7 +32,8 @@ void Slot_ViewMain_Vehicle::SetIns(bool isInit) {
 void Slot_ViewMain_Vehicle::OnEnabled() {
   Slot_ViewMain_Ins::OnEnabled();
   m_VehicleFullLoadSelect->onTap.Add(Bind(this, &Slot_ViewMain_Vehicle::OnSelectUp));
-  for (const MEventType change : {MEventType::OnBusCusChangedArgs, MEventType::OnBusCusLimitChangedArgs}) {
+  for (const EventOf<OnPreAndLastChangedArgs>& change :
+       {MEventType::OnBusCusChangedArgs, MEventType::OnBusCusLimitChangedArgs}) {
     MEventCentre::AddListener<OnPreAndLastChangedArgs>(this, change,
                                                        Bind(this, [this](auto&) { RefreshVehicleLoadInfo(); }));
   }

@@ -2,7 +2,6 @@
 
 #include "app/hud/Window_Main.h"
 #include "core/NotBuilt.h"
-#include "core/views/ViewMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
@@ -11,6 +10,7 @@
 #include "tutorials/GuideManager.h"
 #include "ui/scene/FreeSceneDrag.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/views/ViewMgr.h"
 
 REGISTER(View_Main)
 REGISTER(SceneNode_Main)

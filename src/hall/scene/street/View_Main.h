@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/views/ViewBase.h"
 #include "hall/model/SlotTypes.h"
 #include "ui/scene/BaseSceneNode.h"
+#include "ui/views/ViewBase.h"
 
 class Animator;
 class FreeSceneDrag;

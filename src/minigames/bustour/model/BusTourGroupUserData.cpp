@@ -6,13 +6,14 @@
 #include "data/goods/AwardHelper.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "hall/model/AffectUserData.h"
+#include "minigames/bustour/model/BusTourEvents.h"
 #include "platform/analytics/MStatistics.h"
 #include "tourguides/model/TGUserData.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
-REGISTER_RECORD(BusTourGroupUserData)
+REGISTER_RECORD(BusTourGroupUserData, 230)
 
 namespace {
 

@@ -100,3 +100,5 @@ class BusTourGroupUserData : public BaseUserData {
   Shared<CurInBusTourGroupDataArgs> m_CurInBusTourGroupData;
   OrderedMap<std::string, Shared<BusTourGroupTAStoreDataArgs>> m_BusTourGroupTADataDic;
 };
+
+DECLARE_RECORD(BusTourGroupUserData)

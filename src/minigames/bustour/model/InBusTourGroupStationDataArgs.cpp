@@ -5,12 +5,12 @@
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "tourguides/model/TGUserData.h"
-#include "ui/screens/Notification_ServiceSkill.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/screens/Notification_ServiceSkill.h"
 
 namespace {
 

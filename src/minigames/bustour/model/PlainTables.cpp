@@ -8,10 +8,10 @@
 #include "minigames/bustour/model/StationAwardPreviewPools.h"
 #include "minigames/bustour/model/TGShopCfgs.h"
 
-REGISTER_TABLE(QTEFoodCfgs)
-REGISTER_TABLE(QTEFoodPacCfgs)
-REGISTER_TABLE(QTELiveRoomCfgs)
-REGISTER_TABLE(QTEShopCabinetCfgs)
-REGISTER_TABLE(QTEShopItemCfgs)
-REGISTER_TABLE(StationAwardPreviewPools)
-REGISTER_TABLE(TGShopCfgs)
+REGISTER_TABLE(QTEFoodCfgs, 50)
+REGISTER_TABLE(QTEFoodPacCfgs, 60)
+REGISTER_TABLE(QTELiveRoomCfgs, 20)
+REGISTER_TABLE(QTEShopCabinetCfgs, 40)
+REGISTER_TABLE(QTEShopItemCfgs, 30)
+REGISTER_TABLE(StationAwardPreviewPools, 540)
+REGISTER_TABLE(TGShopCfgs, 560)

@@ -11,3 +11,5 @@ struct QTEFoodCfgsItem {
 
 // The foods on the belts of the packing game.
 class QTEFoodCfgs : public BaseCfgs<QTEFoodCfgsItem> {};
+
+DECLARE_TABLE(QTEFoodCfgs)

@@ -14,3 +14,5 @@ struct QTEFoodPacCfgsItem {
 
 // The orders of the packing game.
 class QTEFoodPacCfgs : public BaseCfgs<QTEFoodPacCfgsItem> {};
+
+DECLARE_TABLE(QTEFoodPacCfgs)

@@ -2,7 +2,7 @@
 
 #include "core/Collections.h"
 
-REGISTER_TABLE(QTELiveEquipCfgs)
+REGISTER_TABLE(QTELiveEquipCfgs, 10)
 
 void QTELiveEquipCfgs::DoAfterConfigLoaded() {
   for (const auto& piece : datas) m_ResIDDic.emplace(piece->ResID, piece->ID);

@@ -21,3 +21,5 @@ class QTELiveEquipCfgs : public BaseCfgs<QTELiveEquipCfgsItem> {
  private:
   OrderedMap<std::string, std::string> m_ResIDDic;
 };
+
+DECLARE_TABLE(QTELiveEquipCfgs)

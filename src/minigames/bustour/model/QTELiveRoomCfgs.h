@@ -11,3 +11,5 @@ struct QTELiveRoomCfgsItem {
 
 // The room layouts of the hotel game.
 class QTELiveRoomCfgs : public BaseCfgs<QTELiveRoomCfgsItem> {};
+
+DECLARE_TABLE(QTELiveRoomCfgs)

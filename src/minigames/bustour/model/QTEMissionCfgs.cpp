@@ -3,7 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "data/conditions/ConditionHelper.h"
 
-REGISTER_TABLE(QTEMissionCfgs)
+REGISTER_TABLE(QTEMissionCfgs, 80)
 
 Shared<QTEMissionCfgsItem> QTEMissionCfgs::RandomGetAFullCondMission() const {
   return _GetRandElementByWeight(

@@ -54,3 +54,5 @@ class QTEMissionCfgs : public BaseCfgs<QTEMissionCfgsItem> {
   // Drawn by weight among the unlocked ones; none when all are locked.
   Shared<QTEMissionCfgsItem> RandomGetAFullCondMission() const;
 };
+
+DECLARE_TABLE(QTEMissionCfgs)

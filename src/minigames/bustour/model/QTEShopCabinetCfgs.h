@@ -10,3 +10,5 @@ struct QTEShopCabinetCfgsItem {
 
 // The shelf arrangements of the shop game.
 class QTEShopCabinetCfgs : public BaseCfgs<QTEShopCabinetCfgsItem> {};
+
+DECLARE_TABLE(QTEShopCabinetCfgs)

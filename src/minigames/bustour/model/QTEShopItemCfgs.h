@@ -12,3 +12,5 @@ struct QTEShopItemCfgsItem {
 
 // The wares of the shop game.
 class QTEShopItemCfgs : public BaseCfgs<QTEShopItemCfgsItem> {};
+
+DECLARE_TABLE(QTEShopItemCfgs)

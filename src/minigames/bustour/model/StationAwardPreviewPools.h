@@ -10,3 +10,5 @@ struct StationAwardPreviewPoolsItem {
 
 // The prizes that the station's lottery machine shows off.
 class StationAwardPreviewPools : public BaseCfgs<StationAwardPreviewPoolsItem> {};
+
+DECLARE_TABLE(StationAwardPreviewPools)

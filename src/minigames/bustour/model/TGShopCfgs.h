@@ -15,3 +15,5 @@ struct TGShopCfgsItem {
 
 // The station buildings along the bus ride and the tourney's race track.
 class TGShopCfgs : public BaseCfgs<TGShopCfgsItem> {};
+
+DECLARE_TABLE(TGShopCfgs)

@@ -2,6 +2,6 @@
 
 #include "core/RandomPicks.h"
 
-REGISTER_TABLE(TGThemeCfg)
+REGISTER_TABLE(TGThemeCfg, 550)
 
 Shared<TGThemeCfgItem> TGThemeCfg::RandomGetACfg() const { return _GetRandElement(datas); }

@@ -17,3 +17,5 @@ class TGThemeCfg : public BaseCfgs<TGThemeCfgItem> {
  public:
   Shared<TGThemeCfgItem> RandomGetACfg() const;
 };
+
+DECLARE_TABLE(TGThemeCfg)

@@ -1,6 +1,6 @@
 #include "minigames/explore/model/ExploreMapCfg.h"
 
-REGISTER_TABLE(ExploreMapCfg)
+REGISTER_TABLE(ExploreMapCfg, 250)
 
 int64_t ExploreMapCfgItem::GetADAddAction() const {
   return CountCaluteUtils::GetCount(EGoodsCountType::AAddBMultFindRoute,

@@ -92,3 +92,5 @@ struct ExploreMapCfgItem {
 };
 
 class ExploreMapCfg : public BaseCfgs<ExploreMapCfgItem> {};
+
+DECLARE_TABLE(ExploreMapCfg)

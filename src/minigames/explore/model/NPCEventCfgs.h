@@ -52,3 +52,5 @@ class NPCEventCfgs : public BaseCfgs<NPCEventCfgsItem> {
  public:
   std::vector<Shared<NPCEventCfgsItem>> GetAllFullCondCfg() const;
 };
+
+DECLARE_TABLE(NPCEventCfgs)

@@ -1,7 +1,6 @@
 #include "platform/cloud/screens/CloudSavePopups.h"
 
 #include "app/GameMgr.h"
-#include "app/UIMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/GetServerTime.h"
 #include "core/Tools.h"
@@ -10,6 +9,7 @@
 #include "data/save/SLTools.h"
 #include "platform/cloud/CosArgs.h"
 #include "platform/cloud/LoginGame.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 

@@ -1,5 +1,0 @@
-#include "app/hud/FBtn_Satisfaction.h"
-
-#include "ui/Widgets.h"
-
-REGISTER(FBtn_Satisfaction)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// What the widgets and screens need of the sound and the tutorials above them. Those fill these in when the program
+// loads; until then a click is silent and no hand is hidden.
+struct UIHooks {
+  static inline void (*playSound)(const std::string& clipName) = nullptr;
+  // What a button runs after its tap, to play the sound.
+  static inline Action<> (*clickSound)(const std::string& clipName) = nullptr;
+  // Hides the tutorial's pointing hand.
+  static inline void (*hideHandTip)() = nullptr;
+  // The id of the tutorial step being played; empty while none is.
+  static inline std::optional<std::string> (*guideStep)() = nullptr;
+
+  static void PlaySound(const std::string& clipName) {
+    if (playSound) playSound(clipName);
+  }
+  static Action<> ClickSound(const std::string& clipName) { return clickSound ? clickSound(clipName) : Action<>(); }
+  static void HideHandTip() {
+    if (hideHandTip) hideHandTip();
+  }
+  static std::optional<std::string> GuideStep() { return guideStep ? guideStep() : std::nullopt; }
+};

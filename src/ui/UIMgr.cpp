@@ -1,0 +1,77 @@
+#include "ui/UIMgr.h"
+
+#include "core/ExtendMethods.h"
+#include "core/Log.h"
+#include "core/MString.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/screens/StackPopMgr.h"
+#include "ui/screens/UIFloatText.h"
+
+REGISTER(UIMgr)
+
+namespace {
+
+constexpr float kLandscapeWidth = 1136, kLandscapeHeight = 640;
+constexpr float kWidestPadRatio = 1.7f, kPadCameraSize = 5.6f;
+
+}  // namespace
+
+void UIMgr::ShowMessageCenter(const std::string& messageID, float scale) {
+  if (messageID.empty() || !s_Instance || !s_Instance->uiFloatText) return;
+  s_Instance->uiFloatText->Show(_ToLanguage(messageID));
+  s_Instance->uiFloatText->m_Text->node()->SetLocalScale(scale);
+}
+
+std::vector<Ref<Node>> UIMgr::GetMouseEventUI() { return Pointer::RaycastAll(Input::PointerPosition()); }
+
+void UIMgr::Init() {
+  m_ScreenSize = Host::ScreenSize();
+  const Ref<Node> cameraNode = Scene::Find("UICamera");
+  uiCamera = cameraNode ? cameraNode->GetComponent<Camera>() : nullptr;
+  ScreenAdapt();
+}
+
+bool UIMgr::HaveAnyPop() const {
+  return StackPopMgr::Instance()->GetNowActivePopAmount() > 0 || PopMgr::Instance()->GetNowActivePopAmount() > 0;
+}
+
+void UIMgr::ScreenAdapt() {
+  const Vector2 reference = Host::ScreenSize();
+  ScreenAspect = m_ScreenSize.x / m_ScreenSize.y;
+  if (ScreenAspect < reference.x / reference.y) {
+    FullScreenScale = Vector3(1);
+    FullScreenSize = Vector3(reference, 0);
+  } else {
+    const float scale = m_ScreenSize.x / (m_ScreenSize.y / kLandscapeHeight * kLandscapeWidth);
+    FullScreenScale = {scale, scale, 1};
+    FullScreenSize = {kLandscapeWidth * scale, kLandscapeHeight * scale, 0};
+  }
+  IsPad = std::max(ScreenAspect, m_ScreenSize.y / m_ScreenSize.x) <= kWidestPadRatio;
+  SetCameraSize(uiCamera, IsPad);
+  Log::i(MString::Format("适配 is ipad {0}", IsPad));
+}
+
+void UIMgr::SetCameraSize(const Ref<Camera>& camera, bool isPad) const {
+  const float fullWidthSize = Host::kScreenWidth / (m_ScreenSize.x / m_ScreenSize.y) / kUnitsPerWorldUnit * 0.5f;
+  if (camera) camera->orthographicSize = isPad ? kPadCameraSize : fullWidthSize;
+}
+
+// The camera has one effect, streaks of light, which stands for both filters.
+void UIMgr::ShowScreenFX(const ScreenFXAsset& asset) {
+  if (std::exchange(m_IsShowScreenFX, true) || !uiCamera) return;
+  for (const ScreenFXAsset::Filter& filter : {asset.m_FlashWhiteFX, asset.m_DistortionFX}) {
+    if (filter.m_IsEnable) uiCamera->speedEffect = std::max(uiCamera->speedEffect, filter.m_Intensity);
+  }
+}
+
+void UIMgr::HideScreenFX() {
+  if (std::exchange(m_IsShowScreenFX, false) && uiCamera) uiCamera->speedEffect = 0;
+}
+
+Ref<Canvas> UIMgr::mRootCanvas() const { return GetComponent<Canvas>(); }

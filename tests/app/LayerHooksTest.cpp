@@ -1,0 +1,38 @@
+// The lower layers reach the features above them through hooks that those fill in when the program loads. One left
+// empty would quietly do nothing: no click sound, no score text, no jump.
+
+#include <gtest/gtest.h>
+
+#include "core/AnalyticsHook.h"
+#include "core/ExtendMethods.h"
+#include "data/conditions/IUIJump.h"
+#include "data/draws/LuckyDrawCfgs.h"
+#include "data/goods/AwardTip.h"
+#include "data/player/TravelScoreGain.h"
+#include "ui/UIHooks.h"
+#include "ui/hud/FuncButton.h"
+#include "ui/views/ViewMgr.h"
+#include "ui/widgets/GoodsTemplete.h"
+
+TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
+  const std::vector<std::pair<std::string, bool>> hooks{
+      {"AnalyticsHook::onEvent", AnalyticsHook::onEvent != nullptr},
+      {"AnalyticsHook::onPlayerChanged", AnalyticsHook::onPlayerChanged != nullptr},
+      {"LanguageHook::textOf", LanguageHook::textOf != nullptr},
+      {"LanguageHook::playerName", LanguageHook::playerName != nullptr},
+      {"IUIJump::canJump", IUIJump::canJump != nullptr},
+      {"IUIJump::jumpTo", IUIJump::jumpTo != nullptr},
+      {"LuckyDrawCfgs::raiseService", LuckyDrawCfgs::raiseService != nullptr},
+      {"awardTipOpener", awardTipOpener != nullptr},
+      {"TravelScoreGain::onGain", TravelScoreGain::onGain != nullptr},
+      {"UIHooks::playSound", UIHooks::playSound != nullptr},
+      {"UIHooks::clickSound", UIHooks::clickSound != nullptr},
+      {"UIHooks::hideHandTip", UIHooks::hideHandTip != nullptr},
+      {"UIHooks::guideStep", UIHooks::guideStep != nullptr},
+      {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
+      {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
+      {"GoodsTemplete::describeSpecialUse", GoodsTemplete::describeSpecialUse != nullptr},
+      {"BaseFuncButton::isGuideTouchClosed", BaseFuncButton::isGuideTouchClosed != nullptr},
+  };
+  for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
+}
