@@ -16,7 +16,7 @@
 #include "minigames/qte/hotel/Pop_QTELive.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "ui/hud/FlyIn.h"
-#include "ui/screens/Notification_ServiceSkill.h"
+#include "worldmap/screens/Notification_ServiceSkill.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
 #include "ui/widgets/KVImage.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"

@@ -20,7 +20,7 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
-#include "ui/widgets/UICharacter.h"
+#include "characters/UICharacter.h"
 
 REGISTER(Sol_FoodScrollItem)
 REGISTER(Sol_QTEFoodRole)

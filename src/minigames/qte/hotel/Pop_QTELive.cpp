@@ -17,7 +17,7 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
-#include "ui/widgets/UICharacter.h"
+#include "characters/UICharacter.h"
 
 REGISTER(QTELiveRequestCell)
 REGISTER(QTELiveRoleGroup)
