@@ -1,10 +1,14 @@
 // The timed games, waiting, playing and ended, and the spot quiz.
 #include "data/GameDataMgr.h"
+#include "data/GameSettings.h"
 #include "drive/gallery/Gallery.h"
+#include "hall/model/CustomerCfgs.h"
+#include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
+#include "minigames/quiz/Pop_RecommendSpot.h"
 
 namespace {
 
@@ -70,6 +74,29 @@ const GalleryEntry kSingingEnded("Pop_QTESing_Result", [](Driver& driver) {
   OpenSinging();
   driver.Tap("Pop_QTESing/Start");
   driver.Wait(30);
+});
+
+void OpenQuiz() {
+  const auto customer = GameDataMgr::CustomerCfgs()->datas.at(0);
+  Pop_RecommendSpot::Open(Pop_RecommendSpotOpenArgs{customer->ID, Tuning()->DefaultSignRoute.at(0), "Hall_Desk1", 2});
+}
+
+const GalleryEntry kQuiz("Pop_RecommendSpot", [](Driver& driver) {
+  OpenQuiz();
+  driver.Wait(1);
+});
+
+const GalleryEntry kQuizLater("Pop_RecommendSpot_Picked", [](Driver& driver) {
+  OpenQuiz();
+  driver.Wait(1);
+  driver.Tap("Pop_RecommendSpot/Spot3");
+  driver.Tap("Pop_RecommendSpot/Recommend");
+  driver.Wait(0.5);
+});
+
+const GalleryEntry kQuizEnded("Pop_RecommendSpot_TimeUp", [](Driver& driver) {
+  OpenQuiz();
+  driver.Wait(19);
 });
 
 }  // namespace
