@@ -1,6 +1,5 @@
 #include "characters/customers/CustomerBehaviour_QTEMission.h"
 
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
@@ -65,8 +64,8 @@ void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
     QTESmallGameStartHelper::StartQTELive(Source::QTEMission, roleId, hotel.BaseAwardAmount, onEnded, hotel.RoomCfgIDs);
     return;
   }
-  NotBuilt("the mission's game, ending in OnQTEEnd");
-  OnQTEEnd(std::nullopt);
+  const QTEShopGameArgs& shop = row.ShopArgs.front();
+  QTESmallGameStartHelper::StartQTEShop(Source::QTEMission, roleId, shop.BaseAwardAmount, onEnded, shop.ShopItemCfgIDs);
 }
 
 void CustomerBehaviour_QTEMission::OnQTEEnd(const std::optional<GoodsItem>& winnings) {

@@ -14,19 +14,20 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
+#include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "ui/hud/FlyIn.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
 #include "ui/widgets/KVImage.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/screens/Notification_ServiceSkill.h"
 
 namespace {
 
 using Source = QTESmallGameStartHelper::EStartResource;
 
 constexpr float kSkillExtraSeconds = 5;
-[[maybe_unused]] constexpr int kRandomWares = 10;
+constexpr int kRandomWares = 10;
 constexpr float kFlightSeconds = 0.5f, kStaggerSeconds = 0.01f;
 
 // What a source pays and how the game's ratios are read from it.
@@ -112,6 +113,26 @@ Ref<Pop_QTELive> QTESmallGameStartHelper::StartQTELive(EStartResource startResou
   args.m_OnEnded = std::move(onEnded);
   args.m_QTELiveRoomCfgIDL = std::move(qteLiveRoomCfgIDL);
   return Pop_QTELive::Open(std::move(args));
+}
+
+Ref<Pop_QTEShop> QTESmallGameStartHelper::StartQTEShop(
+    EStartResource startResource, const std::string& leadRoleId, int64_t baseAwardAmount, Action<GoodsItem> onEnded,
+    const std::optional<std::vector<std::string>>& qteShopItemCfgIDL) {
+  const SourceTerms terms = TermsOf(startResource);
+  std::vector<std::string> wares;
+  if (qteShopItemCfgIDL) {
+    wares = *qteShopItemCfgIDL;
+  } else {
+    std::vector<std::string> all;
+    for (const auto& row : GameDataMgr::QTEShopItemCfgs()->datas) all.push_back(row->ID);
+    wares = _GetRandElement(all, kRandomWares);
+  }
+  const auto settings = Tuning();
+  Pop_QTEShopOpenArgs args{leadRoleId, terms.awardGoodsId, baseAwardAmount, ExtraDuration(terms)};
+  args.m_AwardRatio = Ratio(terms, settings->ShopGameBusTGroupAwardRatio, settings->ShopGameQTEMissionAwardRatio);
+  args.m_OnEnded = std::move(onEnded);
+  args.m_QTEShopItemCfgIDL = std::move(wares);
+  return Pop_QTEShop::Open(std::move(args));
 }
 
 Sequence QTESmallGameStartHelper::FlyGoodRateToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos,

@@ -7,6 +7,7 @@
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
+#include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
 
@@ -74,6 +75,26 @@ const GalleryEntry kSingingEnded("Pop_QTESing_Result", [](Driver& driver) {
   OpenSinging();
   driver.Tap("Pop_QTESing/Start");
   driver.Wait(30);
+});
+
+void OpenShop() { QTESmallGameStartHelper::StartQTEShop(Source::QTEMission, "Role_Host", 10, {}, std::nullopt); }
+
+const GalleryEntry kShop("Pop_QTEShop", [](Driver& driver) {
+  OpenShop();
+  driver.Wait(1.5);
+});
+
+const GalleryEntry kShopPlaying("Pop_QTEShop_Playing", [](Driver& driver) {
+  OpenShop();
+  driver.Tap("Pop_QTEShop/Start");
+  driver.Drag(Vector2(320, 110), Vector2(320, 260), 1.6);
+  driver.Wait(0.3);
+});
+
+const GalleryEntry kShopEnded("Pop_QTEShop_Result", [](Driver& driver) {
+  OpenShop();
+  driver.Tap("Pop_QTEShop/Start");
+  driver.Wait(40);
 });
 
 void OpenQuiz() {

@@ -2,6 +2,7 @@
 
 #include "app/MAudioMgr.h"
 #include "characters/CharacterBoneNode.h"
+#include "characters/UICharacter.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -20,7 +21,6 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
-#include "characters/UICharacter.h"
 
 REGISTER(Sol_FoodScrollItem)
 REGISTER(Sol_QTEFoodRole)

@@ -2,6 +2,7 @@
 
 #include "app/MAudioMgr.h"
 #include "characters/CharacterBoneNode.h"
+#include "characters/UICharacter.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -17,7 +18,6 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
-#include "characters/UICharacter.h"
 
 REGISTER(QTELiveRequestCell)
 REGISTER(QTELiveRoleGroup)

@@ -1,6 +1,7 @@
 #include "minigames/qte/sing/Pop_QTESing.h"
 
 #include "app/MAudioMgr.h"
+#include "characters/UICharacter.h"
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
 #include "data/GameDataMgr.h"
@@ -14,7 +15,6 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
-#include "characters/UICharacter.h"
 
 REGISTER(Sol_SingRole)
 REGISTER(SingTapArea)
