@@ -6,6 +6,5 @@
 inline constexpr std::string_view kUnbuiltFeatures[] = {
     "world map",
     "bus tour",
-    "timed games",
     "tourney",
 };

@@ -44,11 +44,12 @@ class QTEGamePop : public PopBase {
   // The global game speed times the frame time times the time factor.
   float ScaledFrameTime() const;
 
-  virtual Ref<KVImage> ScoreIcon() const = 0;
-  virtual Ref<KVText> ScoreText() const = 0;
-  virtual Ref<Node> FirstTip() const = 0;
+  // Each game names these widgets; the frame on its own, as the content check builds it, has none.
+  virtual Ref<KVImage> ScoreIcon() const { return nullptr; }
+  virtual Ref<KVText> ScoreText() const { return nullptr; }
+  virtual Ref<Node> FirstTip() const { return nullptr; }
   // True once, at the very first open of the game.
-  virtual bool TakeFirstOpen() = 0;
+  virtual bool TakeFirstOpen() { return false; }
 
   std::string m_AwardGoodsID;
   int64_t m_AwardBaseAmount = 0;
