@@ -16,7 +16,7 @@ ENUM(EQTEGameStatus, WaiteStart, Start, Result)
 // however the popup closes.
 class QTEGamePop : public PopBase {
   COMPONENT(QTEGamePop, PopBase, m_UIBtn_Start, m_UIBtn_Close, m_UIBtn_Help, m_Tran_Result, m_ImgTxt_Award,
-            m_KVImg_Girl_True, m_KVImg_Girl_False)
+            m_KVImg_Girl_True, m_KVImg_Girl_False, m_AwardCont)
 
  public:
   void Init(const OpenData& data) override;
