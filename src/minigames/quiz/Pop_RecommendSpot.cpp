@@ -111,6 +111,8 @@ void Pop_RecommendSpot::OnOpen(const OpenData& data) {
     std::swap(m_SelectPlaceL[i], m_SelectPlaceL[random.Range(0, static_cast<int>(m_SelectPlaceL.size()))]);
   }
 
+  m_CusCfgId = args->m_CusCfgId;
+  m_RightIndex = static_cast<int>(std::ranges::find(m_SelectPlaceL, m_PlaceCfg) - m_SelectPlaceL.begin());
   m_ViewEquipCfg = GameDataMgr::ViewEquipCfgs()->GetConfig(args->m_EquipCfgId);
   m_EquipLvCfg = nullptr;
   if (m_ViewEquipCfg) {

@@ -44,7 +44,8 @@ struct RECOMMCandidate {
 class Pop_RecommendSpot : public PopBase {
   COMPONENT(Pop_RecommendSpot, PopBase, m_UICharacter, m_UIEquip, m_Sld_Time, m_Tran_StepPoints, m_Tran_StepPointPre,
             m_Tran_Tips, m_Sol_RECOMMTipPre, m_ImgTxt_Award, m_CandidateL, m_Tran_Candidate, m_KVTxt_Name, m_KVTxt_Des,
-            m_UIBtn_Recommend, m_UIBtn_Skip, m_KVTxt_CloseCountDown, m_KVTxt_Refuse, m_UIBtn_Close)
+            m_UIBtn_Recommend, m_UIBtn_Skip, m_KVTxt_CloseCountDown, m_KVTxt_Refuse, m_UIBtn_Close, m_CusCfgId,
+            m_RightIndex)
 
  public:
   // Takes a Pop_RecommendSpotOpenArgs.
@@ -107,4 +108,7 @@ class Pop_RecommendSpot : public PopBase {
   std::vector<Ref<Sol_RECOMMTip>> m_RECOMMTipL;
   std::vector<Ref<Node>> m_StepPointL;
   int m_CloseCountDown = 0;
+  // Who asks, and which candidate is right; for the driver's view, as the screen never tells before the answer.
+  std::string m_CusCfgId;
+  int m_RightIndex = -1;
 };
