@@ -24,6 +24,10 @@ constexpr float kResultCountSeconds = 1;
 void QTEGamePop::Init(const OpenData&) {
   SetOnClick(m_UIBtn_Start, Bind(this, &QTEGamePop::OnUIBtn_StartClick));
   SetOnClick(m_UIBtn_Close, Bind(this, &QTEGamePop::Close));
+  // Help brings the first-run tip back, or puts it away.
+  SetOnClick(m_UIBtn_Help, Bind(this, [this] {
+               if (const Ref<Node> tip = FirstTip()) tip->SetActive(!tip->ActiveSelf());
+             }));
 }
 
 void QTEGamePop::TakeCommonArgs(const std::string& awardGoodsId, int64_t baseAmount, float extraDur,
