@@ -10,11 +10,11 @@
 #include "data/GameSettings.h"
 #include "data/player/TempUserData.h"
 #include "engine/animation/Animator.h"
-#include "hall/model/CustomerCfgs.h"
 #include "minigames/bustour/model/QTELiveEquipCfgs.h"
 #include "minigames/bustour/model/QTELiveRoomCfgs.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/hotel/QTELiveRoom.h"
+#include "minigames/qte/model/QTECast.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
@@ -27,11 +27,6 @@ namespace {
 
 constexpr float kWalkSeconds = 1, kLeaveChatSeconds = 2, kGuideChatSeconds = 999999;
 constexpr int kHalfChance = 50;
-
-std::string RandomCustomerRole() {
-  const auto row = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus();
-  return row ? row->RoleID : "";
-}
 
 }  // namespace
 
@@ -396,7 +391,7 @@ Ref<QTELiveRoleGroup> Pop_QTELive::MakeGroup(const std::vector<std::string>& rol
 void Pop_QTELive::SpawnLeadRole() {
   if (m_CusPointL.empty()) return;
   m_QTELiveRoleGroupPre->SetActive(false);
-  m_TGIns = MakeGroup({m_LeadRoleID.empty() ? RandomCustomerRole() : m_LeadRoleID});
+  m_TGIns = MakeGroup({m_LeadRoleID.empty() ? RandomComingCustomerRole() : m_LeadRoleID});
   m_CusPointL.front().AddACusGroup(m_TGIns);
   m_TGIns->SetCusPoint(0);
   m_TGIns->SetCusInWaitePos();
@@ -412,7 +407,7 @@ void Pop_QTELive::SpawnCusGroupInTargetCusPoint(int cusPoint) {
   const int members = m_Random.Range(0, 100) >= kHalfChance ? 2 : 1;
   std::vector<std::string> roles;
   for (int i = 0; i < members; ++i) {
-    if (std::string role = RandomCustomerRole(); !role.empty()) roles.push_back(std::move(role));
+    if (std::string role = RandomComingCustomerRole(); !role.empty()) roles.push_back(std::move(role));
   }
   const Ref<QTELiveRoleGroup> group = MakeGroup(roles);
   m_CusPointL[cusPoint].AddACusGroup(group);

@@ -8,10 +8,10 @@
 #include "data/GameSettings.h"
 #include "data/player/TempUserData.h"
 #include "engine/input/Input.h"
-#include "hall/model/CustomerCfgs.h"
 #include "minigames/bustour/model/QTEShopCabinetCfgs.h"
 #include "minigames/bustour/model/QTEShopItemCfgs.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
+#include "minigames/qte/model/QTECast.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/JoyStick.h"
@@ -25,11 +25,6 @@ constexpr float kChatSeconds = 9999999;
 // An arrow key steers this long; the key's own repeat keeps it going while it is held.
 constexpr float kKeySteerSeconds = 0.12f;
 constexpr int kOneOrTwoChance = 50;
-
-std::string RandomCustomerRole() {
-  const auto row = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus();
-  return row ? row->RoleID : "";
-}
 
 template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
@@ -99,7 +94,7 @@ void Pop_QTEShop::RefreshUI(const OpenData&) {
 }
 
 void Pop_QTEShop::RefreshTG() {
-  m_Player->Init(this, m_LeadRoleID.empty() ? RandomCustomerRole() : m_LeadRoleID, moveSpeed());
+  m_Player->Init(this, m_LeadRoleID.empty() ? RandomComingCustomerRole() : m_LeadRoleID, moveSpeed());
   m_Player->node()->SetPosition(m_Tran_TGStartPoint->Position());
 }
 
@@ -161,7 +156,7 @@ Ref<QTEShopCus> Pop_QTEShop::SpawnCus() {
   const std::string wish = m_ShopItemL.empty() || !m_ShopItemL[m_ShopItemIndex]->shopItemCfg
                                ? ""
                                : m_ShopItemL[m_ShopItemIndex]->shopItemCfg->ID;
-  cus->Init(this, RandomCustomerRole(), wish, moveSpeed());
+  cus->Init(this, RandomComingCustomerRole(), wish, moveSpeed());
   m_ShopItemIndex += m_Random.Range(0, 100) >= kOneOrTwoChance ? 2 : 1;
   return cus;
 }

@@ -8,9 +8,9 @@
 #include "data/GameSettings.h"
 #include "data/player/TempUserData.h"
 #include "engine/animation/Animator.h"
-#include "hall/model/CustomerCfgs.h"
 #include "hall/scene/IUsableSlot.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
+#include "minigames/qte/model/QTECast.h"
 #include "minigames/qte/model/QTERules.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -27,11 +27,6 @@ constexpr float kLongChatSeconds = 9999999, kEndChatSeconds = 2, kBoredSeconds =
 constexpr int kLongNoteChance = 49;
 constexpr int kSecondRowSeats = 2;
 constexpr const char* kResultState = "Singing_ResultText_Animation_Start";
-
-std::string RandomCustomerRole() {
-  const auto row = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus();
-  return row ? row->RoleID : "";
-}
 
 }  // namespace
 
@@ -176,7 +171,7 @@ void Pop_QTESing::RefreshWaiteStart() {
 }
 
 void Pop_QTESing::RefreshAudience() {
-  if (m_LeadRoleID.empty()) m_LeadRoleID = RandomCustomerRole();
+  if (m_LeadRoleID.empty()) m_LeadRoleID = RandomComingCustomerRole();
   m_UICharacter_Lead->SetRoleId(m_LeadRoleID);
   m_UICharacter_Lead->SetRoleDir(EAgentDir::Right);
   m_Sol_SingRolePre->SetActive(false);
@@ -189,7 +184,7 @@ void Pop_QTESing::RefreshAudience() {
       role->SetActive(true);
       role->node()->SetParent(seats[i]);
       role->node()->SetLocalPosition(Vector2(0, 0));
-      role->Init(RandomCustomerRole(), facing);
+      role->Init(RandomComingCustomerRole(), facing);
       if (i + kSecondRowSeats >= seats.size()) m_2ndRowSeatRoleL.push_back(role);
     }
   };
