@@ -52,4 +52,12 @@ endfunction()
 foreach(header data/BaseCfgs.h ui/UIMgr.h app/GameMgr.h platform/analytics/AnalyticsGA.h hall/model/AffectUserData.h)
   add_layer_probe(core ${header})
 endforeach()
+foreach(header ui/UIMgr.h app/GameMgr.h hall/model/AffectUserData.h progression/model/ActionCondDataHelper.h
+               tutorials/GuideManager.h worldmap/model/RouteUserData.h)
+  add_layer_probe(data ${header})
+endforeach()
+foreach(header app/GameMgr.h app/RedDotListener.h hall/model/AffectUserData.h tourguides/model/TGUserData.h
+               worldmap/model/WorldMapEvents.h)
+  add_layer_probe(ui ${header})
+endforeach()
 

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/StringUtil.h"
+#include "data/GameDataMgr.h"
 #include "data/language/LanguageCfgs.h"
 
 namespace {
@@ -23,6 +24,14 @@ std::string TextOf(const std::string& key, int language) {
 static_assert(static_cast<int>(MultiLanguageType::None) == 0 && static_cast<int>(MultiLanguageType::Chinese) == 1 &&
               static_cast<int>(MultiLanguageType::English) == 2);
 const bool kTextsHooked = (LanguageHook::textOf = &TextOf, true);
+
+void ClearTexts() { LanguageMgr::Instance()->Clear(); }
+void TakeTexts() {
+  LanguageMgr::Instance()->AddLanguage(*GameDataMgr::LanguageCfgs());
+  LanguageMgr::Instance()->AddLanguage(*GameDataMgr::GuideLanguages());
+}
+const bool kLoadHooked =
+    (GameDataMgr::LoadHooks::clearTexts = &ClearTexts, GameDataMgr::LoadHooks::takeTexts = &TakeTexts, true);
 
 const std::string& ColumnOf(const LanguageCfg& row, MultiLanguageType type) {
   switch (type) {

@@ -1,6 +1,5 @@
 #include "data/GameDataMgr.h"
 
-#include "app/LanguageMgr.h"
 #include "core/SqlMgr.h"
 #include "data/BaseCfgs.h"
 #include "data/BaseUserData.h"
@@ -10,8 +9,6 @@
 #include "data/save/SLTools.h"
 #include "data/unlocks/SystemUnlockCfgs.h"
 #include "engine/base/ShutdownStep.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/model/GuideUserData.h"
 
 namespace GameDataMgr {
 namespace {
@@ -54,7 +51,7 @@ Routine Manager::InitConfigData() {
 Routine Manager::ReLoadConfig() {
   IsInitConfig = false;
   isLoadConfigFlag = false;
-  LanguageMgr::Instance()->Clear();
+  if (LoadHooks::clearTexts) LoadHooks::clearTexts();
   co_await InitConfigData();
 }
 
@@ -77,8 +74,7 @@ bool LoadConfig() {
 }
 
 void Manager::OnConfigLoaded() {
-  LanguageMgr::Instance()->AddLanguage(*LanguageCfgs());
-  LanguageMgr::Instance()->AddLanguage(*GuideLanguages());
+  if (LoadHooks::takeTexts) LoadHooks::takeTexts();
   ::SystemUnlockCfgs::ListenForGameStart();
 }
 
@@ -103,7 +99,7 @@ void LoadUserData() {
   if (!RecordSlot::OrderProblem().empty()) throw std::logic_error(RecordSlot::OrderProblem());
   for (RecordSlot* slot : RecordSlot::InLoadOrder()) {
     slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));
-    if (slot->Key() == "GuideUserData") GuideManager::Instance()->Init(_GuideUserData()->model());
+    if (LoadHooks::recordLoaded) LoadHooks::recordLoaded(slot->Key());
   }
   g_Unwritten.clear();
   LogInfo(fmt::format("==Game UserData Load total: {} ms", MillisecondsSince(start)));

@@ -44,6 +44,16 @@ class Manager : public Singleton<Manager>, public IMgr {
 
 inline Manager* Instance() { return Manager::Instance(); }
 
+// What the loads need of the texts and the tutorials above them. Those fill these in when the program loads.
+struct LoadHooks {
+  // Forgets the texts of the tables, before the tables are read again.
+  static inline void (*clearTexts)() = nullptr;
+  // Takes the texts of the freshly read tables.
+  static inline void (*takeTexts)() = nullptr;
+  // Runs as soon as one record has loaded, before the next: the tutorials pick up their state here.
+  static inline void (*recordLoaded)(const std::string& key) = nullptr;
+};
+
 // The loads themselves; false after Host::Fail.
 bool LoadConfig();
 bool AsyncLoadUserData();

@@ -34,6 +34,12 @@ std::optional<std::string> GuideStep() {
 }
 const bool kUIHooked = (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, true);
 
+// The tutorials pick up where the player was as soon as their record has loaded.
+void OnRecordLoaded(const std::string& key) {
+  if (key == "GuideUserData") GuideManager::Instance()->Init(GameDataMgr::_GuideUserData()->model());
+}
+const bool kLoadHooked = (GameDataMgr::LoadHooks::recordLoaded = &OnRecordLoaded, true);
+
 }  // namespace
 
 void GuideManager::Init(const Shared<GuideDataModel>& model) {

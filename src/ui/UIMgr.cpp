@@ -3,6 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MString.h"
+#include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr float kLandscapeWidth = 1136, kLandscapeHeight = 640;
 constexpr float kWidestPadRatio = 1.7f, kPadCameraSize = 5.6f;
+
+void ShowUnmetTip(const std::string& text) { UIMgr::ShowMessageCenter(text); }
+const bool kUnlocksHooked = (SystemUnlockHelper::showUnmetTip = &ShowUnmetTip, true);
 
 }  // namespace
 

@@ -5,10 +5,12 @@
 
 #include "core/AnalyticsHook.h"
 #include "core/ExtendMethods.h"
+#include "data/GameDataMgr.h"
 #include "data/conditions/IUIJump.h"
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/AwardTip.h"
 #include "data/player/TravelScoreGain.h"
+#include "data/unlocks/SystemUnlockHelper.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/views/ViewMgr.h"
@@ -20,10 +22,14 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"AnalyticsHook::onPlayerChanged", AnalyticsHook::onPlayerChanged != nullptr},
       {"LanguageHook::textOf", LanguageHook::textOf != nullptr},
       {"LanguageHook::playerName", LanguageHook::playerName != nullptr},
+      {"LoadHooks::clearTexts", GameDataMgr::LoadHooks::clearTexts != nullptr},
+      {"LoadHooks::takeTexts", GameDataMgr::LoadHooks::takeTexts != nullptr},
+      {"LoadHooks::recordLoaded", GameDataMgr::LoadHooks::recordLoaded != nullptr},
       {"IUIJump::canJump", IUIJump::canJump != nullptr},
       {"IUIJump::jumpTo", IUIJump::jumpTo != nullptr},
       {"LuckyDrawCfgs::raiseService", LuckyDrawCfgs::raiseService != nullptr},
       {"awardTipOpener", awardTipOpener != nullptr},
+      {"SystemUnlockHelper::showUnmetTip", SystemUnlockHelper::showUnmetTip != nullptr},
       {"TravelScoreGain::onGain", TravelScoreGain::onGain != nullptr},
       {"UIHooks::playSound", UIHooks::playSound != nullptr},
       {"UIHooks::clickSound", UIHooks::clickSound != nullptr},

@@ -160,7 +160,7 @@ TEST_F(CustomerRoadTest, ACustomerWaitsForTheTapThenSignsPaysAndTakesTheBus) {
 }
 
 TEST_F(CustomerRoadTest, DoubleIncomeSignsFasterUpToItsCapAndPaysTwice) {
-  GameDataMgr::_DailyUserData()->_TravelHallDailyUserDataArgs->AddDoubleGiftKeepTime(600);
+  GameDataMgr::_DailyUserData()->Get<TravelHallDailyUserDataArgs>()->AddDoubleGiftKeepTime(600);
   Level(kSignedRoute)->SignTime = "10";
   Tune().ADDoubleGiftSignSpeedBuffer = "3";
   for (const auto& [aim, seconds] : {std::pair{"5", 5.0}, {"2", 10 / 3.0}}) {

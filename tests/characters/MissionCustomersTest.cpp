@@ -25,7 +25,7 @@ class MissionCustomersTest : public EmptyAgencyTest {
 
   static SpecialMissionObserver& Observer() { return *GameObserverMgr::Instance()->Get<SpecialMissionObserver>(); }
   static SpecialMissionDailyUserDataArgs& Today() {
-    return *GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+    return *GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
   }
   static SpecialMissionCfgsItem& Entrust() { return *GameDataMgr::SpecialMissionCfgs()->datas.front(); }
 

@@ -27,7 +27,9 @@ class DailyTest : public GameDataTest {
         {"ID": "3", "Type": "TourGuid", "ItemPool": [{"FID": "3", "ID": "guide"}]}])");
   }
 
-  static Shared<LotteryDailyUserDataArgs> Lottery() { return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs; }
+  static Shared<LotteryDailyUserDataArgs> Lottery() {
+    return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>();
+  }
   static std::vector<std::string> Offers(const std::string& type, bool force = false) {
     std::vector<std::string> offers;
     for (const auto& slot : GameDataMgr::_StoreUserData()->GetStoreExcData(type, force)) {
@@ -110,6 +112,18 @@ TEST_F(DailyTest, TheStoreDrawsBothListsOnANewDayOrByForce) {
   EXPECT_EQ(draws, 1);
   EXPECT_THAT(Offers("Other", true), ElementsAre());
   EXPECT_EQ(draws, 2);
+}
+
+// A daily record as the game saved it while the record still listed every part itself. It must load as it was, and be
+// written back in the same words and order.
+TEST_F(DailyTest, ARecordSavedBeforeThePartsRegisteredThemselvesLoadsAsItWas) {
+  const std::string saved =
+      R"({"deviceId":"","unionId":"","tkID":"","NeedSaveFlag":true,"_DailyMissionUserDataArgs":{"m_NextDayStamp":1767657601,"_ExcuteMissions":{"Daily_All_1":{"ID":"Daily_All_1","ProgressValue":0,"HasClaimAward":false,"HasMeetCondition":false,"m_AwardD":{"goods_diamond":"30"}},"Daily_Street_1":{"ID":"Daily_Street_1","ProgressValue":0,"HasClaimAward":false,"HasMeetCondition":false,"m_AwardD":{"goods_diamond":"10"}},"Daily_Hall_2":{"ID":"Daily_Hall_2","ProgressValue":0,"HasClaimAward":false,"HasMeetCondition":false,"m_AwardD":{"goods_timber":"3"}},"Daily_Shops_1":{"ID":"Daily_Shops_1","ProgressValue":0,"HasClaimAward":false,"HasMeetCondition":false,"m_AwardD":{"goods_paint":"2"}},"Daily_Money_1":{"ID":"Daily_Money_1","ProgressValue":0,"HasClaimAward":false,"HasMeetCondition":false,"m_AwardD":{"goods_money":"800"}}}},"_TravelHallDailyUserDataArgs":{"m_NextDayStamp":1767657601,"remainADDoubleGiftTime":5,"adDoubleGiftEndTime":0},"_SpecialMissionDailyUserDataArgs":{"m_NextDayStamp":1767657601,"m_NextExpatriatesTime":1767607501,"m_NextEntrustTime":1767607389,"m_NextQTEMissionTime":1767607514,"m_TodayEntrustShowCount":0,"m_TodayQTEMissionShowCount":0,"m_AreadyApearExpatriatesL":[],"m_ExcuteExpatriatesL":[],"m_ExcuteEntrustL":[]},"_LotteryDailyUserDataArgs":{"m_NextDayStamp":1767657601,"m_LotteryCount":4,"m_LastRecovADLotteryTime":1767607200,"m_ADLotteryCount":1},"_DailySpCusUserDataArgs":{"m_NextDayStamp":1767657601,"m_BuffSpCount":2,"m_DebuffSpCount":0,"m_LastBuffSpLeaveTime":1767607200,"m_WaiteBuffSpCusIdL":[],"m_SpCusComeCount":{}},"_DailyBusTourGroupUserDataArgs":{"m_NextDayStamp":1767657601,"m_FreeChangeMapCount":2},"_DailyStoreDataArgs":{"m_NextDayStamp":1767657601},"_DailyDispatchUserDataArgs":{"m_NextDayStamp":1767657601,"m_ADRefreshCount":3}})";
+  FillRecord("DailyUserData", saved);
+  EXPECT_EQ(Lottery()->lotteryCount(), 4);
+  EXPECT_EQ(Lottery()->adLotteryCount(), 1);
+  EXPECT_EQ(RecordJson("DailyUserData"), saved);
+  EXPECT_EQ(DailyUserData::OrderProblem(), "");
 }
 
 }  // namespace

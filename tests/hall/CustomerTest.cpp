@@ -131,7 +131,7 @@ TEST_F(CustomerTest, OnlyKnownCustomersAreUnlocked) {
 }
 
 TEST_F(CustomerTest, SpecialCustomersTakeTurnsUntilPastTheirDailyLimit) {
-  const auto today = GameDataMgr::_DailyUserData()->_DailySpCusUserDataArgs;
+  const auto today = GameDataMgr::_DailyUserData()->Get<DailySpCusUserDataArgs>();
   const auto after = [](std::string last) {
     return Drawn([&] { return GameDataMgr::SpecCustomerCfgs()->RandomGetAMeetCondCus(ESpCusType::Buff, last); });
   };

@@ -87,7 +87,7 @@ TEST_F(HallStateTest, GarbageStopsAtItsLimitAndShopsSpeedUp) {
 
 TEST_F(HallStateTest, DoubleTimeAddsUpToTheStorageTimeAndOutlastsTheDay) {
   Tune(R"({"HallDoubleStorageTime": 3600, "HallDoubleDailyCount": 3})");
-  const auto today = GameDataMgr::_DailyUserData()->_TravelHallDailyUserDataArgs;
+  const auto today = GameDataMgr::_DailyUserData()->Get<TravelHallDailyUserDataArgs>();
   EXPECT_FALSE(today->CheckIsInDoubleTime());
   for (const auto& [grant, left] : {std::pair{900, 900}, {900, 1800}, {3600, 3600}}) {
     today->AddDoubleGiftKeepTime(grant);

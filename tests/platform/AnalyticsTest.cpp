@@ -54,7 +54,7 @@ TEST_F(AnalyticsTest, OnlyMilestonesAndTheFirstAdStandOut) {
 
 TEST_F(AnalyticsTest, ADailyMissionIsReportedByItsPoolsType) {
   for (const auto& pool : GameDataMgr::DMTypeCfgs()->datas) pool->Type = "chores";
-  const auto mission = GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->GetMissions().at(0);
+  const auto mission = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions().at(0);
   mission->HasMeetCondition = true;
   ASSERT_TRUE(mission->ClaimAwards());
   EXPECT_EQ(Reported("task_daily", "daily_task_id"), Values{std::string("chores")});

@@ -38,7 +38,9 @@ class MissionTest : public GameDataTest {
 
   static void Earn(int64_t money) { Bag::Money()->Add(money); }
   static int64_t Gems() { return Bag::GetGoods("gem")->Count(); }
-  static Shared<DailyMissionUserDataArgs> Today() { return GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs; }
+  static Shared<DailyMissionUserDataArgs> Today() {
+    return GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>();
+  }
   static Shared<AchievementUserDataArgs> Achievement() {
     Shared<AchievementUserDataArgs> entry;
     GameDataMgr::_AchievementUserData()->Find("rich", entry);

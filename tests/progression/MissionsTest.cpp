@@ -26,9 +26,11 @@ namespace {
 
 class MissionsTest : public GameTest {
  protected:
-  static Shared<DailyMissionUserDataArgs> Daily() { return GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs; }
+  static Shared<DailyMissionUserDataArgs> Daily() {
+    return GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>();
+  }
   static Shared<SpecialMissionDailyUserDataArgs> Special() {
-    return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+    return GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
   }
 
   static void AcceptEntrust(const std::string& missionId, int64_t price) {

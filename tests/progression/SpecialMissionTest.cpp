@@ -31,7 +31,7 @@ class SpecialMissionTest : public GameDataTest {
   }
 
   static Shared<SpecialMissionDailyUserDataArgs> Today() {
-    return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+    return GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
   }
   static Shared<EntrustUserInfo> NewEntrust() {
     return MakeShared<EntrustUserInfo>("ann", "errand", GoodsAmounts{{"wood", 2}}, GoodsAmounts{{"goods_money", 7}});

@@ -12,7 +12,7 @@
 
 namespace {
 
-Shared<LotteryDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs; }
+Shared<LotteryDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>(); }
 
 using ADLotteryTest = GameDataTest;
 

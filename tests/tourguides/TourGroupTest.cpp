@@ -158,7 +158,7 @@ TEST_F(TourGroupTest, StandsStillInAnAreaWithoutServices) {
 
 TEST_F(TourGroupTest, AdRefreshesLeftNeverFallBelowZero) {
   Tune(R"({"TGTourMissionADRefreshLimit": 2})");
-  const auto today = GameDataMgr::_DailyUserData()->_DailyDispatchUserDataArgs;
+  const auto today = GameDataMgr::_DailyUserData()->Get<DailyDispatchUserDataArgs>();
   for (const int left : {2, 1, 0, 0}) {
     EXPECT_EQ(today->GetRemainADRefreshCount(), left);
     today->AddADRefreshCount(1);

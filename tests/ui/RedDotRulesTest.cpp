@@ -1,3 +1,4 @@
+#include "app/RedDotListener.h"
 #include "core/Constant.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
@@ -14,7 +15,6 @@
 #include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "support/GameDataTest.h"
-#include "ui/reddot/RedDotListener.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
@@ -72,7 +72,7 @@ TEST_F(RedDotRules, SpecialMissionsLightWhileTheyCanBeCompletedAndClearWhenTheyA
   RedDotListener::Check();
   EXPECT_THAT(Lit("Mission_Special_Complete"), ElementsAre("AJob", "BErrand"));
 
-  const auto missions = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+  const auto missions = GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
   missions->CompleteEntrust("2");
   missions->CompleteExpatriates("1");
   EXPECT_THAT(Lit("Mission_Special_Complete"), IsEmpty());

@@ -37,7 +37,7 @@ bool IsStationOpen() {
 
 // The last tickets may pass what the next draw needs.
 void AddTicket() {
-  const int64_t need = GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs->GetCurLotteryNeedTicketNum();
+  const int64_t need = GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>()->GetCurLotteryNeedTicketNum();
   if (Bag::Ticket()->Count() >= need) return Log::i("车票累积已达上限");
   Purse::Grant(GoodsID::ID_Ticket, Tuning()->CusTicketNum);
 }

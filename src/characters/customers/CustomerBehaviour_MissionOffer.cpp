@@ -11,7 +11,7 @@
 REGISTER(CustomerBehaviour_MissionOffer)
 
 const Shared<SpecialMissionDailyUserDataArgs>& CustomerBehaviour_MissionOffer::Missions() {
-  return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+  return GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
 }
 
 void CustomerBehaviour_MissionOffer::WaitAt(const Ref<Node>& point) {

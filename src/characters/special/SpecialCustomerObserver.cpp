@@ -53,7 +53,7 @@ Shared<SpecialCustomerObserver> SpecialCustomerObserver::Instance() {
 }
 
 const Shared<DailySpCusUserDataArgs>& SpecialCustomerObserver::Today() {
-  return GameDataMgr::_DailyUserData()->_DailySpCusUserDataArgs;
+  return GameDataMgr::_DailyUserData()->Get<DailySpCusUserDataArgs>();
 }
 
 void SpecialCustomerObserver::Clear() {

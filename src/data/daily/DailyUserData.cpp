@@ -1,38 +1,58 @@
 #include "data/daily/DailyUserData.h"
 
-#include "data/draws/LotteryDailyUserDataArgs.h"
-#include "data/shop/DailyStoreDataArgs.h"
-#include "hall/model/DailySpCusUserDataArgs.h"
-#include "hall/model/TravelHallDailyUserDataArgs.h"
-#include "minigames/bustour/model/DailyBusTourGroupUserDataArgs.h"
-#include "progression/model/DailyMissionUserDataArgs.h"
-#include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "tourguides/model/DailyDispatchUserDataArgs.h"
+#include "data/PlacedRegistry.h"
+#include "data/daily/BaseDailyUserDatas.h"
 
 REGISTER_RECORD(DailyUserData, 50)
 
-void DailyUserData::ForEachPart(auto visit) {
-  visit(_DailyMissionUserDataArgs);
-  visit(_TravelHallDailyUserDataArgs);
-  visit(_SpecialMissionDailyUserDataArgs);
-  visit(_LotteryDailyUserDataArgs);
-  visit(_DailySpCusUserDataArgs);
-  visit(_DailyBusTourGroupUserDataArgs);
-  visit(_DailyStoreDataArgs);
-  visit(_DailyDispatchUserDataArgs);
+namespace {
+
+PlacedRegistry<const DailyUserData::PartKind>& Registry() {
+  static PlacedRegistry<const DailyUserData::PartKind> registry;
+  return registry;
 }
 
-DailyUserData::DailyUserData() { CreateMissingParts(); }
+const std::vector<const DailyUserData::PartKind*>& Kinds() {
+  static const auto kinds = Registry().InOrder();
+  return kinds;
+}
+
+}  // namespace
+
+DailyUserData::Registration::Registration(int place, const PartKind& part) : kind(part) {
+  Registry().Add(kind.key, place, &kind);
+}
+
+std::vector<std::string> DailyUserData::PartKeys() {
+  std::vector<std::string> keys;
+  for (const PartKind* kind : Kinds()) keys.emplace_back(kind->key);
+  return keys;
+}
+
+const std::string& DailyUserData::OrderProblem() { return Registry().Problem(); }
+
+DailyUserData::DailyUserData() {
+  for (const PartKind* kind : Kinds()) m_Slots.push_back(kind->make());
+}
+
+void* DailyUserData::SlotOf(const void* tag) const {
+  for (size_t i = 0; i < m_Slots.size(); ++i) {
+    if (Kinds()[i]->tag == tag) return m_Slots[i].get();
+  }
+  return nullptr;
+}
+
+void DailyUserData::ListParts(FieldList& list) {
+  for (size_t i = 0; i < m_Slots.size(); ++i) Kinds()[i]->list(list, Kinds()[i]->key, m_Slots[i].get());
+}
 
 // A stored text may hold null for a part.
 void DailyUserData::AfterLoaded() { CreateMissingParts(); }
 
 void DailyUserData::CreateMissingParts() {
-  ForEachPart([]<class Part>(Shared<Part>& part) {
-    if (!part) part = MakeShared<Part>();
-  });
+  for (size_t i = 0; i < m_Slots.size(); ++i) Kinds()[i]->fill(m_Slots[i].get());
 }
 
 void DailyUserData::CheckPassDayAfterGameReady() {
-  ForEachPart([](const auto& part) { part->InitCheckPassDayAfterGameReady(); });
+  for (size_t i = 0; i < m_Slots.size(); ++i) Kinds()[i]->part(m_Slots[i].get())->InitCheckPassDayAfterGameReady();
 }

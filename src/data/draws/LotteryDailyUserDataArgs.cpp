@@ -5,6 +5,9 @@
 #include "core/MathTools.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
+
+REGISTER_DAILY_PART(LotteryDailyUserDataArgs, 40)
 
 void LotteryDailyUserDataArgs::OnFirstInit() {
   ResetLotteryCount();

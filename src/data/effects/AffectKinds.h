@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "data/effects/Affect.h"
 
 class AffectUserData;
@@ -19,6 +21,11 @@ struct AffectKind {
   static const AffectKind* Find(EAffectType type);
   // Adds the effect to the player's totals.
   void Apply(const TextList& values) const;
+
+  // The feature that keeps the totals gives its kinds, and the record they are added to, from its own file.
+  struct Kinds {
+    Kinds(std::span<const AffectKind> kinds, AffectUserData& (*record)());
+  };
 
   EAffectType type;
   int textNumber;  // the number in its language keys

@@ -16,4 +16,11 @@ namespace CountCaluteUtils {
 int64_t GetCount(EGoodsCountType type, const TextList& arguments);
 // By member name or number; any other text means None.
 int64_t GetCount(const std::string& type, const TextList& arguments);
+
+// The feature whose numbers a formula reads gives it, from its own file:
+//   const CountCaluteUtils::Formulas kFormulas{{EGoodsCountType::Func5, &RouteSquare}};
+using Formula = int64_t (*)(const TextList& arguments);
+struct Formulas {
+  Formulas(std::initializer_list<std::pair<EGoodsCountType, Formula>> formulas);
+};
 }  // namespace CountCaluteUtils

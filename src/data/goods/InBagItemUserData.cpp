@@ -6,7 +6,7 @@
 #include "core/MEventCentre.h"
 #include "data/DataEvents.h"
 #include "data/goods/Purse.h"
-#include "progression/model/ActionCondDataHelper.h"
+#include "data/player/LifetimeCounts.h"
 
 REGISTER_RECORD(InBagItemUserData, 30)
 
@@ -28,7 +28,7 @@ int64_t InBagItemUserDataArgs::amount() const { return Amount ? std::max<int64_t
 bool InBagItemUserDataArgs::SetValue(int64_t value) {
   const int64_t before = amount();
   if (value == before) return true;
-  if (ID == GoodsID::ID_Money && value > before) ActionCondDataHelper::totalEarnMoney.Add(value - before);
+  if (ID == GoodsID::ID_Money && value > before) LifetimeCounts::totalEarnMoney.Add(value - before);
   Amount = std::to_string(value);
   return true;
 }

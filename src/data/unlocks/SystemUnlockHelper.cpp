@@ -5,16 +5,16 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/unlocks/SystemUnlockCfgs.h"
 #include "data/unlocks/SystemUnlockUserData.h"
-#include "hall/model/HallEvents.h"
-#include "hall/model/ViewEquipCfgs.h"
-#include "ui/UIMgr.h"
-#include "worldmap/model/RouteUserDataArgs.h"
-#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 
 using namespace EConditionType;
 using SystemUnlockHelper::OnUnlockCondChanged;
+
+std::map<std::string, SystemUnlockHelper::Watch, std::less<>>& Watches() {
+  static std::map<std::string, SystemUnlockHelper::Watch, std::less<>> watches;
+  return watches;
+}
 
 // Who waits for one kind of condition to change. Its subscription to the event bus ends with it.
 class ConditionWatch : public Object {
@@ -23,33 +23,15 @@ class ConditionWatch : public Object {
 
   // False for a kind that no event announces.
   bool Subscribe() {
-    if (m_Kind == NeedSignSpotCount) {
-      MEventCentre::AddListener(MEventType::OnRouteStatusChangedArgs, Bind(this, &ConditionWatch::OnRouteStatus));
-    } else if (m_Kind == NeedOutsideEquipLv || m_Kind == NeedHallEquipLv || m_Kind == NeedSignDeskAmount) {
-      MEventCentre::AddListener(MEventType::OnViewEquipLvChangeArgs, Bind(this, &ConditionWatch::OnFacilityLevel));
-    } else if (m_Kind == NeedTravelAgencyLv) {
-      MEventCentre::AddListener(MEventType::OnTravelLvChanged_NoAgrs, Bind(this, &ConditionWatch::OnChanged));
-    } else {
-      return m_Kind == PleaseWaite;
-    }
+    const auto found = Watches().find(m_Kind);
+    if (found == Watches().end()) return m_Kind == PleaseWaite;
+    found->second(*this, m_Kind);
     return true;
   }
 
   std::vector<Action<>> actions;
 
  private:
-  void OnChanged() { OnUnlockCondChanged(m_Kind); }
-
-  void OnRouteStatus(const OnRouteStatusChangedArgs& change) {
-    if (change.m_Status == ERouteStatus::Sign) OnChanged();
-  }
-
-  void OnFacilityLevel(const OnEquipLvChangeArgs& change) {
-    const auto facility = GameDataMgr::ViewEquipCfgs()->GetConfig(change.id);
-    const auto view = m_Kind == NeedOutsideEquipLv ? EViewEquipType::Outside : EViewEquipType::TravelHall;
-    if (facility && facility->ViewEquipType == EnumName(view)) OnChanged();
-  }
-
   std::string m_Kind;
 };
 
@@ -76,7 +58,7 @@ bool SystemUnlockHelper::CheckIsUnlock(const std::string& systemId, bool showTip
   if (ConditionHelper::IsMeetCondition(ConditionsOf(systemId), notMeets)) return true;
   if (showTip) {
     const Condition& first = notMeets.front();
-    UIMgr::ShowMessageCenter(ConditionHelper::ConvertToString(first, first.GetCusLanID()));
+    if (showUnmetTip) showUnmetTip(ConditionHelper::ConvertToString(first, first.GetCusLanID()));
   }
   return false;
 }
@@ -115,3 +97,7 @@ void SystemUnlockHelper::OnUnlockCondChanged(const std::string& conditionType) {
 }
 
 void SystemUnlockHelper::Clear() { systemUnlockActionD.clear(); }
+
+SystemUnlockHelper::WatchKind::WatchKind(std::initializer_list<std::string_view> kinds, Watch watch) {
+  for (const std::string_view kind : kinds) Watches().emplace(kind, watch);
+}

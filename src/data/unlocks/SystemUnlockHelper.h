@@ -25,4 +25,14 @@ void AddListenerByCondition(const std::string& systemId, const Action<>& action)
 void RemoveListener(const std::string& systemId, const Action<>& action);
 void OnUnlockCondChanged(const std::string& conditionType);
 void Clear();
+
+// How the feature that owns a kind of condition hears it change: it subscribes `owner` to the events that announce
+// the kind, and calls OnUnlockCondChanged(kind) on each. Kinds that nobody watches log an error when asked for.
+using Watch = void (*)(Object& owner, const std::string& kind);
+struct WatchKind {
+  WatchKind(std::initializer_list<std::string_view> kinds, Watch watch);
+};
+
+// Floats the text of an unmet condition over the screen. The UI fills it in when the program loads.
+inline void (*showUnmetTip)(const std::string& text) = nullptr;
 }  // namespace SystemUnlockHelper

@@ -4,7 +4,10 @@
 #include "core/EngineExtensions.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
+
+REGISTER_DAILY_PART(DailySpCusUserDataArgs, 50)
 
 namespace {
 

@@ -1,11 +1,14 @@
 // The conditions on the agency, its hall and its customers.
 #include "core/ExtendMethods.h"
+#include "core/MEventCentre.h"
 #include "data/conditions/ConditionKinds.h"
 #include "data/conditions/EConditionType.h"
+#include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
@@ -67,5 +70,24 @@ REGISTER_CONDITION_KINDS({NeedPraise, "ConditionText_UI_1001_F1", &HasScore, &Ki
                          {CusRelationLv, "ConditionText_UI_1008_F3", &HasRelationInRange, &CustomerAndRange},
                          {NeedAssAmount, "ConditionText_UI_1010_F1", &HasAssistants, &Kind::First},
                          {NeedSignDeskAmount, "ConditionText_UI_1012_F1", &HasDesks, &Kind::First});
+
+// The feature unlocks wait on the facilities' levels and on the agency's.
+void WatchFacilityLevels(Object& owner, const std::string& kind) {
+  MEventCentre::AddListener(
+      MEventType::OnViewEquipLvChangeArgs, Bind(&owner, [kind](const OnEquipLvChangeArgs& change) {
+        const auto facility = GameDataMgr::ViewEquipCfgs()->GetConfig(change.id);
+        const auto view = kind == NeedOutsideEquipLv ? EViewEquipType::Outside : EViewEquipType::TravelHall;
+        if (facility && facility->ViewEquipType == EnumName(view)) {
+          SystemUnlockHelper::OnUnlockCondChanged(kind);
+        }
+      }));
+}
+void WatchAgencyLevel(Object& owner, const std::string& kind) {
+  MEventCentre::AddListener(MEventType::OnTravelLvChanged_NoAgrs,
+                            Bind(&owner, [kind] { SystemUnlockHelper::OnUnlockCondChanged(kind); }));
+}
+const SystemUnlockHelper::WatchKind kFacilityWatch({NeedOutsideEquipLv, NeedHallEquipLv, NeedSignDeskAmount},
+                                                   &WatchFacilityLevels);
+const SystemUnlockHelper::WatchKind kAgencyWatch({NeedTravelAgencyLv}, &WatchAgencyLevel);
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "tutorials/model/GuideUserData.h"
 
 const Shared<TravelHallDailyUserDataArgs>& DoubleIncome() {
-  return GameDataMgr::_DailyUserData()->_TravelHallDailyUserDataArgs;
+  return GameDataMgr::_DailyUserData()->Get<TravelHallDailyUserDataArgs>();
 }
 
 bool IsFirstTutorialComplete() { return GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide01); }

@@ -10,7 +10,7 @@ REGISTER_TABLE(SpecCustomerCfgs, 490)
 
 Shared<SpecCustomerCfgsItem> SpecCustomerCfgs::RandomGetAMeetCondCus(ESpCusType spCusType,
                                                                      const std::string& moreExceptID) const {
-  const auto today = GameDataMgr::_DailyUserData()->_DailySpCusUserDataArgs;
+  const auto today = GameDataMgr::_DailyUserData()->Get<DailySpCusUserDataArgs>();
   auto candidates = _Where(datas, [&](const auto& row) {
     return row->CusType == EnumName(spCusType) && ConditionHelper::IsMeetConditions(row->ComeCond) &&
            today->GetSpCusComeCount(row->ID) <= row->DailyLimit;

@@ -3,7 +3,10 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
 #include "hall/model/HallEvents.h"
+
+REGISTER_DAILY_PART(TravelHallDailyUserDataArgs, 20)
 
 void TravelHallDailyUserDataArgs::ResetADDoubleGiftTime() { remainADDoubleGiftTime = Tuning()->HallDoubleDailyCount; }
 

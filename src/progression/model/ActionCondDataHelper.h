@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/player/ActionCounter.h"
+#include "data/player/LifetimeCounts.h"
 
 // The lifetime counts of what the player has done, which let a goal include what came before it was set.
 // Add to a counter before raising the event of its action, because goals re-read it on that event.
@@ -12,7 +12,7 @@ class ActionCondDataHelper {
   static constexpr ActionCounter<int> totalDrinkShopSaleCount{"TotalDrinkShopSaleCount"};
   static constexpr ActionCounter<int> totalFoodShopSaleCount{"TotalFoodShopSaleCount"};
   static constexpr ActionCounter<int> totalEquipShopSaleCount{"TotalEquipShopSaleCount"};
-  static constexpr ActionCounter<int64_t> totalEarnMoney{"TotalEarnMoney"};
+  static constexpr const ActionCounter<int64_t>& totalEarnMoney = LifetimeCounts::totalEarnMoney;
   static constexpr ActionCounter<int> tgTGroupCount{"TGTGroupCount"};
   static constexpr ActionCounter<int> totalCompleteQuestionMissionCount{"TotalCompleteQuestionMissionCount"};
   static constexpr ActionCounter<int> totalCompleteQuestionMissionFalseCount{"TotalCompleteQuestionMissionFalseCount"};

@@ -11,6 +11,8 @@
 #include "progression/model/ProgressionEvents.h"
 #include "ui/reddot/ReddotMgr.h"
 
+REGISTER_DAILY_PART(DailyMissionUserDataArgs, 10)
+
 DailyMissionUserDatasArgs::DailyMissionUserDatasArgs(const std::string& missionId) {
   ID = missionId;
   const auto row = FindRow();
@@ -46,7 +48,7 @@ bool DailyMissionUserDatasArgs::CheckProgress() {
 
 bool DailyMissionUserDatasArgs::ClaimAwards() {
   // A cell may still hold yesterday's entry; only today's can be claimed.
-  const auto today = GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs;
+  const auto today = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>();
   const auto mission = today->FindMission(ID);
   if (!mission || !mission->TryMarkClaimed(mission->CheckProgress())) return false;
 

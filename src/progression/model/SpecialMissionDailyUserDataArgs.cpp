@@ -8,6 +8,7 @@
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/conditions/ConditionHelper.h"
+#include "data/daily/DailyUserData.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
 #include "data/goods/Purse.h"
@@ -19,6 +20,8 @@
 #include "progression/model/ExpatriatesCfgs.h"
 #include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionCfgs.h"
+
+REGISTER_DAILY_PART(SpecialMissionDailyUserDataArgs, 30)
 
 namespace {
 

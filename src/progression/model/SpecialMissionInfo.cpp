@@ -18,7 +18,7 @@ std::vector<GoodsItem> ToGoodsList(const GoodsAmounts& amounts) {
 }
 
 SpecialMissionInfo::SpecialMissionInfo(std::string cusId, std::string missionCfgId, GoodsAmounts awards)
-    : m_MissionId(GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs->NewMissionId()),
+    : m_MissionId(GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>()->NewMissionId()),
       m_CusId(std::move(cusId)),
       m_MissionCfgId(std::move(missionCfgId)),
       m_AwardD(std::move(awards)) {}

@@ -17,7 +17,7 @@ DMObserver::DMObserver() {
 void DMObserver::Init() {
   Log::i("初始化任务监听");
   Clear();
-  for (const auto& mission : GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->GetMissions()) {
+  for (const auto& mission : GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions()) {
     _ActiveDMObsever.emplace_back(MakeShared<DMObseverSimple>(mission->ID))->Init();
   }
 }
@@ -27,5 +27,5 @@ void DMObserver::Clear() {
 }
 
 void DMObserver::OnDailyReset(const OnDailyMissionResetArgs& reset) {
-  if (reset.data == GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs.get()) Init();
+  if (reset.data == GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>().get()) Init();
 }

@@ -1,5 +1,7 @@
 #include "progression/observers/GameObserverMgr.h"
 
+#include <deque>
+
 #include "core/NotBuilt.h"
 #include "data/PlacedRegistry.h"
 
@@ -16,10 +18,16 @@ PlacedRegistry<Entry>& Entries() {
   return entries;
 }
 
+// Holds the entries for the life of the process; a deque keeps them where the registry points.
+std::deque<Entry>& Storage() {
+  static std::deque<Entry> storage;
+  return storage;
+}
+
 }  // namespace
 
 bool GameObserverMgr::Register(const char* name, int place, std::type_index type, Factory create) {
-  Entries().Add(name, place, new Entry{name, type, create});
+  Entries().Add(name, place, &Storage().emplace_back(Entry{name, type, create}));
   return true;
 }
 

@@ -27,7 +27,7 @@ Shared<DailyMissionCfgsItem> DMObseverSimple::FindRow() const {
 }
 
 Shared<DailyMissionUserDatasArgs> DMObseverSimple::GetLocalData() const {
-  return GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->FindMission(_ObserveID());
+  return GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->FindMission(_ObserveID());
 }
 
 Shared<DailyMissionUserDatasArgs> DMObseverSimple::MissionOrLog() const {

@@ -13,7 +13,7 @@ REGISTER_OBSERVER(SpecialMissionObserver, 120)
 namespace {
 
 Shared<SpecialMissionDailyUserDataArgs> Missions() {
-  return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+  return GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
 }
 
 int WithinLimit(int count, int64_t limit) { return std::max(std::min(count, static_cast<int>(limit)), 0); }

@@ -17,7 +17,7 @@ REGISTER(Group_DailyMission)
 REGISTER(Sol_DailyMission)
 
 std::vector<Shared<DailyMissionUserDatasArgs>> Group_DailyMission::ListMissions() {
-  auto missions = GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->GetMissions();
+  auto missions = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions();
   if (missions.empty()) return missions;
   const auto claimed = std::stable_partition(missions.begin() + 1, missions.end(),
                                              [](const auto& mission) { return !mission->HasClaimAward; });

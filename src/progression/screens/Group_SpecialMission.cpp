@@ -24,7 +24,7 @@ using SpMissionInfo = Group_SpecialMission::SpMissionInfo;
 using SpMissionType = Group_SpecialMission::SpMissionType;
 
 Shared<SpecialMissionDailyUserDataArgs> Record() {
-  return GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+  return GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
 }
 
 SpMissionInfo Describe(const SpecialMissionInfo& mission, SpMissionType type) {

@@ -53,7 +53,7 @@ void Pop_SpMissionGet::RefreshUI(const OpenData&) {
   m_Tran_Award->SetActive(!m_Offer.m_AwardL.empty());
   ShowSpecialMissionAwards(*m_Awards, m_Offer.m_AwardL, isEntrust);
 
-  const auto accepted = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs->excuteEntrustL().size();
+  const auto accepted = GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>()->excuteEntrustL().size();
   m_KVTxt_Count->SetActive(isEntrust);
   m_KVTxt_Count->SetText(MString::Format(_ToLanguage("Pop_SpMissionGet_1007_F2"), accepted, Tuning()->EntrustLimit));
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr char m_ADLotteryRecoveryTimerKey[] = "ADLotteryObserver";
 
-Shared<LotteryDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs; }
+Shared<LotteryDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>(); }
 void RestartInterval() { Record()->SetLastRecovADLotteryTime(TimeHelper::GetServerTime()); }
 
 int64_t SecondsSinceRecovery() {

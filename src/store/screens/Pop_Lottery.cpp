@@ -37,7 +37,7 @@ constexpr float kFlipSeconds = 2, kCollectSeconds = 1;
 constexpr char m_LotteryAnimLoopCount[] = "LotteryAnimLoopCount";
 constexpr char kShortColor[] = "#FF8891", kEnoughColor[] = "#FFFFFF";
 
-Shared<LotteryDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs; }
+Shared<LotteryDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>(); }
 
 LuckyDrawCfgs::Awards DrawAwards() {
   LuckyDrawCfgs::Awards awards;

@@ -1,6 +1,9 @@
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
+
+REGISTER_DAILY_PART(DailyDispatchUserDataArgs, 80)
 
 void DailyDispatchUserDataArgs::ReSetADRefreshCount() {
   m_ADRefreshCount = 0;

@@ -1,10 +1,13 @@
 // The conditions on the world map: routes, spots and branch stores.
 #include "core/ExtendMethods.h"
+#include "core/MEventCentre.h"
 #include "data/conditions/ConditionKinds.h"
 #include "data/conditions/EConditionType.h"
+#include "data/unlocks/SystemUnlockHelper.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapEvents.h"
 
 namespace {
 
@@ -52,5 +55,14 @@ REGISTER_CONDITION_KINDS({NeedSignRouteLv, "ConditionText_UI_1005_F2", &HasRoute
                          {NeedSpotScore, "ConditionText_UI_1014_F1", &HasSpotScore, &Kind::First},
                          {NeedSignSpotCount, "ConditionText_UI_1015_F1", &HasSignedRoutes, &GoalAndSigned},
                          {NeedFindRouteInRange, "ConditionText_UI_1019_F2", &HasFoundRoutesInRange, &Kind::FirstTwo});
+
+// The feature unlocks wait on the routes being signed.
+void WatchSignedRoutes(Object& owner, const std::string& kind) {
+  MEventCentre::AddListener(MEventType::OnRouteStatusChangedArgs,
+                            Bind(&owner, [kind](const OnRouteStatusChangedArgs& change) {
+                              if (change.m_Status == ERouteStatus::Sign) SystemUnlockHelper::OnUnlockCondChanged(kind);
+                            }));
+}
+const SystemUnlockHelper::WatchKind kSignedRoutesWatch({NeedSignSpotCount}, &WatchSignedRoutes);
 
 }  // namespace

@@ -35,7 +35,7 @@ void Offer(const std::string& roleId, const std::string& missionId) {
 const GalleryEntry kTutorial("Pop_TutorialMission", [](Driver&) { Pop_TutorialMission::Open(); });
 
 const GalleryEntry kDaily("Pop_Mission_Daily", [](Driver&) {
-  const auto missions = GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->GetMissions();
+  const auto missions = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions();
   missions.at(0)->ProgressValue = 1;
   missions.at(1)->ProgressValue = 12;
   Bag::Money()->Add(10000);
@@ -51,7 +51,7 @@ const GalleryEntry kNoFavours("Pop_Mission_NoFavours",
                               [](Driver&) { Pop_Mission::Open(Pop_MissionOpenArgs{Tab::SpecialMission}); });
 
 const GalleryEntry kFavours("Pop_Mission_Favours", [](Driver&) {
-  const auto record = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+  const auto record = GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
   record->GenExpatriates(true);
   record->AcceptNowExpatriates();
   record->excuteExpatriatesL().at(0)->m_EndTime = TimeHelper::GetServerTime() + 200;

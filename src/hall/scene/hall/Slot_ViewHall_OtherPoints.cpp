@@ -41,7 +41,8 @@ void Slot_ViewHall_OtherPoints_Expatriates::OnDisabled() { MEventCentre::RemoveL
 
 void Slot_ViewHall_OtherPoints_Expatriates::TrySpawnExpatriatesCus() {
   if (expatriatesUserInfo) return;
-  expatriatesUserInfo = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs->GetNowWaiteDealExpatriates();
+  expatriatesUserInfo =
+      GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>()->GetNowWaiteDealExpatriates();
   if (expatriatesUserInfo) StartRoutine("SpawnExpatriateCusHall", SpawnExpatriateCusHall());
 }
 

@@ -18,7 +18,7 @@ REGISTER(Slot_ViewMain_Lottery)
 namespace {
 
 int64_t TicketsForNextDraw() {
-  return GameDataMgr::_DailyUserData()->_LotteryDailyUserDataArgs->GetCurLotteryNeedTicketNum();
+  return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>()->GetCurLotteryNeedTicketNum();
 }
 
 }  // namespace

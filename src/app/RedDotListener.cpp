@@ -1,4 +1,4 @@
-#include "ui/reddot/RedDotListener.h"
+#include "app/RedDotListener.h"
 
 #include "core/Constant.h"
 #include "core/MEventCentre.h"
@@ -68,7 +68,7 @@ void OnAchievementProgress(const OnAchievementProgressUpdateArgs& args) {
 }
 
 void OnDailyMissionProgress(const OnDMUpdateROPArgs& args) {
-  const auto mission = GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->FindMission(args.MissionID);
+  const auto mission = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->FindMission(args.MissionID);
   if (args.IsComplete && mission && !mission->HasClaimAward) Mark(Dot::Mission_Task_Complete, true, args.MissionID);
 }
 
@@ -77,7 +77,7 @@ void MarkGoalsAlreadyReached() {
   for (const auto& entry : GameDataMgr::_AchievementUserData()->GetList()) {
     OnAchievementProgress({entry->ID, entry->HasMeetCondition});
   }
-  for (const auto& mission : GameDataMgr::_DailyUserData()->_DailyMissionUserDataArgs->GetMissions()) {
+  for (const auto& mission : GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions()) {
     OnDailyMissionProgress({mission->ID, mission->HasMeetCondition});
   }
 }
@@ -207,7 +207,7 @@ void RedDotListener::UpdateSecondsCheck() {
 }
 
 void RedDotListener::Check() {
-  const auto missions = GameDataMgr::_DailyUserData()->_SpecialMissionDailyUserDataArgs;
+  const auto missions = GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>();
   for (const auto& entrust : missions->excuteEntrustL()) {
     Mark(Dot::Mission_Special_Complete, CanPay({}, ToGoodsList(entrust->m_ConsumeD)), entrust->GetRedDotTag());
   }
