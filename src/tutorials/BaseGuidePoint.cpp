@@ -102,6 +102,7 @@ std::string BaseGuidePoint::HintOf(const std::string& id, int index) {
 }
 
 void BaseGuidePoint::SetHighlight(const Ref<Node>& target, bool isHighlight) {
+  if (isHighlight) GuideManager::Instance()->NoteHintShown();
   if (target && Mask()) Mask()->SetHighlight(target, isHighlight);
 }
 
@@ -109,22 +110,29 @@ void BaseGuidePoint::CancelHighlights() {
   if (Mask()) Mask()->CancelHighlights();
 }
 
-void BaseGuidePoint::ShowHandTipClick(Vector2 position, int loopTimes) { Hand()->ShowHandTip(position, loopTimes); }
+void BaseGuidePoint::ShowHandTipClick(Vector2 position, int loopTimes) {
+  GuideManager::Instance()->NoteHintShown();
+  Hand()->ShowHandTip(position, loopTimes);
+}
 
 void BaseGuidePoint::ShowHandTipClickLoop(const Ref<Node>& target, Vector3 offset) {
+  GuideManager::Instance()->NoteHintShown();
   Hand()->ShowHandTipsTrace(target, static_cast<float>(kEndlessTaps), offset);
 }
 
 void BaseGuidePoint::ShowHandTipClickLoop(Vector2 position) { ShowHandTipClick(position, kEndlessTaps); }
 
 void BaseGuidePoint::ShowHandTipQuickClick(Vector2 position, int loopTimes) {
+  GuideManager::Instance()->NoteHintShown();
   Hand()->ShowHandTipQuick(position, loopTimes);
 }
 
 void BaseGuidePoint::HideHandTipClick() { Hand()->HideHandTipClick(); }
 
 void BaseGuidePoint::SetGuideText(const std::string& text) {
-  if (!text.empty()) HintPanel()->SetText(_ToLanguage(text));
+  if (text.empty()) return;
+  GuideManager::Instance()->NoteHintShown();
+  HintPanel()->SetText(_ToLanguage(text));
 }
 
 void BaseGuidePoint::SetGuideText(const std::string& text, Vector2 pos) {
@@ -159,6 +167,7 @@ void BaseGuidePoint::SetFocusOff() {
 }
 
 void BaseGuidePoint::ShowGuideCharacter(const std::vector<std::string>& texts, Action<> onComplete) {
+  GuideManager::Instance()->NoteHintShown();
   Speaker()->ShowGuide(texts, std::move(onComplete));
 }
 
@@ -172,6 +181,7 @@ Routine BaseGuidePoint::IWaitUntilShowGuideCharacterComplete(std::string _roleID
   }
   Log::i(transcript);
   const auto isDone = std::make_shared<bool>(false);
+  GuideManager::Instance()->NoteHintShown();
   Speaker()->ShowGuide(_roleID, texts, [isDone] { *isDone = true; });
   co_await WaitUntil([isDone] { return *isDone; });
   co_await WaitSeconds(kBeatSeconds);

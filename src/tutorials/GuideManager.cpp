@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/mask/GuideMask.h"
 #include "tutorials/model/GuideCfgs.h"
@@ -14,6 +15,8 @@
 #include "tutorials/tips/GuideHandTips.h"
 #include "tutorials/tips/GuideTextTips.h"
 #include "ui/UIHooks.h"
+#include "ui/UIMgr.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/widgets/WidgetHelpers.h"
 
 REGISTER(GuideManager)
@@ -104,15 +107,45 @@ void GuideManager::SaveGuideData() {
 void GuideManager::SaveData() { GameDataMgr::_GuideUserData()->SaveData(); }
 
 void GuideManager::ShowHandTip(const Ref<Node>& trans, Vector2 offset, int loopTimes) {
-  if (IsHandFree()) m_HandTips->ShowHandTip(Vector2(trans->Position()) + offset, loopTimes);
+  if (!IsHandFree()) return;
+  NoteHintShown();
+  m_HandTips->ShowHandTip(Vector2(trans->Position()) + offset, loopTimes);
 }
 
 void GuideManager::ShowHandTipTrace(const Ref<Node>& trans, Vector3 offset, float loopTimes) {
-  if (IsHandFree()) m_HandTips->ShowHandTipsTrace(trans, loopTimes, offset);
+  if (!IsHandFree()) return;
+  NoteHintShown();
+  m_HandTips->ShowHandTipsTrace(trans, loopTimes, offset);
 }
 
 void GuideManager::ShowHandTipTraceQuick(const Ref<Node>& trans, Vector3 offset, float loopTimes) {
-  if (IsHandFree()) m_HandTips->ShowHandTipsTraceQuick(trans, offset, loopTimes);
+  if (!IsHandFree()) return;
+  NoteHintShown();
+  m_HandTips->ShowHandTipsTraceQuick(trans, offset, loopTimes);
+}
+
+namespace {
+
+int OpenPopups() { return PopMgr::Instance() ? PopMgr::Instance()->GetNowActivePopAmount() : 0; }
+
+}  // namespace
+
+void GuideManager::NoteHintShown() { m_PopsUnderHints = OpenPopups(); }
+
+void GuideManager::CoverHintsUnderNewerPopups() {
+  const Ref<CanvasGroup> cover = GetComponent<CanvasGroup>();
+  if (!cover) return;
+  const int popups = OpenPopups();
+  m_PopsUnderHints = std::min(m_PopsUnderHints, popups);
+  const Ref<UIMgr> root = UIMgr::Instance();
+  const bool isPointedInto =
+      m_Mask && root &&
+      (m_Mask->HighlightsWithin(root->m_PopContent) || m_Mask->HighlightsWithin(root->m_StackPopContent));
+  // A tutorial's hand may point into a popup that its step opened.
+  const bool isPointing = IsGuiding() && m_HandTips && m_HandTips->IsShowing();
+  const bool isCovered = popups > m_PopsUnderHints && !isPointedInto && !isPointing;
+  cover->alpha = isCovered ? 0 : 1;
+  cover->blocksRaycasts = !isCovered;
 }
 
 void GuideManager::HideHandTipClick() {
@@ -172,6 +205,7 @@ Routine GuideManager::RunStep(Ref<BaseGuidePoint> step) {
   GuideLog(MString::Format("执行引导步骤，引导ID {0} ，引导序号{1}", step->_GuideGroupType(), step->_Order()));
   _NextGuideFlag = false;
   _CurrentGuide = step;
+  NoteHintShown();
   if (_Mask()) _Mask()->SetTarget(step);
   step->OnStartGuide();
   GuideLog("开始当前引导步骤，等待引导结束");

@@ -56,6 +56,8 @@ class GuideManager : public MonoSingleton<GuideManager> {
   void ShowHandTipTraceQuick(const Ref<Node>& trans, Vector3 offset, float loopTimes);
   void HideHandTipClick();
   bool IsHandTipShowing() const;
+  // A hint that shows now shows over every popup open now; one opened later covers it.
+  void NoteHintShown();
 
   // The hand is there once the game has started, the other two once a tutorial has run.
   const Ref<GuideHandTips>& HandTips() const { return m_HandTips; }
@@ -66,7 +68,10 @@ class GuideManager : public MonoSingleton<GuideManager> {
   static void SetMask(bool status);
   static void GuideLog(const std::string& message);
 
-  void FrameTick() override { StartGuideFromQueue(); }
+  void FrameTick() override {
+    StartGuideFromQueue();
+    CoverHintsUnderNewerPopups();
+  }
 
   Shared<GuideDataModel> _Model;
   GuideGroupType _CurrentGuideID = GuideGroupType::Null;
@@ -78,6 +83,9 @@ class GuideManager : public MonoSingleton<GuideManager> {
   void MakeHand();
   bool IsHandFree() const { return !IsGuiding() && m_HandTips; }
   void StartGuideFromQueue();
+  // What opened last draws on top: a popup that opened after the hint, and that the tutorial does not point into
+  // with a lift or its hand, hides the mask, the words and the hand until it closes.
+  void CoverHintsUnderNewerPopups();
   Routine GuideLoop();
   Routine IExcuteGuidePoints();
   Routine RunStep(Ref<BaseGuidePoint> step);
@@ -87,6 +95,7 @@ class GuideManager : public MonoSingleton<GuideManager> {
   OptionalRef<BaseGuideMask> m_Mask;
   Ref<Node> guidePointContent, _HandTipsParent, _AnimCharacterTipsParent;
   Ref<GuideHandTips> m_HandTips;
+  int m_PopsUnderHints = 0;
   Ref<GuideTextTips> _TextTips;
   Ref<AnimCharacterTips> m_CharacterTips;
   std::deque<GuideRequest> _GuideLoop;

@@ -91,6 +91,8 @@ TEST_F(CustomerTest, TheStreetDrawFollowsConditionsAndRelationWeights) {
   }
   Met()->SetCusLikability("ann", 100);
   EXPECT_THAT(Drawn(draw), ElementsAre("bob"));
+  Met()->SetCusLikability("ann", 0);
+  for (int i = 0; i < 20; ++i) EXPECT_NE(draw()->ID, draw()->ID) << "the same face twice in a row";
 
   Met()->SetCusLikability("ann", 600);
   Met()->SetCusLikability("bob", 100);

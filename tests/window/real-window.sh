@@ -95,6 +95,37 @@ await Window_Start
 click Window_Start/Start Window_Hall
 stop_game
 
+# The world map with a real mouse: a click opens it, a drag and the wheel move it, and the back tile leaves it.
+street_data=$data
+data=$scratch/map
+"$build/sunny-drive" run --data-dir "$data" "$here/world-map-places.play" >"$scratch/places" || fail "$(<"$scratch/places")"
+start_game
+await Window_Start
+click Window_Start/Start Window_Main
+click FBtn_Spot Window_WordMap
+place TAStorePoint
+xdotool mousemove --window "$window" $((x * WIDTH / 640)) $((HEIGHT - y * HEIGHT / 1138)) mousedown 1
+for step in 1 2 3 4 5 6 6 6; do
+  xdotool mousemove --window "$window" $(((x - 40 * step) * WIDTH / 640)) $((HEIGHT - y * HEIGHT / 1138)) && sleep 0.1
+done
+xdotool mouseup 1
+sleep 1
+# The store's pin went with the map: a click where it now is opens its menu.
+x=$((x - 240)) end=$((SECONDS + 30))
+until logged "Opened Pop_SpotMenue\$"; do
+  ((SECONDS < end)) || fail "the dragged map did not take its store along"
+  press
+  within 3 logged "Opened Pop_SpotMenue\$" || true
+done
+sleep 1
+place Pop_SpotMenue.m_UIBtn_Close && press && sleep 1
+for notch in 1 2 3; do xdotool click --window "$window" 5 && sleep 0.1; done
+for notch in 1 2 3; do xdotool click --window "$window" 4 && sleep 0.1; done
+click Window_WordMap/Back Window_Main
+! grep -q "^error" "$log" || fail "the world map logged an error"
+stop_game
+data=$street_data
+
 # The try-out scene: open the dialog, name the group with real keys, and book; the name is kept in the preferences.
 showcase=$scratch/showcase
 "$build/sunny-drive" run "$here/showcase-places.play" >"$scratch/places" || fail "$(<"$scratch/places")"

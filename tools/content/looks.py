@@ -24,14 +24,33 @@ def add_look(out, name, look, drawing):
     left, top, width, height = numbers(drawing.attrib["box"])
     pivot = f"{-left / width:.4f} {(top + height) / height:.4f}"
     layers = [(layer.attrib["z"], list(layer)) for layer in drawing.findall("Layer")]
-    layers.append(("0", [shape for shape in drawing if shape.tag != "Layer"]))
+    layers.append(("0", [shape for shape in drawing if shape.tag not in ("Layer", "AgencyName")]))
 
     renderers = ""
     for number, (depth, shapes) in enumerate(layers):
         sprite = out.svg("equip", f"{name}_{look}_Layer{number}", width, height, placed(shapes, left, top), pivot)
         renderers += f'<SpriteRenderer sprite="{sprite}" z="{depth}"/>'
+    renderers += "".join(agency_name(spot) for spot in drawing.findall("AgencyName"))
     out.template("equip", f"{name}_Model_{look}", f"<Node>{renderers}</Node>")
     add_icon(out, f"{name}_Icon_{look}", drawing, [shape for _, shapes in layers for shape in shapes])
+
+
+def agency_name(spot):
+    """The player's agency name, set in the scene over the drawing, so that it follows the name and the language."""
+    x, y, width, height = numbers(spot.attrib["box"])
+    return (f'<WorldText component="AgencySign" pos="{x / 100:.2f} {-y / 100:.2f}" size="{width / 100:.2f} '
+            f'{height / 100:.2f}" fontSize="{spot.attrib["font-size"]}" minFontSize="14" bestFit="true" heavy="true" '
+            f'color="{long_colour(spot.get("fill", "#fff"))}" {outline(spot)}/>')
+
+
+def long_colour(colour):
+    """Scene components take six digits: #abc is #aabbcc."""
+    return "#" + "".join(digit * 2 for digit in colour[1:]) if len(colour) == 4 else colour
+
+
+def outline(spot):
+    stroke = spot.get("stroke", "#4a3428")
+    return 'outline="0"' if stroke == "none" else f'outline="{spot.get("stroke-width", "3")}" outlineColor="{long_colour(stroke)}"'
 
 
 def add_icon(out, name, drawing, shapes):

@@ -78,6 +78,7 @@ void Window_SelectSpawnArea::Init(const OpenData&) {
   SetOnClick(m_UIBtn_MakeSure, Bind(this, &Window_SelectSpawnArea::OnUIBtn_MakeSureClick));
   SetOnClick(m_UIBtn_RandomName, Bind(this, &Window_SelectSpawnArea::OnUIBtn_RandomNameClick));
   m_Inpt_Named->onEndEdit.Add(Bind(this, &Window_SelectSpawnArea::OnInpt_NameEndEdit));
+  m_Inpt_Named->onValueChanged.Add(Bind(this, &Window_SelectSpawnArea::ShowNameRule));
 }
 
 void Window_SelectSpawnArea::OnOpen(const OpenData&) {
@@ -88,6 +89,7 @@ void Window_SelectSpawnArea::OnOpen(const OpenData&) {
 
 void Window_SelectSpawnArea::OnRecycled() {
   m_Inpt_Named->onEndEdit.Remove(Bind(this, &Window_SelectSpawnArea::OnInpt_NameEndEdit));
+  m_Inpt_Named->onValueChanged.Remove(Bind(this, &Window_SelectSpawnArea::ShowNameRule));
   MStatistics::OnTutorial("GuideReportID_2");
 }
 
@@ -135,6 +137,7 @@ void Window_SelectSpawnArea::RefreshSelectAreaAndNamedUI() {
   ShowCopies(m_Sol_AreaSelect, m_SolAreaSelectL, m_SpawnAreaInfos.size());
   for (size_t i = 0; i < m_SpawnAreaInfos.size(); ++i) m_SolAreaSelectL[i]->Init(this, m_SpawnAreaInfos[i]);
   m_Inpt_Named->SetText(m_CurNamed);
+  ShowNameRule(m_CurNamed);
 }
 
 void Window_SelectSpawnArea::OnUIBtn_RandomNameClick() {
@@ -145,6 +148,19 @@ void Window_SelectSpawnArea::OnUIBtn_RandomNameClick() {
 void Window_SelectSpawnArea::OnInpt_NameEndEdit(const std::string& text) {
   m_CurNamed = CutStr(kMaxNameWidth, text);
   RefreshSelectAreaAndNamedUI();
+}
+
+void Window_SelectSpawnArea::ShowNameRule(const std::string& text) {
+  const Ref<InputFieldHelp> filter = m_Inpt_Named->GetComponent<InputFieldHelp>();
+  const bool isRefused = filter && !filter->GetNotNameWords().empty();
+  const std::string kept = CutStr(kMaxNameWidth, text);
+  std::string rule = _ToLanguage("Window_SelectSpawnArea_1010");
+  if (isRefused) {
+    rule = "<color=#ef5350>" + _ToLanguage("Common_1024") + "</color>";
+  } else if (kept != text) {
+    rule = MString::Format(_ToLanguage("Window_SelectSpawnArea_1011_F1"), kept);
+  }
+  m_KVTxt_NameRule->SetText(rule);
 }
 
 bool Window_SelectSpawnArea::CheckName(const std::string& name) const {

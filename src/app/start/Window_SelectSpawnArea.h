@@ -37,8 +37,8 @@ class Sol_AreaSelect : public SolBase {
 // Where a new player chooses the agency's home region and its name.
 class Window_SelectSpawnArea : public WindowBase {
   COMPONENT(Window_SelectSpawnArea, WindowBase, m_SpawnAreaInfos, m_SpawnAreaLimitL, m_DialogAnim, m_Tran_BuildContent,
-            m_Tran_Earth, m_KVTxt_AreaDes, m_Sol_AreaSelect, m_Inpt_Named, m_KVTxt_NameSuffix, m_UIBtn_RandomName,
-            m_UIBtn_MakeSure)
+            m_Tran_Earth, m_KVTxt_AreaDes, m_Sol_AreaSelect, m_Inpt_Named, m_KVTxt_NameSuffix, m_KVTxt_NameRule,
+            m_UIBtn_RandomName, m_UIBtn_MakeSure)
 
  public:
   static Ref<Window_SelectSpawnArea> Open();
@@ -67,6 +67,8 @@ class Window_SelectSpawnArea : public WindowBase {
   void RefreshSelectAreaAndNamedUI();
   void OnUIBtn_RandomNameClick();
   void OnInpt_NameEndEdit(const std::string& text);
+  // Tells the rule for names while the player types, and what the name as typed breaks of it.
+  void ShowNameRule(const std::string& text);
   void OnUIBtn_MakeSureClick();
   // Tells the player what is wrong with a name that it refuses.
   bool CheckName(const std::string& name) const;
@@ -74,7 +76,7 @@ class Window_SelectSpawnArea : public WindowBase {
 
   std::vector<Shared<SpawnAreaInfo>> m_SpawnAreaInfos;
   Ref<Node> m_Tran_BuildContent, m_Tran_Earth;
-  Ref<KVText> m_KVTxt_AreaDes, m_KVTxt_NameSuffix;
+  Ref<KVText> m_KVTxt_AreaDes, m_KVTxt_NameSuffix, m_KVTxt_NameRule;
   Ref<Sol_AreaSelect> m_Sol_AreaSelect;
   Ref<InputField> m_Inpt_Named;
   Ref<UIButton> m_UIBtn_RandomName, m_UIBtn_MakeSure;

@@ -62,9 +62,11 @@ void CustomerBehaviour_OutSideWander::RemoveSolicitCT() {
 }
 
 void CustomerBehaviour_OutSideWander::OutSideWander() {
-  if (m_Customer->customerArgs->m_CusCfgId == GameDataMgr::_CustomerUserData()->newestCus()) {
-    m_Customer->bubblesNode()->ShowNewBubble();
-  }
+  // The tag goes with the introduction: a newest face whose gift was taken is known already.
+  const auto album = GameDataMgr::_CustomerUserData();
+  const std::string& id = m_Customer->customerArgs->m_CusCfgId;
+  const auto saved = album->GetDataById(id);
+  if (id == album->newestCus() && !(saved && saved->isGetAward())) m_Customer->bubblesNode()->ShowNewBubble();
   const auto spawner = Slot_ViewMain_SpawnCharacter::Find();
   const Vector3 start = m_Customer->GetCurTargetPos();
   // While the camera is in another view it says nothing about the street's middle.

@@ -2,11 +2,11 @@
 
 #include "characters/nodes/CharacterNode.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "worldmap/hud/FBtn_Explore.h"
 #include "worldmap/model/RouteUserData.h"
 
 namespace {
@@ -18,14 +18,17 @@ void TryAddExplorePower(int64_t amount) {
   if (!routes) Log::w("添加探索体力时,路线用户数据为空");
   const int64_t limit = routes ? routes->GetCurExplorePowerActualLimit() : 0;
   if (power->Count() < limit) power->Add(amount);
-  if (power->Count() >= limit) NotBuilt("FBtn_Explore.PlayIsLimitTip");
+  if (power->Count() >= limit && FBtn_Explore::Instance()) FBtn_Explore::Instance()->PlayIsLimitTip(false);
 }
 
 }  // namespace
 
 void GainExplorePower(int64_t amount, const CharacterNode& source) {
-  if (ScenesNavigation::IsFocused(source.curView) && !UIMgr::Instance()->HaveAnyPop()) {
-    NotBuilt("FBtn_Explore: fly AddExplorePower_Animation from 1 above the character, and add the power when it lands");
+  const Ref<FBtn_Explore> button = FBtn_Explore::Instance();
+  if (button && ScenesNavigation::IsFocused(source.curView) && !UIMgr::Instance()->HaveAnyPop()) {
+    const Vector3 above = source.node()->Position() + Vector3(0, 1, 0);
+    button->FlyAddExploreToUI(amount, above, "AddExplorePower_Animation", [amount] { TryAddExplorePower(amount); });
+    return;
   }
   TryAddExplorePower(amount);
 }

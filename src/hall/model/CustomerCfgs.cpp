@@ -96,7 +96,16 @@ Shared<CustomerCfgsItem> CustomerCfgs::RandomGetAMeetComeCondCusByRelationLv() {
     const auto relation = row->GetCfgByLikeability(GameDataMgr::_CustomerUserData()->GetCusLikability(row->ID));
     if (relation) candidates.push_back({ComeWeightOfLevel(relation->Lv), row});
   }
-  return candidates.empty() ? nullptr : _GetRandElementByWeight(candidates).As<Shared<CustomerCfgsItem>>();
+  const auto isLast = [this](const DefaultWeight& each) {
+    return each.As<Shared<CustomerCfgsItem>>()->ID == m_LastDrawn;
+  };
+  const bool isAnotherLikely =
+      std::ranges::any_of(candidates, [&](const DefaultWeight& each) { return each.GetWeight() > 0 && !isLast(each); });
+  if (isAnotherLikely) std::erase_if(candidates, isLast);
+  if (candidates.empty()) return nullptr;
+  const auto drawn = _GetRandElementByWeight(candidates).As<Shared<CustomerCfgsItem>>();
+  m_LastDrawn = drawn->ID;
+  return drawn;
 }
 
 std::string CustomerCfgs::GetALikeRouteID() {

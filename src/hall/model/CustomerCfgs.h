@@ -54,7 +54,8 @@ class CustomerCfgs : public BaseCfgs<CustomerCfgsItem> {
   // The customers whose come conditions have held at least once since the table was loaded.
   const std::vector<Shared<CustomerCfgsItem>>& GetAllMeetComeCondCus();
   Shared<CustomerCfgsItem> RandomGetAMeetComeCondCus();
-  // Weighted by relation level; a customer at the likability cap is left out.
+  // Weighted by relation level; a customer at the likability cap is left out, and so is the one drawn last, while
+  // somebody else may come: the street never shows the same face twice in a row.
   Shared<CustomerCfgsItem> RandomGetAMeetComeCondCusByRelationLv();
 
   // The route that the next signing customer asks for, now and then one not signed yet; empty when there is none.
@@ -67,6 +68,7 @@ class CustomerCfgs : public BaseCfgs<CustomerCfgsItem> {
 
   std::vector<Shared<CustomerCfgsItem>> m_MeetComeCondCusL;
   int m_SignCusCount = 0;
+  std::string m_LastDrawn;
 };
 
 DECLARE_TABLE(CustomerCfgs)

@@ -159,5 +159,3 @@ void TourneyUserData::SetIsShowNotSkillStationTipStatus(bool show) {
   m_IsShowNotSkillStationTip = show;
   SaveData();
 }
-
-REGISTER_UNBUILT_OBSERVER(TourneyObserver, 200)

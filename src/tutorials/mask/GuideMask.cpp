@@ -37,6 +37,11 @@ void GuideMask::ToggleMaskVisible(bool visible) {
 
 void GuideMask::ToggleMaskColor(bool isClear) { _Canvas->alpha = isClear ? 0 : 1; }
 
+bool GuideMask::HighlightsWithin(const Ref<Node>& root) const {
+  return std::ranges::any_of(_HightLightings,
+                             [&](const Ref<Node>& lifted) { return lifted && lifted->IsChildOf(root); });
+}
+
 void GuideMask::SetTarget(const Ref<BaseGuidePoint>& target) { SetHighlight(target->node(), true); }
 
 void GuideMask::SetHighlight(const Ref<Node>& target, bool isHighligh) {

@@ -1,16 +1,17 @@
 #include "worldmap/model/RouteUserData.h"
 
 #include "core/Collections.h"
-#include "core/NotBuilt.h"
 #include "core/SystemLanguage.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/observers/TAStoreObServer.h"
 
 REGISTER_RECORD(RouteUserData, 70)
 
@@ -66,7 +67,8 @@ bool RouteUserData::BuildTAStore(const std::string& storeId) {
   if (!Contains(Tuning()->DefaultBuildTAStore, storeId)) MStatistics::OnRoute_Build(storeId);
   SaveData();
   // The default stores of a new game are built before any observer exists.
-  NotBuilt("TAStoreObServer.AddATAStoreToBuildList");
+  if (const auto observer = GameObserverMgr::Instance()->Get<TAStoreObServer>())
+    observer->AddATAStoreToBuildList(storeId);
   return true;
 }
 

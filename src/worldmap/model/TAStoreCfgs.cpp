@@ -62,5 +62,3 @@ std::string TAStoreCfgs::ConvertETGCompeteTypeToStr(const std::string& type) {
   const auto property = ParseEnum<ETGPropertyType>(type);
   return property ? TGCfgs::ConvertETGPropertyTypeTypeToStr(*property) : _ToLanguage("Common_TGProperty_1004");
 }
-
-REGISTER_UNBUILT_OBSERVER(TAStoreObServer, 170)

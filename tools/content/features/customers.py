@@ -13,7 +13,7 @@ REGULARS_WITH_A_STORY = 4
 REGULARS = [
     (None, 90, goods(MONEY, 30), ("Smile_Light", "Hair_Short_Brown", "Tee_Red", "Blue")),
     (None, 80, goods(MONEY, 40), ("Old_Light", "Hat_Straw_Yellow_Grey", "Floral_Pink", "White", "", "Bag_Purple")),
-    (facility_level("Hall_Desk2"), 85, goods(LEAFLET, 3), ("Freckles_Tan", "Hair_Pigtails_Black", "Hoodie_Yellow", "Bare")),
+    (None, 85, goods(LEAFLET, 3), ("Freckles_Tan", "Hair_Pigtails_Black", "Hoodie_Yellow", "Bare")),
     (facility_level("Hall_DrinkShop"), 65, goods(MONEY, 150), ("Glasses_Brown", "Hair_Side_Black", "Suit_Blue", "Navy", "Cup")),
     (agency_level(2), 80, goods(DIAMOND, 5), ("Lashes_Dark", "Hair_Curly_Brown", "Camera_Green", "Brown")),
     (facility_level("Hall_FoodShop"), 90, goods(MONEY, 400), ("Grin_Tan", "Hair_Bald_Black", "Stripes_Orange", "Bare", "IceCream")),

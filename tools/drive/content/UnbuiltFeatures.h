@@ -4,7 +4,5 @@
 
 // Features whose templates, sprites and sounds the content check passes over. Take one out when it is built.
 inline constexpr std::string_view kUnbuiltFeatures[] = {
-    "world map",
     "bus tour",
-    "tourney",
 };

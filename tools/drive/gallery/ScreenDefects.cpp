@@ -26,10 +26,63 @@ class Inspection {
     for (const Ref<Selectable>& control : root.GetComponentsInChildren<Selectable>()) {
       if (control->IsInteractable() && IsOffScreen(*control)) Report(*control, "is a tap target off the screen");
     }
+    InspectTopTitle();
+    InspectTapTargets();
     return m_Defects;
   }
 
  private:
+  // The screen that a node belongs to; null for the scene.
+  static Ref<Node> ScreenOf(const Ref<Node>& node) {
+    for (Ref<Node> each = node; each; each = each->Parent()) {
+      const std::string& name = each->Name();
+      if (name.starts_with("Window_") || name.starts_with("Pop_") || name.starts_with("Notification_")) return each;
+    }
+    return nullptr;
+  }
+
+  // Nothing from behind may be drawn over the title of the popup on top: not the tutorial's words, nor a counter.
+  void InspectTopTitle() {
+    const std::vector<Ref<Node>> screens = m_Probe.OpenScreens();
+    const auto top = std::find_if(screens.rbegin(), screens.rend(),
+                                  [](const Ref<Node>& screen) { return screen->Name().starts_with("Pop_"); });
+    if (top == screens.rend()) return;
+    const Ref<Node> plate = FindChild(*top, "TitlePlate");
+    if (!plate || !m_Probe.IsVisible(plate)) return;
+    const Rect title = m_Probe.VisibleRect(plate);
+    const int placeOfTitle = m_Order.PlaceOf(plate->GetComponentInChildren<Text>()->node());
+    for (const DrawOrder::Entry& entry : m_Order.Entries()) {
+      const auto* text = dynamic_cast<const Text*>(entry.drawable);
+      if (!text || text->PlainText().empty() || entry.node->IsChildOf(*top) || !m_Probe.IsVisible(entry.node)) continue;
+      if (m_Order.PlaceOf(Ref<Node>(entry.node)) < placeOfTitle) continue;
+      const Rect over = title.Intersection(m_Probe.VisibleRect(entry.node));
+      if (!over.IsEmpty()) Report(*text, "is drawn over the title of " + (*top)->Name() + ": " + text->PlainText());
+    }
+  }
+
+  // Where tap targets of two screens overlap, a finger cannot tell which it will get. The scene lies under the HUD by
+  // nature, and there the front one takes the tap.
+  void InspectTapTargets() {
+    const std::vector<Ref<Node>> targets = m_Probe.Tappables();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      for (size_t j = i + 1; j < targets.size(); ++j) {
+        const Ref<Node> a = targets[i], b = targets[j];
+        if (!ScreenOf(a) || !ScreenOf(b) || ScreenOf(a) == ScreenOf(b)) continue;
+        if (!m_Probe.VisibleRect(a).Intersection(m_Probe.VisibleRect(b)).IsEmpty()) {
+          m_Defects.push_back(a->Path() + " is a tap target overlapping " + b->Path() + " of another screen");
+        }
+      }
+    }
+  }
+
+  static Ref<Node> FindChild(const Ref<Node>& root, const std::string& name) {
+    for (const Ref<Node>& child : root->Children()) {
+      if (child->Name() == name) return child;
+      if (const Ref<Node> found = FindChild(child, name)) return found;
+    }
+    return nullptr;
+  }
+
   void Report(const Component& widget, const std::string& defect) {
     m_Defects.push_back(widget.node()->Path() + " " + defect);
   }
@@ -61,6 +114,7 @@ class Inspection {
   }
 
   ScreenProbe m_Probe;
+  DrawOrder m_Order;
   std::vector<std::string> m_Defects;
 };
 

@@ -26,6 +26,9 @@ void Diary::Observe() {
 
   onlineIncome = ActionCondDataHelper::totalTakeNetMoney.Get();
   otherIncome = ActionCondDataHelper::totalEarnMoney.Get() - onlineIncome;
+  if (const int handedOut = ActionCondDataHelper::totalDistributFlyerCount.Get(); handedOut != leaflets) {
+    leaflets = handedOut;
+  }
   if (firstPayment < 0 && IsMoneyOnADesk()) {
     firstPayment = now;
     Print("first payment");

@@ -16,8 +16,10 @@ struct Diary {
   int64_t purchases = 0, lastPurchase = 0, longestWaitToBuy = 0;
   int64_t goal = 0, lastGoal = 0, longestGoal = 0;
   int64_t onlineIncome = 0, otherIncome = 0;
+  int64_t leaflets = 0;  // Handed out.
   OrderedMap<std::string, int64_t> unlocked;
-  FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, unlocked)
+  FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
+         unlocked)
 
  private:
   void Print(const std::string& event) const;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kSecondsPerMove = 0.8, kReadingSeconds = 2.5;
 constexpr int64_t kLongestPopupSeconds = 60, kMissionCheckSeconds = 180, kVisitorPauseSeconds = 30;
 constexpr int64_t kLongShiftSeconds = 40, kShortShiftSeconds = 15;
 // While saving up for a goal, only what costs less than this share of it is bought on the side.
@@ -48,13 +47,17 @@ std::pair<std::string, std::string> GoalJump() {
 }
 
 Diary diary;
+// The slow player's own chance, apart from the game's, so that a miss changes nothing but what the player does.
+RandomSource slowChance(18);
+int64_t nextIdle = -1;
 
 const StateProvider kDiary(StateProvider::Live,
                            [](const StateProvider::Offer& offer) { offer("Diary", ValueOf(diary)); });
 
-// `play-until MINUTE`
+// `play-until MINUTE [slow]`
 const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
-  Newcomer(driver, diary).PlayUntil(std::llround(words.TakeNumber("the minute") * 60));
+  const int64_t second = std::llround(words.TakeNumber("the minute") * 60);
+  Newcomer(driver, diary, words.Accept("slow") ? Pace::Slow() : Pace::Quick()).PlayUntil(second);
 });
 
 }  // namespace
@@ -62,15 +65,15 @@ const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
 void Newcomer::PlayUntil(int64_t secondOfPlay) {
   m_InViewSince = m_Diary.now;
   for (m_Diary.Observe(); m_Diary.now < secondOfPlay || IsAnyPopupOpen(); m_Diary.Observe()) {
-    MakeMove();
-    m_Driver.Wait(kSecondsPerMove);
+    if (!Idle()) MakeMove();
+    m_Driver.Wait(m_Pace.secondsPerMove);
   }
   m_Diary.PrintBalance();
 }
 
 void Newcomer::MakeMove() {
   if (GuideManager::Instance()->IsGuiding()) {
-    m_Driver.Wait(kReadingSeconds);
+    m_Driver.Wait(m_Pace.readingSeconds);
     MakeTutorialMove(m_Driver);
     return;
   }
@@ -105,14 +108,16 @@ bool Newcomer::ClaimMissions() {
   for (const char* tab : {"DailyTab", "AchievementTab", "SpecialTab"}) {
     TapThrough({tab});
     while (TapAny(kAnswers.at("Pop_Mission"))) {
-      m_Driver.Wait(kSecondsPerMove);
+      m_Driver.Wait(m_Pace.secondsPerMove);
       TapThrough({"Pop_AwardGetTip/Collect"});
     }
   }
   return true;
 }
 
+// Somebody asked to hand out leaflets goes and does that before spending.
 bool Newcomer::Shop() {
+  if (GoalJump().first == "JumpToSendFlyer" && Bag::GetGoods(GoodsID::ID_Leaflet)->Count() > 0) return false;
   const std::vector<Purchase> purchases = Purchase::OnOffer();
   const auto goal = std::ranges::find(purchases, GoalJump().second, &Purchase::id);
   const bool isSaving = goal != purchases.end();
@@ -136,7 +141,7 @@ void Newcomer::OpenFromList(const Purchase& purchase) {
   if (!(isStaff ? TapThrough({"FBtn_Ass"}) : TapThrough({"FBtn_ViewEquip", tab}))) return;
   if (TopPopup() != (isStaff ? "Pop_AssMgrList" : "Pop_EquipMgrList")) return;
   m_Driver.Tap(fmt::format("{}[{}]", isStaff ? "Sol_AssMgrListCell" : "Sol_EquipMgrListCell", purchase.card));
-  m_Driver.Wait(kSecondsPerMove);
+  m_Driver.Wait(m_Pace.secondsPerMove);
   Buy(purchase);
 }
 
@@ -150,7 +155,10 @@ void Newcomer::Buy(const Purchase& purchase) {
   m_Diary.NotePurchase(purchase.id, purchase.offer.level, purchase.offer.price);
 }
 
+// A busy hall always has coins to pick up; somebody whose goal is out in the street goes there all the same.
 void Newcomer::WorkInHall() {
+  const bool isGoalOutside = GoalJump().first == "JumpToSendFlyer";
+  if (isGoalOutside && m_Diary.now - m_InViewSince > kShortShiftSeconds) return ChangeView();
   if (TapAny({"SpeCus_6/TapArea", "SignBubble", "Coins", "Hall_Garbage", "OnlineOrder/Orders"}) || HearVisitor())
     return;
   if (m_Diary.now - m_InViewSince > kLongShiftSeconds) ChangeView();
@@ -176,14 +184,41 @@ void Newcomer::ChangeView() {
   if (TapAny({IsInHall() ? "FBtn_OutSide" : "FBtn_GoHallScene"})) m_InViewSince = m_Diary.now;
 }
 
-bool Newcomer::TapAny(const std::vector<std::string>& targets) {
-  return std::ranges::any_of(targets, [&](const std::string& target) { return m_Driver.TryTap(target); });
+bool Newcomer::Idle() {
+  if (m_Pace.idleEvery[1] <= 0 || IsAnyPopupOpen()) return false;
+  if (nextIdle < 0) nextIdle = m_Diary.now + slowChance.Range(m_Pace.idleEvery[0], m_Pace.idleEvery[1]);
+  if (m_Diary.now < nextIdle) return false;
+  nextIdle = -1;
+  m_Driver.Wait(static_cast<double>(slowChance.Range(m_Pace.idleFor[0], m_Pace.idleFor[1])));
+  m_InViewSince = m_Diary.now;
+  return true;
 }
 
+// Only a target that is there to be tapped can be missed.
+bool Newcomer::Misses(const std::string& target) {
+  if (m_Pace.missChance <= 0 || slowChance.Value() >= m_Pace.missChance) return false;
+  try {
+    if (!m_Driver.Holds(fmt::format("tappable {}", target))) return false;
+  } catch (const DriveFailure&) {  // A field that this kind of popup does not have.
+    return false;
+  }
+  m_Driver.Wait(m_Pace.secondsPerMove);
+  return true;
+}
+
+// A miss uses the move up, as a tap does.
+bool Newcomer::TapAny(const std::vector<std::string>& targets) {
+  return std::ranges::any_of(targets,
+                             [&](const std::string& target) { return Misses(target) || m_Driver.TryTap(target); });
+}
+
+// Steps through a screen that stays put, so a missed tap is tried again.
 bool Newcomer::TapThrough(const std::vector<std::string>& targets) {
   for (const std::string& target : targets) {
+    while (Misses(target)) {
+    }
     if (!m_Driver.TryTap(target)) return false;
-    m_Driver.Wait(kSecondsPerMove);
+    m_Driver.Wait(m_Pace.secondsPerMove);
   }
   return true;
 }

@@ -2,14 +2,29 @@
 
 #include "drive/newcomer/Diary.h"
 #include "drive/newcomer/Purchase.h"
+#include "engine/base/Random.h"
 
 class Driver;
+
+// How quickly and how surely the newcomer plays.
+struct Pace {
+  double secondsPerMove = 0.8, readingSeconds = 2.5;
+  // A share of the taps that land beside their target; the move is lost.
+  double missChance = 0;
+  // Now and then the player looks away for a while: seconds of play between spells, and the length of one.
+  int64_t idleEvery[2] = {0, 0}, idleFor[2] = {0, 0};
+
+  static Pace Quick() { return {}; }
+  // Somebody who takes a moment to find what to tap, misses now and then, and stops to look at the phone.
+  static Pace Slow() { return {2.2, 6, 0.2, {120, 300}, {20, 60}}; }
+};
 
 // Plays as somebody new to the game would, at a person's speed and without ads: follows the tutorials and the starter
 // goals, serves customers and answers whatever pops up. It reads prices from the tables, but acts by taps alone.
 class Newcomer {
  public:
-  Newcomer(Driver& driver, Diary& diary) : m_Driver(driver), m_Diary(diary) {}
+  Newcomer(Driver& driver, Diary& diary, const Pace& pace = Pace::Quick())
+      : m_Driver(driver), m_Diary(diary), m_Pace(pace) {}
 
   // Goes on past that second until no popup is open.
   void PlayUntil(int64_t secondOfPlay);
@@ -26,6 +41,9 @@ class Newcomer {
   void WorkInStreet();
   bool HearVisitor();
   void ChangeView();
+  // Looks away for a spell when one is due; true if it did.
+  bool Idle();
+  bool Misses(const std::string& target);
 
   // Taps the first of them that can be tapped right now.
   bool TapAny(const std::vector<std::string>& targets);
@@ -35,6 +53,7 @@ class Newcomer {
 
   Driver& m_Driver;
   Diary& m_Diary;
+  Pace m_Pace;
   std::string m_Popup;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
 };

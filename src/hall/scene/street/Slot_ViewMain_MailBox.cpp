@@ -17,6 +17,7 @@ void Slot_ViewMain_MailBox::Init() {
 void Slot_ViewMain_MailBox::OnEnabled() {
   Slot_ViewMain_Ins::OnEnabled();
   m_SelectAble->onTap.Add(Bind(this, &Slot_ViewMain_MailBox::OnSelectUp));
+  m_BubbleSelectAble->onTap.Add(Bind(this, &Slot_ViewMain_MailBox::OnSelectUp));
   MEventCentre::AddListener<OnCommonStringArgs>(this, MEventType::OnNewMailArgs,
                                                 Bind(this, [this](auto&) { Refresh(); }));
 }
@@ -24,6 +25,7 @@ void Slot_ViewMain_MailBox::OnEnabled() {
 void Slot_ViewMain_MailBox::OnDisabled() {
   Slot_ViewMain_Ins::OnDisabled();
   m_SelectAble->onTap.RemoveOwnedBy(this);
+  m_BubbleSelectAble->onTap.RemoveOwnedBy(this);
 }
 
 void Slot_ViewMain_MailBox::OnLookChanged() {

@@ -1,0 +1,97 @@
+#include "tourney/observers/TourneyObserver.h"
+
+#include "app/GameMgr.h"
+#include "core/CoroutineMgr.h"
+#include "core/TimeHelper.h"
+#include "data/conditions/ConditionHelper.h"
+#include "data/goods/Bag.h"
+#include "data/unlocks/SystemUnlockHelper.h"
+#include "progression/observers/GameObserverMgr.h"
+#include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyUserData.h"
+#include "tourney/scene/View_Tourney.h"
+#include "ui/UIMgr.h"
+#include "ui/reddot/ReddotMgr.h"
+#include "ui/screens/Pop_CommonTip.h"
+#include "ui/screens/UITransitions.h"
+#include "ui/views/ViewMgr.h"
+
+REGISTER_OBSERVER(TourneyObserver, 200)
+
+namespace {
+
+constexpr int kDotInterval = 30;
+
+Shared<TourneyUserData> Tourney() { return GameDataMgr::_TourneyUserData(); }
+
+}  // namespace
+
+TourneyObserver::TourneyObserver() : m_HashStr(std::to_string(GetHashCode())) {}
+
+void TourneyObserver::Start() { CoroutineMgr::Instance()->AddCoroutine(m_HashStr, IObserve()); }
+
+void TourneyObserver::Clear() { CoroutineMgr::Instance()->RemoveCoroutine(m_HashStr); }
+
+bool TourneyObserver::CanSignUp() {
+  if (!SystemUnlockHelper::CheckIsUnlock("TourneyFunc") || Tourney()->inRaceData()) return false;
+  Shared<TourneyCfgsItem> best;
+  for (const auto& cup : GameDataMgr::TourneyCfgs()->DesList()) {
+    if (ConditionHelper::IsMeetConditions(cup->UnlockCond) && (!best || cup->Order > best->Order)) best = cup;
+  }
+  return best && Bag::Money()->Count() >= best->Price;
+}
+
+bool TourneyObserver::CanStartNextRound() {
+  const auto run = Tourney()->inRaceData();
+  if (!SystemUnlockHelper::CheckIsUnlock("TourneyFunc") || !run || run->GetCurCompeteData()) return false;
+  const auto next = run->GetNextCompeteData();
+  return next && TimeHelper::GetServerTime() >= next->startTime();
+}
+
+void TourneyObserver::OpenRace(bool isFirstStart) {
+  UITransitions::Instance()->Play([isFirstStart] {
+    const auto view = ViewMgr::Instance()->Open<View_Tourney>("view_tourney");
+    if (!view) return;
+    view->SetIsFirstStart(isFirstStart);
+    view->sceneNode->Focus();
+  });
+}
+
+Routine TourneyObserver::IObserve() {
+  while (true) {
+    if (m_IsFirst) co_await IResumeCheck();
+    if (Time::FrameCount() % kDotInterval == 0) {
+      ReddotMgr::Instance()->MarkReddot(RedDotTypes::Tourney_Report, CanSignUp());
+      co_await NextFrame();
+    }
+    if (Time::FrameCount() % kDotInterval == 1) {
+      ReddotMgr::Instance()->MarkReddot(RedDotTypes::Tourney_Start, CanStartNextRound());
+      co_await NextFrame();
+    }
+    co_await NextFrame();
+    m_IsFirst = false;
+  }
+}
+
+Routine TourneyObserver::IResumeCheck() {
+  co_await WaitUntil([] { return GameMgr::IsGameInied; });
+  co_await WaitUntil([] { return !UIMgr::Instance()->HaveAnyPop(); });
+  const auto run = Tourney()->inRaceData();
+  if (!run || !run->GetCurCompeteData()) co_return;
+  Pop_CommonTip::Open()
+      ->SetTitle("Pop_HaveTourneyScheduleTip_1001")
+      .SetContent("Pop_HaveTourneyScheduleTip_1002")
+      .SetAgreenButtonTxt("Pop_HaveTourneyScheduleTip_1003")
+      .SetCancelButtonTxt("Pop_HaveTourneyScheduleTip_1004")
+      .SetCancelButtonDownTxt("Pop_HaveTourneyScheduleTip_1005")
+      .SetAgreenAction([](Ref<Pop_CommonTip> dialog) {
+        OpenRace(false);
+        dialog->Close();
+      })
+      .SetCancelAction([](Ref<Pop_CommonTip> dialog) {
+        // The run is given up; its fee stays spent.
+        Tourney()->DeleteInRaceData();
+        dialog->Close();
+      })
+      .RefreshUI();
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "tourney/screens/Pop_TourneyWaiteStart.h"

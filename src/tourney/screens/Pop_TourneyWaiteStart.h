@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/screens/PopBase.h"
+
+class Animator;
+
+// Shown before every match; the match starts once the player closes it.
+class Pop_TourneyWaiteStart : public PopBase {
+  COMPONENT(Pop_TourneyWaiteStart, PopBase, m_KVImg_Cup, m_KVTxt_Name, m_KVTxt_Round, m_KVTxt_Hint, m_UIBtn_Close)
+
+ public:
+  static Ref<Pop_TourneyWaiteStart> Open(const OpenData& data = {});
+
+  void Init(const OpenData& data) override;
+  void OnOpen(const OpenData& data) override;
+  void RefreshUI(const OpenData& data = {}) override;
+
+  bool m_IsFirstStart = true;
+
+ private:
+  Ref<KVImage> m_KVImg_Cup;
+  Ref<KVText> m_KVTxt_Name, m_KVTxt_Round, m_KVTxt_Hint;
+  Ref<UIButton> m_UIBtn_Close;
+};
+
+// Tells the player that a station cannot be entered before its route is signed or its service set up.
+class Pop_TourneyStationCantGo : public PopBase {
+  COMPONENT(Pop_TourneyStationCantGo, PopBase, m_KVTxt_Content, m_UIBtn_Close, m_Anim)
+  METHODS(Close)
+
+ public:
+  static Ref<Pop_TourneyStationCantGo> Open(const OpenData& data = {});
+
+  void Init(const OpenData& data) override;
+  void OnOpen(const OpenData& data) override;
+  void RefreshUI(const OpenData& data = {}) override;
+
+ private:
+  void Leave();
+
+  Ref<KVText> m_KVTxt_Content;
+  Ref<UIButton> m_UIBtn_Close;
+  Ref<Animator> m_Anim;
+  bool m_IsService = false;
+};

@@ -1,0 +1,32 @@
+#include "tourney/screens/So_TourneySkillIcon.h"
+
+#include "core/ExtendMethods.h"
+#include "tourney/model/TourneySkillCfgs.h"
+#include "ui/Widgets.h"
+#include "ui/screens/ScreenPart.h"
+
+REGISTER(So_TourneySkillIcon)
+REGISTER(Sol_TourneySkillRelease)
+
+void So_TourneySkillIcon::Init(const std::string& skillId) {
+  skillID = skillId;
+  skillCfg = GameDataMgr::TourneySkillCfgs()->GetConfig(skillId);
+  RefreshUI();
+}
+
+void So_TourneySkillIcon::RefreshUI() {
+  if (!m_KVImg_Icon || !skillCfg) return;
+  m_KVImg_Icon->SetSprite(ScreenPart::LoadSprite("ui", skillCfg->IconRes));
+}
+
+void Sol_TourneySkillRelease::Init(const std::string& skillId) {
+  skillID = skillId;
+  skillCfg = GameDataMgr::TourneySkillCfgs()->GetConfig(skillId);
+  RefreshUI();
+}
+
+void Sol_TourneySkillRelease::RefreshUI() {
+  if (!skillCfg) return;
+  if (m_KVImg_Icon) m_KVImg_Icon->SetSprite(ScreenPart::LoadSprite("ui", skillCfg->IconRes));
+  if (m_KVTxt_Name) m_KVTxt_Name->SetText(_ToLanguage(skillCfg->NameID));
+}

@@ -1,0 +1,206 @@
+#include "worldmap/hud/WorldMapButtons.h"
+
+#include "core/NotBuilt.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/Bag.h"
+#include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/model/AffectUserData.h"
+#include "hall/model/TALvUserData.h"
+#include "hall/model/TravelAgencyLvCfgs.h"
+#include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "tutorials/GuideManager.h"
+#include "ui/Widgets.h"
+#include "ui/reddot/ReddotMgr.h"
+#include "ui/views/ViewMgr.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/scene/MapPins.h"
+#include "worldmap/scene/WorldMapScene.h"
+
+REGISTER(FBtn_Spot)
+REGISTER(FBtn_Build)
+REGISTER(FBtn_SpotService)
+REGISTER(FBtn_TourGuide)
+REGISTER(FBtn_TGDispatch)
+REGISTER(FBtn_BusTourGroup)
+
+namespace {
+
+constexpr float kCheckSeconds = 1;
+constexpr float kServiceCheckSeconds = 1.6f;
+constexpr float kBusCheckSeconds = 5;
+constexpr const char* kServiceDot = "Service_Dot";
+
+void Show(const OptionalRef<Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+// Lights the holders once the button's feature opens; after that they follow their own keys.
+Routine LightWhenUnlocked(Ref<Node> button, OptionalRef<Node> first, OptionalRef<Node> second) {
+  bool seenOpen = false;
+  while (true) {
+    const bool open = SystemUnlockHelper::CheckIsUnlock(button);
+    Show(first, open);
+    Show(second, open);
+    if (seenOpen) co_return;
+    seenOpen = open;
+    co_await WaitSeconds(kCheckSeconds);
+  }
+}
+
+}  // namespace
+
+// World map
+
+bool FBtn_Spot::IsUnlock() { return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot", true); }
+
+void FBtn_Spot::ClickInvoke() {
+  if (const auto view = ViewMgr::Instance()->Open<View_WordMap>(View_WordMap::kBundle)) view->sceneNode->Focus();
+}
+
+void FBtn_Spot::OnClickButton() {
+  if (!IsUnlock()) return;
+  ClickInvoke();
+  GuideManager::Instance()->HideHandTipClick();
+}
+
+void FBtn_Spot::OnEnabled() {
+  Base::OnEnabled();
+  StartRoutine("ICheck", LightWhenUnlocked(node(), m_RedDot, m_RedDot_new));
+  StartRoutine("ICheckCanExplore", ICheckCanExplore());
+}
+
+void FBtn_Spot::OnDisabled() {
+  Base::OnDisabled();
+  StopRoutine("ICheck");
+}
+
+Routine FBtn_Spot::ICheckCanExplore() {
+  while (true) {
+    const bool full = SystemUnlockHelper::CheckIsUnlock("FBtn_Spot") &&
+                      Bag::ExplorePower()->Count() >= GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
+    Show(m_CanExplore, full);
+    co_await WaitSeconds(kCheckSeconds);
+  }
+}
+
+// Build
+
+void FBtn_Build::OnEnabled() {
+  Base::OnEnabled();
+  StartRoutine("ICheck", ICheck());
+}
+
+void FBtn_Build::Show() { m_Anchor->SetActive(true); }
+void FBtn_Build::Hide() { m_Anchor->SetActive(false); }
+
+// Opens the map first when it is not open, so that the pins exist.
+Ref<TAStorePoint> FBtn_Build::Check() {
+  if (!ViewMgr::Instance()->Find<View_WordMap>()) View_WordMap::OpenAndFocus();
+  const auto map = ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
+  if (!map) return nullptr;
+  for (const auto& [areaId, pin] : map->taStorePointD()) {
+    if (pin && pin->CanBuild()) return map->FindTAStorePointByTAStoreCfgsItemId(pin->taStoreCfg()->ID);
+  }
+  return nullptr;
+}
+
+Routine FBtn_Build::ICheck() {
+  while (true) {
+    m_Anchor->SetActive(static_cast<bool>(Check()));
+    co_await WaitSeconds(kCheckSeconds);
+  }
+}
+
+void FBtn_Build::OnClickButton() {
+  if (!m_Anchor->ActiveInHierarchy()) return;
+  if (const Ref<TAStorePoint> pin = Check()) pin->OnSelectUp();
+}
+
+// Services
+
+bool FBtn_SpotService::IsUnlock(bool showMessage) {
+  return SystemUnlockHelper::CheckIsUnlock("FBtn_SpotService", showMessage);
+}
+
+void FBtn_SpotService::OnEnabled() {
+  Base::OnEnabled();
+  Show(redDot, false);
+  StartRoutine("ICheck", ICheck());
+}
+
+void FBtn_SpotService::OnDisabled() {
+  Base::OnDisabled();
+  StopRoutine("ICheck");
+}
+
+Routine FBtn_SpotService::ICheck() {
+  while (true) {
+    if (IsUnlock(false)) {
+      const auto route = GameDataMgr::_RouteUserData();
+      const auto level = GameDataMgr::TravelAgencyLvCfgs()->GetCfgByLevel(GameDataMgr::_TALvUserData()->lv());
+      const bool capped = !level || route->GetTotalSpotServiceLv() >= level->ServiceLimit;
+      const bool canBuy = !capped && Bag::Contract()->Count() >= route->GetCurGetServicePrice();
+      Show(redDot, canBuy);
+      const bool lit = ReddotMgr::Instance()->GetKeyState(kServiceDot);
+      if (canBuy != lit) ReddotMgr::Instance()->MarkReddot(kServiceDot, canBuy);
+    }
+    co_await WaitSeconds(kServiceCheckSeconds);
+  }
+}
+
+void FBtn_SpotService::OnClickButton() {
+  if (!IsUnlock(true)) return;
+  NotBuilt("Pop_TAStoreServiceInfo");
+}
+
+// Tour guides
+
+bool FBtn_TourGuide::IsUnlock() { return SystemUnlockHelper::CheckIsUnlock(node(), true); }
+void FBtn_TourGuide::ClickInvoke() { NotBuilt("Pop_TGMap"); }
+
+void FBtn_TourGuide::OnClickButton() {
+  if (IsUnlock()) ClickInvoke();
+}
+
+void FBtn_TourGuide::OnEnabled() {
+  Base::OnEnabled();
+  StartRoutine("ICheck", LightWhenUnlocked(node(), redDotObj, redDotUpObj));
+}
+
+void FBtn_TourGuide::OnDisabled() {
+  Base::OnDisabled();
+  StopRoutine("ICheck");
+}
+
+// Tour groups
+
+bool FBtn_TGDispatch::IsUnlock() { return SystemUnlockHelper::CheckIsUnlock(node(), true); }
+
+void FBtn_TGDispatch::OnClickButton() {
+  if (IsUnlock()) NotBuilt("Pop_TGroupList");
+}
+
+void FBtn_TGDispatch::OnDisabled() {
+  Base::OnDisabled();
+  for (const Tween& tween : m_TweenerL) tween.Kill();
+  m_TweenerL.clear();
+}
+
+// Bus tour
+
+void FBtn_BusTourGroup::OnEnabled() {
+  Base::OnEnabled();
+  StartRoutine("CheckCanTourGroup", CheckCanTourGroup());
+}
+
+Routine FBtn_BusTourGroup::CheckCanTourGroup() {
+  while (true) {
+    const int64_t limit = GameDataMgr::_AffectUserData()->vehicleCusNumLimit();
+    const auto bus = GameDataMgr::_BusTourGroupUserData();
+    Show(m_Tran_Btn, limit >= 1 && bus->inBusCusNum() >= limit && !bus->curInBusTourGroupData());
+    co_await WaitSeconds(kBusCheckSeconds);
+  }
+}
+
+void FBtn_BusTourGroup::OnClickButton() { NotBuilt("Pop_BusTGroupTGSet"); }

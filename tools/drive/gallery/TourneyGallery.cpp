@@ -1,0 +1,78 @@
+// The tourney: sign-up, schedule, the match over the race, and the popups of a round.
+
+#include "core/TimeHelper.h"
+#include "drive/gallery/Gallery.h"
+#include "tourguides/model/TGUserData.h"
+#include "tourney/model/TourneyUserData.h"
+#include "tourney/observers/TourneyObserver.h"
+#include "tourney/screens/Pop_TourneyRoundChange.h"
+#include "tourney/screens/Pop_TourneySchedule.h"
+#include "tourney/screens/Pop_TourneySelect.h"
+#include "tourney/screens/Pop_TourneySettlement.h"
+#include "tourney/screens/Pop_TourneyStationCantGo.h"
+#include "tourney/screens/TourneyOpenArgs.h"
+
+namespace {
+
+constexpr char kCup[] = "Tourney_1001";
+constexpr char kGuide[] = "TG1001";
+
+// A run of the first cup with its schedule drawn; its first round under way with a guide, when asked.
+TourneyUserData::Round EnterCup(bool underWay) {
+  const auto tourney = GameDataMgr::_TourneyUserData();
+  GameDataMgr::_TGUserData()->SetTGLv(kGuide, 6);
+  tourney->ReportTourney(kCup);
+  tourney->SpawnTourneySchedule();
+  const auto round = tourney->inRaceData()->GetNextCompeteData();
+  tourney->SetCurRoundTourneyPlayerTG(round->cfgID(), kGuide);
+  if (underWay) tourney->ChangeStatus(round, ETourneyRoundStatus::UnderWay);
+  return round;
+}
+
+// The match, waiting for the player to start it.
+void OpenMatch(Driver& driver) {
+  EnterCup(false);
+  TourneyObserver::OpenRace(true);
+  driver.Until("visible Pop_TourneyWaiteStart", 10);
+}
+
+const GalleryEntry kSelect("Pop_TourneySelect", [](Driver&) { Pop_TourneySelect::Open(); });
+
+const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver&) {
+  const auto round = EnterCup(false);
+  round->SetStartTime(TimeHelper::GetServerTime() + 1800);
+  Pop_TourneySchedule::Open();
+});
+
+const GalleryEntry kWaiteStart("Pop_TourneyWaiteStart", &OpenMatch);
+
+const GalleryEntry kMatch("Window_Tourney", [](Driver& driver) {
+  OpenMatch(driver);
+  driver.Tap("Pop_TourneyWaiteStart/Start");
+  driver.Until("hidden Pop_TourneyRoundChange", 6);
+  driver.Wait(1);
+});
+
+const GalleryEntry kRoundChange("Pop_TourneyRoundChange", [](Driver&) {
+  EnterCup(true);
+  Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{false, false, 1, "Role_TG1001"});
+});
+
+const GalleryEntry kWon("Pop_TourneySettlement_Won", [](Driver& driver) {
+  EnterCup(true)->SetResult(ETourneyRoundResult::Won);
+  Pop_TourneySettlement::Open();
+  driver.Wait(4);
+});
+
+const GalleryEntry kLost("Pop_TourneySettlement_Lost", [](Driver&) {
+  EnterCup(true)->SetResult(ETourneyRoundResult::Lost);
+  Pop_TourneySettlement::Open();
+});
+
+const GalleryEntry kCantGo("Pop_TourneyStationCantGo", [](Driver&) {
+  const auto round = EnterCup(true);
+  const auto& stations = round->stationDataL();
+  Pop_TourneyStationCantGo::Open(Common_GeneralArgs{stations.empty() ? OpenData() : OpenData(stations.front())});
+});
+
+}  // namespace

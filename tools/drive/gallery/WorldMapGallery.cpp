@@ -1,0 +1,73 @@
+// The world map and its popups.
+
+#include "data/GameDataMgr.h"
+#include "data/GameSettings.h"
+#include "drive/gallery/Gallery.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/views/ViewMgr.h"
+#include "worldmap/hud/WorldMapButtons.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/scene/MapPins.h"
+#include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/screens/Pop_TAStoreSpotInfo.h"
+#include "worldmap/screens/WorldMapOpenArgs.h"
+
+namespace {
+
+constexpr float kGlideSeconds = 1;
+
+Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
+  return ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
+}
+
+const GalleryEntry kMap("View_WordMap", [](Driver& driver) { OpenMap(driver); });
+
+const GalleryEntry kFarOut("View_WordMap_Far", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
+  const auto map = OpenMap(driver);
+  map->FocusToTargetPoint(map->node()->Position(), Vector3(GameDataMgr::GameSettings()->wmMinScale()), {}, -1, false,
+                          false);
+  driver.Wait(kGlideSeconds);
+});
+
+const GalleryEntry kBuilding("Window_WordMap_Building", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
+  OpenMap(driver)->FocusTargetTAStoreByTAID("TAStore_1002", {}, -1);
+  driver.Wait(kGlideSeconds);
+});
+
+const GalleryEntry kMenu("Pop_SpotMenue", [](Driver& driver) {
+  OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1002")->OnSelectUp();
+  driver.Wait(kGlideSeconds);
+});
+
+const GalleryEntry kMenuBuilt("Pop_SpotMenue_Built", [](Driver& driver) {
+  OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1001")->OnSelectUp();
+  driver.Wait(kGlideSeconds);
+});
+
+const GalleryEntry kSpots("Pop_TAStoreSpotInfo", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1002");
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1003");
+  OpenMap(driver);
+  const auto store = GameDataMgr::TAStoreCfgs()->GetConfig("TAStore_1001");
+  PopMgr::Instance()->Open<Pop_TAStoreSpotInfo>(
+      Pop_TAStoreInfoOpenArgs{store, GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(store->ID)});
+});
+
+const GalleryEntry kSign("Pop_SpotSign", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1003");
+  OpenMap(driver);
+  PopMgr::Instance()->Open<Pop_SpotSign>(Common_StringArgs{"Route_1003"});
+});
+
+const GalleryEntry kDetail("Pop_SpotDetail", [](Driver& driver) {
+  OpenMap(driver);
+  PopMgr::Instance()->Open<Pop_SpotDetail>(Common_StringArgs{"Route_1001"});
+});
+
+}  // namespace
