@@ -69,6 +69,10 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
     Log::i(MString::Format("==={0} : {1}", HostOf(result.url), result.reqTime));
     if (HttpTime1 == 0) {
       HttpTime1 = result.reqTime;
+      m_Source1 = result.source;
+    } else if (HttpTime2 == 0 && result.source == m_Source1) {
+      // A source that is asked twice only agrees with itself; the other answer must come from elsewhere.
+      return;
     } else if (HttpTime2 == 0) {
       HttpTime2 = result.reqTime;
     }
@@ -95,6 +99,7 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
     }
     if (!disagreed) return;
     HttpTime1 = HttpTime2 = ntpTime = 0;
+    m_Source1.clear();
     // Late answers of one cycle can disagree a second time; a new cycle for each would multiply the requests.
     if (!std::exchange(m_CycleScheduled, true)) Retry(&Self::StartCycle);
   }
@@ -107,6 +112,7 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
 
   // This cycle's answers; 0 for none yet.
   int64_t HttpTime1 = 0, HttpTime2 = 0, ntpTime = 0;
+  std::string m_Source1;  // The source of HttpTime1.
   bool m_CycleScheduled = false;
 };
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The base of the clock. It starts from the device's time, and becomes trusted once two of three network answers
-// (two over HTTP, one over NTP) agree. From then on the device's clock has no say. The sources are Settings.
+// (two over HTTP from different sources, one over NTP) agree. From then on the device's clock has no say. The sources
+// are Settings.
 class GetServerTime {
  public:
   static constexpr const char* kUtcOffsetPreference = "utcOffset";

@@ -18,6 +18,10 @@ std::string Write(Value value, bool indented = false, const std::string& fileNam
 // be partly filled.
 bool Read(std::string_view json, Value target, const std::string& fileName = "",
           NullEntries nullEntries = NullEntries::Keep);
+// For saved texts: a value that does not fit its field is passed over with a warning and the field keeps what it had,
+// null entries are dropped, and half a surrogate pair becomes U+FFFD. False for malformed text, and for a record of
+// which no field fits.
+bool ReadWhatFits(std::string_view json, Value target, const std::string& fileName = "");
 
 // An empty Shared gives "" and a warning. Throws for what JSON cannot hold: a Ref, an asset, a cycle.
 template <class T>

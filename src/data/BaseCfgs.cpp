@@ -13,10 +13,12 @@ PlacedRegistry<TableSlot>& Slots() {
   return slots;
 }
 
-std::optional<std::string> LoadFromAB(const std::string& fileName) {
+std::optional<std::string> LoadFromAB(TableBase& table, const std::string& fileName) {
   if (!TableBase::builtInTablesAreNewer) {
     std::string downloaded = FileUtil::ReadFileByPath(TableBase::roPath() + fileName + ".json");
-    if (!downloaded.empty()) return downloaded;
+    // A downloaded table that does not read gives way to the built-in one.
+    if (!downloaded.empty() && table.Accepts(downloaded, fileName)) return downloaded;
+    if (!downloaded.empty()) Log::w("==配置表[" + fileName + "] 下载的版本无法解析，使用内置版本");
   }
   const auto asset = AssetBundleMgr::Instance()->LoadAsset<TextAsset>(ABNames::gamedatas, fileName);
   return asset ? std::optional(asset.Text()) : std::nullopt;
@@ -27,7 +29,7 @@ std::optional<std::string> LoadFromAB(const std::string& fileName) {
 std::string TableBase::roPath() { return FileUtil::PersistentDataPath() + "/config/"; }
 
 bool TableBase::Init(const std::string& fileName) {
-  const auto text = LoadFromAB(fileName);
+  const auto text = LoadFromAB(*this, fileName);
   if (!text) Log::e("==配置表[" + fileName + "]读取失败");
   return text && InitFromText(*text, fileName);
 }

@@ -12,6 +12,8 @@ class TableBase : public Object {
 
   // What the file fills, for tools: the list of rows.
   virtual Value Contents() = 0;
+  // Whether the text reads as this table's rows; the table is left as it was only when it had none.
+  bool Accepts(const std::string& text, const std::string& fileName) { return ReadRows(text, fileName); }
 
   // The folder of downloaded tables, which hide the built-in ones unless those are newer.
   static std::string roPath();

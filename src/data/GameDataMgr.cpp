@@ -1,5 +1,6 @@
 #include "data/GameDataMgr.h"
 
+#include "core/Settings.h"
 #include "core/SqlMgr.h"
 #include "data/BaseCfgs.h"
 #include "data/BaseUserData.h"
@@ -96,7 +97,9 @@ bool AsyncLoadUserData() {
 void LoadUserData() {
   const double start = Host::RealSeconds();
   m_SaveablesL.clear();
+  if (Settings::Get("keys.save").empty()) throw std::runtime_error("the setting keys.save is empty");
   if (!RecordSlot::OrderProblem().empty()) throw std::logic_error(RecordSlot::OrderProblem());
+  ReadUserData::ChooseCopies();
   for (RecordSlot* slot : RecordSlot::InLoadOrder()) {
     slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));
     if (LoadHooks::recordLoaded) LoadHooks::recordLoaded(slot->Key());

@@ -72,6 +72,22 @@ TEST_F(VersionTest, RefusesTheStartUntilARetryBringsTheOwnChannelsRecord) {
   driver.Until("visible Window_Comics");
 }
 
+TEST_F(VersionTest, AnAnswerThatCannotBeReadLetsThePlayerStart) {
+  server.Serve("/api/travel_getversion_new.php", "<html>busy</html>");
+  Launch(120);
+  driver.Tap("Window_Start/Start");
+  driver.Until("visible Window_Comics");
+}
+
+TEST_F(VersionTest, AHostWithoutASchemeIsAskedOverHttps) {
+  Publish(R"("splash":30)");
+  Settings::Set("version.host", server.Address().substr(std::string("http://").size()));
+  UpdateVersionHelper::StartGetVersionInfo();
+  AwaitAnswers();
+  EXPECT_TRUE(server.TakeRequests().empty());
+  EXPECT_FALSE(UpdateVersionHelper::readedVersionInfo);
+}
+
 TEST_F(VersionTest, TheOfferTruncatesTheVersionButTheExpiryDoesNot) {
   Publish(R"("update":true,"version":121.9,"expirationTime":1000)");
   Launch(121);
@@ -194,6 +210,24 @@ TEST_F(TableDownloadTest, AFileThatLeavesTheFolderOrCannotBeWrittenFailsTheDownl
   }
   EXPECT_FALSE(std::filesystem::exists(Host::DataDir() / "evil.json"));
   EXPECT_FALSE(FileUtil::FileExists(Saved("configfiles.json")));
+}
+
+TEST_F(TableDownloadTest, ABrokenTableIsNeitherSavedNorPreferred) {
+  ReachTitle(driver);
+  AwaitAnswers();
+  const size_t builtIn = GameDataMgr::NickNameCfgs()->datas.size();
+  server.Serve(kFolder + "NickNameCfgs.json", R"({"datas":[{"ID":"1","LastName":)");
+  {
+    const ExpectedError failure("配置文件下载失败:NickNameCfgs.json");
+    ASSERT_TRUE(Offers(Manifest(kFarFuture, {"NickNameCfgs.json"})));
+    EXPECT_FALSE(Downloads());
+  }
+  EXPECT_FALSE(FileUtil::FileExists(Saved("NickNameCfgs.json")));
+
+  FileUtil::WriteFileByPath(Saved("NickNameCfgs.json"), R"({"datas": 3})");
+  TableBase::builtInTablesAreNewer = false;
+  EXPECT_TRUE(TableSlot::Find("NickNameCfgs")->LoadConfig());
+  EXPECT_EQ(GameDataMgr::NickNameCfgs()->datas.size(), builtIn);
 }
 
 TEST_F(TableDownloadTest, DownloadsOlderThanTheBuiltInTablesAreDropped) {

@@ -1,6 +1,7 @@
 #include "core/Constant.h"
 #include "core/GetServerTime.h"
 #include "core/MEventCentre.h"
+#include "core/Settings.h"
 #include "core/TimeHelper.h"
 #include "core/net/LocalHttpService.h"
 #include "core/sdk/PlatformBridge.h"
@@ -52,6 +53,8 @@ TEST(Clock, TheStandInsMakeItTrustedWithoutRunningAheadAfterAnHourOffline) {
 }
 
 TEST(Clock, AnswersThatLie99SecondsApartAgreeOnTheFirst) {
+  // Two entries of the list, since one source asked twice only agrees with itself.
+  Settings::Set("time.http", "time /time_json.php?first, time /time_json.php?second");
   AnswerWith({kMonday + 5000, kMonday + 5099});
   StartClock(kMonday, 0);
   ASSERT_TRUE(Frame::RunUntil(Tools::IsGetServerTime, 0.5));

@@ -65,6 +65,7 @@ class NetworkTest : public testing::Test {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
       if (request.path == "/slow") std::this_thread::sleep_for(1500ms);
       const int count = ++requests;
+      if (request.path == "/endless") return Endless(response);
       if (request.path == "/missing" || (request.path == "/flaky" && count == 1)) response.status = 404;
       response.body = request.has_param("say") ? request.get_param_value("say")
                                                : request.get_header_value("Content-Type") + "|" +
@@ -93,6 +94,18 @@ class NetworkTest : public testing::Test {
   std::atomic<int> requests = 0;
 
  private:
+  // Sends a megabyte at a time until the other side hangs up, or a gigabyte has gone.
+  static void Endless(httplib::Response& response) {
+    response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+      static const std::string megabyte(1 << 20, '1');
+      if (offset >= (size_t{1} << 30)) {
+        sink.done();
+        return true;
+      }
+      return sink.write(megabyte.data(), megabyte.size());
+    });
+  }
+
   httplib::Server m_Server;
   std::thread m_Thread;
   std::optional<HttpRet> m_Outcome;
@@ -130,6 +143,30 @@ TEST_F(NetworkTest, TimesOutWithoutBlockingAndRefusesOtherSchemes) {
     HttpClient::Get(url, Collect());
     EXPECT_FALSE(Outcome().isOk()) << url;
   }
+}
+
+TEST_F(NetworkTest, AnAnswerBeyondItsLimitIsAbandoned) {
+  HttpClient::Get(site + "/endless", Collect());
+  const HttpRet outcome = Outcome();
+  EXPECT_FALSE(outcome.isOk());
+  EXPECT_EQ(outcome.text(), "");
+  EXPECT_EQ(requests, 2);
+  // A time source gets far less room: a long answer is no time at all.
+  Settings::Set("time.http", fmt::format("text {0}/endless", site));
+  Settings::Set("time.ntp", "");
+  GetServerTime::DataStandardTime();
+  EXPECT_TRUE(AwaitServers([&] { return requests >= 6; }));
+  EXPECT_FALSE(Tools::IsGetServerTime());
+}
+
+TEST_F(NetworkTest, OneSourceAskedTwiceIsNotTwoSources) {
+  Settings::Set("time.http", fmt::format("text {0}/?say={1}", site, kIn2040));
+  Settings::Set("time.ntp", "");
+  GetServerTime::DataStandardTime();
+  // The system's clock disagrees, so a second cycle begins.
+  EXPECT_TRUE(AwaitServers([&] { return requests >= 3; }));
+  EXPECT_FALSE(Tools::IsGetServerTime());
+  EXPECT_LT(Tools::GetNowTimeStamp(), kIn2040 - 1000);
 }
 
 TEST_F(NetworkTest, TwoHttpSourcesMakeTheClockTrusted) {

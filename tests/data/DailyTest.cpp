@@ -82,6 +82,22 @@ TEST_F(DailyTest, AnAncientStampStaysAndMissingPartsAreSetUp) {
   EXPECT_THAT(RecordJson("DailyUserData"), testing::Not(testing::HasSubstr("\"m_NextDayStamp\":0")));
 }
 
+TEST_F(DailyTest, DaysWrittenUnderAWrongClockDoNotHoldTheResetsBack) {
+  constexpr int64_t kIn2100 = 4102444800;
+  FillRecord("DailyUserData",
+             fmt::format(R"({{"_LotteryDailyUserDataArgs": {{"m_NextDayStamp": {}, "m_LotteryCount": 4}}}})", kIn2100));
+  FillRecord("StoreUserData",
+             R"({"lastGenDay": 47482, "excDailyData": [], "lastAdsDay": 47482, "adsGetDic": {"ad": true}})");
+  SaveAndReload();
+  PassTime(2);
+  EXPECT_EQ(Lottery()->lotteryCount(), 4);
+  EXPECT_EQ(Lottery()->nextDayStamp(), TimeHelper::GetServerTime() + kUntilMidnight - 1);
+  PassTime(kUntilMidnight);
+  EXPECT_EQ(Lottery()->lotteryCount(), 0);
+  EXPECT_THAT(Offers("DailyCash"), ElementsAre("early x3"));
+  EXPECT_FALSE(GameDataMgr::_StoreUserData()->IsAdsAwardGet("ad"));
+}
+
 TEST_F(DailyTest, TheTicketPriceFollowsTodaysDraws) {
   for (const int price : {1, 2, 5, 5}) {
     EXPECT_EQ(Lottery()->GetCurLotteryNeedTicketNum(), price);

@@ -12,6 +12,7 @@
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
 #include "data/goods/Bag.h"
+#include "data/goods/InBagItemUserData.h"
 #include "data/player/PlayerUserData.h"
 #include "data/player/TempUserData.h"
 #include "data/save/GameDataSaveHelper.h"
@@ -21,6 +22,8 @@
 #include "data/save/SecretHelper.h"
 #include "data/shell/RedDotUserData.h"
 #include "engine/base/Files.h"
+#include "hall/model/ViewEquipUserData.h"
+#include "progression/model/TutorialMissionUserData.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -260,19 +263,110 @@ TEST_F(LaunchesTest, WhatTheStoreRefusedUntilTheEndWinsAtTheNextLaunch) {
   EXPECT_EQ(Noted(), "next");
 }
 
-TEST_F(SavesTest, ASaveUnderAnotherKeyIsKeptBeforeItIsReplaced) {
+TEST_F(SavesTest, ASaveUnderAnotherKeyOrNoKeyIsLeftAloneUntilItsKeyIsBack) {
   Note("precious");
   EndRun();
-  const std::string original = FileUtil::ReadFileByPath(TempFile());
-  for (const char* key : {"another key", "a third key"}) {
-    Settings::Set("keys.save", key);
+  const std::string key = Settings::Get("keys.save"), original = FileUtil::ReadFileByPath(TempFile());
+  for (const char* otherKey : {"another key", ""}) {
+    Settings::Set("keys.save", otherKey);
+    const ExpectedError cause("keys.save"), stop("could not be loaded");
+    EXPECT_FALSE(GameDataMgr::AsyncLoadUserData()) << otherKey;
+    EXPECT_TRUE(GameDataMgr::Records().empty());
+    PassTime(1);
+    EXPECT_EQ(FileUtil::ReadFileByPath(TempFile()), original);
+    EXPECT_FALSE(fs::exists(TempFile() + ".unreadable"));
+  }
+  Settings::Set("keys.save", key);
+  StartRun();
+  EXPECT_EQ(Noted(), "precious");
+}
+
+TEST_F(SavesTest, ACopyKeptAsideComesBackWhenNoOtherCanBeRead) {
+  Note("old");
+  EndRun();
+  const std::string old = FileUtil::ReadFileByPath(TempFile());
+  StartRun();
+  Note("newer");
+  EndRun();
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable", "noise");
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable2", old);
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable3", FileUtil::ReadFileByPath(TempFile()));
+  FileUtil::WriteFileByPath(TempFile() + ".unreadable4", "more noise");
+  FileUtil::WriteFileByPath(TempFile(), "not a record at all");
+  SqlMgr::Instance()->Init();
+  SqlMgr::Instance()->SetString("TempUserData", "damaged");
+  StartRun();
+  EXPECT_EQ(Noted(), "newer");
+  PassTime(1);
+  ExpectOnDisk("newer");
+}
+
+TEST_F(SavesTest, AValueThatDoesNotFitKeepsTheRestOfTheRecord) {
+  EndRun();
+  const std::map<std::string, std::string> texts = {
+      {"InBagItemUserData", R"({"Capacity": 18446744073709551616, "Items": {
+           "goods_money": {"ID": "goods_money", "Amount": "1720"},
+           "goods_diamond": {"ID": "goods_diamond", "Amount": {"much": 1}}, "goods_x": null}})"},
+      {"PlayerUserData", R"({"deviceId": [], "m_TravelAgencyName": "Sunny \ud800Trails"})"},
+  };
+  SqlMgr::Instance()->Init();
+  for (const auto& [key, text] : texts) {
+    SqlMgr::Instance()->SetString(key, text);
+    FileUtil::WriteFileByPath(SLTools::SaveFilePath(key), text);
+  }
+  StartRun();
+  const auto bag = GameDataMgr::_InBagItemUserData();
+  EXPECT_EQ(bag->Capacity, 100);
+  EXPECT_EQ(bag->GetAmountById("goods_money"), 1720);
+  EXPECT_EQ(bag->GetAmountById("goods_diamond"), 0);
+  EXPECT_EQ(GameDataMgr::_PlayerUserData()->travelAgencyName(), "Sunny \uFFFDTrails");
+}
+
+TEST_F(SavesTest, LevelsAndOrdersFromADamagedSaveStayWithinTheTables) {
+  // Default facilities start at level 1 whatever the save says.
+  const auto& facilities = GameDataMgr::ViewEquipCfgs()->datas;
+  const auto bought = std::ranges::find(facilities, 0, &ViewEquipCfgsItem::IsDefault);
+  ASSERT_NE(bought, facilities.end());
+  const std::string low = (*bought)->ID, high = facilities.at(0)->ID;
+  const int64_t last = facilities.at(0)->GetMaxLv();
+  EndRun();
+  const std::map<std::string, std::string> texts = {
+      {"ViewEquipUserData",
+       fmt::format(R"({{"m_EquipDataL": [{{"m_ID": "{}", "m_Lv": -1}}, {{"m_ID": "{}", "m_Lv": {}}}]}})", low, high,
+                   last + 5)},
+      {"TutorialMissionUserData", R"({"CurrentMissionOrder": -7, "ActionProgress": -3})"},
+  };
+  SqlMgr::Instance()->Init();
+  for (const auto& [key, text] : texts) {
+    SqlMgr::Instance()->SetString(key, text);
+    FileUtil::WriteFileByPath(SLTools::SaveFilePath(key), text);
+  }
+  StartRun();
+  EXPECT_EQ(GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(low), 0);
+  EXPECT_EQ(GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(high), last);
+  EXPECT_EQ(GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder, 1);
+  EXPECT_EQ(GameDataMgr::_TutorialMissionUserData()->ActionProgress, 0);
+  EXPECT_TRUE(GameDataMgr::_TutorialMissionUserData()->HasMission());
+}
+
+TEST_F(SavesTest, AStoreRolledBackOrFromAnotherGameGivesWayToTheFiles) {
+  Note("old");
+  EndRun();
+  SqlMgr::Instance()->Init();
+  const std::string oldText = ReadUserData::ReadSql("TempUserData"), oldStamp = ReadUserData::ReadSql("SavePass");
+  ASSERT_FALSE(oldStamp.empty());
+  StartRun();
+  Note("new");
+  EndRun();
+  for (const std::string& stamp : {oldStamp, std::string("anotherGame 999999")}) {
+    SqlMgr::Instance()->Init();
+    SqlMgr::Instance()->SetStrings({{"TempUserData", oldText}, {"SavePass", stamp}});
     StartRun();
-    EXPECT_EQ(Noted(), "");
-    Note(key);
+    EXPECT_EQ(Noted(), "new") << stamp;
+    PassTime(1);
+    ExpectOnDisk("new");
     EndRun();
   }
-  EXPECT_EQ(FileUtil::ReadFileByPath(TempFile() + ".unreadable"), original);
-  EXPECT_TRUE(fs::exists(TempFile() + ".unreadable2"));
 }
 
 TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {
@@ -344,6 +438,19 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
     PassTime(1);
     ExpectOnDisk(folder);
   }
+}
+
+// A pass leaves out what is stored already, but never a text that came back after another one.
+TEST_F(SavesTest, ATextThatReturnsIsWrittenAgain) {
+  for (const std::string note : {"first", "second", "first", "first"}) {
+    Note(note);
+    PassTime(1);
+    ExpectOnDisk(note);
+  }
+  fs::remove(TempFile());
+  Note("third");
+  PassTime(1);
+  ExpectOnDisk("third");
 }
 
 TEST_F(SavesTest, SaveAllWritesEveryRecordEvenAfterTheFolderIsDeleted) {

@@ -59,14 +59,13 @@ TEST_F(StartUpTest, LoadsEveryTableAndRecord) {
   EXPECT_EQ(ValueOf(*Tuning()).Fields().size(), 241u);
 }
 
-TEST_F(StartUpTest, ADamagedTableStopsTheGameBeforeAnyRecordIsTouched) {
+TEST_F(StartUpTest, ADamagedDownloadedTableGivesWayToTheBuiltInOne) {
   Download("SouvenirCfgs", "{\"datas\": [");
-  const ExpectedError parse("==配置表[SouvenirCfgs]解析失败"), stop("\"SouvenirCfgs\" is missing or damaged");
   RunToEnd(GameDataMgr::Instance()->InitConfigData());
   RunToEnd(GameDataMgr::Instance()->InitUserData());
-  EXPECT_EQ(Host::ExitCode(), 1);
-  EXPECT_FALSE(GameDataMgr::Instance()->IsInitConfig);
-  EXPECT_TRUE(GameDataMgr::Records().empty());
+  EXPECT_FALSE(Host::ExitCode());
+  EXPECT_TRUE(GameDataMgr::Instance()->IsInitConfig);
+  EXPECT_TRUE(GameDataMgr::SouvenirCfgs()->GetConfig("Souvenir_1"));
 }
 
 TEST_F(StartUpTest, AMissingTableIsNamed) {

@@ -81,4 +81,19 @@ TEST_F(BrokenContent, EachMistakeIsReportedWithItsPlace) {
   }
 }
 
+TEST_F(BrokenContent, NumbersThatTheGameCannotUseAreNamed) {
+  Break("SouvenirCfgs", R"("AwardMoney": 2000)", R"("AwardMoney": {})");
+  Break("SouvenirCfgs", R"("AwardMoney": 2000)", R"("AwardMoney": 99999999999999999999999)");
+  Break("AchievementCfgs", R"("GoodsCount": 10)", R"("GoodsCount": -100000)");
+  const auto problems = Problems();
+  for (
+      const char* expected : {
+          R"(SouvenirCfgs.json, row "Souvenir_1", AwardMoney: is of the wrong type, or out of range)",
+          R"(SouvenirCfgs.json, row "Souvenir_2", AwardMoney: is of the wrong type, or out of range)",
+          R"(AchievementCfgs.json, row "Achievement_TotalReceptionCusCount_1", Awards[0].GoodsCount: must not be below 0)",
+      }) {
+    EXPECT_THAT(problems, Contains(HasSubstr(expected)));
+  }
+}
+
 }  // namespace

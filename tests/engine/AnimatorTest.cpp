@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/Appearance.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestSupport.h"
 
@@ -160,3 +161,34 @@ TEST_F(AnimatorTest, EveryControllerOfTheGameLoads) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, FarFromTheViewOnlyWhatTheGameCanTellApartIsPosed) {
+  const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+  const auto art = child->AddComponent<SpriteRenderer>();
+  root->SetLocalPosition(Vector2(100, 0));
+  Use(R"(<State name="A" ease="Linear" loop="false"><Track node="Child" x="0:0 1:4" SpriteRenderer.fillAmount="0:0 1:1"
+           active="0:true 0.5:false"/></State>)");
+  Frame::Run(33);
+  EXPECT_EQ(child->LocalPosition().x, 0);
+  EXPECT_NEAR(art->fillAmount, 0.55f, 0.02f);
+  EXPECT_FALSE(child->ActiveSelf());
+
+  root->SetLocalPosition(Vector2(0, 0));
+  Frame::Step();
+  EXPECT_NEAR(child->LocalPosition().x, 2.27f, 0.1f);
+  child->SetLocalPosition(Vector2(0, 0));
+  root->SetLocalPosition(Vector2(100, 0));
+  animator->Evaluate();
+  EXPECT_NEAR(child->LocalPosition().x, 2.27f, 0.1f);
+  DestroyImmediate(camera->node());
+}
+
+TEST_F(AnimatorTest, OneThatCarriesItsNodeOutOfSightBringsItBack) {
+  const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+  Use(R"(<State name="A" ease="Linear" loop="false"><Track x="0:0 0.5:50 1:0"/></State>)");
+  Frame::Run(30);
+  EXPECT_GT(node->LocalPosition().x, 40);
+  Frame::Run(40);
+  EXPECT_EQ(node->LocalPosition().x, 0);
+  DestroyImmediate(camera->node());
+}

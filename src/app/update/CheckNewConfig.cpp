@@ -48,6 +48,13 @@ bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\:\0"sv) == name.npos && !StringUtil::Contains(name, "..");
 }
 
+// A file named after a table must read as that table; the others are the server's business.
+bool IsSoundTable(const std::string& name, const std::string& text) {
+  const std::string table = name.ends_with(".json") ? name.substr(0, name.size() - 5) : "";
+  const TableSlot* slot = TableSlot::Find(table);
+  return !slot || slot->CreateEmpty()->Accepts(text, table);
+}
+
 }  // namespace
 
 void CheckNewConfig::Init() {
@@ -94,7 +101,10 @@ void CheckNewConfig::WhileDown() {
 
 void CheckNewConfig::OnFileAnswer(const HttpRet& answer) {
   const std::string& name = _downState.nowDownFile;
-  if (!answer.isOk() || !FileUtil::WriteFileByPath(SavedPath(name), answer.text())) return FailDown(name);
+  if (!answer.isOk() || !IsSoundTable(name, answer.text()) ||
+      !FileUtil::WriteFileByPath(SavedPath(name), answer.text())) {
+    return FailDown(name);
+  }
   WhileDown();
 }
 

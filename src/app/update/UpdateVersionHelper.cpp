@@ -10,6 +10,7 @@
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
 #include "core/net/LocalHttpService.h"
+#include "core/net/ServiceAddress.h"
 #include "engine/base/Strings.h"
 #include "tutorials/GuideManager.h"
 #include "ui/screens/PopMgr.h"
@@ -27,7 +28,7 @@ const bool kServedLocally = LocalHttpService::Serve(
 
 void UpdateVersionHelper::StartGetVersionInfo() {
   CoroutineMgr::Instance()->AddCoroutine("VersionUpdate_Request",
-                                         IRequest(Settings::Get("version.host") + kServicePath));
+                                         IRequest(ServiceAddress("version.host", kServicePath)));
 }
 
 Routine UpdateVersionHelper::IRequest(std::string url) {
@@ -44,6 +45,8 @@ Routine UpdateVersionHelper::IRequest(std::string url) {
 
 void UpdateVersionHelper::ReadAnswer(const std::string& body) {
   const auto info = JsonUtil::FromJson<VersionInfo>(body);
+  isAnswerUnreadable = !info || !info->data;
+  if (isAnswerUnreadable) LogWarning("Version update request warning : the answer cannot be read");
   if (!info) return;
   readedVersionInfo = info;
   const auto record = OwnRecord();
@@ -87,6 +90,7 @@ void UpdateVersionHelper::MovetoDownloadPage() {
 
 bool UpdateVersionHelper::CheckVersionIsExpirationTime() {
   const auto record = OwnRecord();
+  if (!record && isAnswerUnreadable) return false;
   if (!record) {
     Log::w("未成功获取到版本更新信息");
     OpenNetworkTip(&StartGetVersionInfo);

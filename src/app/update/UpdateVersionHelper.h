@@ -18,7 +18,7 @@ class UpdateVersionHelper {
   static void OpenUpdateVersionPop();
   static void MovetoDownloadPage();
 
-  // True when the start is refused; a dialog then says why.
+  // True when the start is refused; a dialog then says why. An answer that cannot be read refuses nothing.
   static bool CheckVersionIsExpirationTime();
   static void OpenExpirationTimePop();
   // Says that the network is needed. `retry` runs when the player confirms.
@@ -33,4 +33,6 @@ class UpdateVersionHelper {
   static Shared<ChannelVersionInfo> OwnRecord();
 
   static inline bool hasWatchedUpdateVersionPop = false;
+  // The service answered, but with nothing that reads as versions: the check has failed, and the start goes on.
+  static inline bool isAnswerUnreadable = false;
 };

@@ -34,13 +34,14 @@ class AssetRequest_AppRemote : public AssetRequestBase {
     } else {
       Begin("AssetRequest_AppRemote->开始加载远端AB:" + config.RealName);
       Asset::OnShowResLoad(isShowLoad);
-      HttpClient::Get(AssetConfig::cdnUrl_AppRemote + "/content/" + config.RealName, kTimeoutSeconds,
+      HttpClient::Get(AssetConfig::cdnUrl_AppRemote + "/content/" + config.RealName, kTimeoutSeconds, kMaxBytes,
                       Bind(this, &AssetRequest_AppRemote::OnDownloaded), HttpHeaders());
     }
   }
 
  private:
   static constexpr int kTimeoutSeconds = 60;
+  static constexpr size_t kMaxBytes = 256u << 20;
 
   std::string Md5Preference() const { return "md5_" + config.ABName; }
   std::string CacheFolder() const { return FileUtil::PersistentDataPath() + "/abRes/" + config.ABName; }

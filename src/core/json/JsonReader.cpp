@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cfloat>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "core/JsonUtil.h"
@@ -98,15 +99,20 @@ bool StoreNull(Value target) {
 // An empty Value stands for a part of the text that is passed over.
 class JsonReader : public Json::json_sax_t {
  public:
-  JsonReader(Value root, JsonUtil::NullEntries nullEntries) : m_NullEntries(nullEntries), m_Next(root) {}
+  JsonReader(Value root, JsonUtil::NullEntries nullEntries, bool skipsMisfits = false)
+      : m_NullEntries(nullEntries), m_SkipsMisfits(skipsMisfits), m_Next(root) {}
 
   const std::string& Failure() const { return m_Failure; }
+  // What was passed over because it did not fit, each with its place.
+  const std::vector<std::string>& Skipped() const { return m_Skipped; }
+  // The outermost record's fields that were found and fitted.
+  int KeptFields() const { return m_KeptFields; }
 
   bool null() override {
     if (m_NullEntries == JsonUtil::NullEntries::Drop && (IsInside(ValueKind::List) || IsInside(ValueKind::Map)))
       return true;
     const Value target = NextSlot();
-    return !target || StoreNull(target) || Fail("null is not allowed");
+    return !target || StoreNull(target) || Misfit("null is not allowed");
   }
   bool boolean(bool flag) override {
     return Store([&](Value target) { return StoreText(target, flag ? "true" : "false"); });
@@ -140,6 +146,7 @@ class JsonReader : public Json::json_sax_t {
     if (level.container.Kind() == ValueKind::Record) {
       m_Next = FindField(level.fields, name);
       level.field = m_Next ? name : "";
+      if (m_Next && m_Levels.size() == 1) ++m_KeptFields;
       return true;
     }
     m_MapKey = name;
@@ -169,7 +176,7 @@ class JsonReader : public Json::json_sax_t {
     if (!IsInside(ValueKind::Map)) return std::exchange(m_Next, {});
     const Value entry = m_Levels.back().container.Entry(m_MapKey);
     if (!entry) {
-      Fail("a key has the wrong type");
+      if (Misfit("a key has the wrong type")) return {};
       throw std::invalid_argument(m_Failure);
     }
     StoreNull(entry);  // An entry replaces an earlier one of its key.
@@ -186,19 +193,32 @@ class JsonReader : public Json::json_sax_t {
 
   bool Store(const auto& store) {
     const Value target = NextTarget();
-    return !target || store(target) || Fail("a value has the wrong type or is out of range");
+    return !target || store(target) || Misfit("a value has the wrong type or is out of range");
   }
 
   bool Enter(std::initializer_list<ValueKind> kinds) {
     if (m_Levels.size() == kMaxDepth) return Fail("nested too deeply");
     const Value target = NextTarget();
-    if (target && std::ranges::count(kinds, target.Kind()) == 0) return Fail("a value has the wrong type");
+    if (target && std::ranges::count(kinds, target.Kind()) == 0) {
+      if (!Misfit("a value has the wrong type")) return false;
+      m_Levels.push_back({});  // Everything inside is passed over.
+      return true;
+    }
     m_Levels.push_back({target, target && target.Kind() == ValueKind::Record ? target.Fields() : FieldList()});
     return true;
   }
 
   bool Leave() {
     m_Levels.pop_back();
+    return true;
+  }
+
+  // Fails, or when misfits are skipped, notes the place and goes on.
+  bool Misfit(const std::string& reason) {
+    if (!m_SkipsMisfits) return Fail(reason);
+    if (m_Levels.size() == 1) --m_KeptFields;
+    Fail(reason);
+    m_Skipped.push_back(std::exchange(m_Failure, {}));
     return true;
   }
 
@@ -215,13 +235,65 @@ class JsonReader : public Json::json_sax_t {
   }
 
   const JsonUtil::NullEntries m_NullEntries;
+  const bool m_SkipsMisfits;
+  std::vector<std::string> m_Skipped;
+  int m_KeptFields = 0;
   std::vector<Level> m_Levels;
   Value m_Next;
   std::string m_MapKey;
   std::string m_Failure;
 };
 
+// Escapes of half a surrogate pair, which the parser refuses, become the replacement character.
+std::string MendSurrogates(std::string_view json) {
+  const auto surrogateAt = [&](size_t at, unsigned low, unsigned high) {
+    if (at + 6 > json.size() || json[at] != '\\' || (json[at + 1] != 'u' && json[at + 1] != 'U')) return false;
+    unsigned code = 0;
+    const auto [end, error] = std::from_chars(json.data() + at + 2, json.data() + at + 6, code, 16);
+    return error == std::errc() && end == json.data() + at + 6 && code >= low && code <= high;
+  };
+  std::string mended;
+  mended.reserve(json.size());
+  for (size_t i = 0; i < json.size(); ++i) {
+    if (json[i] != '\\') {
+      mended += json[i];
+      continue;
+    }
+    if (surrogateAt(i, 0xD800, 0xDBFF) && surrogateAt(i + 6, 0xDC00, 0xDFFF)) {
+      mended.append(json.substr(i, 12));
+      i += 11;
+    } else if (surrogateAt(i, 0xD800, 0xDFFF)) {
+      mended += "\\ufffd";
+      i += 5;
+    } else {
+      mended.append(json.substr(i, std::min<size_t>(2, json.size() - i)));
+      ++i;
+    }
+  }
+  return mended;
+}
+
 }  // namespace
+
+bool JsonUtil::ReadWhatFits(std::string_view json, Value target, const std::string& fileName) {
+  if (json.empty()) return false;
+  JsonReader reader(target, NullEntries::Drop, true);
+  std::string failure;
+  try {
+    const std::string mended = MendSurrogates(json);
+    if (Json::sax_parse(mended, &reader)) {
+      for (const std::string& skipped : reader.Skipped()) LogWarning(fileName + " keeps a default: " + skipped);
+      if (reader.Skipped().empty() || reader.KeptFields() > 0) return true;
+      failure = "nothing in it fits";
+    } else {
+      failure = reader.Failure();
+    }
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  LogWarning(fileName + "-----json字符串序列化为对象 异常-----" + failure);
+  return false;
+}
 
 bool JsonUtil::Read(std::string_view json, Value target, const std::string& fileName, NullEntries nullEntries) {
   if (json.empty()) {

@@ -10,7 +10,7 @@ constexpr long kMaxRedirects = 32;
 // A transfer with a multi handle of its own, so that polling moves it on without blocking and without a thread.
 class CurlTransfer : public HttpTransfer {
  public:
-  explicit CurlTransfer(const HttpRequest& request) {
+  explicit CurlTransfer(const HttpRequest& request) : m_MaxBytes(request.maxBytes) {
     curl_easy_setopt(m_Easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, kProtocols);
     // A redirect must not take a secure request into the clear.
@@ -22,7 +22,9 @@ class CurlTransfer : public HttpTransfer {
     // Else a request that times out during its name lookup would wait for the resolver, holding up the frame.
     curl_easy_setopt(m_Easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
-    curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, &m_Response.body);
+    curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
+    // An answer that says beforehand that it is too large is refused before it comes; any other stops at the limit.
+    curl_easy_setopt(m_Easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_MaxBytes));
     if (request.method == "POST") {
       curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
       curl_easy_setopt(m_Easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
@@ -53,8 +55,11 @@ class CurlTransfer : public HttpTransfer {
   }
 
  private:
-  static size_t Receive(char* bytes, size_t, size_t size, void* body) {
-    static_cast<std::string*>(body)->append(bytes, size);
+  static size_t Receive(char* bytes, size_t, size_t size, void* transfer) {
+    std::string& body = static_cast<CurlTransfer*>(transfer)->m_Response.body;
+    // Returning less than was given ends the transfer with an error.
+    if (size > static_cast<CurlTransfer*>(transfer)->m_MaxBytes - body.size()) return 0;
+    body.append(bytes, size);
     return size;
   }
 
@@ -74,6 +79,7 @@ class CurlTransfer : public HttpTransfer {
   CURL* m_Easy = curl_easy_init();
   curl_slist* m_Headers = nullptr;
   HttpResponse m_Response;
+  size_t m_MaxBytes;
 };
 
 }  // namespace

@@ -17,8 +17,9 @@ HttpTransport& TransportFor(const std::string& url) {
 }
 
 // Empty for a success.
-std::string ErrorOf(const HttpResponse& response) {
+std::string ErrorOf(const HttpResponse& response, size_t maxBytes) {
   if (!response.networkError.empty()) return response.networkError;
+  if (response.body.size() > maxBytes) return fmt::format("answer larger than {} bytes", maxBytes);
   return response.status >= kFirstErrorStatus ? fmt::format("HTTP status {}", response.status) : "";
 }
 
@@ -38,8 +39,12 @@ void HttpClient::Get(const std::string& url, CallBack callBack, const Headers& h
 }
 
 void HttpClient::Get(const std::string& url, int timeout, CallBack callBack, const Headers& headers) {
+  Get(url, timeout, HttpRequest::kDefaultMaxBytes, std::move(callBack), headers);
+}
+
+void HttpClient::Get(const std::string& url, int timeout, size_t maxBytes, CallBack callBack, const Headers& headers) {
   const HttpHeaders usual{{"Content-Type", "application/json;charset=utf-8"}, {"Accept", "application/json"}};
-  Send({"GET", url, headers.value_or(usual), "", timeout}, std::move(callBack));
+  Send({"GET", url, headers.value_or(usual), "", timeout, maxBytes}, std::move(callBack));
 }
 
 void HttpClient::Post(const std::string& url, const std::string& postData, CallBack callBack, const Headers& headers) {
@@ -71,7 +76,7 @@ Routine HttpClient::Run() {
     std::optional<HttpResponse> response;
     while (!(response = transfer->Poll())) co_await NextFrame();
 
-    const std::string error = ErrorOf(*response);
+    const std::string error = ErrorOf(*response, m_request.maxBytes);
     outcome = error.empty() ? HttpRet{url, 0, "", response->body} : HttpRet{url, -1, error};
     if (outcome.isOk()) break;
     if (isGet || attempt == kAttempts) {

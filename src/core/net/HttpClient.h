@@ -16,7 +16,8 @@ struct HttpRet {
 };
 
 // One HTTP request, living on a node of its own from the next frame until its callback. A network error or a status
-// of 400 or more is retried once. An address that starts with "/" goes to the LocalHttpService. Main thread only.
+// of 400 or more is retried once, and so is an answer larger than the request allows. An address that starts with "/"
+// goes to the LocalHttpService. Main thread only.
 class HttpClient : public Component {
   COMPONENT(HttpClient, Component)
 
@@ -31,6 +32,8 @@ class HttpClient : public Component {
 
   static void Get(const std::string& url, CallBack callBack, const Headers& headers = {});
   static void Get(const std::string& url, int timeout, CallBack callBack, const Headers& headers = {});
+  // With a limit of its own on the size of the answer, in bytes.
+  static void Get(const std::string& url, int timeout, size_t maxBytes, CallBack callBack, const Headers& headers = {});
   static void Post(const std::string& url, const std::string& postData, CallBack callBack, const Headers& headers = {});
   static void Post(const std::string& url, const Form& form, CallBack callBack, const Headers& headers = {});
 

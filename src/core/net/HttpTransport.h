@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,10 @@ struct HttpRequest {
   HttpHeaders headers;
   std::string body;
   int timeoutSeconds = 15;
+  // An answer that grows beyond this is abandoned as a network error.
+  size_t maxBytes = kDefaultMaxBytes;
+
+  static constexpr size_t kDefaultMaxBytes = 8u << 20;
 };
 
 struct HttpResponse {

@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kStandInPath = "/time_json.php";
 constexpr int kCacheBusters = 10000;
+// A time is a few dozen bytes; no source needs more than this to say it.
+constexpr size_t kMaxAnswerBytes = 64u << 10;
+constexpr int kTimeoutSeconds = 15;
 
 const bool kStandIn = LocalHttpService::Serve(kStandInPath, [](const HttpRequest&) {
   return HttpResponse{fmt::format(R"({{"time":{}}})", GetServerTime::LocalTime())};
@@ -74,13 +77,18 @@ int64_t HttpTimeClient::ParseTime(const std::string& kind, const std::string& bo
 
 void HttpTimeClient::GetHttpTimeAsync(ReqTimeCallBack callback) {
   Source source = NextSource();
+  const std::string entry = source.kind + " " + source.url;
   source.url = MString::Format(source.url, Random::Range(0, kCacheBusters));
   if (source.kind == "text" && Tools::IsChinese()) {
     return callback(ReqTimeResult::Failure("==Chinese is not request google", source.url));
   }
-  HttpClient::Get(source.url, [source, callback](const HttpRet& answer) {
+  HttpClient::Get(source.url, kTimeoutSeconds, kMaxAnswerBytes, [source, entry, callback](const HttpRet& answer) {
     const int64_t time = answer.isOk() ? ParseTime(source.kind, answer.text()) : 0;
-    if (time > 0) return callback(ReqTimeResult::Success(time, source.url));
+    if (time > 0) {
+      ReqTimeResult result = ReqTimeResult::Success(time, source.url);
+      result.source = entry;
+      return callback(result);
+    }
     callback(ReqTimeResult::Failure("==URL [ " + source.url + " ] Request Error! " + answer.msg, source.url));
   });
 }

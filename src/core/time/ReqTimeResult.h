@@ -11,6 +11,8 @@ struct ReqTimeResult {
   std::string msg;
   int64_t reqTime = 0;  // Unix seconds.
   std::string url;
+  // The entry of the list of sources that answered, whatever its address was this time.
+  std::string source;
 };
 
 using ReqTimeCallBack = Action<const ReqTimeResult&>;

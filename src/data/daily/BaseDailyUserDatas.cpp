@@ -35,6 +35,15 @@ void BaseDailyUserDatas::InitCheckPassDayAfterGameReady() {
 void BaseDailyUserDatas::CheckPassDay() {
   if (!GetServerTime::IsGetServerTime) return;
   const int64_t now = TimeHelper::GetServerTime();
+  if (m_NextDayStamp > GetNextDayStamp() + kSecondsPerDay) {
+    // Days beyond the coming midnight of a trusted clock: written under a wrong one. Today's counters stand, and the
+    // days turn again from tonight.
+    Log::w(fmt::format("{} 下一天时间戳 {} 超出可信时钟, 改为 {}", ReadableTypeName(typeid(*this)), m_NextDayStamp,
+                       GetNextDayStamp()));
+    m_NextDayStamp = GetNextDayStamp();
+    Save();
+    return;
+  }
   if (m_NextDayStamp >= now || m_NextDayStamp <= kEarliestStamp) return;
 
   const int64_t next = GetNextDayStamp();

@@ -92,7 +92,8 @@ void GameDataSaveHelper::AddData(BaseUserData& record) { record.Save(); }
 bool GameDataSaveHelper::Flush() {
   const std::lock_guard pass(Queue().passLock);
   const SaveTexts texts = TakeQueued();
-  if (texts.empty() || SLTools::SaveStrs(texts)) return true;
+  // A record marked dirty often comes out as it was; the direct saves still write everything.
+  if (texts.empty() || SLTools::SaveStrs(texts, true)) return true;
   PutBack(texts);
   return false;
 }

@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "core/AnalyticsHook.h"
+#include "core/EngineExtensions.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
 #include "core/Tools.h"
+#include "core/crypto/Crypto.h"
 #include "data/BaseUserData.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/SecretHelper.h"
@@ -22,13 +24,41 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 std::mutex g_FolderLock;
 std::string savePath;
 
+// Held from choosing the texts of a pass until they are written, so that passes from two threads cannot cross.
 std::mutex g_WriteLock;
-std::set<std::string> g_Failing;  // Keys whose last write failed; guarded by g_WriteLock.
+std::set<std::string> g_Failing;               // Keys whose last write failed; guarded by g_WriteLock.
+std::map<std::string, std::string> g_Written;  // The plain texts that are in both places; guarded by g_WriteLock.
+
+// Both copies carry the stamp of the last pass that reached them: the game's own id and the pass's number.
+constexpr const char* kStampKey = "SavePass";
+SLTools::PassStamp g_LastPass;  // Guarded by g_WriteLock.
+
+// Beside the save folder, which holds nothing but records.
+std::string StampFile() { return SLTools::persistentDataPath() + ".pass"; }
+
+std::string StampText(const SLTools::PassStamp& stamp) { return fmt::format("{} {}", stamp.game, stamp.pass); }
+
+SLTools::PassStamp ParseStamp(const std::string& text) {
+  const auto space = text.find(' ');
+  if (space == std::string::npos) return {};
+  return {text.substr(0, space), std::max<int64_t>(0, ToLong(text.substr(space + 1)))};
+}
+
+SLTools::PassStamp NextStamp() {
+  if (g_LastPass.game.empty()) {
+    // Not from Random, whose draws belong to the game.
+    g_LastPass.game = Crypto::HexEncode(Crypto::SecureRandomBytes(8));
+  }
+  ++g_LastPass.pass;
+  return g_LastPass;
+}
 
 void Report(std::string trigger) {
   Host::RunOnMainThread([trigger = std::move(trigger)] {
     LogWarning("存档异常 触发条件=" + trigger);
     AnalyticsHook::OnEvent("存档异常", {{"触发条件", trigger}});
+    static bool told = false;
+    if (!told && SLTools::tellPlayerOfFailure) told = SLTools::tellPlayerOfFailure();
   });
 }
 
@@ -48,20 +78,26 @@ bool WriteToStore(const StoredTexts& texts) {
   return SqlMgr::Instance()->SetStrings(texts);
 }
 
-bool WriteFileToSave(const StoredTexts& texts) {
-  const std::lock_guard guard(g_WriteLock);
+// With g_WriteLock held.
+bool WriteFileToSave(StoredTexts texts) {
+  const std::string stamp = StampText(NextStamp());
+  texts.emplace_back(kStampKey, stamp);
   const bool stored = WriteToStore(texts);
+  texts.pop_back();
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
-  bool complete = true;
+  bool filesWritten = true;
   for (const auto& [fileName, text] : texts) {
-    if (FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text) && stored) {
+    const bool written = FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text);
+    filesWritten = filesWritten && written;
+    if (written && stored) {
       g_Failing.erase(fileName);
-      continue;
+    } else if (g_Failing.insert(fileName).second) {
+      Report("存档文件写入不成功_" + fileName);
     }
-    complete = false;
-    if (g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
   }
-  return complete;
+  // Only once every file of the pass is written may they claim it.
+  if (filesWritten) FileUtil::WriteFileByPath(StampFile(), stamp);
+  return stored && filesWritten;
 }
 
 bool SaveDirectly(const std::vector<BaseUserData*>& records) {
@@ -76,6 +112,15 @@ bool SaveDirectly(const std::vector<BaseUserData*>& records) {
 }
 
 }  // namespace
+
+SLTools::PassStamp SLTools::StoreStamp() { return ParseStamp(SqlMgr::Instance()->GetString(kStampKey)); }
+
+SLTools::PassStamp SLTools::FileStamp() { return ParseStamp(FileUtil::ReadFileByPath(StampFile())); }
+
+void SLTools::ContinueFrom(const PassStamp& stamp) {
+  const std::lock_guard guard(g_WriteLock);
+  g_LastPass = stamp;
+}
 
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
 
@@ -94,13 +139,32 @@ void SLTools::SetPersistentDataPath(const std::string& folder) {
 
 std::string SLTools::SaveFilePath(const std::string& fileName) { return persistentDataPath() + "//" + fileName; }
 
-bool SLTools::SaveStrs(const SaveTexts& texts) {
+bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
+  const std::lock_guard guard(g_WriteLock);
   StoredTexts stored;
+  std::vector<std::pair<std::string, std::string>> written;
   for (const auto& [fileName, text] : texts) {
     if (text.empty()) continue;
-    if (std::string form = ToStoredForm(fileName, text); !form.empty()) stored.emplace_back(fileName, std::move(form));
+    const auto last = g_Written.find(fileName);
+    if (skipUnchanged && last != g_Written.end() && last->second == text) continue;
+    if (std::string form = ToStoredForm(fileName, text); !form.empty()) {
+      stored.emplace_back(fileName, std::move(form));
+      written.emplace_back(fileName, text);
+    }
   }
-  return stored.empty() || WriteFileToSave(stored);
+  if (stored.empty()) return true;
+  // A pass that failed anywhere is written again in full, since the store may have rolled it back.
+  if (!WriteFileToSave(stored)) {
+    for (const auto& [fileName, text] : written) g_Written.erase(fileName);
+    return false;
+  }
+  for (auto& [fileName, text] : written) g_Written[fileName] = std::move(text);
+  return true;
+}
+
+void SLTools::ForgetWritten(const std::string& fileName) {
+  const std::lock_guard guard(g_WriteLock);
+  g_Written.erase(fileName);
 }
 
 bool SLTools::SaveStr(const std::string& fileName, const std::string& text) { return SaveStrs({{fileName, text}}); }

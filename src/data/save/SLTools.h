@@ -13,11 +13,28 @@ std::string persistentDataPath();
 void SetPersistentDataPath(const std::string& folder);
 std::string SaveFilePath(const std::string& fileName);
 
-// The store takes all the texts in one transaction. False when writing them again could do better.
-bool SaveStrs(const SaveTexts& texts);
+// The store takes all the texts in one transaction. False when writing them again could do better. With
+// `skipUnchanged`, a text that this process has already stored in both places is not written again.
+bool SaveStrs(const SaveTexts& texts, bool skipUnchanged = false);
+// For a record that has just been read: what is stored may no longer be what this process wrote.
+void ForgetWritten(const std::string& fileName);
 bool SaveStr(const std::string& fileName, const std::string& text);
 
 // These bypass the queue and leave the dirty marks alone. Main thread only.
 bool Save(BaseUserData& record);
 bool SaveAll();
+
+// Which game and which pass last reached a copy; empty and 0 before the first stamped pass.
+struct PassStamp {
+  std::string game;
+  int64_t pass = 0;
+};
+PassStamp StoreStamp();
+PassStamp FileStamp();
+// Later passes carry on from this stamp.
+void ContinueFrom(const PassStamp& stamp);
+
+// Tells the player, on the main thread, that the game is not being saved; false when it could not be shown yet. Once
+// it has been shown it is not called again in the process. The app fills it in.
+inline bool (*tellPlayerOfFailure)() = nullptr;
 }  // namespace SLTools

@@ -18,8 +18,11 @@ std::string Fitted(std::string text, size_t length) {
   return text;
 }
 
+// An empty key would be sixteen zero bytes, which anyone can read.
 std::string AesKey(const std::string& text = "") {
-  return Fitted(text.empty() ? Settings::Get("keys.save") : text, kAesBytes);
+  const std::string key = text.empty() ? Settings::Get("keys.save") : text;
+  if (key.empty()) throw std::runtime_error("the setting keys.save is empty");
+  return Fitted(key, kAesBytes);
 }
 
 std::string DecryptOrEmpty(const std::string& text, const std::string& key, CipherMode mode) {
@@ -70,7 +73,22 @@ std::string SecretHelper::AESEncrypt(const std::string& text) {
 }
 
 std::string SecretHelper::AESDecrypt(const std::string& text, CipherMode mode) {
-  return DecryptOrEmpty(text, AesKey(), mode);
+  try {
+    return DecryptOrEmpty(text, AesKey(), mode);
+  } catch (const std::exception& error) {
+    LogWarning(fmt::format("==存档解密失败!:{}", error.what()));
+    return "";
+  }
+}
+
+bool SecretHelper::IsCipherText(const std::string& text) {
+  constexpr size_t kBlockBytes = 16;
+  try {
+    const std::string bytes = Crypto::Base64Decode(text);
+    return !bytes.empty() && bytes.size() % kBlockBytes == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 std::string SecretHelper::AESEncryptVerify(const std::string& plain, const std::string& encrypted,

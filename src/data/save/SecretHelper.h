@@ -6,13 +6,16 @@
 // The save cipher, AES-128 under the setting "keys.save", and its relatives. Cipher texts are Base64; a key text is cut
 // or zero-filled to the cipher's key length. Any thread may call these.
 namespace SecretHelper {
-// These log a failure and give the empty text.
+// These log a failure, an empty save key included, and give the empty text.
 std::string AESEncrypt(const std::string& text);
 std::string AESDecrypt(const std::string& text, Crypto::CipherMode mode = Crypto::CipherMode::CBC);
 // `encrypted` when it decrypts to `plain`; else raises OnDataVerifyFailedArgs and gives the empty text.
 std::string AESEncryptVerify(const std::string& plain, const std::string& encrypted, const std::string& key = "");
 
-// An empty key means the save key. The empty text stays empty; malformed input throws.
+// Whether the text has the shape of a save cipher text, whatever key it was written with.
+bool IsCipherText(const std::string& text);
+
+// An empty key means the save key, and an empty save key throws. The empty text stays empty; malformed input throws.
 std::string AesEncrypt_ECB(const std::string& text, const std::string& key = "");
 std::string AesDecrypt_ECB(const std::string& text, const std::string& key = "");
 

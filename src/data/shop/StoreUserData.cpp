@@ -17,6 +17,12 @@ Shared<StoreUserDataExcArgs> MakeSlot(const Shared<ItemPoolItem>& offer) {
       StoreUserDataExcArgs{offer->FID, offer->ID, static_cast<int>(offer->DailyMax) + freeExchanges});
 }
 
+// A day that is more than a day ahead of a trusted clock was written under a wrong one; it is taken as over.
+bool IsOver(int day) {
+  const int today = Tools::GetTotalDay(true);
+  return today > day || (Tools::IsGetServerTime() && day > today + 1);
+}
+
 }  // namespace
 
 bool StoreUserDataExcArgs::Remaining(int num) {
@@ -26,7 +32,7 @@ bool StoreUserDataExcArgs::Remaining(int num) {
 }
 
 StoreUserData::Slots StoreUserData::GetStoreExcData(const std::string& type, bool isForce) {
-  if (isForce || Tools::GetTotalDay(true) > lastGenDay) DrawLists();
+  if (isForce || IsOver(lastGenDay)) DrawLists();
   if (type == ShopExcCfgs::kDailyList) return excDailyData;
   if (type == ShopExcCfgs::kTourGuideList) return excGTData;
   return {};
@@ -41,9 +47,9 @@ void StoreUserData::DrawLists() {
 }
 
 bool StoreUserData::IsAdsAwardGet(const std::string& id) {
-  if (const int today = Tools::GetTotalDay(true); today > lastAdsDay) {
+  if (IsOver(lastAdsDay)) {
     adsGetDic.clear();
-    lastAdsDay = today;
+    lastAdsDay = Tools::GetTotalDay(true);
     SaveData();
   }
   return _TryGetValueSafely(adsGetDic, id);

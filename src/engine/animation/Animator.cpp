@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/Poser.h"
+#include "engine/render/Camera.h"
 
 REGISTER(Animator)
 REGISTER(StateBehaviour)
@@ -31,11 +32,25 @@ const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
+// Where an animator's node stands, it could be seen this frame: the view, and a margin for figures that reach into it.
+Rect NearView() {
+  const Rect view = Camera::VisibleRect();
+  const Vector2 margin = view.Size() / 4.0f;
+  return {view.min - margin, view.max + margin};
+}
+
 void Animator::UpdateAll() {
-  // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame.
+  const bool anyCamera = static_cast<bool>(Camera::Main());
+  const Rect near = anyCamera ? NearView() : Rect();
+  // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame. The list holds
+  // each of them for the whole pass.
   for (size_t i = 0; i < Listed().size(); ++i) {
     Animator& animator = *Listed()[i];
-    animator.Update(animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime());
+    if (!animator.IsActiveAndEnabled()) continue;
+    // One that moves its own node could carry it out of sight and leave it there.
+    animator.m_OutOfSight = anyCamera && !(animator.m_Poser && animator.m_Poser->MovesItsRoot()) &&
+                            !near.Contains(Vector2(animator.node()->Position()));
+    animator.UpdateHeld(animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime());
   }
   std::erase_if(Listed(), [](const auto& animator) { return !(animator->m_Listed = animator->IsActiveAndEnabled()); });
 }
@@ -154,9 +169,15 @@ void Animator::RemoveEvent(int id) {
 
 void Animator::Update(float seconds) {
   if (m_Updating || !IsActiveAndEnabled()) return;
+  const auto pin = Pin();
+  m_OutOfSight = false;
+  UpdateHeld(seconds);
+}
+
+void Animator::UpdateHeld(float seconds) {
+  if (m_Updating || !IsActiveAndEnabled()) return;
   AdoptController();
   if (!m_Graph) return;
-  const auto pin = Pin();
   m_Updating = true;
   Guarded("animator", [&] {
     if (const auto request = std::exchange(m_Request, {})) {
@@ -168,7 +189,7 @@ void Animator::Update(float seconds) {
       const double from = m_Time;
       m_Time += std::max(0.0f, seconds * speed) / current.seconds;
       if (m_Time > from && m_Time + kTolerance >= std::floor(from) + 1) m_Time = std::max(m_Time, std::floor(from) + 1);
-      m_Poser->Show(current, m_Time * current.seconds);
+      m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
       FireEvents(from, false);
       if (seconds > 0 || Time::DeltaTime() == 0) Tell(&StateBehaviour::OnStateUpdate);
     }
@@ -185,15 +206,15 @@ void Animator::Enter(int index, float time) {
   m_EnteredFrame = Time::FrameCount();
   const AnimatorState& entered = m_Graph->states[index];
   m_Poser->Begin(entered);
-  m_Poser->Show(entered, m_Time * entered.seconds);
+  m_Poser->Show(entered, m_Time * entered.seconds, !m_OutOfSight);
   Tell(&StateBehaviour::OnStateEnter);
   FireEvents(time, true);
 }
 
 void Animator::Tell(void (StateBehaviour::*callback)(const Ref<Animator>&)) {
-  if (m_Current < 0 || m_Behaviours.empty()) return;
+  if (m_Current < 0 || m_Behaviours.empty() || !m_Behaviours[m_Current]) return;
   const Shared<StateBehaviour> behaviour = m_Behaviours[m_Current];
-  if (behaviour) Guarded(behaviour->Class().name, [&] { (*behaviour.*callback)(this); });
+  Guarded(behaviour->Class().name, [&] { (*behaviour.*callback)(this); });
 }
 
 // All events up to now run, in order of time, even when one of them hides the node or requests another state.

@@ -90,6 +90,8 @@ class Animator : public Component {
   void ClearParameters();
   int FirstState() const;
   void Update(float seconds);
+  // For a caller that keeps this animator alive meanwhile.
+  void UpdateHeld(float seconds);
   void Enter(int index, float time);
   void FireEvents(double from, bool fromEntry);
   void FollowTransitions();
@@ -105,4 +107,6 @@ class Animator : public Component {
   double m_Time = 0;
   int64_t m_EnteredFrame = -1;
   bool m_Listed = false, m_Updating = false;
+  // Far from the view, it keeps time, fires events and follows transitions, but leaves the looks of its nodes alone.
+  bool m_OutOfSight = false;
 };

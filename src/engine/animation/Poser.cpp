@@ -46,11 +46,16 @@ bool Suits(Value field, Kind kind) {
 
 bool IsOffset(Kind kind) { return kind == Kind::X || kind == Kind::Y || kind == Kind::Rotation; }
 bool IsFactor(Kind kind) { return kind == Kind::ScaleX || kind == Kind::ScaleY; }
+bool IsLook(Kind kind) { return kind != Kind::Active && kind != Kind::Field; }
 
 }  // namespace
 
 Poser::Poser(const AnimatorGraph& graph, Ref<Node> root)
-    : m_Graph(graph), m_Root(std::move(root)), m_Bindings(graph.properties.size()) {}
+    : m_Graph(graph), m_Root(std::move(root)), m_Bindings(graph.properties.size()) {
+  m_MovesRoot = std::ranges::any_of(graph.properties, [](const AnimatedProperty& property) {
+    return property.node.empty() && (property.kind == Kind::X || property.kind == Kind::Y);
+  });
+}
 
 std::string Poser::FindMistake() {
   for (int property = 0; property < std::ssize(m_Bindings); ++property) {
@@ -96,10 +101,10 @@ void Poser::Begin(const AnimatorState& state) {
   }
 }
 
-void Poser::Show(const AnimatorState& state, double seconds) {
+void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
   for (const AnimationCurve& curve : state.curves) {
     Binding& binding = m_Bindings[curve.property];
-    if (!binding.target) continue;
+    if (!binding.target || (!looks && IsLook(binding.kind))) continue;
     // A clip that has yet to start shows its first pose, unless an earlier one has the same property.
     const bool waits =
         seconds < curve.delay && &*std::ranges::find(state.curves, curve.property, &AnimationCurve::property) != &curve;

@@ -9,11 +9,14 @@ class Poser {
  public:
   Poser(const AnimatorGraph& graph, Ref<Node> root);
 
+  // Whether it moves the node it is on, which then cannot tell by its place whether it is seen.
+  bool MovesItsRoot() const { return m_MovesRoot; }
   // The first track whose node or field is missing; empty when there is none.
   std::string FindMistake();
   // Binds the state's tracks, and lets whatever it does not animate return to rest.
   void Begin(const AnimatorState& state);
-  void Show(const AnimatorState& state, double seconds);
+  // Without `looks`, only what the game can tell apart: activity and other fields, not place, size, colour or sprite.
+  void Show(const AnimatorState& state, double seconds, bool looks = true);
   // Leaves activity to the next Begin, since this is called while nodes are being deactivated.
   void Rest();
 
@@ -38,4 +41,5 @@ class Poser {
   const AnimatorGraph& m_Graph;
   Ref<Node> m_Root;
   std::vector<Binding> m_Bindings;  // By property.
+  bool m_MovesRoot = false;
 };

@@ -42,14 +42,21 @@ void HandleKey(const SDL_KeyboardEvent& event) {
   if (key && (!event.repeat || (Input::TextEntryArea() && key != Key::Back))) Input::FeedKey(*key);
 }
 
+bool g_Exposed = true;
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      g_Exposed = true;
+      return;
     case SDL_WINDOWEVENT_MINIMIZED:
       Input::FeedCancel();
       return Scene::Pause(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+      g_Exposed = true;
       return Scene::Pause(false);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Input::FeedCancel();
@@ -99,6 +106,8 @@ void FollowTextEntry(const Affine& pointsToScreen) {
 }
 
 }  // namespace
+
+bool TakeWindowExposure() { return std::exchange(g_Exposed, false); }
 
 void PumpDesktopEvents(const Affine& pointsToScreen) {
   FollowTextEntry(pointsToScreen);

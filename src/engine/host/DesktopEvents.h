@@ -6,6 +6,9 @@
 // is closed.
 void PumpDesktopEvents(const Affine& pointsToScreen);
 
+// Whether the window was uncovered, resized or shown again since the last call, so that its picture must be shown anew.
+bool TakeWindowExposure();
+
 // Returns early when something happens.
 void WaitForDesktopEvent(int milliseconds);
 

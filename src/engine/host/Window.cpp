@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/Host.h"
+#include "engine/host/DesktopEvents.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -53,11 +54,19 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 Window::Window(const std::string& title) {
   if (!StartVideo()) throw std::runtime_error("There is no display to open the game's window on.");
-
   SDL_Rect display{0, 0, static_cast<int>(Host::kScreenWidth), static_cast<int>(Host::kScreenHeight)};
   SDL_GetDisplayUsableBounds(0, &display);
   const SDL_Rect size = FitScreen(display.w * kShareOfDisplay, display.h * kShareOfDisplay);
-  m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+  Open(title, size.w, size.h);
+}
+
+Window::Window(const std::string& title, int width, int height) {
+  if (!StartVideo()) throw std::runtime_error("There is no display to open the game's window on.");
+  Open(title, width, height);
+}
+
+void Window::Open(const std::string& title, int width, int height) {
+  m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m_Window) m_Renderer = CreateRenderer(m_Window);
   if (!m_Renderer) {
@@ -77,18 +86,35 @@ void Window::Close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::DrawScene() {
+PixelRect Window::Area() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(m_Renderer, &width, &height);
   const SDL_Rect area = FitScreen(width, height);
-  if (area.w != m_Picture.Width() || area.h != m_Picture.Height()) {
+  return {area.x, area.y, area.x + area.w, area.y + area.h};
+}
+
+void Window::DrawScene() {
+  const PixelRect area = Area();
+  bool stale = TakeWindowExposure();
+  if (area.right - area.left != m_Picture.Width() || area.bottom - area.top != m_Picture.Height()) {
+    m_Picture = Bitmap(area.right - area.left, area.bottom - area.top);
+    stale = true;
+  }
+  // Where nothing has changed, the display keeps what it shows.
+  if (Renderer::Draw(m_Picture, Renderer::Purpose::Moving) || stale) Present(m_Picture);
+}
+
+void Window::Present(const Bitmap& picture) {
+  const PixelRect place = Area();
+  const SDL_Rect area{place.left, place.top, place.right - place.left, place.bottom - place.top};
+  if (area.w != picture.Width() || area.h != picture.Height()) return;
+  if (!m_Texture || m_TextureWidth != area.w || m_TextureHeight != area.h) {
     if (m_Texture) SDL_DestroyTexture(m_Texture);
     m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
-    m_Picture = Bitmap(area.w, area.h);
+    m_TextureWidth = area.w;
+    m_TextureHeight = area.h;
   }
-
-  Renderer::Draw(m_Picture, Renderer::Purpose::Moving);
-  SDL_UpdateTexture(m_Texture, nullptr, m_Picture.Row(0), area.w * sizeof(Pixel));
+  SDL_UpdateTexture(m_Texture, nullptr, picture.Row(0), area.w * sizeof(Pixel));
   SDL_SetRenderDrawColor(m_Renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(m_Renderer);
   SDL_RenderCopy(m_Renderer, m_Texture, nullptr, &area);

@@ -14,21 +14,29 @@ class Window {
  public:
   // Throws std::runtime_error with a sentence for the player when it cannot be opened.
   explicit Window(const std::string& title);
+  // Exactly so many pixels, where the display has room: for measuring.
+  Window(const std::string& title, int width, int height);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   void DrawScene();
+  // Shows a picture of the size that the window draws at.
+  void Present(const Bitmap& picture);
+  // The size of the picture that DrawScene draws, in pixels.
+  PixelRect Area() const;
   void ShowError(const std::string& message);
 
   // From the points that the desktop reports to the game's screen units.
   Affine PointsToScreen() const;
 
  private:
+  void Open(const std::string& title, int width, int height);
   void Close();
 
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Renderer = nullptr;
   SDL_Texture* m_Texture = nullptr;
+  int m_TextureWidth = 0, m_TextureHeight = 0;
   Bitmap m_Picture;
 };

@@ -74,10 +74,55 @@ const Picture& White() {
   return white;
 }
 
+// FNV-1a over the bytes of plain values.
+void Mix(uint64_t& hash, const void* bytes, size_t size) {
+  constexpr uint64_t kPrime = 0x100000001b3;
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * kPrime;
+}
+
+// For numbers and for structs of them without padding.
+template <class T>
+void Mix(uint64_t& hash, const T& value) {
+  Mix(hash, &value, sizeof value);
+}
+
+// Field by field, since the padding between them holds anything.
+void Mix(uint64_t& hash, const SpriteStyle& style) {
+  Mix(hash, style.color);
+  Mix(hash, style.fill);
+  Mix(hash, style.fillAmount);
+  for (const bool flag : {style.grey, style.fillReverse, style.flipX, style.flipY, style.glides}) Mix(hash, flag);
+}
+
+void Mix(uint64_t& hash, const TextPaint& paint) {
+  Mix(hash, paint.color);
+  Mix(hash, paint.outline);
+  Mix(hash, paint.outlineColor);
+  Mix(hash, paint.grey);
+}
+
+template <class T>
+void Mix(uint64_t& hash, const std::vector<T>& values) {
+  Mix(hash, values.size());
+  Mix(hash, values.data(), values.size() * sizeof(T));
+}
+
 // From coordinates that start at `topLeft` and run down, as in a bitmap.
 Affine FromTopLeft(Vector2 topLeft) { return Translation(topLeft) * Scaling({1, -1}); }
 
 }  // namespace
+
+template <class... Parts>
+bool Painter::Noted(const Parts&... parts) {
+  if (!m_Fingerprint) return false;
+  const Placement& placed = m_Placement;
+  Mix(*m_Fingerprint, placed.toPixels);
+  Mix(*m_Fingerprint, placed.clip);
+  Mix(*m_Fingerprint, placed.alpha);
+  Mix(*m_Fingerprint, placed.resizing);
+  (Mix(*m_Fingerprint, parts), ...);
+  return !m_Draws;
+}
 
 void Painter::Place(const Placement& placement) {
   m_Placement = placement;
@@ -91,6 +136,7 @@ bool Painter::IsInView(Vector2 size, const Affine& toPixels) const {
 Pixel Painter::Tint(Color color) const { return ToPixel(color.WithAlpha(color.a * m_Placement.alpha)); }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style) {
+  if (Noted(sprite ? sprite.GetPicture().id : 0, area, style)) return;
   const Vector2 size = area.Size();
   const Vector2 topLeft{style.flipX ? area.max.x : area.min.x, style.flipY ? area.min.y : area.max.y};
   const Affine toPixels =
@@ -131,6 +177,7 @@ void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPi
 }
 
 void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint) {
+  if (Noted(layout.Revision(), box, paint)) return;
   const Affine toPixels = m_Placement.toPixels * FromTopLeft(layout.TopLeftIn(box));
   const Pixel tint = Tint({1, 1, 1, paint.color.a});
   if (tint == 0 || !IsInView(layout.Size(), toPixels)) return;
@@ -142,6 +189,7 @@ void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPain
 
 // The triangles are drawn hard-edged at a higher resolution, which is then filtered down.
 void Painter::DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey) {
+  if (Noted(mesh.vertices, mesh.indices, texture ? texture.GetPicture().id : 0, grey)) return;
   if (mesh.indices.empty()) return;
   Vector2 low = mesh.vertices.at(0).position, high = low;
   for (const Mesh::Vertex& vertex : mesh.vertices) {

@@ -33,6 +33,9 @@ class Painter {
   };
 
   explicit Painter(Bitmap& target) : m_Compositor(target) {}
+  // Sums up in `fingerprint` what it draws, or would draw, so that a frame can be told from the last.
+  Painter(Bitmap& target, uint64_t& fingerprint, bool draws)
+      : m_Compositor(target), m_Fingerprint(&fingerprint), m_Draws(draws) {}
 
   void Place(const Placement& placement);
 
@@ -47,6 +50,12 @@ class Painter {
   bool IsInView(Vector2 size, const Affine& toPixels) const;
   Pixel Tint(Color color) const;
 
+  // True when it only sums up.
+  template <class... Parts>
+  bool Noted(const Parts&... parts);
+
   Compositor m_Compositor;
   Placement m_Placement;
+  uint64_t* m_Fingerprint = nullptr;
+  bool m_Draws = true;
 };

@@ -16,38 +16,91 @@ PixelRect ToPixels(const Rect& box) {
   return {NearestPixel(box.min.x), NearestPixel(box.min.y), NearestPixel(box.max.x), NearestPixel(box.max.y)};
 }
 
+// What a target was last drawn with.
+struct LastPicture {
+  const Bitmap* target = nullptr;
+  int width = 0, height = 0;
+  Pixel background = 0;
+  uint64_t fingerprint = 0;
+  bool operator==(const LastPicture&) const = default;
+};
+
+constexpr uint64_t kEmptyFingerprint = 0xcbf29ce484222325;
+LastPicture s_Last;
+bool s_StoodStill = false;  // Whether the last moving picture came out as the one before.
+
 }  // namespace
 
-void Renderer::Draw(Bitmap& target, Purpose purpose) {
+bool Renderer::Draw(Bitmap& target, Purpose purpose) {
   const Ref<Camera> camera = Camera::Main();
-  target.Fill(ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1)));
+  const Pixel background = ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1));
 
   // One scale for both axes, though the target's shape is rounded to whole pixels.
   const float pixelsPerUnit = std::max(target.Width() / Host::kScreenWidth, target.Height() / Host::kScreenHeight);
   const Affine screenToPixels = Affine::From(Vector2(0, target.Height()), 0, {pixelsPerUnit, -pixelsPerUnit});
   const Affine worldToPixels = screenToPixels * Camera::ScreenToWorldTransform().Inverse();
 
-  Painter painter(target);
-  const DrawOrder order;
-  for (const DrawOrder::Entry& entry : order.Entries()) {
-    Drawable* drawable = entry.drawable;
-    if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
-    const Affine toPixels =
-        worldToPixels * entry.node->LocalToWorld() * Scaling(Vector2(1 / drawable->UnitsPerLocalUnit()));
-    if (!IsInvertible(toPixels)) continue;
+  struct Placed {
+    Drawable* drawable;
+    Painter::Placement placement;
+  };
+  static std::vector<Placed> placed;
+  placed.clear();
+  {
+    const DrawOrder order;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+      Drawable* drawable = entry.drawable;
+      if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
+      const Affine toPixels =
+          worldToPixels * entry.node->LocalToWorld() * Scaling(Vector2(1 / drawable->UnitsPerLocalUnit()));
+      if (!IsInvertible(toPixels)) continue;
 
-    bool resizing = false;
-    if (purpose == Purpose::Moving) {
-      const Vector2 scale = ScaleOf(toPixels);
-      const Vector2 last = std::exchange(drawable->m_LastDrawnScale, scale);
-      resizing = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+      bool resizing = false;
+      if (purpose == Purpose::Moving) {
+        const Vector2 scale = ScaleOf(toPixels);
+        const Vector2 last = std::exchange(drawable->m_LastDrawnScale, scale);
+        resizing = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+      }
+      placed.push_back({drawable, {toPixels, ToPixels(worldToPixels.Bounds(entry.clip)), entry.alpha, resizing}});
     }
-    painter.Place({toPixels, ToPixels(worldToPixels.Bounds(entry.clip)), entry.alpha, resizing});
-    Guarded("drawing", [&] { drawable->Draw(painter); });
   }
 
-  if (camera && camera->speedEffect > 0) DrawSpeedEffect(target, camera->speedEffect);
+  // A moving picture that would come out as the last one of this target is left as it is. After a change another is
+  // likely, so the picture is summed up while it is drawn; after a still one, it is summed up first.
+  const bool streaks = camera && camera->speedEffect > 0;
+  const bool compares = purpose == Purpose::Moving && !streaks;
+  LastPicture picture{&target, target.Width(), target.Height(), background, kEmptyFingerprint};
+  const auto drawAll = [&](Painter& painter) {
+    for (const Placed& item : placed) {
+      painter.Place(item.placement);
+      Guarded("drawing", [&] { item.drawable->Draw(painter); });
+    }
+  };
+  bool changed = true;
+  if (compares && s_StoodStill && s_Last.target == &target) {
+    Painter noting(target, picture.fingerprint, false);
+    drawAll(noting);
+    if (picture == s_Last) return false;
+    s_StoodStill = false;
+    target.Fill(background);
+    Painter painter(target);
+    drawAll(painter);
+  } else if (compares) {
+    target.Fill(background);
+    Painter painter(target, picture.fingerprint, true);
+    drawAll(painter);
+    changed = !(picture == s_Last);
+    s_StoodStill = !changed;
+  } else {
+    target.Fill(background);
+    Painter painter(target);
+    drawAll(painter);
+    picture = {};
+  }
+  if (compares || s_Last.target == &target) s_Last = picture;
+  if (streaks) DrawSpeedEffect(target, camera->speedEffect);
   RasterCache::Shared().EndFrame();
+  return changed;
 }
 
 Bitmap Renderer::Capture(float scale) {

@@ -10,7 +10,8 @@ class Renderer {
   // A still may take its time to rasterise everything for its exact size; a frame of a moving picture may not.
   enum class Purpose { Still, Moving };
 
-  static void Draw(Bitmap& target, Purpose purpose);
+  // False when a moving picture would be the same as the one this target already holds, which is then left alone.
+  static bool Draw(Bitmap& target, Purpose purpose);
 
   // `scale` is pixels to a UI unit.
   static Bitmap Capture(float scale = 1);

@@ -16,6 +16,13 @@
 
 REGISTER_RECORD(ViewEquipUserData, 200)
 
+void ViewEquipUserData::AfterLoaded() {
+  for (const auto& entry : m_EquipDataL) {
+    const auto facility = entry ? GameDataMgr::ViewEquipCfgs()->GetConfig(entry->id()) : nullptr;
+    if (facility) entry->KeepLvWithin(facility->GetMaxLv());
+  }
+}
+
 namespace {
 
 // The first level of a default facility is a gift: it is neither reported as bought nor celebrated.

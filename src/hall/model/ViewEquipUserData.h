@@ -27,6 +27,8 @@ class ViewEquipUserDataArgs {
 
   void ShowNew();
   void ClearNew();  // does nothing during a delivery
+  // Brings a level from a damaged save within 0 and the facility's last, when its table lists levels.
+  void KeepLvWithin(int64_t most) { m_Lv = std::max<int64_t>(0, most > 0 ? std::min(m_Lv, most) : m_Lv); }
   bool IsShowRedDot() const;
 
   std::string isNew = "0,0";  // see NewMark
@@ -44,6 +46,7 @@ class ViewEquipUserDataArgs {
 // lacks gives none, 0 or false and changes nothing.
 class ViewEquipUserData : public BaseUserData {
  public:
+  void AfterLoaded() override;
   void AfterAllLoaded() override;
 
   const std::vector<Shared<ViewEquipUserDataArgs>>& equipDataL() const { return m_EquipDataL; }

@@ -9,7 +9,7 @@
 #include "core/StringUtil.h"
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
-#include "platform/ServiceAddress.h"
+#include "core/net/ServiceAddress.h"
 #include "platform/auth/AuthenticationAsset.h"
 #include "platform/auth/IdCard.h"
 #include "platform/sdk/AndroidJavaClassMgr.h"

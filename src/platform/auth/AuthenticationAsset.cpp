@@ -6,7 +6,7 @@
 #include "core/Settings.h"
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
-#include "platform/ServiceAddress.h"
+#include "core/net/ServiceAddress.h"
 #include "platform/auth/AuthData.h"
 #include "platform/auth/Authentication.h"
 

@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
-#include "platform/ServiceAddress.h"
+#include "core/net/ServiceAddress.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/Log.h"
 #include "core/Settings.h"
 #include "core/Tools.h"
+#include "core/net/ServiceAddress.h"
 #include "core/storage/UserData.h"
 #include "core/time/TimeMgr.h"
-#include "platform/ServiceAddress.h"
 #include "platform/cloud/CosAdapter.h"
 #include "platform/cloud/CosToken.h"
 

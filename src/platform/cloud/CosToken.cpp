@@ -5,9 +5,9 @@
 #include "core/Settings.h"
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
+#include "core/net/ServiceAddress.h"
 #include "core/storage/UserData.h"
 #include "core/time/HttpTimeClient.h"
-#include "platform/ServiceAddress.h"
 
 namespace {
 

@@ -37,6 +37,12 @@ bool TutorialMissionUserData::MoveTo(int order) {
   return true;
 }
 
+void TutorialMissionUserData::AfterLoaded() {
+  const int pastTheLast = static_cast<int>(GameDataMgr::TutorialMissionCfgs()->datas.size()) + 1;
+  CurrentMissionOrder = std::clamp(CurrentMissionOrder, 1, pastTheLast);
+  ActionProgress = std::max<int64_t>(ActionProgress, 0);
+}
+
 bool TutorialMissionUserData::HasMission() const {
   return GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(CurrentMissionOrder) != nullptr;
 }

@@ -20,6 +20,9 @@ class TutorialMissionUserData : public BaseUserData {
   bool HasMission() const;
   bool HasDone() const;
 
+  // An order outside the table's rows, and one step past them, comes back within them.
+  void AfterLoaded() override;
+
  private:
   bool MoveTo(int order);
 

@@ -23,13 +23,15 @@
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/UITransitions.h"
+#include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/scene/WorldMapScene.h"
 
 namespace {
 
 constexpr float kSceneSpeed = 6;
-// Until the world map is on the road, a finished round goes back to the street.
-constexpr EGameView kBackView = EGameView::View_Main;
+// A finished or abandoned round goes back to the world map, where the tourney button lives.
+constexpr EGameView kBackView = EGameView::View_WordMap;
 
 Shared<TourneyUserData> Tourney() { return GameDataMgr::_TourneyUserData(); }
 
@@ -465,6 +467,5 @@ void TourneyProcedure_Settlement::OnLoseAbandon() {
 
 void TourneyProcedure_Settlement::BackToMap() {
   CoroutineMgr::Instance()->RemoveCoroutine(m_HashCode);
-  NotBuilt("View_WordMap: the way back from the tourney");
-  BaseSceneNode::FocusView(kBackView);
+  if (const auto view = ViewMgr::Instance()->Open<View_WordMap>(View_WordMap::kBundle)) view->sceneNode->Focus();
 }

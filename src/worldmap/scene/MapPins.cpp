@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "ui/UIMgr.h"
+#include "ui/reddot/RedDot.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -60,6 +61,7 @@ void TAStorePoint::InitData() {
   if (m_TAStoreCfg) {
     m_TAStoreData = Route()->GetTAStoreData(storeId);
     m_IsMianTAStore = Route()->IsMainTAStore(storeId);
+    if (m_RedDot) m_RedDot->ReRegisterReddot(storeId);
   }
   const Vector2 offset = MapCoordToPoint(m_SecondAreaCfg->DispatchCoord) - MapCoordToPoint(m_SecondAreaCfg->Coord);
   if (m_DispatchMissionSlot) m_DispatchMissionSlot->SetLocalPosition(offset);

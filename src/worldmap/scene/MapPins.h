@@ -13,6 +13,7 @@ class WorldText;
 struct SecondAreaItem;
 struct SpotServiceCfgsItem;
 struct TAStoreCfgsItem;
+class RedDot;
 
 // A branch store on the map, over its area: its building by state, its countdown, its name and counts. A tap opens
 // the store menu.
@@ -20,7 +21,7 @@ class TAStorePoint : public GameBase {
   COMPONENT(TAStorePoint, GameBase, m_Selectable, m_Tran_BuildingContent, m_NoBuildPre, m_InBuildPre, m_WaiteCheckPre,
             m_Tran_NeedTravelAgencyLv, m_KVTxt_NeedName, m_Tran_CanBuild, m_Tran_BuildingDown, m_KVTxt_BuildingName,
             m_KVTxt_BuildingTime, m_Tran_WaiteCheck, m_KVTxt_WaiteCheckName, m_Tran_TAStoreInfo, m_KVTxt_InfoName,
-            m_KVTxt_SpotCount, m_KVTxt_ServiceCount, m_Tran_CanExplore, m_Anim_Detail, m_DispatchMissionSlot)
+            m_KVTxt_SpotCount, m_KVTxt_ServiceCount, m_Tran_CanExplore, m_Anim_Detail, m_DispatchMissionSlot, m_RedDot)
 
  public:
   void Init(const Ref<Slot_ViewWordMap_Map>& slot, const Shared<SecondAreaItem>& area, std::string lastStoreId,
@@ -69,6 +70,8 @@ class TAStorePoint : public GameBase {
   void Redraw();
 
   Ref<Node> m_Tran_BuildingContent;
+  // Lit while a route of the store waits to be opened up or signed.
+  OptionalRef<RedDot> m_RedDot;
   Template m_NoBuildPre, m_InBuildPre, m_WaiteCheckPre;
   Ref<Node> m_Tran_NeedTravelAgencyLv;
   Ref<WorldText> m_KVTxt_NeedName;

@@ -16,13 +16,13 @@
 #include "ui/reddot/RedDot.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
-#include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/TopResCT.h"
 #include "ui/widgets/PropertyChangeTemplete.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 #include "worldmap/screens/WorldMapOpenArgs.h"
 
 REGISTER(Sol_TAStoreSpotCell)
@@ -294,20 +294,7 @@ void Pop_SpotSign::GoExplore() {
 
 void Pop_SpotSign::TryStartOpenUp() {
   const int rounds = m_RouteCfg ? static_cast<int>(m_RouteCfg->RouteTGCfgs.size()) : 0;
-  if (GameDataMgr::_TGUserData()->GetRecruitTGNum() < rounds) {
-    Pop_CommonTip::Open()
-        ->SetTitle(_ToLanguage("Pop_CommonTGNotEnoughTip_1001"))
-        .SetContent(MString::Format(_ToLanguage("Pop_CommonTGNotEnoughTip_1002_F1"), std::to_string(rounds)))
-        .SetCancelButtonTxt(_ToLanguage("Pop_CommonTGNotEnoughTip_1003"))
-        .SetCancelAction(&Pop_CommonTip::Dismiss)
-        .SetAgreenButtonTxt(_ToLanguage("Pop_CommonTGNotEnoughTip_1004"))
-        .SetAgreenAction([](Ref<Pop_CommonTip> dialog) {
-          dialog->Close();
-          NotBuilt("the jump to recruiting guides");
-        })
-        .RefreshUI();
-    return;
-  }
+  if (GameDataMgr::_TGUserData()->GetRecruitTGNum() < rounds) return ShowGuidesNotEnough(rounds);
   NotBuilt("Window_OpenUpGame");
 }
 

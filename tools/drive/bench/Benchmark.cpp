@@ -1,8 +1,13 @@
 #include "drive/bench/Benchmark.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "drive/ChildProcess.h"
 #include "drive/Subcommand.h"
@@ -11,6 +16,7 @@
 namespace {
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr const char* kLargeDisplay = "1200x2000x24";  // Room for a window of twice 540 x 960.
 
 struct Entry {
   std::string name;
@@ -20,10 +26,13 @@ struct Entry {
 
 const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic100"},
                                      {"logic400", &Benchmark::Logic400, "logic400"},
+                                     {"logic1600", &Benchmark::Logic1600, "logic1600"},
                                      {"draw", &Benchmark::Draw, "draw"},
+                                     {"draw-high-density", &Benchmark::DrawHighDensity, "draw-high-density"},
                                      {"popups", &Benchmark::Popups, "popups"},
                                      {"memory", &Benchmark::Memory, "played"},
-                                     {"start", &Benchmark::Start, "played"}};
+                                     {"start", &Benchmark::Start, "played"},
+                                     {"idle", &Benchmark::Idle, "played"}};
 
 // A new program rather than a copy of this one, so that loading it counts towards the start.
 void RunInNewProgram(const Entry& entry, const DriveOptions& options) {
@@ -40,6 +49,7 @@ int RunBench(const DriveOptions& options) {
   const std::string& length = options.extras.at("--length");
   if (length != "full" && length != "quick") throw DriveFailure("--length is full or quick");
   if (options.operands.empty()) {
+    const Benchmark::VirtualDisplay display(kLargeDisplay);
     for (const Entry& entry : kBenchmarks) RunInNewProgram(entry, options);
     return 0;
   }
@@ -47,6 +57,10 @@ int RunBench(const DriveOptions& options) {
   const auto entry = std::ranges::find(kBenchmarks, options.operands.front(), &Entry::name);
   if (entry == kBenchmarks.end()) throw DriveFailure("there is no benchmark " + options.operands.front());
   if (!options.verbose) SetPrintedLogLevel(LogLevel::Error);
+  std::optional<Benchmark::VirtualDisplay> display;
+  if (entry->name.starts_with("draw")) {
+    if (!Benchmark::HasDisplay()) display.emplace(kLargeDisplay);
+  }
   Driver driver;
   driver.StartHost(options);
   entry->run(driver, length == "quick");
@@ -72,6 +86,47 @@ double Benchmark::MillisecondsOf(const std::function<void()>& work) {
 }
 
 void Benchmark::Report(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
+
+void Benchmark::Report(std::string_view name, double value, double bare) {
+  fmt::print("{} {:.3f} bare {:.3f} ratio {:.1f}\n", name, value, bare, bare > 0 ? value / bare : 0);
+}
+
+Benchmark::VirtualDisplay::VirtualDisplay(const char* size) {
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  m_Server = fork();
+  if (m_Server == 0) {
+    close(ends[0]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    const std::string fd = std::to_string(ends[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size, "-nolisten", "tcp", nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  std::string number;
+  char c = 0;
+  while (m_Server > 0 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ends[0]);
+  if (number.empty()) {
+    LogWarning("There is no Xvfb: drawing is measured without presenting.");
+    return;
+  }
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+Benchmark::VirtualDisplay::~VirtualDisplay() {
+  if (m_Server <= 0) return;
+  kill(m_Server, SIGTERM);
+  waitpid(m_Server, nullptr, 0);
+}
+
+bool Benchmark::HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
 
 void Benchmark::DrawFrame() {
   static Bitmap picture(kWindowWidth, kWindowHeight);

@@ -1,6 +1,8 @@
 // What a frame costs in a fully built agency with a crowd in it.
 
+#include <cstdlib>
 #include <numeric>
+#include <optional>
 
 #include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
@@ -9,7 +11,10 @@
 #include "data/save/GameDataSaveHelper.h"
 #include "drive/AdvancedGame.h"
 #include "drive/NewGame.h"
+#include "drive/bench/BareLoop.h"
 #include "drive/bench/Benchmark.h"
+#include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
 #include "hall/model/CustomerCfgs.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
@@ -17,6 +22,10 @@
 namespace {
 
 constexpr int kWarmUpFrames = 30 * 60, kLogicFrames = 120 * 60, kDrawnFrames = 10 * 60, kQuickFrames = 5;
+constexpr size_t kFramesToFill = 100;  // For the crowd to come in full from empty.
+constexpr int kFirstFrames = 10;       // Those of a scene that has not been drawn before.
+constexpr int kBareFrames = 600;
+constexpr int kNormalWidth = 540, kNormalHeight = 960;
 
 // Keeps the number of characters up: half of them customers in the hall, the rest staff and strollers on the street.
 class Crowd {
@@ -33,7 +42,7 @@ class Crowd {
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
       PopMgr::Instance()->CloseAll();
-      GameDataSaveHelper::Flush();  // In a window a worker does the writing; a frame only queues the texts.
+      // The save passes run inside the frames, every 800 ms as in a window, where a worker costs the same processor.
       times.push_back(Benchmark::MillisecondsOf([&] {
         TopUp();
         frame();
@@ -48,17 +57,25 @@ class Crowd {
            GameFactoryMgr::AssistantFactory->allAssistantGroupD.size();
   }
 
+  // A few at a time, as people arrive in the game: a crowd made in one frame would also leave in one, and every such
+  // frame would then cost as much as making and dropping half the crowd.
   void TopUp() {
     const auto& customers = GameFactoryMgr::CustomerFactory;
-    for (size_t count = Count(); count < m_Size; ++count) {
+    const size_t count = Count(), arrivals = std::min(m_Size - std::min(count, m_Size), ArrivalsPerFrame());
+    if (arrivals == 0) return;  // Counting the hall would cost as much as a small crowd's frame.
+    size_t inHall = customers->GetTargetViewCus(EGameView::View_Hall).size();
+    for (size_t i = 0; i < arrivals; ++i) {
       const std::string id = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus()->ID;
-      if (customers->GetTargetViewCus(EGameView::View_Hall).size() < m_Size / 2) {
+      if (inHall < m_Size / 2) {
         customers->SpawnTravelCus_Hall(id, {}, ECusSource::None, true);
+        ++inHall;
       } else {
         customers->SpawnWanderCus_Main(id, {}, ECusSource::None, true);
       }
     }
   }
+
+  size_t ArrivalsPerFrame() const { return std::max<size_t>(1, m_Size / kFramesToFill); }
 
   size_t m_Size;
 };
@@ -70,26 +87,74 @@ double Percentile99(std::vector<double> times) {
   return times.at(times.size() * 99 / 100);
 }
 
-std::vector<double> TimeLogic(Driver& driver, size_t characters, bool quick) {
-  return Crowd(driver, characters, quick).Time(quick ? kQuickFrames : kLogicFrames, [&] { driver.Step(); });
+double Worst(const std::vector<double>& times) { return std::ranges::max(times); }
+
+void ReportLogic(Driver& driver, int characters, bool quick) {
+  const std::vector<double> times =
+      Crowd(driver, characters, quick).Time(quick ? kQuickFrames : kLogicFrames, [&] { driver.Step(); });
+  const BareLoop::Times bare = BareLoop::Logic(characters, quick ? kQuickFrames : kLogicFrames);
+  const std::string crowd = std::to_string(characters);
+  Benchmark::Report("logic_ms_" + crowd, Mean(times), bare.mean);
+  Benchmark::Report("logic_p99_ms_" + crowd, Percentile99(times), bare.p99);
+  Benchmark::Report("logic_worst_ms_" + crowd, Worst(times), bare.worst);
+}
+
+// The hall of the 100 characters, drawn at that size and presented in a window of it where there is a display. The
+// first frames find nothing rasterised yet.
+void ReportDrawing(Driver& driver, bool quick, int width, int height, const std::string& suffix) {
+  Crowd crowd(driver, 100, quick);
+  std::optional<Window> window;
+  if (Benchmark::HasDisplay()) window.emplace("Sunny Trails", width, height);
+  Bitmap picture(width, height);
+  if (window) {
+    const PixelRect area = window->Area();
+    picture = Bitmap(area.right - area.left, area.bottom - area.top);
+  }
+  std::vector<double> drawn, presented;
+  const auto frame = [&] {
+    driver.Step();
+    drawn.push_back(Benchmark::MillisecondsOf([&] { Renderer::Draw(picture, Renderer::Purpose::Moving); }));
+    presented.push_back(Benchmark::MillisecondsOf([&] {
+      if (window) window->Present(picture);
+    }));
+  };
+  crowd.Time(quick ? 1 : kFirstFrames, frame);
+  std::vector<double> first(drawn.size());
+  for (size_t i = 0; i < first.size(); ++i) first[i] = drawn[i] + presented[i];
+  drawn.clear();
+  presented.clear();
+  crowd.Time(quick ? kQuickFrames : kDrawnFrames, frame);
+  std::vector<double> whole(drawn.size());
+  for (size_t i = 0; i < whole.size(); ++i) whole[i] = drawn[i] + presented[i];
+
+  // On a picture of its own, which the renderer cannot have drawn the same before.
+  std::vector<Compositor::BlendCopy> blends;
+  Bitmap recorded(picture.Width(), picture.Height());
+  Compositor::RecordBlends(&recorded, &blends);
+  Renderer::Draw(recorded, Renderer::Purpose::Moving);
+  Compositor::RecordBlends(nullptr, nullptr);
+  const BareLoop::Times bare =
+      BareLoop::Draw(blends, picture, window ? &*window : nullptr, quick ? kQuickFrames : kBareFrames);
+
+  Benchmark::Report("draw_ms" + suffix, Mean(whole), bare.mean);
+  Benchmark::Report("draw_p99_ms" + suffix, Percentile99(whole), bare.p99);
+  Benchmark::Report("draw_first_ms" + suffix, Worst(first), bare.worst);
+  Benchmark::Report("present_ms" + suffix, Mean(presented));
+  Benchmark::Report("draw_blends" + suffix, static_cast<double>(blends.size()));
+  if (!window) LogWarning("No display: drawing was measured without presenting.");
 }
 
 }  // namespace
 
-void Benchmark::Logic100(Driver& driver, bool quick) {
-  const std::vector<double> times = TimeLogic(driver, 100, quick);
-  Report("logic_ms_100", Mean(times));
-  Report("logic_p99_ms_100", Percentile99(times));
-}
-
-void Benchmark::Logic400(Driver& driver, bool quick) { Report("logic_ms_400", Mean(TimeLogic(driver, 400, quick))); }
+void Benchmark::Logic100(Driver& driver, bool quick) { ReportLogic(driver, 100, quick); }
+void Benchmark::Logic400(Driver& driver, bool quick) { ReportLogic(driver, 400, quick); }
+void Benchmark::Logic1600(Driver& driver, bool quick) { ReportLogic(driver, 1600, quick); }
 
 void Benchmark::Draw(Driver& driver, bool quick) {
-  std::vector<double> times;
-  Crowd(driver, 100, quick).Time(quick ? kQuickFrames : kDrawnFrames, [&] {
-    driver.Step();
-    times.push_back(MillisecondsOf(&DrawFrame));
-  });
-  Report("draw_ms", Mean(times));
+  ReportDrawing(driver, quick, kNormalWidth, kNormalHeight, "");
   if (!quick) driver.Shot("bench-hall");
+}
+
+void Benchmark::DrawHighDensity(Driver& driver, bool quick) {
+  ReportDrawing(driver, quick, 2 * kNormalWidth, 2 * kNormalHeight, "_high_density");
 }

@@ -28,9 +28,14 @@ struct OpeningWatch {
   double slowest = 0;
 } g_Watch;
 
-// The median of the rounds after the first, which fills the caches. That one stands, as an upper bound, where an entry
-// cannot be staged twice. 0 when the entry opens no popup.
-double TimeOpening(const GalleryEntry& entry, Driver& driver) {
+struct Opening {
+  double cold = 0;  // The first time, when nothing of the popup is rasterised or loaded yet.
+  double warm = 0;  // The median of the rounds after the first; the first, where an entry cannot be staged twice.
+};
+
+// Every frame is drawn, as in a window. Zeros when the entry opens no popup.
+Opening TimeOpening(const GalleryEntry& entry, Driver& driver) {
+  const FrameStep draw(FramePhase::Render, &Benchmark::DrawFrame);
   const FrameStep watch(FramePhase::Background, [] { g_Watch.EndFrame(); });
   std::vector<double> times;
   for (int round = 0; round < kRounds; ++round) {
@@ -47,9 +52,11 @@ double TimeOpening(const GalleryEntry& entry, Driver& driver) {
     PopMgr::Instance()->CloseAll();
     driver.Wait(kSettleSeconds);
   }
+  if (times.empty()) return {};
+  const double cold = times.front();
   if (times.size() > 1) times.erase(times.begin());
   std::ranges::sort(times);
-  return times.empty() ? 0 : times[times.size() / 2];
+  return {cold, times[times.size() / 2]};
 }
 
 }  // namespace
@@ -58,19 +65,24 @@ void Benchmark::Popups(Driver& driver, bool quick) {
   EnterGalleryState(driver);
   const TempFolder scratch;
   const std::filesystem::path resultFile = scratch.Path() / "milliseconds.txt";
-  double slowest = 0;
+  Opening slowest;
   for (const GalleryEntry* entry : GalleryEntry::All()) {
     if (!entry->name.starts_with("Pop_")) continue;  // The others show windows, or sheets of samples.
     const ChildResult result = RunInChildProcess([&] {
-      std::ofstream(resultFile) << TimeOpening(*entry, driver);
+      const Opening opening = TimeOpening(*entry, driver);
+      std::ofstream(resultFile) << opening.cold << ' ' << opening.warm;
       return 0;
     });
-    double milliseconds = 0;
-    if (!result.Succeeded() || !(std::ifstream(resultFile) >> milliseconds)) throw DriveFailure(entry->name);
-    if (milliseconds == 0) continue;
-    LogInfo(fmt::format("{} opens in {:.2f} ms", entry->name, milliseconds));
-    slowest = std::max(slowest, milliseconds);
+    Opening opening;
+    if (!result.Succeeded() || !(std::ifstream(resultFile) >> opening.cold >> opening.warm)) {
+      throw DriveFailure(entry->name);
+    }
+    if (opening.cold == 0) continue;
+    LogInfo(fmt::format("{} opens in {:.2f} ms cold, {:.2f} ms warm", entry->name, opening.cold, opening.warm));
+    slowest.cold = std::max(slowest.cold, opening.cold);
+    slowest.warm = std::max(slowest.warm, opening.warm);
     if (quick) break;
   }
-  Report("popup_open_ms", slowest);
+  Report("popup_open_ms", slowest.cold);
+  Report("popup_open_warm_ms", slowest.warm);
 }

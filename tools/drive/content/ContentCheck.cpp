@@ -67,13 +67,30 @@ void ContentCheck::ReadTable(const std::string& name) {
   if (!slot) return Report(name + ".json", "no class is registered for this table");
   const auto blank = slot->CreateEmpty();
   const Cell table = Table(name);
-  if (!JsonUtil::Read(table.Json(), blank->Contents(), name)) return Report(table, "a value is of the wrong type");
+  if (!JsonUtil::Read(table.Json(), blank->Contents(), name)) return ReportWrongValues(*slot, table);
   CheckKeys(table, blank->Contents());
+  // Goods are granted and paid in counts; a negative one turns a payment into a gift and back.
+  for (const Cell& count : table.All("GoodsCount")) Require(count.Number() >= 0, count, "must not be below 0");
 
   if (name != "GameSettings") return;
   for (const Field& field : blank->Contents().Target().Fields()) {
     Require(table[field.name].Exists(), table[field.name], "must be set");
   }
+}
+
+// Reads each value of each row on its own, to name the ones that the game cannot read.
+void ContentCheck::ReportWrongValues(const TableSlot& slot, const Cell& table) {
+  const bool isRecord = slot.Name() == "GameSettings";
+  const size_t before = m_Problems.size();
+  for (const Cell& row : isRecord ? std::vector{table} : table.Items()) {
+    for (const std::string& key : row.Keys()) {
+      const nlohmann::json alone = nlohmann::json::object({{key, nlohmann::json::parse(row[key].Json())}});
+      const bool read = JsonUtil::Read((isRecord ? alone : nlohmann::json::array({alone})).dump(),
+                                       slot.CreateEmpty()->Contents(), slot.Name());
+      Require(read, row[key], "is of the wrong type, or out of range");
+    }
+  }
+  if (m_Problems.size() == before) Report(table, "a value is of the wrong type");
 }
 
 // `value` is what the game read from `cell`.

@@ -8,6 +8,8 @@
 
 #include "drive/content/Cell.h"
 
+class TableSlot;
+
 // Looks for mistakes in everything under Content::Roots(), so that a player never meets them.
 class ContentCheck {
  public:
@@ -33,6 +35,7 @@ class ContentCheck {
   void ReadTables();
   void ReadTable(const std::string& name);
   void CheckKeys(const Cell& cell, Value value);
+  void ReportWrongValues(const TableSlot& slot, const Cell& table);
 
   std::map<std::string, std::shared_ptr<nlohmann::json>> m_Tables;
   std::map<std::pair<std::string, std::string>, std::set<std::string>> m_Ids;

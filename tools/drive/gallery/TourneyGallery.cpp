@@ -11,11 +11,17 @@
 #include "tourney/screens/Pop_TourneySettlement.h"
 #include "tourney/screens/Pop_TourneyStationCantGo.h"
 #include "tourney/screens/TourneyOpenArgs.h"
+#include "ui/screens/PopMgr.h"
+#include "worldmap/hud/WorldMapButtons.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 namespace {
 
 constexpr char kCup[] = "Tourney_1001";
 constexpr char kGuide[] = "TG1001";
+// Signed routes that open the cup.
+constexpr int kRoutesToOpen = 18;
 
 // A run of the first cup with its schedule drawn; its first round under way with a guide, when asked.
 TourneyUserData::Round EnterCup(bool underWay) {
@@ -42,6 +48,24 @@ const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver&) {
   const auto round = EnterCup(false);
   round->SetStartTime(TimeHelper::GetServerTime() + 1800);
   Pop_TourneySchedule::Open();
+});
+
+// The map's cup button counting down to the next round.
+const GalleryEntry kMapButton("Window_WordMap_Tourney", [](Driver& driver) {
+  const auto world = GameDataMgr::_RouteUserData();
+  int signed_ = 0;
+  for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD()) {
+    if (signed_++ == kRoutesToOpen) break;
+    world->OnFindRoute(id);
+    world->OnOpenUpRoute(id);
+  }
+  EnterCup(false)->SetStartTime(TimeHelper::GetServerTime() + 1800);
+  FBtn_Spot::ClickInvoke();
+  // The guides' word on so many signed routes waits for another time.
+  do {
+    PopMgr::Instance()->CloseAll();
+    driver.Wait(1);
+  } while (PopMgr::Instance()->GetNowActivePopAmount() > 0);
 });
 
 const GalleryEntry kWaiteStart("Pop_TourneyWaiteStart", &OpenMatch);

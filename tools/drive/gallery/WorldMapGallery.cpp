@@ -11,6 +11,7 @@
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 #include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 #include "worldmap/screens/WorldMapOpenArgs.h"
 
@@ -68,6 +69,19 @@ const GalleryEntry kSign("Pop_SpotSign", [](Driver& driver) {
 const GalleryEntry kDetail("Pop_SpotDetail", [](Driver& driver) {
   OpenMap(driver);
   PopMgr::Instance()->Open<Pop_SpotDetail>(Common_StringArgs{"Route_1001"});
+});
+
+// A found route waiting to be opened up lights its store's pin.
+const GalleryEntry kPinDot("View_WordMap_RedDot", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1003");
+  OpenMap(driver)->FocusTargetTAStoreByTAID("TAStore_1001", {}, -1);
+  driver.Wait(kGlideSeconds);
+});
+
+const GalleryEntry kNewSpot("Pop_NewSpotGoOpenUp", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1005");
+  OpenMap(driver);
+  Pop_NewSpotGoOpenUp::Open("Route_1005");
 });
 
 }  // namespace

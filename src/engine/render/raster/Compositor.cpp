@@ -77,7 +77,27 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, Pixel* out, in
   const unsigned width = source.Width(), height = source.Height();
   const Pixel* pixels = source.Row(0);
   int64_t u = fixed(start.x), v = fixed(start.y);
-  for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
+  int i = 0;
+  // Along an upright row the two source rows stay the same, so only the columns need checking.
+  if (const int y = static_cast<int>(v >> kFixedShift); stepV == 0 && static_cast<unsigned>(y) < height - 1) {
+    const Pixel* upperRow = pixels + y * width;
+    const Pixel* lowerRow = upperRow + width;
+    const auto down = static_cast<uint16_t>(v >> 8 & 0xff);
+    for (; i < count; ++i, u += stepU) {
+      const int x = static_cast<int>(u >> kFixedShift);
+      uint64_t upper, lower;
+      if (static_cast<unsigned>(x) < width - 1) {
+        std::memcpy(&upper, upperRow + x, sizeof upper);
+        std::memcpy(&lower, lowerRow + x, sizeof lower);
+      } else {
+        upper = PairAtEdge(source, x, y);
+        lower = PairAtEdge(source, x, y + 1);
+      }
+      out[i] = Bilinear(upper, lower, u >> 8 & 0xff, down);
+    }
+    return;
+  }
+  for (; i < count; ++i, u += stepU, v += stepV) {
     const int x = static_cast<int>(u >> kFixedShift), y = static_cast<int>(v >> kFixedShift);
     uint64_t upper, lower;
     if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
@@ -127,7 +147,34 @@ class Edge {
   int64_t m_X, m_Y, m_Dx, m_Dy;
 };
 
+// Moves by whole pixels, mirrored or not, leave nothing to filter: each source pixel lands on one target pixel.
+bool IsWholePixelMove(const Affine& transform) {
+  constexpr float kExact = 1e-4f;
+  const auto whole = [&](float value) { return std::abs(value - std::round(value)) < kExact; };
+  return std::abs(std::abs(transform.xAxis.x) - 1) < kExact && std::abs(std::abs(transform.yAxis.y) - 1) < kExact &&
+         std::abs(transform.xAxis.y) < kExact && std::abs(transform.yAxis.x) < kExact && whole(transform.origin.x) &&
+         whole(transform.origin.y);
+}
+
+const Bitmap* g_RecordedTarget = nullptr;
+std::vector<Compositor::BlendCopy>* g_Recording = nullptr;
+
 }  // namespace
+
+void Compositor::RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into) {
+  g_RecordedTarget = into ? target : nullptr;
+  g_Recording = into;
+}
+
+// The same blend onto a transparent picture of the box, shifted so that the box starts at its corner.
+void Compositor::Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend) {
+  if (&m_Target != g_RecordedTarget || box.IsEmpty()) return;
+  BlendCopy copy{Bitmap(box.right - box.left, box.bottom - box.top), box.left, box.top};
+  Compositor alone(copy.pixels);
+  blend(alone, Vector2(-box.left, -box.top));
+  copy.pixels.FindInk();
+  g_Recording->push_back(std::move(copy));
+}
 
 PixelRect Compositor::BoundsOf(Vector2 size, const Affine& toTarget) {
   return Enclosing({toTarget.origin, toTarget.Apply({size.x, 0}), toTarget.Apply({0, size.y}), toTarget.Apply(size)});
@@ -136,6 +183,7 @@ PixelRect Compositor::BoundsOf(Vector2 size, const Affine& toTarget) {
 void Compositor::Fill(const PixelRect& area, Pixel color) {
   const PixelRect box = area.Intersection(m_Clip);
   if (box.IsEmpty()) return;
+  Record(box, [&](Compositor& alone, Vector2) { alone.Fill(alone.m_Target.Bounds(), color); });
   m_Row.assign(box.right - box.left, color);
   for (int y = box.top; y < box.bottom; ++y) {
     BlendRow(m_Target.Row(y) + box.left, m_Row.data(), box.right - box.left, kWhitePixel);
@@ -146,6 +194,7 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
   const PixelRect ink = source.Ink();
   const PixelRect box = m_Clip.Intersection({left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
   if (box.IsEmpty()) return;
+  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint); });
   for (int y = box.top; y < box.bottom; ++y) {
     BlendRow(m_Target.Row(y) + box.left, source.Row(y - top) + (box.left - left), box.right - box.left, tint);
   }
@@ -157,6 +206,8 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
   const PixelRect box = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget).Intersection(m_Clip);
   if (box.IsEmpty()) return;
+  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
+  if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);
   const Affine toSource = toTarget.Inverse();
   const Vector2 step = toSource.xAxis;
   m_Row.resize(box.right - box.left);
@@ -169,6 +220,24 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
     const int count = static_cast<int>(last - first);
     SampleRow(source, start + step * first, step, m_Row.data(), count);
     BlendRow(m_Target.Row(y) + box.left + static_cast<int>(first), m_Row.data(), count, tint);
+  }
+}
+
+// `box` lies within the moved source.
+void Compositor::CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint) {
+  const bool flipX = toTarget.xAxis.x < 0, flipY = toTarget.yAxis.y < 0;
+  const int originX = static_cast<int>(std::round(toTarget.origin.x));
+  const int originY = static_cast<int>(std::round(toTarget.origin.y));
+  const int count = box.right - box.left;
+  m_Row.resize(count);
+  for (int y = box.top; y < box.bottom; ++y) {
+    const Pixel* row = source.Row(flipY ? originY - 1 - y : y - originY);
+    if (!flipX) {
+      BlendRow(m_Target.Row(y) + box.left, row + (box.left - originX), count, tint);
+      continue;
+    }
+    for (int i = 0; i < count; ++i) m_Row[i] = row[originX - 1 - (box.left + i)];
+    BlendRow(m_Target.Row(y) + box.left, m_Row.data(), count, tint);
   }
 }
 

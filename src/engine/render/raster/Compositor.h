@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/render/raster/Bitmap.h"
 #include "engine/render/raster/Transforms.h"
@@ -36,7 +37,18 @@ class Compositor {
   // The pixels touched by a box of `size` at the origin of `toTarget`.
   static PixelRect BoundsOf(Vector2 size, const Affine& toTarget);
 
+  // What one blend left on its target, as a picture of exactly the pixels it covers.
+  struct BlendCopy {
+    Bitmap pixels;
+    int left = 0, top = 0;
+  };
+  // For measuring: while `into` is set, every blend onto `target` is also kept there. Costly.
+  static void RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into);
+
  private:
+  void CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint);
+  void Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend);
+
   Bitmap& m_Target;
   PixelRect m_Clip;
   std::vector<Pixel> m_Row;

@@ -1,4 +1,4 @@
-#include "platform/ServiceAddress.h"
+#include "core/net/ServiceAddress.h"
 
 #include <regex>
 

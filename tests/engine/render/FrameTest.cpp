@@ -1,0 +1,64 @@
+#include "engine/render/RenderFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/Compositor.h"
+
+namespace {
+
+class FrameTest : public RenderFixture {};
+
+TEST_F(FrameTest, AMovingFrameThatWouldComeOutTheSameIsLeftAlone) {
+  AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#FF0000"/></svg>)");
+  const auto node = Build("<SpriteRenderer sprite='Box'/>");
+  const auto art = node->GetComponent<SpriteRenderer>();
+  Bitmap picture(64, 114), other(64, 114);
+  EXPECT_TRUE(Renderer::Draw(picture, Renderer::Purpose::Moving));
+  EXPECT_FALSE(Renderer::Draw(picture, Renderer::Purpose::Moving));
+  const Pixel middle = picture.At(32, 57);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved", [&] { node->SetLocalPosition(Vector2(0.5f, 0)); }},
+      {"recoloured",
+       [&] {
+         art->color = Color{0, 0, 1, 1};
+       }},
+      {"hidden", [&] { art->SetEnabled(false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(Renderer::Draw(picture, Renderer::Purpose::Moving)) << what;
+    EXPECT_FALSE(Renderer::Draw(picture, Renderer::Purpose::Moving)) << what;
+  }
+  EXPECT_NE(picture.At(32, 57), middle);
+  EXPECT_TRUE(Renderer::Draw(other, Renderer::Purpose::Moving));
+  EXPECT_TRUE(Renderer::Draw(other, Renderer::Purpose::Still));
+  EXPECT_TRUE(Renderer::Draw(other, Renderer::Purpose::Moving));
+}
+
+TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
+  Bitmap source(3, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) source.Row(y)[x] = 0xff000000 | (x + 1) << 16 | (y + 1) << 8;
+  }
+  const std::tuple<const char*, Vector2, Vector2> cases[] = {{"moved", {1, 1}, {2, 1}},
+                                                             {"mirrored", {-1, 1}, {5, 1}},
+                                                             {"upside down", {1, -1}, {2, 3}},
+                                                             {"both", {-1, -1}, {5, 3}}};
+  for (const auto& [what, scale, origin] : cases) {
+    Bitmap target(8, 4);
+    Compositor(target).Draw(source, Translation(origin) * Scaling(scale), kWhitePixel);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        const int tx = static_cast<int>(origin.x) + (scale.x > 0 ? x : -1 - x);
+        const int ty = static_cast<int>(origin.y) + (scale.y > 0 ? y : -1 - y);
+        EXPECT_EQ(target.At(tx, ty), source.At(x, y)) << what << " " << x << "," << y;
+      }
+    }
+    int covered = 0;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 8; ++x) covered += target.At(x, y) != 0;
+    }
+    EXPECT_EQ(covered, 6) << what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/raster/Compositor.h"
+
+class Window;
+
+// What the machine can do at the least for the work that a benchmark measures, timed in the same run, so that the
+// ratio between the two means something on any machine.
+namespace BareLoop {
+
+struct Times {
+  double mean = 0;
+  double p99 = 0;
+  double worst = 0;
+};
+
+// Agents that walk a grid from one random cell to the next: a path search for each new goal, a curve along the path,
+// and a depth sort of all of them every frame.
+Times Logic(int agents, int frames);
+
+// The same blends as a frame of the game, each one a copy of a picture of exactly its size, onto a cleared target;
+// presented too where there is a window.
+Times Draw(const std::vector<Compositor::BlendCopy>& blends, Bitmap& target, Window* window, int frames);
+
+}  // namespace BareLoop
