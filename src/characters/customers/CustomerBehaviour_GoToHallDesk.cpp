@@ -18,7 +18,6 @@
 #include "core/GameAccel.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "core/RandomPicks.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
@@ -33,8 +32,12 @@
 #include "hall/model/HallRules.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
+#include "hall/model/ViewEquipCfgs.h"
+#include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
+#include "minigames/bustour/screens/BusTourOpenArgs.h"
+#include "minigames/quiz/Pop_RecommendSpot.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "worldmap/model/RouteUserData.h"
@@ -269,8 +272,12 @@ bool CustomerBehaviour_GoToHallDesk::TryAskQuestion() {
 
 void CustomerBehaviour_GoToHallDesk::StartDealQuestion() {
   m_Customer->HideCusBubble();
-  NotBuilt("Pop_RecommendSpot");
-  OnSelectFault(false);
+  const std::string equipId = GameDataMgr::ViewEquipCfgs()->ConvertSlotTypeToID(Desk()->slotTypeStr());
+  const Pop_RecommendSpotOpenArgs question{m_Customer->customerArgs->m_CusCfgId, m_SignRouteID, equipId,
+                                           GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(equipId)};
+  Pop_RecommendSpot::Open(question)
+      ->SetOnSelectCorrect(Bind(this, &Self::OnSelectCorrect))
+      .SetOnSelectFault(Bind(this, &Self::OnSelectFault));
 }
 
 // However the question ends, answered or not, others may ask again after the interval.

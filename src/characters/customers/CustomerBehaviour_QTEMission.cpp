@@ -1,10 +1,10 @@
 #include "characters/customers/CustomerBehaviour_QTEMission.h"
 
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/QTESmallGameStartHelper.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -42,9 +42,30 @@ void CustomerBehaviour_QTEMission::OnAccept() {
   ActionCondDataHelper::totalGetQTEMissionCount.Add(1);
   const std::string game = GameName(*mission);
   if (game.empty()) return OnQTEEnd(std::nullopt);
-  NotBuilt("QTESmallGameStartHelper: the mission's game, ending in OnQTEEnd");
-  OnQTEEnd(std::nullopt);
+  StartGame(*mission);
   MStatistics::OnQte_Game(game, true);
+}
+
+void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
+  using Source = QTESmallGameStartHelper::EStartResource;
+  const Action<GoodsItem> onEnded = Bind(this, [this](GoodsItem winnings) { OnQTEEnd(winnings); });
+  const std::string& roleId = m_Customer->customerArgs->m_RoleId;
+  if (!row.SingArgs.empty()) {
+    QTESmallGameStartHelper::StartSingQTE(Source::QTEMission, roleId, row.SingArgs.front().BaseAwardAmount, onEnded);
+    return;
+  }
+  if (!row.FoodArgs.empty()) {
+    const QTEFoodGameArgs& food = row.FoodArgs.front();
+    QTESmallGameStartHelper::StartQTEFood(Source::QTEMission, food.BaseAwardAmount, food.FoodPackIDs, onEnded);
+    return;
+  }
+  if (!row.LiveArgs.empty()) {
+    const QTELiveGameArgs& hotel = row.LiveArgs.front();
+    QTESmallGameStartHelper::StartQTELive(Source::QTEMission, roleId, hotel.BaseAwardAmount, onEnded, hotel.RoomCfgIDs);
+    return;
+  }
+  const QTEShopGameArgs& shop = row.ShopArgs.front();
+  QTESmallGameStartHelper::StartQTEShop(Source::QTEMission, roleId, shop.BaseAwardAmount, onEnded, shop.ShopItemCfgIDs);
 }
 
 void CustomerBehaviour_QTEMission::OnQTEEnd(const std::optional<GoodsItem>& winnings) {

@@ -19,6 +19,7 @@ class CustomerBehaviour_QTEMission : public CustomerBehaviour_MissionOffer {
   void OnRefuse() override;
   void OnAccept();
   void OnRefuseClick();
+  void StartGame(const QTEMissionCfgsItem& row);
   void OnQTEEnd(const std::optional<GoodsItem>& winnings);
 
   Shared<QTEMissionCfgsItem> mission;
