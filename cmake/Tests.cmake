@@ -29,6 +29,9 @@ foreach(language English Chinese)
 endforeach()
 
 add_test(NAME bench COMMAND sunny-drive bench --length quick)
+# The bench presents into a real window, whose desktop libraries keep some memory until the process ends.
+set_tests_properties(bench PROPERTIES ENVIRONMENT
+                     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window/leaks.supp:print_suppressions=0")
 add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real-window.sh ${CMAKE_BINARY_DIR})
 
 foreach(seed 1 2)
