@@ -47,25 +47,8 @@ void CustomerBehaviour_QTEMission::OnAccept() {
 }
 
 void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
-  using Source = QTESmallGameStartHelper::EStartResource;
   const Action<GoodsItem> onEnded = Bind(this, [this](GoodsItem winnings) { OnQTEEnd(winnings); });
-  const std::string& roleId = m_Customer->customerArgs->m_RoleId;
-  if (!row.SingArgs.empty()) {
-    QTESmallGameStartHelper::StartSingQTE(Source::QTEMission, roleId, row.SingArgs.front().BaseAwardAmount, onEnded);
-    return;
-  }
-  if (!row.FoodArgs.empty()) {
-    const QTEFoodGameArgs& food = row.FoodArgs.front();
-    QTESmallGameStartHelper::StartQTEFood(Source::QTEMission, food.BaseAwardAmount, food.FoodPackIDs, onEnded);
-    return;
-  }
-  if (!row.LiveArgs.empty()) {
-    const QTELiveGameArgs& hotel = row.LiveArgs.front();
-    QTESmallGameStartHelper::StartQTELive(Source::QTEMission, roleId, hotel.BaseAwardAmount, onEnded, hotel.RoomCfgIDs);
-    return;
-  }
-  const QTEShopGameArgs& shop = row.ShopArgs.front();
-  QTESmallGameStartHelper::StartQTEShop(Source::QTEMission, roleId, shop.BaseAwardAmount, onEnded, shop.ShopItemCfgIDs);
+  QTESmallGameStartHelper::StartMissionGame(row, m_Customer->customerArgs->m_RoleId, onEnded);
 }
 
 void CustomerBehaviour_QTEMission::OnQTEEnd(const std::optional<GoodsItem>& winnings) {

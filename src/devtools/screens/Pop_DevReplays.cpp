@@ -3,9 +3,11 @@
 #include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
+#include "data/goods/AwardHelper.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
+#include "minigames/qte/QTESmallGameStartHelper.h"
 #include "progression/model/StoryChatChooseInfo.h"
 #include "progression/model/TGroupAnswerCfgs.h"
 #include "progression/screens/Pop_QTEMissionGet.h"
@@ -112,11 +114,12 @@ void Pop_DevQTEMission::RefreshUI(const OpenData&) {
 void Pop_DevQTEMission::Offer(const std::string& missionId) {
   const auto mission = GameDataMgr::QTEMissionCfgs()->GetConfig(missionId);
   if (!mission) return;
-  Pop_QTEMissionGet::Open(Pop_QTEMissionGetOpenArgs{RandomRoleId(), missionId, {GoodsItem("goods_contract", 0)}})
-      ->SetAcceptButtonClick([mission](Ref<Pop_QTEMissionGet>) {
-        const bool hasGame = !mission->SingArgs.empty() || !mission->FoodArgs.empty() || !mission->LiveArgs.empty() ||
-                             !mission->ShopArgs.empty();
-        if (hasGame) NotBuilt("QTESmallGameStartHelper: the mission's first game, started by the developer panel");
+  const std::string roleId = RandomRoleId();
+  Pop_QTEMissionGet::Open(Pop_QTEMissionGetOpenArgs{roleId, missionId, {GoodsItem("goods_contract", 0)}})
+      ->SetAcceptButtonClick([this, mission, roleId](Ref<Pop_QTEMissionGet>) {
+        // The winnings are paid as a visitor's would be, even once this list has closed.
+        QTESmallGameStartHelper::StartMissionGame(
+            *mission, roleId, Keep(this, [](GoodsItem winnings) { AwardHelper::GetAward(winnings); }));
       });
 }
 

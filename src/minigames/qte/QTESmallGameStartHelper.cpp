@@ -10,6 +10,7 @@
 #include "data/goods/GoodsID.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
+#include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "minigames/bustour/model/QTEShopItemCfgs.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
@@ -174,4 +175,26 @@ Sequence QTESmallGameStartHelper::AnimOverMoveToWithEff(float delay, const Ref<N
     flight.Insert(delay + kStaggerSeconds * index++, Tween::MoveLocal(icon, landing, kFlightSeconds));
   }
   return flight;
+}
+
+void QTESmallGameStartHelper::StartMissionGame(const QTEMissionCfgsItem& row, const std::string& leadRoleId,
+                                               Action<GoodsItem> onEnded) {
+  constexpr EStartResource kSource = EStartResource::QTEMission;
+  if (!row.SingArgs.empty()) {
+    StartSingQTE(kSource, leadRoleId, row.SingArgs.front().BaseAwardAmount, onEnded);
+    return;
+  }
+  if (!row.FoodArgs.empty()) {
+    const QTEFoodGameArgs& food = row.FoodArgs.front();
+    StartQTEFood(kSource, food.BaseAwardAmount, food.FoodPackIDs, onEnded);
+    return;
+  }
+  if (!row.LiveArgs.empty()) {
+    const QTELiveGameArgs& hotel = row.LiveArgs.front();
+    StartQTELive(kSource, leadRoleId, hotel.BaseAwardAmount, onEnded, hotel.RoomCfgIDs);
+    return;
+  }
+  if (row.ShopArgs.empty()) return;
+  const QTEShopGameArgs& shop = row.ShopArgs.front();
+  StartQTEShop(kSource, leadRoleId, shop.BaseAwardAmount, onEnded, shop.ShopItemCfgIDs);
 }

@@ -13,6 +13,7 @@ class Pop_QTELive;
 class Pop_QTEShop;
 class Pop_QTESing;
 struct GoodsItem;
+struct QTEMissionCfgsItem;
 
 // The one way into the four timed games. Where a game comes from decides what it pays, at which ratios, and whether
 // the service skill grants it extra time.
@@ -33,6 +34,9 @@ class QTESmallGameStartHelper {
   static Ref<Pop_QTEShop> StartQTEShop(EStartResource startResource, const std::string& leadRoleId,
                                        int64_t baseAwardAmount, Action<GoodsItem> onEnded,
                                        const std::optional<std::vector<std::string>>& qteShopItemCfgIDL);
+
+  // Starts the game that a QTE mission asks for: its first singing, food, hotel or shop entry, in that order.
+  static void StartMissionGame(const QTEMissionCfgsItem& row, const std::string& leadRoleId, Action<GoodsItem> onEnded);
 
   // Icons that burst at `startPos` and fly into `targetPos` a second later. `forMove` is the effect, which the caller
   // destroys when the returned sequence completes; the sequence is empty when there is nothing to fly.
