@@ -1,5 +1,6 @@
 #include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 
+#include "app/jumps/JumpHelper.h"
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
@@ -33,7 +34,7 @@ void ShowGuidesNotEnough(int rounds) {
       .SetAgreenButtonTxt(_ToLanguage("Pop_CommonTGNotEnoughTip_1004"))
       .SetAgreenAction([](Ref<Pop_CommonTip> dialog) {
         dialog->Close();
-        NotBuilt("the jump to recruiting guides");
+        JumpHelper::Jump(DefaultJump(EJumpType::JumpToRecruitGuide));
       })
       .RefreshUI();
 }
