@@ -59,7 +59,7 @@ Ref<Pop_ADSpeedTGTime> Pop_ADSpeedTGTime::SetCloseCall(Action<Ref<Pop_ADSpeedTGT
 
 void Pop_ADSpeedTGTime::SetGuideFree() {
   isGuideFree = true;
-  m_KVTxt_Price->SetText("免费");
+  m_KVTxt_Price->SetText(_ToLanguage("免费"));
 }
 
 void Pop_ADSpeedTGTime::Init(const OpenData&) {

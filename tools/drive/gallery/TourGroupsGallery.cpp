@@ -8,6 +8,10 @@
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
+#include "tourguides/screens/Pop_TGroupList.h"
+#include "tourguides/screens/Pop_TGroupTGDispatch.h"
+#include "ui/screens/OpenData.h"
+#include "worldmap/model/RouteUserData.h"
 
 namespace {
 
@@ -50,6 +54,54 @@ const GalleryEntry kSpeedUpRest("Pop_ADSpeedTGTime.Rest", [](Driver& driver) {
   guide->SetExploreCDTotalDur(1200);
   guide->SetExploreCDEndTime(TimeHelper::GetServerTime() + 500);
   Pop_ADSpeedTGTime::Open({guide});
+  driver.Wait(1);
+});
+
+// Three stores with a group each: one back, one waiting, one on its way.
+void ThreeGroups() {
+  const auto route = GameDataMgr::_RouteUserData();
+  for (const char* store : {"TAStore_1002", "TAStore_1003"}) {
+    route->BuildTAStore(store);
+    route->OnTAStoreBuildedWaiteCheck({store});
+    route->OnTAStoreBuilded({store});
+  }
+  OnTour();
+  const auto back = Offer("TourGroupRarity_1002", "TAStore_1002");
+  back->DispatchTG("TG3002");
+  back->CompleteTGroupMission();
+  Offer("TourGroupRarity_1004", "TAStore_1003");
+}
+
+const GalleryEntry kList("Pop_TGroupList", [](Driver& driver) {
+  ThreeGroups();
+  Pop_TGroupList::Open();
+  driver.Wait(1);
+});
+
+const GalleryEntry kEmptyList("Pop_TGroupList.Empty", [](Driver& driver) {
+  Pop_TGroupList::Open();
+  driver.Wait(1);
+});
+
+const GalleryEntry kDispatch("Pop_TGroupTGDispatch", [](Driver& driver) {
+  OnTour();
+  const auto group = Offer("TourGroupRarity_1002", kStore);
+  Pop_TGroupTGDispatch::Open(Common_GeneralArgs{group});
+  driver.Wait(0.5);
+  driver.Tap("Pop_TGroupTGDispatch/Sol_TGroupTGHLayout/Sol_TGroupTGCell");
+  driver.Wait(1);
+});
+
+const GalleryEntry kNobodyFits("Pop_TGroupTGDispatch.NoGuide", [](Driver& driver) {
+  const auto group = Offer("TourGroupRarity_1004");
+  Pop_TGroupTGDispatch::Open(Common_GeneralArgs{group});
+  driver.Wait(1);
+});
+
+const GalleryEntry kCollect("Pop_TGGetAward", [](Driver& driver) {
+  const auto back = OnTour();
+  back->CompleteTGroupMission();
+  Pop_TGroupList::Open()->GetGroupAward(back);
   driver.Wait(1);
 });
 
