@@ -2,6 +2,7 @@
 
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
+#include "data/GameSettings.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
 #include "drive/gallery/Gallery.h"
@@ -11,7 +12,10 @@
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "ui/screens/OpenData.h"
+#include "ui/views/ViewMgr.h"
+#include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/scene/WorldMapScene.h"
 
 namespace {
 
@@ -103,6 +107,29 @@ const GalleryEntry kCollect("Pop_TGGetAward", [](Driver& driver) {
   back->CompleteTGroupMission();
   Pop_TGroupList::Open()->GetGroupAward(back);
   driver.Wait(1);
+});
+
+Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
+  return ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
+}
+
+// One group waits at the first store while another walks its trail there.
+const GalleryEntry kOnTheMap("View_WordMap_TourGroups", [](Driver& driver) {
+  OnTour();
+  Offer("TourGroupRarity_1004");
+  const auto map = OpenMap(driver);
+  map->FocusTargetTAStoreByTAID(kStore, {}, -1);
+  driver.Wait(6);
+});
+
+const GalleryEntry kFlagsFarOut("View_WordMap_TourGroups_Far", [](Driver& driver) {
+  ThreeGroups();
+  const auto map = OpenMap(driver);
+  map->FocusToTargetPoint(map->node()->Position(), Vector3(GameDataMgr::GameSettings()->wmMinScale()), {}, -1, false,
+                          false);
+  driver.Wait(2);
 });
 
 }  // namespace
