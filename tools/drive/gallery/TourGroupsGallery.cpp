@@ -15,6 +15,7 @@
 #include "ui/views/ViewMgr.h"
 #include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
 
 namespace {
@@ -127,8 +128,8 @@ const GalleryEntry kOnTheMap("View_WordMap_TourGroups", [](Driver& driver) {
 const GalleryEntry kFlagsFarOut("View_WordMap_TourGroups_Far", [](Driver& driver) {
   ThreeGroups();
   const auto map = OpenMap(driver);
-  map->FocusToTargetPoint(map->node()->Position(), Vector3(GameDataMgr::GameSettings()->wmMinScale()), {}, -1, false,
-                          false);
+  const Vector3 store = map->FindTAStorePointByTAStoreCfgsItemId(kStore)->node()->Position();
+  map->FocusToTargetPoint(store, Vector3(GameDataMgr::GameSettings()->wmMinScale()), {}, -1, false, false);
   driver.Wait(2);
 });
 
