@@ -145,6 +145,7 @@ void Pop_TGroupList::InitData() {
 }
 
 void Pop_TGroupList::RefreshUI(const OpenData&) {
+  m_Sol_TGroupCell->SetActive(false);
   const int count = static_cast<int>(m_TGroupDataL.size()) + 1;
   m_TV_Content->Show<Sol_TGroupCell>(count, Bind(this, [this](Sol_TGroupCell& cell, int index) {
                                        cell.Init(this,

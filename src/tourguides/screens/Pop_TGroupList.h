@@ -80,8 +80,8 @@ class TGroupSucAnim : public Component {
 
 // The desk of tour groups: every group, by state and rarity; a few refreshes a day for an ad.
 class Pop_TGroupList : public PopBase {
-  COMPONENT(Pop_TGroupList, PopBase, m_UIBtn_Close, m_TV_Content, m_UIBtn_Refresh, m_ImgTxt_RefreshTip,
-            m_ImgTxt_SubTGroupCD, m_KVTxt_ADCount, m_SucAnim)
+  COMPONENT(Pop_TGroupList, PopBase, m_UIBtn_Close, m_TV_Content, m_Sol_TGroupCell, m_UIBtn_Refresh,
+            m_ImgTxt_RefreshTip, m_ImgTxt_SubTGroupCD, m_KVTxt_ADCount, m_SucAnim)
 
  public:
   static Ref<Pop_TGroupList> Open();
@@ -115,6 +115,7 @@ class Pop_TGroupList : public PopBase {
   Ref<CustomImageText> m_ImgTxt_RefreshTip, m_ImgTxt_SubTGroupCD;
   Ref<KVText> m_KVTxt_ADCount;
   Ref<TGroupSucAnim> m_SucAnim;
+  Ref<Sol_TGroupCell> m_Sol_TGroupCell;
   Shared<TGroupRCfgsItem> m_ADMustTGroupRCfg;
   bool isGuideFree = false;
   std::string tempRefeshTipText;

@@ -10,7 +10,7 @@
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemCfgs.h"
-#include "engine/tween/Tween.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/TableView.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/RoleCfgs.h"
@@ -24,6 +24,7 @@
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/GuideManager.h"
+#include "ui/AnimatorEventCT.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr int kCellsPerRow = 5;
 constexpr int64_t kFreeBonus = 5000;
 constexpr int64_t kQualityWeight = 1000;
+constexpr char kRefreshFX[] = "ItemRefreshFX_Animation";
 
 Shared<TGRarityCfgsItem> RarityOf(const TGCfgsItem& guide) {
   return GameDataMgr::TGRarityCfgs()->GetConfig(guide.RarityID);
@@ -180,6 +182,9 @@ void Pop_TGroupTGDispatch::RefreshUI(const OpenData&) {
 }
 
 void Pop_TGroupTGDispatch::DrawMission() {
+  m_Animator_ItemRefreshFX->SetActive(false);
+  std::erase_if(m_ItemRefreshFXL, [](const Ref<Animator>& fx) { return !fx; });
+  for (const auto& fx : m_ItemRefreshFXL) ReturnEffect(fx);
   m_Awards->ClearAllInstances();
   if (!m_Data || !m_TGroupCfg || !m_TGroupRCfg) return;
   m_KVTxt_Name->SetText(MString::Format(_ToLanguage("Pop_TGroupTGDispatch_1001_F2"), m_TGroupRCfg->IconRes,
@@ -269,13 +274,32 @@ void Pop_TGroupTGDispatch::OnCellTapped(Ref<Sol_TGroupTGCell> cell) {
   if (changed) PlayAwardEffects();
 }
 
-// Each award gives a little hop as the guide's bonus lands on it.
+// A sparkle runs over each award as the guide's bonus lands on it.
 void Pop_TGroupTGDispatch::PlayAwardEffects() {
   for (const auto& slot : m_Awards->_Rendering) {
     if (!slot || !slot->node()->ActiveInHierarchy()) continue;
-    slot->node()->SetLocalScale(Vector3(1));
-    Tween::Scale(slot->node(), 1.15f, 0.12f).SetLoops(2, LoopType::Yoyo);
+    Ref<Animator> fx;
+    for (const auto& pooled : m_ItemRefreshFXL) {
+      if (pooled && pooled->node()->Parent() == m_Tran_ItemRefreshFXContent) {
+        fx = pooled;
+        break;
+      }
+    }
+    if (!fx) {
+      fx = Instantiate(m_Animator_ItemRefreshFX, m_Tran_ItemRefreshFXContent);
+      m_ItemRefreshFXL.push_back(fx);
+    }
+    fx->node()->SetParent(slot->node(), false);
+    fx->node()->SetLocalPosition(Vector3(0));
+    fx->SetActive(true);
+    AnimatorEventCT::NewCT(fx, kRefreshFX)->SetAnimEvent(Bind(this, [this, fx] { ReturnEffect(fx); }))->Play();
   }
+}
+
+void Pop_TGroupTGDispatch::ReturnEffect(const Ref<Animator>& fx) {
+  if (!fx) return;
+  fx->SetActive(false);
+  fx->node()->SetParent(m_Tran_ItemRefreshFXContent, false);
 }
 
 void Pop_TGroupTGDispatch::OnDispatch() {

@@ -4,6 +4,7 @@
 #include "ui/screens/PopBase.h"
 
 struct OnGeneralArgs;
+class Animator;
 class GoodsItemsGroup;
 class Sol_TGroupTGCell;
 class TableView;
@@ -65,7 +66,7 @@ class Pop_TGroupTGDispatch : public PopBase {
   COMPONENT(Pop_TGroupTGDispatch, PopBase, m_UIBtn_Close, m_UIBtn_JumpTG, m_UIBtn_Dispatch, m_KVTxt_Name, m_KVTxt_Des,
             m_Awards, m_Tran_NotSelect, m_Tran_Select, m_Sol_TGroupTGCell, m_KVTxt_SelectName, m_KVTxt_SelectBuff,
             m_KVTxt_RarityBuff, m_TV_TGContent, m_Sol_TGCellTemplate, m_Tran_NoTG, m_KVTxt_NeedLv, m_KVTxt_NeedTime,
-            m_KVTxt_NoTG)
+            m_KVTxt_NoTG, m_Animator_ItemRefreshFX, m_Tran_ItemRefreshFXContent)
 
  public:
   // With the mission in a Common_GeneralArgs.
@@ -93,6 +94,7 @@ class Pop_TGroupTGDispatch : public PopBase {
   void DrawSelection();
   void OnCellTapped(Ref<Sol_TGroupTGCell> cell);
   void PlayAwardEffects();
+  void ReturnEffect(const Ref<Animator>& fx);
   void OnDispatch();
   void OnJumpTG();
   void OnStatusChanged(const OnGeneralArgs&);
@@ -104,6 +106,9 @@ class Pop_TGroupTGDispatch : public PopBase {
   Ref<GoodsItemsGroup> m_Awards;
   Ref<Node> m_Tran_NotSelect, m_Tran_Select, m_Tran_NoTG;
   Ref<Sol_TGroupTGCell> m_Sol_TGroupTGCell, m_Sol_TGCellTemplate;
+  Ref<Animator> m_Animator_ItemRefreshFX;
+  Ref<Node> m_Tran_ItemRefreshFXContent;
+  std::vector<Ref<Animator>> m_ItemRefreshFXL;
 
   Shared<TGroupUserDataArgs> m_Data;
   Shared<TGroupCfgsItem> m_TGroupCfg;

@@ -94,7 +94,7 @@ const GalleryEntry kDispatch("Pop_TGroupTGDispatch", [](Driver& driver) {
   Pop_TGroupTGDispatch::Open(Common_GeneralArgs{group});
   driver.Wait(0.5);
   driver.Tap("Pop_TGroupTGDispatch/Sol_TGroupTGHLayout/Sol_TGroupTGCell");
-  driver.Wait(1);
+  driver.Wait(0.25);
 });
 
 const GalleryEntry kNobodyFits("Pop_TGroupTGDispatch.NoGuide", [](Driver& driver) {
