@@ -7,7 +7,7 @@
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "tutorials/GuideManager.h"
-#include "tutorials/groups/FeatureGuide.h"
+#include "tutorials/groups/TourGroupGuide.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -23,8 +23,8 @@
 
 // With fifteen routes signed, tour groups start to come by themselves. Plants one at the first office, has the player
 // send it off from the map, then gives one free refresh of the desk and points at the grand tour it brought.
-class Guide10 : public FeatureGuide {
-  COMPONENT(Guide10, FeatureGuide)
+class Guide10 : public TourGroupGuide {
+  COMPONENT(Guide10, TourGroupGuide)
 
  private:
   static constexpr const char* kPlantedRarity = "TourGroupRarity_1001";
@@ -63,12 +63,7 @@ Routine Guide10::IStart() {
   co_await IWaitUntilClickButton(list->m_UIBtn_Refresh);
   if (list) list->GuideSetFree(false);
   co_await IShowCharacterIfNeed("cguide_10004");
-  for (const auto& cell : list->m_TV_Content->LiveCells<Sol_TGroupCell>()) {
-    if (cell->m_Data && cell->m_TGroupRCfg && cell->m_TGroupRCfg->Lv > kRareLv) {
-      co_await IWaitUntilClickButton(cell->m_UIBtn_Dispatch);
-      break;
-    }
-  }
+  if (const Ref<Sol_TGroupCell> rare = FirstCellAbove(kRareLv)) co_await IWaitUntilClickButton(rare->m_UIBtn_Dispatch);
   MStatistics::OnTutorial("GuideReportID_50");
   co_await WaitSeconds(kSettleSeconds);
   co_await IShowCharacterIfNeed("cguide_10005");
@@ -96,18 +91,5 @@ Routine Guide10::PlantAndSend() {
   co_await WaitSeconds(kSettleSeconds);
   co_await IShowCharacterIfNeed("cguide_10002");
 
-  const Ref<Pop_TGroupTGDispatch> dispatch = PopMgr::Instance()->Find<Pop_TGroupTGDispatch>();
-  if (!dispatch) co_return;
-  Ref<Sol_TGroupTGCell> guide;
-  for (const auto& row : dispatch->m_TV_TGContent->LiveCells<Sol_TGroupTGHLayout>()) {
-    if (!row->m_SolTGroupTgCellL.empty()) {
-      guide = row->m_SolTGroupTgCellL.front();
-      break;
-    }
-  }
-  if (!guide) co_return;
-  SetHighlight(guide->node(), true);
-  co_await IWaitUntilClickButton(guide->m_UIBtn_CellBtn);
-  if (guide) SetHighlight(guide->node(), false);
-  co_await IWaitUntilClickButton(dispatch->m_UIBtn_Dispatch);
+  co_await SendFirstGuide();
 }

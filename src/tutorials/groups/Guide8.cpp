@@ -9,7 +9,7 @@
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
-#include "tutorials/groups/FeatureGuide.h"
+#include "tutorials/groups/TourGroupGuide.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
@@ -18,8 +18,8 @@
 
 // Once the station is bought and the world map has its tour-group desk, shows the desk: a group's rarity, a free
 // refresh that brings a grand tour, sending a guide with it, and one free skip to its end.
-class Guide8 : public FeatureGuide {
-  COMPONENT(Guide8, FeatureGuide)
+class Guide8 : public TourGroupGuide {
+  COMPONENT(Guide8, TourGroupGuide)
 
  private:
   static constexpr const char* kStation = "Outside_Station";
@@ -67,30 +67,12 @@ Routine Guide8::IStart() {
   if (list) list->GuideSetFree(false);
   co_await IShowCharacterIfNeed("cguide_8004");
 
-  Ref<Sol_TGroupCell> rare;
-  for (const auto& cell : list->m_TV_Content->LiveCells<Sol_TGroupCell>()) {
-    if (cell->m_Data && cell->m_TGroupRCfg && cell->m_TGroupRCfg->Lv > kRareLv) {
-      rare = cell;
-      break;
-    }
-  }
+  const Ref<Sol_TGroupCell> rare = FirstCellAbove(kRareLv);
   if (!rare) co_return;
   co_await IWaitUntilClickButton(rare->m_UIBtn_Dispatch);
   co_await WaitSeconds(kSettleSeconds);
 
-  const Ref<Pop_TGroupTGDispatch> dispatch = PopMgr::Instance()->Find<Pop_TGroupTGDispatch>();
-  Ref<Sol_TGroupTGCell> guide;
-  for (const auto& row : dispatch->m_TV_TGContent->LiveCells<Sol_TGroupTGHLayout>()) {
-    if (!row->m_SolTGroupTgCellL.empty()) {
-      guide = row->m_SolTGroupTgCellL.front();
-      break;
-    }
-  }
-  if (!guide) co_return;
-  SetHighlight(guide->node(), true);
-  co_await IWaitUntilClickButton(guide->m_UIBtn_CellBtn);
-  if (guide) SetHighlight(guide->node(), false);
-  co_await IWaitUntilClickButton(dispatch->m_UIBtn_Dispatch);
+  co_await SendFirstGuide();
   co_await WaitSeconds(kSettleSeconds);
   co_await IShowCharacterIfNeed("cguide_8005");
 
