@@ -8,6 +8,7 @@
 #include "drive/gallery/Gallery.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
@@ -98,6 +99,7 @@ const GalleryEntry kDispatch("Pop_TGroupTGDispatch", [](Driver& driver) {
 });
 
 const GalleryEntry kNobodyFits("Pop_TGroupTGDispatch.NoGuide", [](Driver& driver) {
+  GameDataMgr::TGroupRCfgs()->GetConfig("TourGroupRarity_1004")->NeedTGLv = 5;
   const auto group = Offer("TourGroupRarity_1004");
   Pop_TGroupTGDispatch::Open(Common_GeneralArgs{group});
   driver.Wait(1);
