@@ -1,5 +1,6 @@
 // Tour groups: the mission list, collecting, sending a guide, ending a busy guide's wait, and the groups on the map.
 
+#include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
@@ -9,6 +10,7 @@
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupRCfgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
@@ -82,6 +84,17 @@ const GalleryEntry kList("Pop_TGroupList", [](Driver& driver) {
   ThreeGroups();
   Pop_TGroupList::Open();
   driver.Wait(1);
+});
+
+// The send-off over the list, as a guide leaves with the grand tour.
+const GalleryEntry kSentOff("Pop_TGroupList.SentOff", [](Driver& driver) {
+  RecruitGuides();
+  const auto group = Offer("TourGroupRarity_1004");
+  Pop_TGroupList::Open();
+  driver.Wait(0.5);
+  group->DispatchTG("TG3002");
+  MEventCentre::Broadcast(MEventType::OnTGroupDispatch, OnGeneralArgs{group});
+  driver.Wait(0.6);
 });
 
 const GalleryEntry kEmptyList("Pop_TGroupList.Empty", [](Driver& driver) {
