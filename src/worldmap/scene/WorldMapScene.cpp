@@ -1,5 +1,6 @@
 #include "worldmap/scene/WorldMapScene.h"
 
+#include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
@@ -117,6 +118,8 @@ void Slot_ViewWordMap_Map::Init() {
 void Slot_ViewWordMap_Map::OnEnabled() {
   MEventCentre::AddListener<OnGeneralArgs>(this, MEventType::OnTGroupStatusChanged_Args,
                                            Bind(this, &Slot_ViewWordMap_Map::OnTGroupStatusChanged));
+  MEventCentre::AddListener(this, MEventType::OnTGroupMissionCountChanged_NoArgs,
+                            Bind(this, &Slot_ViewWordMap_Map::DropGoneTGroupPoints));
 }
 
 void Slot_ViewWordMap_Map::OnDisabled() {
@@ -192,6 +195,20 @@ void Slot_ViewWordMap_Map::OnTGroupStatusChanged(const OnGeneralArgs& args) {
   if (found == m_TGroupPointD.end()) return;
   if (found->second) Destroy(found->second->node());
   m_TGroupPointD.erase(found);
+}
+
+// A group can leave the list without a change of status, when the tutorial clears it.
+void Slot_ViewWordMap_Map::DropGoneTGroupPoints() {
+  const auto& missions = GameDataMgr::_TGroupDispatchUserData()->missions();
+  for (auto it = m_TGroupPointD.begin(); it != m_TGroupPointD.end();) {
+    const bool gone = !it->second || !Contains(missions, it->second->tgroupData());
+    if (!gone) {
+      ++it;
+      continue;
+    }
+    if (it->second) Destroy(it->second->node());
+    it = m_TGroupPointD.erase(it);
+  }
 }
 
 void Slot_ViewWordMap_Map::DefaultFocus() {

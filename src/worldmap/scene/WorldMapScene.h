@@ -98,6 +98,7 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   void SpawnInTGroupTGroupNode();
   void SpawnTGroupPoint(const Shared<TGroupUserDataArgs>& mission);
   void OnTGroupStatusChanged(const OnGeneralArgs& args);
+  void DropGoneTGroupPoints();
   void DefaultFocus();
   void FocusTargetPoint(Vector3 worldPoint, Vector3 scale, Action<> onFocus, float seconds, bool showMask,
                         bool closeMask);
