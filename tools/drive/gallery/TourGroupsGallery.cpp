@@ -5,8 +5,10 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/GoodsID.h"
+#include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "drive/gallery/Gallery.h"
+#include "hall/model/AffectUserData.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupRCfgs.h"
@@ -39,6 +41,14 @@ void RecruitGuides() {
 Shared<TGroupUserDataArgs> Offer(const std::string& rarity, const std::string& store = kStore) {
   Missions()->GenTGroupMissionQuality(rarity, store);
   return Missions()->GetDataByTAStoreID(store, ETGroupStatus::Waiting);
+}
+
+bool HasSouvenir(const Shared<TGroupUserDataArgs>& group) {
+  if (!group) return false;
+  return std::ranges::any_of(group->awardL(), [](const GoodsItem& award) {
+    const auto goods = award.GetConfig();
+    return goods && goods->IsSouvenir();
+  });
 }
 
 // A group out with the first guide, a quarter of the way through.
@@ -109,6 +119,19 @@ const GalleryEntry kDispatch("Pop_TGroupTGDispatch", [](Driver& driver) {
   driver.Wait(0.5);
   driver.Tap("Pop_TGroupTGDispatch/Sol_TGroupTGHLayout/Sol_TGroupTGCell");
   driver.Wait(0.25);
+});
+
+// The services' souvenir bonus shows as one more award.
+const GalleryEntry kSouvenirBonus("Pop_TGroupTGDispatch.Souvenirs", [](Driver& driver) {
+  RecruitGuides();
+  GameDataMgr::_AffectUserData()->SetDispatchTGExpExtraPCT(40);
+  Shared<TGroupUserDataArgs> group;
+  for (int tries = 0; tries < 20 && !HasSouvenir(group); ++tries) {
+    if (group) Missions()->RemoveTargetTGroupData(group);
+    group = Offer("TourGroupRarity_1001");
+  }
+  Pop_TGroupTGDispatch::Open(Common_GeneralArgs{group});
+  driver.Wait(1);
 });
 
 const GalleryEntry kNobodyFits("Pop_TGroupTGDispatch.NoGuide", [](Driver& driver) {
