@@ -75,7 +75,7 @@ void Sol_FindServiceCell::Init(const Ref<Pop_FindService>& pop, const Shared<Spo
   SetOnClick(m_UIBtn_Cell, Bind(this, [this] {
                if (m_NextServiceSkillLvCfg && m_Pop) m_Pop->OnServiceCellClick(this);
              }));
-  m_UIBtn_Cell->SetActive(true);
+  m_UIBtn_Cell->SetEnabled(true);
   m_RTran_ServiceCell->SetActive(true);
   RefreshUI();
 }
@@ -199,7 +199,8 @@ void Pop_FindService::OnUIBtn_SignClick() {
     } else {
       cell->m_RTran_ServiceCell->SetActive(false);
     }
-    cell->m_UIBtn_Cell->SetActive(false);
+    // The cell is its own button: switched off, it stays in sight.
+    cell->m_UIBtn_Cell->SetEnabled(false);
   }
   if (!m_SelectServiceCell || !m_SelectServiceCell->nextSpotServiceLvCfg()) {
     m_CurStatus = EFindServiceStatus::WaiteChoose;
