@@ -72,12 +72,15 @@ void Sol_FindServiceCell::Init(const Ref<Pop_FindService>& pop, const Shared<Spo
   const int64_t skillLevel = GameDataMgr::_ServiceSkillUserData()->GetLv(service->SkillID);
   m_CurServiceSkillLvCfg = m_ServiceSkillCfg ? m_ServiceSkillCfg->GetTargetLvCfg(skillLevel) : nullptr;
   m_NextServiceSkillLvCfg = m_ServiceSkillCfg ? m_ServiceSkillCfg->GetTargetLvCfg(skillLevel + 1) : nullptr;
-  SetOnClick(m_UIBtn_Cell, Bind(this, [this] {
-               if (m_NextServiceSkillLvCfg && m_Pop) m_Pop->OnServiceCellClick(this);
-             }));
+  SetOnClick(m_UIBtn_Cell, Bind(this, &Sol_FindServiceCell::OnCellTapped));
   m_UIBtn_Cell->SetEnabled(true);
   m_RTran_ServiceCell->SetActive(true);
   RefreshUI();
+}
+
+// A partner whose skill has no next level cannot be chosen.
+void Sol_FindServiceCell::OnCellTapped() {
+  if (m_NextServiceSkillLvCfg && m_Pop) m_Pop->OnServiceCellClick(this);
 }
 
 void Sol_FindServiceCell::RefreshUI() {

@@ -56,6 +56,7 @@ class Sol_FindServiceCell : public SolBase {
   Ref<Node> m_RTran_ServiceCell;
 
  private:
+  void OnCellTapped();
   void DrawAffects();
 
   Ref<KVImage> m_KVImg_CellBg, m_KVImg_CellBgHL, m_KVImg_New, m_KVImg_ServiceBg, m_KVImg_ServiceIcon;
