@@ -18,19 +18,14 @@ namespace {
 
 constexpr float kGlideSeconds = 1;
 
-Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
-  return ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
-}
-
 // An agency with room for partners, contracts, and two partners signed.
 void SignSome(Driver& driver) {
   GameDataMgr::_TALvUserData()->SetLv(6);
   Purse::Grant("goods_contract", 50);
   GameDataMgr::_RouteUserData()->GetSpotServiceData("SpotService_Food_101")->SetLv(2);
   GameDataMgr::_RouteUserData()->GetSpotServiceData("SpotService_Traffic_101")->SetLv(1);
-  OpenMap(driver);
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
 }
 
 const GalleryEntry kOverview("Pop_TAStoreServiceInfo", [](Driver& driver) {
@@ -60,15 +55,16 @@ const GalleryEntry kTotals("Pop_FindService_Totals", [](Driver& driver) {
   driver.Wait(Pop_FindService::kFeedbackSeconds + 2);
 });
 
-const GalleryEntry kDetail("Pop_SpotServiceDetail", [](Driver& driver) {
-  SignSome(driver);
-  PopMgr::Instance()->Open<Pop_SpotServiceDetail>(Common_StringArgs{"SpotService_Food_101"});
-});
+// A partner's details, among the partners that SignSome leaves.
+std::function<void(Driver&)> ShowDetail(std::string serviceId) {
+  return [serviceId](Driver& driver) {
+    SignSome(driver);
+    PopMgr::Instance()->Open<Pop_SpotServiceDetail>(Common_StringArgs{serviceId});
+  };
+}
 
-const GalleryEntry kDetailNew("Pop_SpotServiceDetail_NotSigned", [](Driver& driver) {
-  SignSome(driver);
-  PopMgr::Instance()->Open<Pop_SpotServiceDetail>(Common_StringArgs{"SpotService_Buy_101"});
-});
+const GalleryEntry kDetail("Pop_SpotServiceDetail", ShowDetail("SpotService_Food_101"));
+const GalleryEntry kDetailNew("Pop_SpotServiceDetail_NotSigned", ShowDetail("SpotService_Buy_101"));
 
 const GalleryEntry kSkills("Pop_ServiceSkillList", [](Driver& driver) {
   SignSome(driver);
