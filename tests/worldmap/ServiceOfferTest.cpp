@@ -1,5 +1,6 @@
 #include "worldmap/model/ServiceOffer.h"
 
+#include "app/jumps/JumpHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
@@ -7,7 +8,9 @@
 #include "support/SmallWorldTest.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/screens/Pop_FindService.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 
 namespace {
 
@@ -107,6 +110,23 @@ TEST_F(FindServiceTest, SigningPaysThePriceWhenTheBagHoldsIt) {
     driver.Until("hidden Pop_FindService");
   }
   EXPECT_EQ(world->GetCurGetServicePrice(), Tuning()->GetServiceBasePrice + 2 * Tuning()->GetServiceIncreasePrice);
+}
+
+// The partners' jump opens the map and the overview, and points at the find button.
+TEST_F(FindServiceTest, TheJumpPointsAtTheFindButton) {
+  const auto world = GameDataMgr::_RouteUserData();
+  for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD()) {
+    if (world->GetRouteDataByStatus({ERouteStatus::Sign}).size() >= 10) break;
+    if (!world->CheckRouteIsSign(id)) world->OnSignRoute(id);
+  }
+  JumpHelper::Jump(DefaultJump(EJumpType::JumpToSpotService));
+  driver.Until("visible Window_WordMap and visible Pop_TAStoreServiceInfo");
+  driver.Until("visible GuideHandTips._ClickHandTip");
+  const std::string dx =
+      "GuideHandTips._ClickHandTip.position.x - Pop_TAStoreServiceInfo.m_UIBtn_GetService.position.x";
+  const std::string dy =
+      "GuideHandTips._ClickHandTip.position.y - Pop_TAStoreServiceInfo.m_UIBtn_GetService.position.y";
+  driver.Until(dx + " < 0.3 and " + dx + " > -0.3 and " + dy + " < 0.6 and " + dy + " > -0.6", 1);
 }
 
 }  // namespace
