@@ -18,6 +18,7 @@
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 
 REGISTER(FBtn_Spot)
 REGISTER(FBtn_Build)
@@ -153,7 +154,12 @@ Routine FBtn_SpotService::ICheck() {
 
 void FBtn_SpotService::OnClickButton() {
   if (!IsUnlock(true)) return;
-  NotBuilt("Pop_TAStoreServiceInfo");
+  std::string lastBuilt;
+  for (const auto& store : GameDataMgr::TAStoreCfgs()->datas) {
+    if (GameDataMgr::_RouteUserData()->CheckTAStoreIsBuild(store->ID)) lastBuilt = store->ID;
+  }
+  const auto services = Pop_TAStoreServiceInfo::Open();
+  if (services && !lastBuilt.empty()) services->JumpToTAStore(lastBuilt);
 }
 
 // Tour guides

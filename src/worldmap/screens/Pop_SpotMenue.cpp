@@ -31,6 +31,7 @@
 #include "worldmap/model/WorldMapEvents.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 #include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 #include "worldmap/screens/WorldMapOpenArgs.h"
 
@@ -226,7 +227,9 @@ void Pop_SpotMenue::GoSpot() {
 
 void Pop_SpotMenue::GoService() {
   if (!SystemUnlockHelper::CheckIsUnlock(m_UIBtn_Service->node(), true)) return;
-  NotBuilt("Pop_TAStoreServiceInfo.JumpToTAStore");
+  const auto services = Pop_TAStoreServiceInfo::Open();
+  if (services && m_TAStoreCfg) services->JumpToTAStore(m_TAStoreCfg->ID);
+  Close();
 }
 
 void Pop_SpotMenue::GoExplore() { NotBuilt("Pop_ExploreTGSelect"); }

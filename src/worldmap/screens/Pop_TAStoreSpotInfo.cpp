@@ -23,6 +23,7 @@
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
 #include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 #include "worldmap/screens/WorldMapOpenArgs.h"
 
 REGISTER(Sol_TAStoreSpotCell)
@@ -177,7 +178,11 @@ Ref<Pop_TAStoreSpotInfo> Pop_TAStoreSpotInfo::Open() { return PopMgr::Instance()
 
 void Pop_TAStoreSpotInfo::Init(const OpenData&) {
   SetOnClick(m_UIBtn_Close, Bind(this, &Pop_TAStoreSpotInfo::Close));
-  SetOnClick(m_UIBtn_Service, Bind(this, [] { NotBuilt("Pop_TAStoreServiceInfo.JumpToTAStore"); }));
+  SetOnClick(m_UIBtn_Service, Bind(this, [this] {
+               const auto services = Pop_TAStoreServiceInfo::Open();
+               if (services && m_TAStoreCfg) services->JumpToTAStore(m_TAStoreCfg->ID);
+               Close();
+             }));
   m_Group_TAStoreSpotList->Init(this);
 }
 
