@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "minigames/explore/model/ExploreMapCfg.h"
+#include "tourguides/model/TGCfgs.h"
+
+struct NPCEventCfgsItem;
+struct SpotServiceCfgsItem;
+struct TravelRouteCfgsItem;
+
+// A fog tile is hidden, then shows what clearing it costs, then is cleared.
+ENUM(EFragStatus, None, ShowProperty, Invalid)
+ENUM(ExploreGridAwardType, TGDebris, SpotOrService, NPCEvent, NormalGoods)
+
+// A cell of the explore grid. x counts columns from the right and y rows from the bottom.
+struct ExploreIndex {
+  int x = 0, y = 0;
+  bool operator==(const ExploreIndex&) const = default;
+};
+
+// What lies on a cell, before and during play.
+struct ExploreAwardInfo {
+  ExploreGridAwardType type = ExploreGridAwardType::NormalGoods;
+  std::vector<EExploreAwardTag> tags;
+  bool isFinal = false;
+  Shared<ExploreGoodsAward> goods;
+  Shared<NPCEventCfgsItem> npcEvent;
+  Shared<TravelRouteCfgsItem> route;
+  Shared<SpotServiceCfgsItem> service;
+
+  bool HasTag(EExploreAwardTag tag) const { return std::ranges::find(tags, tag) != tags.end(); }
+};
+
+struct ExploreFragInfo {
+  ETGPropertyType property = ETGPropertyType::Property1;
+  int64_t cost = 0;
+  EFragStatus status = EFragStatus::None;
+};
+
+struct ExploreCellInfo {
+  ExploreIndex index;
+  std::optional<ExploreAwardInfo> award;
+  int obstacle = -1;  // the look of the obstacle on it, or -1
+  std::optional<ExploreFragInfo> frag;
+
+  bool hasObstacle() const { return obstacle >= 0; }
+  // Uncleared fog or an obstacle: the guide cannot walk through it.
+  bool isHaveObstacle() const { return (frag && frag->status != EFragStatus::Invalid) || hasObstacle(); }
+};
+
+using ExplorePools = std::array<int64_t, 3>;  // by ETGPropertyType
+
+// The grid of one explore game as the rules see it: cells in the order they are made (rows from the top, each from
+// the left), the guide's cell, and the path search the guide walks by.
+class ExploreBoard {
+ public:
+  ExploreBoard() = default;
+  ExploreBoard(int columns, int rows);
+
+  int columns = 0, rows = 0;
+  std::vector<ExploreCellInfo> cells;
+  ExploreIndex guide;
+
+  ExploreCellInfo* Find(ExploreIndex index);
+  const ExploreCellInfo* Find(ExploreIndex index) const;
+  static int Distance(ExploreIndex a, ExploreIndex b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+  std::vector<ExploreIndex> GetAroundFourGrid(ExploreIndex index) const;
+  std::vector<ExploreIndex> GetAroundEightGrid(ExploreIndex index) const;
+  // The cell and every obstacle that a chain of obstacles touching at sides or corners links to it.
+  std::vector<ExploreIndex> GetConnectObstacleGrid(ExploreIndex index) const;
+
+  // The guide's way to the target, its own cell first; empty without one. The search stops as soon as the target is
+  // among the open cells and never changes a cell's way there, so the way is not always a shortest one.
+  std::vector<ExploreIndex> AStarSearch(ExploreIndex start, ExploreIndex target,
+                                        const std::vector<ExploreIndex>& blocked = {}) const;
+  // The guide can walk there and the pools pay every visible tile on the way; hidden tiles and bare obstacles stop it.
+  bool CheckCanGoToTargetGrid(ExploreIndex target, const std::vector<ExploreIndex>& blocked,
+                              const ExplorePools& pools) const;
+  // Some free cell other than the guide's would be cut off with the blocked cells taken away.
+  bool CheckHaveAnyNotObstacleGridCantGo(const std::vector<ExploreIndex>& blocked) const;
+  // Where the tutorial sends the guide first.
+  std::optional<ExploreIndex> GuideNexitGrid(const ExplorePools& pools) const;
+  // The cell holding the final award, first in creation order.
+  const ExploreCellInfo* FinalAwardCell() const;
+};
+
+// What the rest of the world says about the store, for the choice of the final award.
+struct ExploreFinalAwardChoices {
+  std::vector<Shared<TravelRouteCfgsItem>> spots;     // not found yet, in the store's order
+  bool hasUpgradableRoute = false;                    // a signed route below its top level
+  std::vector<Shared<SpotServiceCfgsItem>> services;  // below their top level, their conditions met
+  std::vector<Shared<NPCEventCfgsItem>> finalEvents;  // unlocked, for the final-award pool
+  int64_t continueSpotCount = 0, continueServiceCount = 0;
+  std::string lastServiceId;
+  int64_t keepCountMustServiceExplore = 0, keepCountMustSpotExplore = 0;
+};
+
+// Lays out one explore game on a board, step by step in the game's order. Every draw comes from the game's source of
+// chance, so a seeded game repeats.
+class ExploreGridGeneration {
+ public:
+  ExploreGridGeneration(Shared<ExploreMapCfgItem> map, int64_t foundRouteCount);
+
+  ExploreBoard board;
+
+  // The grid, and the guide on a cell drawn among all.
+  void PlaceGuide();
+  // False when the game gets no final award.
+  bool PlaceFinalAward(const ExploreFinalAwardChoices& choices);
+  void PlaceObstacles(int obstacleLooks);
+  // Draws the stage's count and places its awards; `forcedEvent` stands for every encounter the stage could draw.
+  void PlaceNormalAwards(EExploreAwardTag tag, const std::vector<Shared<NPCEventCfgsItem>>& events,
+                         const Shared<NPCEventCfgsItem>& forcedEvent);
+  void CoverWithFog(int64_t keepFinalUncoveredUpTo);
+
+  // One tile's cost: the map's polynomial in the routes found, times a factor drawn from its range.
+  int64_t GetPropertyActionValue() const;
+  // The most a tile can cost, below which a pool counts as low.
+  int64_t LowPoolThreshold() const;
+  // An integer drawn from a range of two texts, both ends included; a short list counts as 0.
+  static int64_t DrawRange(const std::vector<std::string>& range);
+
+  Shared<ExploreMapCfgItem> map;
+  int64_t foundRouteCount = 0;
+
+ private:
+  float CostPolynomial() const;
+  void PlaceAward(ExploreAwardInfo award, std::vector<ExploreIndex>& freeCells);
+};
+
+// The cost polynomial of a map, for the window's low-pool refill as well.
+float ExploreCostPolynomial(const ExploreMapCfgItem& map, int64_t foundRouteCount);

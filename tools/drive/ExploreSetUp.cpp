@@ -1,0 +1,41 @@
+// Set-up lines for the explore game while the guide selection that opens it is still to come.
+
+#include "drive/DriveFailure.h"
+#include "drive/Driver.h"
+#include "drive/script/ScriptCommand.h"
+#include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/scene/ExplorePlayer.h"
+#include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
+#include "ui/screens/WindowMgr.h"
+
+namespace {
+
+// explore-open STORE GUIDE [MAP]: what the guide selection's go button does once it has been paid.
+const ScriptCommand kOpen("explore-open", [](Driver&, Words& words) {
+  Window_ExploreGameOpenArgs args{words.Take("the store"), words.Take("the guide"), {}};
+  if (!words.AtEnd()) args.m_ExploreGameIDs = {words.Take("the map")};
+  if (!Window_ExploreGame::Open(args)) throw DriveFailure("the explore window did not open");
+});
+
+// explore-step: taps a cell that the guide can walk to and pay for, one with something on it first, as a player
+// would. Nothing while the guide walks or when no such cell is left.
+const ScriptCommand kStep("explore-step", [](Driver& driver, Words&) {
+  const auto window = WindowMgr::Instance()->Find<Window_ExploreGame>();
+  if (!window) throw DriveFailure("the explore game is not open");
+  if (window->explorePlayer()->isMoveing()) return;
+  OptionalRef<ExploreGrid> fog;
+  for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
+    const auto frag = cell->frag();
+    const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
+    const bool shows = frag && frag->curFragStatus() == EFragStatus::ShowProperty;
+    if (!(cleared && cell->award()) && !shows) continue;
+    if (!window->explorePlayer()->CheckCanGoToTargetGrid(cell)) continue;
+    if (cell->award()) return driver.Tap(cell->node());
+    if (!fog) fog = cell;
+  }
+  if (fog) driver.Tap(fog->node());
+});
+
+}  // namespace
