@@ -28,7 +28,8 @@ class Window_ExploreGame : public WindowBase {
             m_KVImg_SpotFinal, m_Tran_NPCFinal, m_KVImg_NPCFinal, m_Tran_Finded, m_RadarAnim, m_PropertyIcons,
             m_PropertyTexts, m_PropertyAnims, m_KVImg_TGBg, m_KVImg_TGBorder, m_KVImg_TGIcon, m_KVTxt_TGLv, m_UIBtn_Bag,
             m_UIBtn_EndGame, m_UIBtn_ADAddAction, m_ImgTxt_ADAddAction, m_ExplorePlayer, m_ExploreFlyActionToUI,
-            m_ExploreGridController, isFindFinalAward, runCount, IsCanClickAd, adFree)
+            m_ExploreGridController, isFindFinalAward, runCount, IsCanClickAd, adFree, m_Property1, m_Property2,
+            m_Property3)
 
  public:
   static Ref<Window_ExploreGame> Open();
