@@ -1,5 +1,7 @@
 // Set-up lines for the explore game while the guide selection that opens it is still to come.
 
+#include "drive/ExploreSetUp.h"
+
 #include "drive/DriveFailure.h"
 #include "drive/Driver.h"
 #include "drive/script/ScriptCommand.h"
@@ -9,6 +11,21 @@
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "ui/screens/WindowMgr.h"
+
+OptionalRef<ExploreGrid> ExploreStepTarget(const Ref<Window_ExploreGame>& window) {
+  if (window->explorePlayer()->isMoveing()) return nullptr;
+  OptionalRef<ExploreGrid> fog;
+  for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
+    const auto frag = cell->frag();
+    const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
+    const bool shows = frag && frag->curFragStatus() == EFragStatus::ShowProperty;
+    if (!(cleared && cell->award()) && !shows) continue;
+    if (!window->explorePlayer()->CheckCanGoToTargetGrid(cell)) continue;
+    if (cell->award()) return cell;
+    if (!fog) fog = cell;
+  }
+  return fog;
+}
 
 namespace {
 
@@ -24,18 +41,7 @@ const ScriptCommand kOpen("explore-open", [](Driver&, Words& words) {
 const ScriptCommand kStep("explore-step", [](Driver& driver, Words&) {
   const auto window = WindowMgr::Instance()->Find<Window_ExploreGame>();
   if (!window) throw DriveFailure("the explore game is not open");
-  if (window->explorePlayer()->isMoveing()) return;
-  OptionalRef<ExploreGrid> fog;
-  for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
-    const auto frag = cell->frag();
-    const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
-    const bool shows = frag && frag->curFragStatus() == EFragStatus::ShowProperty;
-    if (!(cleared && cell->award()) && !shows) continue;
-    if (!window->explorePlayer()->CheckCanGoToTargetGrid(cell)) continue;
-    if (cell->award()) return driver.Tap(cell->node());
-    if (!fog) fog = cell;
-  }
-  if (fog) driver.Tap(fog->node());
+  if (const auto cell = ExploreStepTarget(window)) driver.Tap(cell->node());
 });
 
 }  // namespace

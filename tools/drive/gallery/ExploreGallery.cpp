@@ -1,0 +1,39 @@
+// The explore game: its grid as it opens, and after a few steps.
+
+#include "drive/ExploreSetUp.h"
+#include "drive/NewGame.h"
+#include "drive/gallery/Gallery.h"
+#include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExplorePlayer.h"
+#include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
+#include "tourguides/model/TGUserData.h"
+
+namespace {
+
+constexpr char kStore[] = "TAStore_1001";
+constexpr char kGuide[] = "TG2001";
+constexpr int kSteps = 4;
+
+Ref<Window_ExploreGame> OpenGame(Driver& driver) {
+  SkipIntroductions();
+  GameDataMgr::_TGUserData()->SetTGLv(kGuide, 3);
+  const Ref<Window_ExploreGame> window = Window_ExploreGame::Open(Window_ExploreGameOpenArgs{kStore, kGuide, {}});
+  driver.Wait(1);
+  return window;
+}
+
+const GalleryEntry kGame("Window_ExploreGame", [](Driver& driver) { OpenGame(driver); });
+
+// Fog cleared, goods picked up, an obstacle perhaps found, and the goal nearer.
+const GalleryEntry kWalked("Window_ExploreGame_Walked", [](Driver& driver) {
+  const Ref<Window_ExploreGame> window = OpenGame(driver);
+  for (int step = 0; step < kSteps; ++step) {
+    const auto cell = ExploreStepTarget(window);
+    if (!cell) break;
+    driver.Tap(cell->node());
+    driver.Wait(4);
+  }
+});
+
+}  // namespace
