@@ -6,6 +6,7 @@
 #include "minigames/explore/scene/ExploreGridController.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
+#include "ui/AnimatorEventCT.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -16,8 +17,6 @@ REGISTER(ExploreObstacle)
 REGISTER(ExploreGrid)
 
 namespace {
-
-constexpr float kRemoveSeconds = 0.35f;
 
 // Puts something that lies on a cell onto it.
 void PlaceOn(const Ref<Node>& thing, const Ref<Node>& cell) {
@@ -59,20 +58,13 @@ void ExploreFrag::RefreshFragUI() {
 }
 
 void ExploreFrag::PlayRemoveFragAnim(Action<> onEnd) {
-  m_RemoveTween.Kill();
-  m_RemoveTween = Sequence::Create()
-                      .Append(Tween::Scale(node(), 1.15f, kRemoveSeconds * 0.4f).SetEase(Ease::OutQuad))
-                      .Append(Tween::Scale(node(), 0.2f, kRemoveSeconds * 0.6f).SetEase(Ease::InQuad))
-                      .Join(Tween::Fade(node(), 0, kRemoveSeconds * 0.6f))
-                      .OnComplete(Bind(this, [this, onEnd] {
-                        SetFragStatus(EFragStatus::Invalid);
-                        if (onEnd) onEnd();
-                      }));
-}
-
-void ExploreFrag::OnDestroyed() {
-  m_RemoveTween.Kill();
-  Base::OnDestroyed();
+  const Action<> cleared = Bind(this, [this, onEnd] {
+    SetFragStatus(EFragStatus::Invalid);
+    if (onEnd) onEnd();
+  });
+  const auto clip = m_Anim ? AnimatorEventCT::NewCT(m_Anim.Get(), "Frag_Animation_Start") : nullptr;
+  if (!clip) return cleared();
+  clip->SetAnimEvent(cleared)->Play();
 }
 
 // --- ExploreObstacle

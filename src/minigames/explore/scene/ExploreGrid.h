@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameBase.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "minigames/explore/model/ExploreBoard.h"
@@ -21,12 +22,11 @@ struct ExploreObstacleTypeInfo {
 
 // A fog tile: hidden, then showing its property and cost, then cleared.
 class ExploreFrag : public GameBase {
-  COMPONENT(ExploreFrag, GameBase, m_NoneStatusColor, m_ShowPropertyStatusColor, m_PropertyFullColor,
+  COMPONENT(ExploreFrag, GameBase, m_Anim, m_NoneStatusColor, m_ShowPropertyStatusColor, m_PropertyFullColor,
             m_PropertyNotFullColor, m_ActionValueTxt, m_PropertyImg, m_PropertyTrans, m_Frags)
 
  public:
   void OnPauseToggle() override {}
-  void OnDestroyed() override;
 
   void Init(const Ref<ExploreGrid>& cell, ETGPropertyType property, int64_t cost);
   void SetFragStatus(EFragStatus status);
@@ -39,6 +39,7 @@ class ExploreFrag : public GameBase {
   EFragStatus curFragStatus() const { return m_CurFragStatus; }
   Ref<ExploreGrid> exploreGrid() const { return m_ExploreGrid; }
 
+  OptionalRef<Animator> m_Anim;
   Color m_NoneStatusColor, m_ShowPropertyStatusColor, m_PropertyFullColor, m_PropertyNotFullColor;
   Ref<KVText> m_ActionValueTxt;
   Ref<KVImage> m_PropertyImg;
@@ -50,7 +51,6 @@ class ExploreFrag : public GameBase {
   int64_t m_PropertyValue = 0;
   EFragStatus m_CurFragStatus = EFragStatus::None;
   Ref<ExploreGrid> m_ExploreGrid;
-  Tween m_RemoveTween;
 };
 
 class ExploreObstacle : public GameBase {

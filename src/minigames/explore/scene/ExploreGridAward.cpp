@@ -11,6 +11,7 @@
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/StoryChatObserver.h"
+#include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/screens/ScreenPart.h"
@@ -32,7 +33,6 @@ REGISTER(ExploreFlyActionToUI)
 namespace {
 
 constexpr float kFlySeconds = 0.5f;
-constexpr float kPopSeconds = 0.3f;
 constexpr float kFlyStagger = 0.01f;
 constexpr char kExpBook[] = "goods_guide_EXP";
 
@@ -64,13 +64,13 @@ void ExploreGridAward::FlyToTarget(const Ref<Node>& target, Action<> done) {
       })));
 }
 
-void ExploreGridAward::PopAndFlyToBag(Action<> end) {
+void ExploreGridAward::PopAndFlyToBag(const OptionalRef<Animator>& animator, const std::string& clip, Action<> end) {
   const Ref<Node> bag = m_Window->bagButton();
   node()->SetActive(true);
-  m_Tweens.push_back(Sequence::Create()
-                         .Append(Tween::Scale(node(), 1.3f, kPopSeconds * 0.5f).SetEase(Ease::OutBack))
-                         .Append(Tween::Scale(node(), 0.7f, kPopSeconds * 0.5f))
-                         .OnComplete(Bind(this, [this, bag, end] { FlyToTarget(bag, end); })));
+  const Action<> fly = Bind(this, [this, bag, end] { FlyToTarget(bag, end); });
+  const auto jump = animator ? AnimatorEventCT::NewCT(animator.Get(), clip) : nullptr;
+  if (!jump) return fly();
+  jump->SetAnimEvent(fly)->Play();
 }
 
 // --- Goods
@@ -102,7 +102,8 @@ void ExploreNormalGoodsCell::TrrigerAward(Action<> end) {
     Notification_ServiceSkill::Announce(EServiceSkillType::ExploreGameTGExpDouble);
   }
   m_Window->AddGoodsItemInBag(taken);
-  PopAndFlyToBag(std::move(end));
+  const bool isDebris = m_Info.type == ExploreGridAwardType::TGDebris;
+  PopAndFlyToBag(m_Anim, isDebris ? "TGDebrisCell_Animation_Start" : "NormalGoodsCell_Animation_Start", std::move(end));
 }
 
 // --- Spots and services

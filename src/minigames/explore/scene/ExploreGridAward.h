@@ -2,6 +2,7 @@
 
 #include "core/GameBase.h"
 #include "data/goods/GoodsItem.h"
+#include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "minigames/explore/model/ExploreBoard.h"
 #include "ui/widgets/KVImage.h"
@@ -37,8 +38,8 @@ class ExploreGridAward : public GameBase {
   Ref<Window_ExploreGame> m_Window;
 
  protected:
-  // A little pop in place before it flies to the bag.
-  void PopAndFlyToBag(Action<> end);
+  // Jumps up in place with that clip, then flies to the bag.
+  void PopAndFlyToBag(const OptionalRef<Animator>& animator, const std::string& clip, Action<> end);
   std::vector<Tween> m_Tweens;
   bool m_IsFinalAward = false;
   ExploreAwardInfo m_Info;
@@ -46,7 +47,7 @@ class ExploreGridAward : public GameBase {
 
 // Goods, or a guide's fragments, which go into the game's bag and are handed out at the end.
 class ExploreNormalGoodsCell : public ExploreGridAward {
-  COMPONENT(ExploreNormalGoodsCell, ExploreGridAward, m_Icon, m_Amount, m_Bg)
+  COMPONENT(ExploreNormalGoodsCell, ExploreGridAward, m_Anim, m_Icon, m_Amount, m_Bg)
 
  public:
   void Init(const Ref<Window_ExploreGame>& window, const Shared<ExploreGoodsAward>& row,
@@ -57,6 +58,7 @@ class ExploreNormalGoodsCell : public ExploreGridAward {
 
   GoodsItem m_GoodsItem;
   std::vector<EExploreAwardTag> m_AwardTags;
+  OptionalRef<Animator> m_Anim;
   Ref<KVImage> m_Icon;
   Ref<KVText> m_Amount;
   OptionalRef<KVImage> m_Bg;

@@ -22,7 +22,7 @@
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/Widgets.h"
-#include "ui/hud/FlyIn.h"
+#include "engine/animation/Animator.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -38,9 +38,6 @@ namespace {
 
 constexpr char kTutorialMap[] = "ExploreMap_Guide3";
 constexpr float kCountSeconds = 1;
-constexpr float kRadarSeconds = 0.6f;
-const Color kCloserColor = Color::FromBytes(92, 191, 74);
-const Color kFartherColor = Color::FromBytes(239, 83, 80);
 
 }  // namespace
 
@@ -122,7 +119,6 @@ void Window_ExploreGame::RefreshUI(const OpenData&) {
 void Window_ExploreGame::OnRecycled() {
   for (Tween& tween : m_PoolTweens) tween.Kill();
   m_PoolTweens.clear();
-  m_RadarTween.Kill();
   MAudioMgr::Instance()->PlayBGM(DoubleIncome()->CheckIsInDoubleTime() ? "BGM_InGame_Double" : "BGM_InGame");
   Base::OnRecycled();
 }
@@ -208,9 +204,7 @@ void Window_ExploreGame::RefreshPlayerPropertyUI(bool tween) {
       label->SetText(std::to_string(now[i]));
     } else if (m_ShownPools[i] != now[i]) {
       m_PoolTweens[i].Kill();
-      if (m_ShownPools[i] < now[i] && i < m_PropertyAnims.size()) {
-        FlyIn::Pulse(m_PropertyAnims[i], Vector3(1));
-      }
+      if (m_ShownPools[i] < now[i] && i < m_PropertyAnims.size()) m_PropertyAnims[i]->Play("GainFlash_Animation_True");
       m_PoolTweens[i] =
           DoTextNumber(label, m_ShownPools[i], now[i],
                        Bind(this, [label](int64_t value) { label->SetText(std::to_string(value)); }), kCountSeconds);
@@ -308,13 +302,7 @@ void Window_ExploreGame::RefreshRemianDis(bool isEnd) {
 }
 
 void Window_ExploreGame::PlayRadar(bool closer) {
-  m_RadarTween.Kill();
-  const Ref<Node> radar = m_RadarAnim;
-  radar->SetLocalScale(Vector3(1));
-  if (const auto image = radar->GetComponent<KVImage>()) image->color = closer ? kCloserColor : kFartherColor;
-  m_RadarTween = Sequence::Create()
-                     .Append(Tween::Scale(radar, 1.35f, kRadarSeconds / 2).SetEase(Ease::OutQuad))
-                     .Append(Tween::Scale(radar, 1, kRadarSeconds / 2).SetEase(Ease::InQuad));
+  m_RadarAnim->Play(closer ? "Radar_Animation_True" : "Radar_Animation_False");
 }
 
 // --- What the game wins

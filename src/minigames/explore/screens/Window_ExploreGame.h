@@ -5,6 +5,7 @@
 #include "minigames/explore/model/ExploreBoard.h"
 #include "ui/screens/WindowBase.h"
 
+class Animator;
 class CustomImageText;
 class ExploreFlyActionToUI;
 class ExploreGridController;
@@ -93,10 +94,11 @@ class Window_ExploreGame : public WindowBase {
   Ref<KVImage> m_KVImg_SpotFinal;
   Ref<Node> m_Tran_NPCFinal;
   Ref<KVImage> m_KVImg_NPCFinal;
-  Ref<Node> m_Tran_Finded, m_RadarAnim;
+  Ref<Node> m_Tran_Finded;
+  Ref<Animator> m_RadarAnim;
   std::vector<Ref<KVImage>> m_PropertyIcons;
   std::vector<Ref<KVText>> m_PropertyTexts;
-  std::vector<Ref<Node>> m_PropertyAnims;
+  std::vector<Ref<Animator>> m_PropertyAnims;
   Ref<KVImage> m_KVImg_TGBg, m_KVImg_TGBorder, m_KVImg_TGIcon;
   Ref<KVText> m_KVTxt_TGLv;
   Ref<UIButton> m_UIBtn_Bag, m_UIBtn_EndGame, m_UIBtn_ADAddAction;
@@ -129,6 +131,5 @@ class Window_ExploreGame : public WindowBase {
   std::vector<Shared<TravelRouteCfgsItem>> m_TravelRouteL;
   std::vector<int64_t> m_ShownPools;
   std::vector<Tween> m_PoolTweens;
-  Tween m_RadarTween;
   bool m_IsBuilt = false;
 };
