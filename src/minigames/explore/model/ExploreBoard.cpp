@@ -91,37 +91,40 @@ std::vector<ExploreIndex> ExploreBoard::GetConnectObstacleGrid(ExploreIndex star
   return found;
 }
 
+std::vector<ExploreIndex> ExploreBoard::FindNeighbors(ExploreIndex at) {
+  return {{at.x, at.y - 1}, {at.x, at.y + 1}, {at.x - 1, at.y}, {at.x + 1, at.y}};
+}
+
+bool ExploreBoard::IsValidGrid(const Search& search, ExploreIndex index) const {
+  const ExploreCellInfo* cell = Find(index);
+  if (!cell || Contains(search.blocked, index)) return false;
+  if (!(index == search.target) && cell->isHaveObstacle()) return false;
+  const auto here = [&](int n) { return search.nodes[n].index == index; };
+  return std::ranges::none_of(search.open, here) && std::ranges::none_of(search.closed, here);
+}
+
+void ExploreBoard::InitGrid(Search& search, ExploreIndex index, int parent) {
+  const int steps = parent < 0 ? 0 : search.nodes[parent].g + 1;
+  search.nodes.push_back({index, parent, steps, Distance(index, search.target)});
+  search.open.push_back(static_cast<int>(search.nodes.size()) - 1);
+}
+
 std::vector<ExploreIndex> ExploreBoard::AStarSearch(ExploreIndex start, ExploreIndex target,
                                                     const std::vector<ExploreIndex>& blocked) const {
-  struct NavGrid {
-    ExploreIndex index;
-    int parent = -1;  // in `nodes`
-    int g = 0, h = 0;
-    int f() const { return g + h; }
-  };
-  std::vector<NavGrid> nodes{{start, -1, 0, Distance(start, target)}};
-  std::vector<int> open{0}, closed;
-  const auto known = [&](ExploreIndex index) {
-    return std::ranges::any_of(open, [&](int n) { return nodes[n].index == index; }) ||
-           std::ranges::any_of(closed, [&](int n) { return nodes[n].index == index; });
-  };
-  while (!open.empty()) {
-    const auto best = std::ranges::min_element(open, {}, [&](int n) { return nodes[n].f(); });
+  Search search{target, blocked, {}, {}, {}};
+  InitGrid(search, start, -1);
+  while (!search.open.empty()) {
+    const auto best = std::ranges::min_element(search.open, {}, [&](int n) { return search.nodes[n].f(); });
     const int current = *best;
-    open.erase(best);
-    closed.push_back(current);
-    const ExploreIndex at = nodes[current].index;
-    for (const ExploreIndex index : {ExploreIndex{at.x, at.y - 1}, ExploreIndex{at.x, at.y + 1},
-                                     ExploreIndex{at.x - 1, at.y}, ExploreIndex{at.x + 1, at.y}}) {
-      const ExploreCellInfo* cell = Find(index);
-      if (!cell || Contains(blocked, index) || !(index == target || !cell->isHaveObstacle()) || known(index)) continue;
-      nodes.push_back({index, current, nodes[current].g + 1, Distance(index, target)});
-      open.push_back(static_cast<int>(nodes.size()) - 1);
+    search.open.erase(best);
+    search.closed.push_back(current);
+    for (const ExploreIndex index : FindNeighbors(search.nodes[current].index)) {
+      if (IsValidGrid(search, index)) InitGrid(search, index, current);
     }
-    const auto arrived = std::ranges::find_if(open, [&](int n) { return nodes[n].index == target; });
-    if (arrived == open.end()) continue;
+    const auto arrived = std::ranges::find_if(search.open, [&](int n) { return search.nodes[n].index == target; });
+    if (arrived == search.open.end()) continue;
     std::vector<ExploreIndex> path;
-    for (int n = *arrived; n >= 0; n = nodes[n].parent) path.insert(path.begin(), nodes[n].index);
+    for (int n = *arrived; n >= 0; n = search.nodes[n].m_Parent) path.insert(path.begin(), search.nodes[n].index);
     return path;
   }
   return {};

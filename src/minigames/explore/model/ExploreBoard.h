@@ -85,6 +85,25 @@ class ExploreBoard {
   std::optional<ExploreIndex> GuideNexitGrid(const ExplorePools& pools) const;
   // The cell holding the final award, first in creation order.
   const ExploreCellInfo* FinalAwardCell() const;
+
+ private:
+  // A node of the path search: `m_H` is the distance left to the target, `g` the steps taken from the start.
+  struct NavGrid {
+    ExploreIndex index;
+    int m_Parent = -1;  // in the search's list of nodes
+    int g = 0, m_H = 0;
+    int f() const { return g + m_H; }
+  };
+  struct Search {
+    ExploreIndex target;
+    const std::vector<ExploreIndex>& blocked;
+    std::vector<NavGrid> nodes;
+    std::vector<int> open, closed;
+  };
+  // The four sides in the order the search looks at them.
+  static std::vector<ExploreIndex> FindNeighbors(ExploreIndex at);
+  bool IsValidGrid(const Search& search, ExploreIndex index) const;
+  static void InitGrid(Search& search, ExploreIndex index, int parent);
 };
 
 // What the rest of the world says about the store, for the choice of the final award.

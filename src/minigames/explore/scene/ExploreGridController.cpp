@@ -61,7 +61,7 @@ void ExploreGridController::Init(const Ref<Window_ExploreGame>& window, const st
 // --- Building the game
 
 void ExploreGridController::RefreshMapGridUI() {
-  DestroyClear(m_Cells);
+  DestroyClear(m_ExploreGridD);
   if (!m_Generation) return;
   m_Generation->PlaceGuide();
   const ExploreBoard& board = m_Generation->board;
@@ -77,11 +77,11 @@ void ExploreGridController::RefreshMapGridUI() {
     const Ref<ExploreGrid> cell = Instantiate(m_ExploreGridPre, layout);
     cell->node()->SetActive(true);
     cell->Init(info.index, m_Window);
-    m_Cells.push_back(cell);
+    m_ExploreGridD.push_back(cell);
   }
   // Everything that lies on the grid is placed by the cells' positions, so they are laid out at once.
   RebuildLayout(layout);
-  if (m_Cells.empty()) return;
+  if (m_ExploreGridD.empty()) return;
   const Ref<ExplorePlayer> player = m_Window->explorePlayer();
   player->node()->SetActive(true);
   player->SetToTargetGrid(GetGrid(board.guide).Get());
@@ -89,7 +89,7 @@ void ExploreGridController::RefreshMapGridUI() {
 }
 
 void ExploreGridController::RefreshFinalAwardUI() {
-  if (!m_Generation || m_Cells.empty()) return;
+  if (!m_Generation || m_ExploreGridD.empty()) return;
   const auto routes = GameDataMgr::_RouteUserData();
   const auto settings = GameDataMgr::GameSettings()->data;
   ExploreFinalAwardChoices choices;
@@ -151,7 +151,7 @@ void ExploreGridController::RefreshNormalAward1UI() { RefreshNormalAwardUI(EExpl
 void ExploreGridController::RefreshNormalAward2UI() { RefreshNormalAwardUI(EExploreAwardTag::NormalAward2); }
 
 void ExploreGridController::RefreshNormalAwardUI(EExploreAwardTag tag) {
-  if (!m_Generation || m_Cells.empty()) return;
+  if (!m_Generation || m_ExploreGridD.empty()) return;
   m_Generation->PlaceNormalAwards(tag, GameDataMgr::NPCEventCfgs()->GetAllFullCondCfg(), TutorialEvent());
   ShowNewAwards();
 }
@@ -161,7 +161,7 @@ Shared<NPCEventCfgsItem> ExploreGridController::TutorialEvent() const {
 }
 
 void ExploreGridController::RefreshFragUI() {
-  if (!m_Generation || m_Cells.empty()) return;
+  if (!m_Generation || m_ExploreGridD.empty()) return;
   m_Generation->CoverWithFog(GameDataMgr::GameSettings()->data->ExploreFinalNotFragFindSpotLE);
   for (const ExploreCellInfo& info : m_Generation->board.cells) {
     if (!info.frag) continue;
@@ -184,13 +184,9 @@ Ref<ExploreGridAward> ExploreGridController::SpawnExploreGridAward(const Explore
   const Ref<Node> layer = m_Window->awardLayer();
   Ref<ExploreGridAward> award;
   switch (info.type) {
-    case ExploreGridAwardType::SpotOrService: {
-      const Ref<ExploreSpotOrServiceCell> cell = Instantiate(m_ExploreSpotOrServiceCellPre, layer);
-      cell->Init(m_Window, info);
-      exploreSpotOrServiceCell = cell;
-      award = cell;
+    case ExploreGridAwardType::SpotOrService:
+      award = CreateSpotOrServiceCell(info);
       break;
-    }
     case ExploreGridAwardType::NPCEvent: {
       const Ref<ExploreNPCEventCell> cell = Instantiate(m_ExploreNPCEventCellPre, layer);
       cell->Init(info.npcEvent, m_Window, info.tags);
@@ -215,6 +211,13 @@ Ref<ExploreGridAward> ExploreGridController::SpawnExploreGridAward(const Explore
   return award;
 }
 
+Ref<ExploreSpotOrServiceCell> ExploreGridController::CreateSpotOrServiceCell(const ExploreAwardInfo& info) {
+  const Ref<ExploreSpotOrServiceCell> cell = Instantiate(m_ExploreSpotOrServiceCellPre, m_Window->awardLayer());
+  cell->Init(m_Window, info);
+  exploreSpotOrServiceCell = cell;
+  return cell;
+}
+
 Ref<ExploreFrag> ExploreGridController::SpawnFrag(const Ref<ExploreGrid>& cell, ETGPropertyType property,
                                                   int64_t cost) {
   const Ref<ExploreFrag> frag = Instantiate(m_ExploreFragPre, m_Window->fragLayer());
@@ -229,8 +232,8 @@ Ref<ExploreFrag> ExploreGridController::SpawnFrag(const Ref<ExploreGrid>& cell, 
 ExploreBoard ExploreGridController::board() const {
   if (!m_Generation) return {};
   ExploreBoard now(m_Generation->board.columns, m_Generation->board.rows);
-  for (size_t i = 0; i < m_Cells.size() && i < now.cells.size(); ++i) {
-    if (m_Cells[i]) now.cells[i] = m_Cells[i]->Info();
+  for (size_t i = 0; i < m_ExploreGridD.size() && i < now.cells.size(); ++i) {
+    if (m_ExploreGridD[i]) now.cells[i] = m_ExploreGridD[i]->Info();
   }
   if (const auto guide = m_Window->explorePlayer()->curGrid()) now.guide = guide->indexV2();
   return now;
@@ -241,7 +244,7 @@ OptionalRef<ExploreGrid> ExploreGridController::GetGrid(ExploreIndex index) cons
   const ExploreBoard& shape = m_Generation->board;
   if (index.x < 0 || index.y < 0 || index.x >= shape.columns || index.y >= shape.rows) return nullptr;
   const size_t at = static_cast<size_t>((shape.rows - 1 - index.y) * shape.columns + (shape.columns - 1 - index.x));
-  return at < m_Cells.size() ? OptionalRef<ExploreGrid>(m_Cells[at]) : nullptr;
+  return at < m_ExploreGridD.size() ? OptionalRef<ExploreGrid>(m_ExploreGridD[at]) : nullptr;
 }
 
 std::vector<Ref<ExploreGrid>> ExploreGridController::GetAroundFourGrid(const Ref<ExploreGrid>& cell) const {
@@ -307,7 +310,7 @@ void ExploreGridController::ForceSpawnExpBookInPlayerLeft() {
 
 void ExploreGridController::CheckGameCanAutoEnd() {
   bool anyAward = false, anyFog = false, anyTarget = false;
-  for (const Ref<ExploreGrid>& cell : m_Cells) {
+  for (const Ref<ExploreGrid>& cell : m_ExploreGridD) {
     if (!cell) continue;
     const auto frag = cell->frag();
     const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
@@ -358,7 +361,7 @@ void ExploreGridController::CheckGameCanAutoEnd() {
 
 void ExploreGridController::ShowAllGridInfo() {
   m_Window->isFindFinalAward = true;
-  for (const Ref<ExploreGrid>& cell : m_Cells) {
+  for (const Ref<ExploreGrid>& cell : m_ExploreGridD) {
     if (cell && cell->frag() && cell->frag()->curFragStatus() == EFragStatus::None) {
       cell->frag()->SetFragStatus(EFragStatus::ShowProperty);
     }

@@ -58,7 +58,8 @@ class ExploreGridController : public GameBase {
   // The grid as it stands now, as the rules see it.
   ExploreBoard board() const;
   // In creation order.
-  const std::vector<Ref<ExploreGrid>>& cells() const { return m_Cells; }
+  const std::vector<Ref<ExploreGrid>>& cells() const { return m_ExploreGridD; }
+  const std::vector<Ref<ExploreGrid>>& exploreGridD() const { return m_ExploreGridD; }
 
   Shared<ExploreMapCfgItem> exploreCfg() const { return m_ExploreCfg; }
   Shared<TAStoreUserDataArgs> taStoreUserData() const { return m_TAStoreUserData; }
@@ -81,6 +82,7 @@ class ExploreGridController : public GameBase {
   // Makes the views of the awards that the rules have placed since.
   void ShowNewAwards();
   Ref<ExploreGridAward> SpawnExploreGridAward(const ExploreAwardInfo& info);
+  Ref<ExploreSpotOrServiceCell> CreateSpotOrServiceCell(const ExploreAwardInfo& info);
   Ref<ExploreFrag> SpawnFrag(const Ref<ExploreGrid>& cell, ETGPropertyType property, int64_t cost);
   Shared<NPCEventCfgsItem> TutorialEvent() const;
   void OpenResultOrAd(bool nothingLeft);
@@ -89,5 +91,6 @@ class ExploreGridController : public GameBase {
   Shared<ExploreMapCfgItem> m_ExploreCfg;
   Shared<TAStoreUserDataArgs> m_TAStoreUserData;
   std::optional<ExploreGridGeneration> m_Generation;
-  std::vector<Ref<ExploreGrid>> m_Cells;
+  // The cells in creation order; GetGrid finds one by its index.
+  std::vector<Ref<ExploreGrid>> m_ExploreGridD;
 };

@@ -3,6 +3,7 @@
 #include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/NotBuilt.h"
+#include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/RoleCfgs.h"
@@ -22,7 +23,6 @@
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/Widgets.h"
-#include "engine/animation/Animator.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -89,9 +89,17 @@ void Window_ExploreGame::InitData() {
     }
     m_ExplorePlayer->Init(Ref<Window_ExploreGame>(this));
   }
+  InitPlayerPropertyData();
+  InitPlayerBagData();
+}
+
+void Window_ExploreGame::InitPlayerPropertyData() {
   m_Property1 = tgLvCfg ? tgLvCfg->Property1 : 0;
   m_Property2 = tgLvCfg ? tgLvCfg->Property2 : 0;
   m_Property3 = tgLvCfg ? tgLvCfg->Property3 : 0;
+}
+
+void Window_ExploreGame::InitPlayerBagData() {
   m_TrrigerServiceSkillAddActionCount = 0;
   m_AreadyGetGoodL.clear();
   m_SpotServiceL.clear();

@@ -42,6 +42,8 @@ class Window_ExploreGame : public WindowBase {
   void OnRecycled() override;
 
   void InitData();
+  void InitPlayerPropertyData();
+  void InitPlayerBagData();
   bool CheckTGPropertyIsEnough(ETGPropertyType property, int64_t amount) const;
   bool ReleaseTGProperty(ETGPropertyType property, int64_t amount);
   void AddActionPoint(const OrderedMap<ETGPropertyType, int64_t>& points);
