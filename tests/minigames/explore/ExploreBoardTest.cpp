@@ -336,6 +336,7 @@ TEST(ExploreGridGenerationTest, ATileCostsThePolynomialOfTheRoutesFoundTimesADra
     EXPECT_LE(cost, 23);
   }
   EXPECT_EQ(game.LowPoolThreshold(), 23);  // ceil(19 × 1.2)
+  const ExpectedError shortRange("按0计");
   EXPECT_EQ(ExploreGridGeneration::DrawRange({"5"}), 0);
 }
 

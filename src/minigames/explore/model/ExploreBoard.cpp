@@ -188,7 +188,10 @@ ExploreGridGeneration::ExploreGridGeneration(Shared<ExploreMapCfgItem> map, int6
     : map(std::move(map)), foundRouteCount(foundRouteCount) {}
 
 int64_t ExploreGridGeneration::DrawRange(const std::vector<std::string>& range) {
-  if (range.size() < 2) return 0;
+  if (range.size() < 2) {
+    Log::e(kTag, MString::Format("探索地图的范围只有{0}项，按0计", range.size()));
+    return 0;
+  }
   const int low = ToInt(range[0]), high = ToInt(range[1]);
   return high < low ? low : Random::Range(low, high + 1);
 }

@@ -183,7 +183,6 @@ void Window_ExploreGame::AddActionPoint(const OrderedMap<ETGPropertyType, int64_
     int64_t& pool = Pool(property);
     pool = std::max<int64_t>(0, pool + amount);
     if (amount < 1) continue;
-    NotBuilt("Pop_ExploreGameFloatNPCEvent");
     targets.push_back(m_PropertyIcons.at(static_cast<size_t>(property))->node());
     properties.push_back(property);
   }
