@@ -42,6 +42,13 @@ std::vector<std::pair<int, int>> ParseDistanceWeights(const std::vector<std::str
 
 }  // namespace
 
+ExploreAwardInfo ExploreAwardInfo::OfGoods(const Shared<ExploreGoodsAward>& row, std::vector<EExploreAwardTag> tags) {
+  const bool isDebris = row->GoodsID.starts_with("goods_guide_TG");
+  return {.type = isDebris ? ExploreGridAwardType::TGDebris : ExploreGridAwardType::NormalGoods,
+          .tags = std::move(tags),
+          .goods = row};
+}
+
 // --- ExploreBoard
 
 ExploreBoard::ExploreBoard(int columns, int rows) : columns(columns), rows(rows) {
@@ -246,10 +253,7 @@ bool ExploreGridGeneration::PlaceFinalAward(const ExploreFinalAwardChoices& choi
       if (pick < choices.finalEvents.size()) {
         award = ExploreAwardInfo{.type = ExploreGridAwardType::NPCEvent, .npcEvent = choices.finalEvents[pick]};
       } else {
-        const auto& row = goods[pick - choices.finalEvents.size()];
-        const bool isDebris = row->GoodsID.starts_with("goods_guide_TG");
-        award = ExploreAwardInfo{.type = isDebris ? ExploreGridAwardType::TGDebris : ExploreGridAwardType::NormalGoods,
-                                 .goods = row};
+        award = ExploreAwardInfo::OfGoods(goods[pick - choices.finalEvents.size()], {});
       }
     }
   } else if (services.empty()) {
@@ -389,13 +393,7 @@ void ExploreGridGeneration::PlaceNormalAwards(EExploreAwardTag tag, const std::v
   for (const auto& event : drawnEvents) {
     PlaceAward({.type = ExploreGridAwardType::NPCEvent, .tags = {tag}, .npcEvent = event}, freeCells);
   }
-  for (const auto& row : drawnGoods) {
-    const bool isDebris = row->GoodsID.starts_with("goods_guide_TG");
-    PlaceAward({.type = isDebris ? ExploreGridAwardType::TGDebris : ExploreGridAwardType::NormalGoods,
-                .tags = {tag},
-                .goods = row},
-               freeCells);
-  }
+  for (const auto& row : drawnGoods) PlaceAward(ExploreAwardInfo::OfGoods(row, {tag}), freeCells);
 }
 
 void ExploreGridGeneration::PlaceAward(ExploreAwardInfo award, std::vector<ExploreIndex>& freeCells) {

@@ -31,6 +31,8 @@ struct ExploreAwardInfo {
   Shared<SpotServiceCfgsItem> service;
 
   bool HasTag(EExploreAwardTag tag) const { return std::ranges::find(tags, tag) != tags.end(); }
+  // Goods on the grid; a guide's fragments are a kind of their own.
+  static ExploreAwardInfo OfGoods(const Shared<ExploreGoodsAward>& row, std::vector<EExploreAwardTag> tags);
 };
 
 struct ExploreFragInfo {

@@ -78,9 +78,7 @@ void ExploreGridAward::PopAndFlyToBag(const OptionalRef<Animator>& animator, con
 void ExploreNormalGoodsCell::Init(const Ref<Window_ExploreGame>& window, const Shared<ExploreGoodsAward>& row,
                                   std::vector<EExploreAwardTag> tags) {
   m_Window = window;
-  m_Info.goods = row;
-  m_Info.type =
-      row->GoodsID.starts_with("goods_guide_TG") ? ExploreGridAwardType::TGDebris : ExploreGridAwardType::NormalGoods;
+  m_Info = ExploreAwardInfo::OfGoods(row, tags);
   m_GoodsItem = GoodsItem(*row);
   m_AwardTags = std::move(tags);
   const auto goodsRow = GameDataMgr::InBagItemCfgs()->GetDataById(m_GoodsItem.GoodsID);

@@ -264,29 +264,23 @@ OptionalRef<ExploreGrid> ExploreGridController::GuideNexitGrid() const {
   return next ? GetGrid(*next) : nullptr;
 }
 
+OptionalRef<ExploreGrid> ExploreGridController::GetGridToForce(ExploreIndex index, const std::string& failure) const {
+  const auto cell = GetGrid(index);
+  if (!cell) Log::e(kTag, MString::Format(failure, MString::Format("({0}, {1})", index.x, index.y)));
+  return cell;
+}
+
 void ExploreGridController::RefreshForceAwardUI(ExploreIndex index, const Shared<ExploreGoodsAward>& row,
                                                 std::vector<EExploreAwardTag> tags) {
-  const auto cell = GetGrid(index);
-  if (!cell) {
-    Log::e(kTag, MString::Format("不能在:{0}的位置强制生成奖励,因为没有该网格",
-                                 MString::Format("({0}, {1})", index.x, index.y)));
-    return;
-  }
+  const auto cell = GetGridToForce(index, "不能在:{0}的位置强制生成奖励,因为没有该网格");
+  if (!cell) return;
   cell->ForceClearGridAward();
-  const bool isDebris = row->GoodsID.starts_with("goods_guide_TG");
-  cell->SetGridAward(
-      SpawnExploreGridAward({.type = isDebris ? ExploreGridAwardType::TGDebris : ExploreGridAwardType::NormalGoods,
-                             .tags = std::move(tags),
-                             .goods = row}));
+  cell->SetGridAward(SpawnExploreGridAward(ExploreAwardInfo::OfGoods(row, std::move(tags))));
 }
 
 void ExploreGridController::ForceSpawnFrag(ETGPropertyType property, int64_t cost, ExploreIndex index) {
-  const auto cell = GetGrid(index);
-  if (!cell) {
-    Log::e(kTag, MString::Format("不能在:{0}的位置强制生成迷雾,因为没有该网格",
-                                 MString::Format("({0}, {1})", index.x, index.y)));
-    return;
-  }
+  const auto cell = GetGridToForce(index, "不能在:{0}的位置强制生成迷雾,因为没有该网格");
+  if (!cell) return;
   cell->ForceClearGridFrag();
   SpawnFrag(cell.Get(), property, cost);
   m_Window->explorePlayer()->SetEightFragShowAction();

@@ -85,6 +85,8 @@ class ExploreGridController : public GameBase {
   Ref<ExploreSpotOrServiceCell> CreateSpotOrServiceCell(const ExploreAwardInfo& info);
   Ref<ExploreFrag> SpawnFrag(const Ref<ExploreGrid>& cell, ETGPropertyType property, int64_t cost);
   Shared<NPCEventCfgsItem> TutorialEvent() const;
+  // The cell, or none with an error line that names the index in `failure`.
+  OptionalRef<ExploreGrid> GetGridToForce(ExploreIndex index, const std::string& failure) const;
   void OpenResultOrAd(bool nothingLeft);
 
   Ref<Window_ExploreGame> m_Window;
