@@ -318,7 +318,7 @@ void Window_ExploreGame::AddTravelRouteInBag(const Shared<TravelRouteCfgsItem>& 
   m_TravelRouteL.push_back(route);
   GameDataMgr::_RouteUserData()->OnFindRoute(route->ID);
   NotBuilt("Pop_ExploreGameFindSpot");
-  if (onClose) onClose();
+  RunWhenGuideStands(std::move(onClose));
 }
 
 void Window_ExploreGame::AddSpotServiceInBag(const Shared<SpotServiceCfgsItem>& service, Action<> onClose) {
@@ -327,7 +327,17 @@ void Window_ExploreGame::AddSpotServiceInBag(const Shared<SpotServiceCfgsItem>& 
   if (!saved) return;
   saved->SetLv(saved->lv() + 1);
   NotBuilt("Pop_ExploreGameFindService");
-  if (onClose) onClose();
+  RunWhenGuideStands(std::move(onClose));
+}
+
+// A find is announced as the guide gets there, and what follows its announcement waits until the guide has arrived.
+void Window_ExploreGame::RunWhenGuideStands(Action<> action) {
+  if (action) StartRoutine(IRunWhenGuideStands(std::move(action)));
+}
+
+Routine Window_ExploreGame::IRunWhenGuideStands(Action<> action) {
+  while (m_ExplorePlayer->isMoveing()) co_await NextFrame();
+  action();
 }
 
 // --- Buttons

@@ -117,6 +117,8 @@ class Window_ExploreGame : public WindowBase {
   void OnADAddActionClick();
   void PlayRadar(bool closer);
   bool IsTutorialExplore() const;
+  void RunWhenGuideStands(Action<> action);
+  Routine IRunWhenGuideStands(Action<> action);
 
   std::string m_TAStoreCfgID, m_TGCfgID;
   std::vector<std::string> m_ExploreGameIDs;
