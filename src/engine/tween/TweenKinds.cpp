@@ -123,20 +123,20 @@ class PathRun final : public NodeRun {
 
   void Apply(float progress, bool) override {
     const float distance = Clamp01(progress) * m_Distances.back();
+    Place(distance);
     const int generation = m_Generation;
-    // Each waypoint on the way is passed over with the node standing on it, so that a callback that pauses the walk
-    // leaves it exactly there, and no later waypoint is reported until it plays on.
     while (m_Reached < m_Points.size() && m_Distances[(m_FirstWaypoint + m_Reached) * m_Pieces] <= distance) {
       const float at = m_Distances[(m_FirstWaypoint + m_Reached) * m_Pieces];
-      Place(at);
       onWaypoint(static_cast<int>(m_Reached++));
       if (generation != m_Generation) return;
+      // A callback that pauses the walk leaves the node on its waypoint, and no later one is reported until it plays
+      // on, however far this step would have gone.
       if (paused) {
+        Place(at);
         m_HeldAt = m_Distances.back() > 0 ? at / m_Distances.back() : progress;
         return;
       }
     }
-    Place(distance);
   }
 
   void Reset() override {
