@@ -84,6 +84,35 @@ TEST_F(ExploreWindowTest, AWalkPaysItsTileOnceAndRevealsTheEightCellsAround) {
   }
 }
 
+// Fog can hide an obstacle: the guide pays the fog, bumps into it and steps back, and the cell is no target after.
+TEST_F(ExploreWindowTest, AGuideThatFindsAnObstacleUnderFogStepsBack) {
+  const Ref<Window_ExploreGame> window = OpenGame();
+  driver.Wait(1);
+  const Ref<ExploreGridController> grid = window->exploreGridController();
+  const Ref<ExploreGrid> start = window->explorePlayer()->curGrid();
+  OptionalRef<ExploreGrid> rockCell;
+  for (const Ref<ExploreGrid>& side : grid->GetAroundFourGrid(start)) {
+    if (!side->award() && !side->obstacle()) rockCell = side;
+  }
+  ASSERT_TRUE(rockCell);
+  const Ref<ExploreObstacle> rock = Instantiate(grid->m_ExploreObstacle, window->obstacleLayer());
+  rock->node()->SetActive(true);
+  rock->Init(rockCell.Get(), 0, grid->m_ExploreObstacleTypeL.at(0));
+  rockCell->SetObstacle(rock);
+  grid->ForceSpawnFrag(ETGPropertyType::Property1, 3, rockCell->indexV2());
+  ASSERT_EQ(rockCell->frag()->curFragStatus(), EFragStatus::ShowProperty);
+
+  const int64_t before = window->property1();
+  driver.Tap(rockCell->node());
+  driver.Until("Window_ExploreGame.m_ExplorePlayer.m_IsMoveing == false", 10);
+  EXPECT_EQ(window->property1(), before - 3);
+  EXPECT_EQ(window->explorePlayer()->curGrid(), start);
+  EXPECT_EQ(rockCell->frag()->curFragStatus(), EFragStatus::Invalid);
+  std::string message;
+  EXPECT_FALSE(rockCell->CheckCanToTheGrid(message));
+  EXPECT_TRUE(rockCell->isHaveObstacle());
+}
+
 // Once a game, a pool that runs low gets twice the dearest tile, when the service skill always fires.
 TEST_F(ExploreWindowTest, OnlyTheFirstLowPoolIsToppedUpAndOnlyOnce) {
   GameDataMgr::_AffectUserData()->SetExploreGameAddActionPointPCT(100);
