@@ -4,6 +4,7 @@
 #include "drive/NewGame.h"
 #include "drive/gallery/Gallery.h"
 #include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExploreGridController.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr char kStore[] = "TAStore_1001";
 constexpr char kGuide[] = "TG2001";
 constexpr int kSteps = 4;
+constexpr int64_t kDrained = 1000;  // more than any pool holds
 
 Ref<Window_ExploreGame> OpenGame(Driver& driver) {
   SkipIntroductions();
@@ -34,6 +36,20 @@ const GalleryEntry kWalked("Window_ExploreGame_Walked", [](Driver& driver) {
     driver.Tap(cell->node());
     driver.Wait(4);
   }
+});
+
+// Nothing within reach can be paid any more: more points for an ad, or the end.
+const GalleryEntry kOutOfPoints("Window_ExploreGame_OutOfPoints", [](Driver& driver) {
+  const Ref<Window_ExploreGame> window = OpenGame(driver);
+  window->AddAllActionPoint(-kDrained);
+  window->exploreGridController()->CheckGameCanAutoEnd();
+  driver.Wait(1);
+});
+
+const GalleryEntry kEndSure("Window_ExploreGame_EndSure", [](Driver& driver) {
+  OpenGame(driver);
+  driver.Tap("Window_ExploreGame.m_UIBtn_EndGame");
+  driver.Wait(1);
 });
 
 }  // namespace
