@@ -56,6 +56,10 @@ ExploreAwardInfo ExploreGridAward::Info() const {
 
 void ExploreGridAward::FlyToTarget(const Ref<Node>& target, Action<> done) {
   node()->SetActive(true);
+  // Inside a laid-out button it must take no room.
+  LayoutHints hints = node()->Hints();
+  hints.ignore = true;
+  node()->SetHints(hints);
   node()->SetParent(target);
   m_Tweens.push_back(
       Tween::Move(node(), target->Position(), kFlySeconds).SetEase(Ease::Linear).OnComplete(Keep(this, [this, done] {
