@@ -10,10 +10,11 @@
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/WindowMgr.h"
 
 OptionalRef<ExploreGrid> ExploreStepTarget(const Ref<Window_ExploreGame>& window) {
-  if (window->explorePlayer()->isMoveing()) return nullptr;
+  if (window->explorePlayer()->isMoveing() || UIMgr::Instance()->HaveAnyPop()) return nullptr;
   OptionalRef<ExploreGrid> fog;
   for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
     const auto frag = cell->frag();

@@ -11,10 +11,7 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
-#include "platform/analytics/MStatistics.h"
 #include "store/ads/AdsPlayMgr.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/model/GuideUserData.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -28,18 +25,6 @@ namespace {
 constexpr char kTag[] = "Window_ExploreGame";
 constexpr char kTutorialEvent[] = "NPCEvent_2006_A_1";
 constexpr float kMostScale = 1.3f;  // of a small grid, beyond which cells would look swollen
-
-bool InTutorial() {
-  return GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide03) &&
-         !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03);
-}
-
-void ReportTutorialStep(const std::string& reportId) {
-  if (GuideManager::Instance()->IsGuiding() &&
-      !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03)) {
-    MStatistics::OnTutorial(reportId);
-  }
-}
 
 }  // namespace
 
@@ -157,7 +142,7 @@ void ExploreGridController::RefreshNormalAwardUI(EExploreAwardTag tag) {
 }
 
 Shared<NPCEventCfgsItem> ExploreGridController::TutorialEvent() const {
-  return InTutorial() ? GameDataMgr::NPCEventCfgs()->GetConfig(kTutorialEvent) : nullptr;
+  return Window_ExploreGame::IsTutorialExplore() ? GameDataMgr::NPCEventCfgs()->GetConfig(kTutorialEvent) : nullptr;
 }
 
 void ExploreGridController::RefreshFragUI() {
@@ -321,7 +306,7 @@ void ExploreGridController::CheckGameCanAutoEnd() {
         .SetAgreenButtonTxt("Pop_ExploreEnd_1003")
         .SetAgreenAction(Bind(m_Window,
                               [window = m_Window](Ref<Pop_CommonTip> tip) {
-                                ReportTutorialStep("GuideReportID_18");
+                                Window_ExploreGame::ReportTutorialStep("GuideReportID_18");
                                 window->OpenResult();
                                 tip->Close();
                               }))

@@ -53,9 +53,16 @@ void Window_ExploreGame::Init(const OpenData&) {
   SetOnClick(m_UIBtn_ADAddAction, Bind(this, &Window_ExploreGame::OnADAddActionClick), kClickSound);
 }
 
-bool Window_ExploreGame::IsTutorialExplore() const {
+bool Window_ExploreGame::IsTutorialExplore() {
   return GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide03) &&
          !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03);
+}
+
+void Window_ExploreGame::ReportTutorialStep(const std::string& reportId) {
+  if (GuideManager::Instance()->IsGuiding() &&
+      !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03)) {
+    MStatistics::OnTutorial(reportId);
+  }
 }
 
 void Window_ExploreGame::OnOpen(const OpenData& data) {
@@ -354,10 +361,7 @@ void Window_ExploreGame::OnEndGameClick() {
       .SetCancelAction(&Pop_CommonTip::Dismiss)
       .SetAgreenAction(Bind(self,
                             [self](Ref<Pop_CommonTip> tip) {
-                              if (GuideManager::Instance()->IsGuiding() &&
-                                  !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03)) {
-                                MStatistics::OnTutorial("GuideReportID_17");
-                              }
+                              ReportTutorialStep("GuideReportID_17");
                               self->m_ExplorePlayer->StopMove();
                               self->OpenResult();
                               tip->Close();

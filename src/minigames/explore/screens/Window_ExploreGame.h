@@ -57,6 +57,10 @@ class Window_ExploreGame : public WindowBase {
   void RefreshADAddPropertyUI();
   void SetAdFree(bool free);
   void OpenResult();
+  // The world-map tutorial is playing its guided explore.
+  static bool IsTutorialExplore();
+  // Reports a step of that tutorial while a tutorial guides and it is not complete.
+  static void ReportTutorialStep(const std::string& reportId);
 
   int64_t property1() const { return m_Property1; }
   int64_t property2() const { return m_Property2; }
@@ -116,7 +120,6 @@ class Window_ExploreGame : public WindowBase {
   void OnEndGameClick();
   void OnADAddActionClick();
   void PlayRadar(bool closer);
-  bool IsTutorialExplore() const;
   void RunWhenGuideStands(Action<> action);
   Routine IRunWhenGuideStands(Action<> action);
 
