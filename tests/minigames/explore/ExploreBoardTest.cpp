@@ -1,4 +1,4 @@
-#include "minigames/explore/model/ExploreBoard.h"
+#include "minigames/explore/model/ExploreGridGeneration.h"
 
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "support/TestSupport.h"

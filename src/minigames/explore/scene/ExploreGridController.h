@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/GameBase.h"
-#include "minigames/explore/model/ExploreBoard.h"
+#include "minigames/explore/model/ExploreGridGeneration.h"
 #include "minigames/explore/scene/ExploreGrid.h"
 
 class ExploreGridAward;
