@@ -259,7 +259,7 @@ void Window_ExploreGame::RefreshADAddPropertyUI() {
 void Window_ExploreGame::SetAdFree(bool free) {
   if (free) {
     oldAdText = m_ImgTxt_ADAddAction->GetText();
-    m_ImgTxt_ADAddAction->SetText("免费");
+    m_ImgTxt_ADAddAction->SetText(_ToLanguage("免费"));
   } else {
     m_ImgTxt_ADAddAction->SetText(oldAdText);
   }
