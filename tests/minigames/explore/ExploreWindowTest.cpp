@@ -9,6 +9,7 @@
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "support/GameTest.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -130,6 +131,28 @@ TEST_F(ExploreWindowTest, OnlyTheFirstLowPoolIsToppedUpAndOnlyOnce) {
   // Points taken away never leave a pool below nothing.
   window->AddActionPoint({{ETGPropertyType::Property3, -10}});
   EXPECT_EQ(window->pools()[2], 0);
+}
+
+// The tutorial's free refill: no ad, and only once the tutorial allows the tap.
+TEST_F(ExploreWindowTest, TheFreeRefillAddsPointsOnlyWhenItMayBeTapped) {
+  const Ref<Window_ExploreGame> window = OpenGame();
+  driver.Wait(1);
+  const std::string adText = window->m_ImgTxt_ADAddAction->GetText();
+  const ExplorePools full = window->pools();
+  const int64_t refill = window->exploreGridController()->adAddActionCount;
+  ASSERT_GT(refill, 0);
+  window->SetAdFree(true);
+  EXPECT_EQ(window->m_ImgTxt_ADAddAction->GetText(), "Free");
+  window->IsCanClickAd = false;
+  driver.Tap(window->m_UIBtn_ADAddAction->node());
+  driver.Wait(1);
+  EXPECT_EQ(window->pools(), full);
+  window->IsCanClickAd = true;
+  driver.Tap(window->m_UIBtn_ADAddAction->node());
+  driver.Wait(1);
+  EXPECT_EQ(window->pools(), (ExplorePools{full[0] + refill, full[1] + refill, full[2] + refill}));
+  window->SetAdFree(false);
+  EXPECT_EQ(window->m_ImgTxt_ADAddAction->GetText(), adText);
 }
 
 }  // namespace
