@@ -231,7 +231,9 @@ void Pop_SpotMenue::GoService() {
 }
 
 void Pop_SpotMenue::GoExplore() {
-  if (m_TAStoreCfg) Pop_ExploreTGSelect::Open(m_TAStoreCfg->ID);
+  if (!m_TAStoreCfg) return;
+  Pop_ExploreTGSelect::Open(m_TAStoreCfg->ID);
+  Close();
 }
 
 void Pop_SpotMenue::GoNeighbour(const std::string& storeId) {

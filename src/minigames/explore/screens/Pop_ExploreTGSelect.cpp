@@ -315,7 +315,6 @@ bool Pop_ExploreTGSelect::GoExploreGame() {
   UITransitions::Instance()->Play(Keep(this, [args] {
     ActionCondDataHelper::exploreGameCount.Add(1);
     NotBuilt("Window_ExploreGame");
-    if (WindowMgr::Instance()->Find<Window_WordMap>()) WindowMgr::Instance()->Close("Window_WordMap");
     MEventCentre::Broadcast(MEventType::OnStartExploreGame_NoArgs);
     UITransitions::Instance()->Hide();
   }));
