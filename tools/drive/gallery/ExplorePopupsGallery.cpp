@@ -1,15 +1,19 @@
 // The popups around an explore: choosing the guide, the bag, and the result.
 
+#include "core/AssetBundleMgr.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/templates/Template.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameBag.h"
 #include "minigames/explore/screens/Pop_ExploreGameResult.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "tourguides/model/TGUserData.h"
+#include "worldmap/hud/WorldMapButtons.h"
+#include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
@@ -70,6 +74,32 @@ const GalleryEntry kResult("Pop_ExploreGameResult", [](Driver&) {
 
 const GalleryEntry kResultNothing("Pop_ExploreGameResult.Nothing", [](Driver&) {
   Pop_ExploreGameResult::Open(Pop_ExploreGameResultOpenArgs{"TAStore_1001", 0, 120, false, "", {}, {}, {}});
+});
+
+// After a result: a spot signed at once, and a service found, marked over their pins on the map.
+const GalleryEntry kSigned("View_WordMap_ExploreSigned", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1002");
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
+  ExploreFollowUp{"TAStore_1001",
+                  {"Route_1002"},
+                  {},
+                  AssetBundleMgr::Instance()->LoadAsset<Template>(ABNames::ui, "FX_ExploreSignNewSpot"),
+                  {}}
+      .Run();
+  driver.Wait(1);
+});
+
+const GalleryEntry kService("View_WordMap_ExploreService", [](Driver& driver) {
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
+  ExploreFollowUp{"TAStore_1001",
+                  {},
+                  {"SpotService_Food_101"},
+                  {},
+                  AssetBundleMgr::Instance()->LoadAsset<Template>(ABNames::ui, "FX_ExploreSignNewService")}
+      .Run();
+  driver.Wait(1);
 });
 
 }  // namespace
