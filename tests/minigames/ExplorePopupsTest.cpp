@@ -78,6 +78,36 @@ TEST_F(ExplorePopupsTest, AnExploreThatCannotBePaidInFullTakesNothing) {
   EXPECT_EQ(ActionCondDataHelper::exploreGameCount.Get(), before + 1);
 }
 
+// Eleven recruited guides fill rows of five, five and one, best score first.
+TEST_F(ExplorePopupsTest, GuidesAreListedInRowsOfFive) {
+  int recruited = GameDataMgr::_TGUserData()->GetRecruitTGNum();
+  for (const auto& guide : GameDataMgr::TGCfgs()->GetCfgByTag(ETGTags::CanRecruit)) {
+    if (recruited == 11) break;
+    if (GameDataMgr::_TGUserData()->TGIsRecruit(guide->ID)) continue;
+    GameDataMgr::_TGUserData()->SetTGLv(guide->ID, 1);
+    ++recruited;
+  }
+  ASSERT_EQ(recruited, 11);
+  const auto popup = Pop_ExploreTGSelect::Open(kStore);
+  driver.Step();
+  std::vector<int> shown;
+  int64_t last = std::numeric_limits<int64_t>::max();
+  for (int row = 0; row < popup->m_TV_Content->CellCount(); ++row) {
+    popup->m_TV_Content->JumpTo(row);
+    driver.Step();
+    const auto cells = popup->m_TV_Content->CellAt<Sol_ExploreTGSelectHorLayout>(row)->m_SolL;
+    shown.push_back(
+        static_cast<int>(std::ranges::count_if(cells, [](const auto& cell) { return cell->ActiveSelf(); })));
+    for (const auto& cell : cells) {
+      if (!cell->ActiveSelf()) continue;
+      const int64_t score = GameDataMgr::_TGUserData()->GetTGScore(cell->tgCfgsItem->ID);
+      EXPECT_LE(score, last);
+      last = score;
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<int>{5, 5, 1}));
+}
+
 // A resting guide cannot be chosen; freed, the guide loses the grey mask and can be.
 TEST_F(ExplorePopupsTest, AGuideAtRestIsChosenOnlyOnceFreed) {
   const auto guide = GameDataMgr::_TGUserData()->GetTGUserData(kGuide);
