@@ -86,7 +86,7 @@ const GalleryEntry kSigned("View_WordMap_ExploreSigned", [](Driver& driver) {
                   {},
                   AssetBundleMgr::Instance()->LoadAsset<Template>(ABNames::ui, "FX_ExploreSignNewSpot"),
                   {}}
-      .Run();
+      .TryOpenOpenUpPop();
   driver.Wait(1);
 });
 
@@ -98,7 +98,7 @@ const GalleryEntry kService("View_WordMap_ExploreService", [](Driver& driver) {
                   {"SpotService_Food_101"},
                   {},
                   AssetBundleMgr::Instance()->LoadAsset<Template>(ABNames::ui, "FX_ExploreSignNewService")}
-      .Run();
+      .TryOpenOpenUpPop();
   driver.Wait(1);
 });
 

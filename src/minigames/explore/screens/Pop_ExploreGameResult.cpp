@@ -55,7 +55,7 @@ Ref<Node> PlaceEffect(const Template& effect, const Ref<Node>& pin, Vector3 at) 
 
 // Follow-up
 
-void ExploreFollowUp::Run() const {
+void ExploreFollowUp::TryOpenOpenUpPop() const {
   for (const std::string& routeId : routeIds) {
     const ERouteStatus status = GameDataMgr::_RouteUserData()->GetRouteStatus(routeId);
     if (status == ERouteStatus::Sign) return ShowSignedSpot(routeId);
@@ -172,7 +172,7 @@ void Pop_ExploreGameResult::Continue() {
   const ExploreFollowUp next = FollowUp();
   UITransitions::Instance()->Play(Keep(this, [this, next] {
     Close();
-    UITransitions::Instance()->Hide([next] { next.Run(); });
+    UITransitions::Instance()->Hide([next] { next.TryOpenOpenUpPop(); });
   }));
 }
 
@@ -200,7 +200,7 @@ void Pop_ExploreGameResult::LeaveWith(std::vector<GoodsItem> granted) {
     Purse::Grant(granted);
     UITransitions::Instance()->Hide([granted, next] {
       Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{granted})->SetOnCloseCallBack([next](Ref<Pop_AwardGetTip>) {
-        next.Run();
+        next.TryOpenOpenUpPop();
       });
     });
   }));

@@ -16,7 +16,7 @@ struct ExploreFollowUp {
   std::vector<std::string> routeIds, serviceIds;
   Template spotFx, serviceFx;
 
-  void Run() const;
+  void TryOpenOpenUpPop() const;
 
  private:
   void ShowSignedSpot(const std::string& routeId) const;
