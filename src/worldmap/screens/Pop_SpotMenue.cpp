@@ -15,6 +15,7 @@
 #include "data/goods/Purse.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/render/Camera.h"
+#include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/UIMgr.h"
@@ -232,7 +233,11 @@ void Pop_SpotMenue::GoService() {
   Close();
 }
 
-void Pop_SpotMenue::GoExplore() { NotBuilt("Pop_ExploreTGSelect"); }
+void Pop_SpotMenue::GoExplore() {
+  if (!m_TAStoreCfg) return;
+  Pop_ExploreTGSelect::Open(m_TAStoreCfg->ID);
+  Close();
+}
 
 void Pop_SpotMenue::GoNeighbour(const std::string& storeId) {
   if (storeId.empty() || (m_TAStoreData && m_TAStoreData->status() == ETAStoreStatus::WaiteCheck)) return;

@@ -10,6 +10,7 @@
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/AffectUserData.h"
+#include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
@@ -168,7 +169,7 @@ Ref<Node> Group_TAStoreSpotList::GetTargetRouteCell(const std::string& routeId) 
 }
 
 void Group_TAStoreSpotList::GoExplore() {
-  NotBuilt("Pop_ExploreTGSelect");
+  if (popTaStore && popTaStore->taStoreCfg()) Pop_ExploreTGSelect::Open(popTaStore->taStoreCfg()->ID);
   if (popTaStore) popTaStore->Close();
 }
 
@@ -294,7 +295,7 @@ void Pop_SpotSign::OnClosed() {
 
 void Pop_SpotSign::GoExplore() {
   PopMgr::Instance()->CloseAll();
-  NotBuilt("Pop_ExploreTGSelect");
+  if (m_RouteCfg) Pop_ExploreTGSelect::Open(m_RouteCfg->FID);
 }
 
 void Pop_SpotSign::TryStartOpenUp() {
