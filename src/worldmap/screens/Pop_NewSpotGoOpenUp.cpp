@@ -4,8 +4,8 @@
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "tourguides/model/TGUserData.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
@@ -91,8 +91,7 @@ void Pop_NewSpotGoOpenUp::Agree() {
   const bool enough = m_CurCount >= rounds;
   CloseWithResult();
   if (!enough) return ShowGuidesNotEnough(rounds);
-  // The map stays open until the open-up game can take its place.
-  NotBuilt("Window_OpenUpGame");
+  Window_OpenUpGame::Open(m_RouteCfgId);
 }
 
 void Pop_NewSpotGoOpenUp::Cancel() {
