@@ -126,6 +126,9 @@ void Sol_OpenUpCompeteCell::RefreshUI() {
       MString::Format(_ToLanguage("Window_OpenUpGame_1008_F1"), std::to_string(competeArgs->m_RoundIndex)));
   ShowProperty(ParseEnum<ETGPropertyType>(competeArgs->m_CfgCompeteType));
   m_KVTxt_Name->SetText(TAStoreCfgs::ConvertETGCompeteTypeToStr(competeArgs->m_CfgCompeteType));
+  // The rival of the round, so that both line-ups show before the start.
+  if (competeArgs->m_OtherRoleCfg)
+    LoadSpriteAsync(m_KVImg_Rival, "character", competeArgs->m_OtherRoleCfg->HeadIconRes);
 }
 
 void Sol_OpenUpCompeteCell::ShowProperty(std::optional<ETGPropertyType> type) {

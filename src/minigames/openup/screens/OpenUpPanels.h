@@ -13,7 +13,7 @@ class Window_OpenUpGame;
 // One round: the property it is fought on, or a question mark until its turn when the rival's is drawn.
 class Sol_OpenUpCompeteCell : public SolBase {
   COMPONENT(Sol_OpenUpCompeteCell, SolBase, m_KVImg_Property1, m_KVImg_Property2, m_KVImg_Property3, m_Tran_Ques,
-            m_KVTxt_Round, m_KVTxt_Name, m_CellAnim, m_CompeteTypeRandomAnim)
+            m_KVImg_Rival, m_KVTxt_Round, m_KVTxt_Name, m_CellAnim, m_CompeteTypeRandomAnim)
 
  public:
   void Init(const Ref<class Group_Round>& group, const Shared<CompeteDataArgs>& round);
@@ -27,7 +27,7 @@ class Sol_OpenUpCompeteCell : public SolBase {
  private:
   void ShowProperty(std::optional<ETGPropertyType> type);
 
-  Ref<KVImage> m_KVImg_Property1, m_KVImg_Property2, m_KVImg_Property3;
+  Ref<KVImage> m_KVImg_Property1, m_KVImg_Property2, m_KVImg_Property3, m_KVImg_Rival;
   Ref<Node> m_Tran_Ques;
   Ref<KVText> m_KVTxt_Round, m_KVTxt_Name;
   Ref<Animator> m_CellAnim, m_CompeteTypeRandomAnim;
@@ -192,7 +192,8 @@ class Group_OpenUpScene : public GroupBase {
 
 // Shown on a loss: carry on, train the guides, or try again at once for an ad.
 class Group_OpenUpLose : public GroupBase {
-  COMPONENT(Group_OpenUpLose, GroupBase, m_UIBtn_ContinueBtn, m_UIBtn_JumpToTG, m_UIBtn_Restart, m_KVTxt_CD, m_Anim)
+  COMPONENT(Group_OpenUpLose, GroupBase, m_UIBtn_ContinueBtn, m_UIBtn_JumpToTG, m_UIBtn_Restart, m_KVTxt_CD, m_Anim,
+            m_CanClickBtn)
   METHODS(OnLoseAnimEnd)
 
  public:
