@@ -2,11 +2,15 @@
 
 #include "data/GameDataMgr.h"
 #include "drive/gallery/Gallery.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindService.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "tourguides/model/TGUserData.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/SpotServiceUserDataArgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 namespace {
 
@@ -77,6 +81,17 @@ const GalleryEntry kSignedSpot("Pop_ExploreGameFindSpot_Signed", [](Driver& driv
   world->OnFindRoute("Route_1003");
   world->OnOpenUpRoute("Route_1003");
   Pop_ExploreGameFindSpot::Open("Route_1003");
+  driver.Wait(1);
+});
+
+// A service raised to level 2, with a signed spot beside it.
+const GalleryEntry kService("Pop_ExploreGameFindService", [](Driver& driver) {
+  const auto world = GameDataMgr::_RouteUserData();
+  const Shared<const SpotServiceCfgsItem> service = GameDataMgr::SpotServiceCfgs()->datas.at(0);
+  const auto state = world->GetSpotServiceData(service->ID);
+  state->SetLv(2);
+  const auto routes = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById("Route_1001");
+  Pop_ExploreGameFindService::Open({service, state, {routes}});
   driver.Wait(1);
 });
 
