@@ -7,6 +7,7 @@
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/SpotServiceUserDataArgs.h"
@@ -68,6 +69,8 @@ const GalleryEntry kLost("Window_OpenUpGame_Lose", [](Driver& driver) {
   window->ChangeAutoStatus(true);
   driver.Until([&] { return window->curStatus == Status::Lose; });
   driver.Wait(1);
+  // A new face may have come to the street meanwhile.
+  PopMgr::Instance()->CloseAll();
 });
 
 const GalleryEntry kFoundSpot("Pop_ExploreGameFindSpot", [](Driver& driver) {
