@@ -11,6 +11,7 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
+#include "ui/screens/WindowMgr.h"
 #include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -91,6 +92,7 @@ void Pop_NewSpotGoOpenUp::Agree() {
   const bool enough = m_CurCount >= rounds;
   CloseWithResult();
   if (!enough) return ShowGuidesNotEnough(rounds);
+  if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
   Window_OpenUpGame::Open(m_RouteCfgId);
 }
 
