@@ -352,6 +352,8 @@ void Window_OpenUpGame::EnterWin() {
   result = EOpenUpGameResult::Win;
   m_WindowAnimator->Play("Main_Animation_SceneExit");
   GameDataMgr::_RouteUserData()->OnOpenUpRoute(routeCfg->ID);
+  // Granted with the signing, so that quitting on the found-spot popup keeps them; the tip shows them at the end.
+  AwardHelper::GetAwards(winAwardL);
   Pop_ExploreGameFindSpot::Open(routeCfg->ID)
       ->SetOnCloseCallBack(Bind(this, [this](const Ref<Pop_ExploreGameFindSpot>&) { ChangeSatus(Status::End); }));
 }
@@ -374,7 +376,6 @@ void Window_OpenUpGame::EnterEnd() {
     if (winAwardL.empty()) {
       PlaySignNewSpotEffect(area, effect);
     } else {
-      AwardHelper::GetAwards(winAwardL);
       Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{winAwardL})
           ->SetOnCloseCallBack([area, effect](const Ref<Pop_AwardGetTip>&) { PlaySignNewSpotEffect(area, effect); });
     }
