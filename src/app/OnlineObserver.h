@@ -14,6 +14,8 @@ class OnlineObserver : public BaseObserver {
 
   // Unix seconds, to within five; the first read stores the present.
   int64_t lastOnlineTime() const;
+  // The last time noted while the game ran before this start.
+  int64_t LastOfflineTime() const { return lastOfflineTime; }
   // Seconds played, in steps of five.
   int64_t gameTotalTime() const;
 

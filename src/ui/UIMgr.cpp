@@ -69,6 +69,7 @@ void UIMgr::SetCameraSize(const Ref<Camera>& camera, bool isPad) const {
 // The camera has one effect, streaks of light, which stands for both filters.
 void UIMgr::ShowScreenFX(const ScreenFXAsset& asset) {
   if (std::exchange(m_IsShowScreenFX, true) || !uiCamera) return;
+  uiCamera->speedEffectBeneath = m_PopContent;  // Popups stay clear of them.
   for (const ScreenFXAsset::Filter& filter : {asset.m_FlashWhiteFX, asset.m_DistortionFX}) {
     if (filter.m_IsEnable) uiCamera->speedEffect = std::max(uiCamera->speedEffect, filter.m_Intensity);
   }

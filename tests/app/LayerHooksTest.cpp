@@ -38,6 +38,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"UIHooks::guideStep", UIHooks::guideStep != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
+      {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
       {"GoodsTemplete::describeSpecialUse", GoodsTemplete::describeSpecialUse != nullptr},
       {"BaseFuncButton::isGuideTouchClosed", BaseFuncButton::isGuideTouchClosed != nullptr},
   };

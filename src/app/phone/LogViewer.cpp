@@ -4,10 +4,12 @@
 
 #include <mutex>
 
+#include "engine/ui/Button.h"
 #include "ui/UIMgr.h"
 #include "ui/widgets/KVText.h"
 
 REGISTER(LogViewer)
+REGISTER(LogViewerBall)
 
 namespace {
 
@@ -41,3 +43,15 @@ void LogViewer::Toggle() {
 }
 
 void LogViewer::FrameTick() { m_Lines->SetText(g_Recent.Text()); }
+
+bool LogViewer::IsShowing() { return static_cast<bool>(Scene::FindComponent<LogViewer>()); }
+
+void LogViewer::SetFloatingButton(bool shown) {
+  const auto ball = Scene::FindComponent<LogViewerBall>();
+  if (!shown && ball) Destroy(ball->node());
+  if (shown && !ball && UIMgr::Instance()) {
+    Content::LoadResource<Template>("LogViewerBall").Instantiate(UIMgr::Instance()->node());
+  }
+}
+
+void LogViewerBall::OnFirstFrame() { m_Button->GetComponent<Button>()->onClick.Add(Bind(this, &LogViewer::Toggle)); }

@@ -11,9 +11,22 @@ class LogViewer : public Component {
  public:
   // Shows the viewer, or removes the one that shows.
   static void Toggle();
+  static bool IsShowing();
+  // A round button over the game that toggles the viewer.
+  static void SetFloatingButton(bool shown);
 
   void FrameTick() override;
 
  private:
   Ref<KVText> m_Lines;
+};
+
+class LogViewerBall : public Component {
+  COMPONENT(LogViewerBall, Component, m_Button)
+
+ public:
+  void OnFirstFrame() override;
+
+ private:
+  Ref<Node> m_Button;
 };

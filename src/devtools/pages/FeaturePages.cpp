@@ -3,10 +3,15 @@
 
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
+#include "core/RandomPicks.h"
 #include "data/GameDataMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/screens/Pop_DevReplays.h"
+#include "hall/model/CustomerCfgs.h"
+#include "minigames/bustour/model/QTELiveRoomCfgs.h"
+#include "minigames/qte/QTESmallGameStartHelper.h"
+#include "minigames/qte/shop/Pop_QTEShop.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/SpecialMissionInfo.h"
@@ -17,6 +22,8 @@
 #include "progression/observers/ProgressBindings.h"
 #include "progression/observers/TMObserver.h"
 #include "progression/screens/Pop_Story.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/widgets/JoyStick.h"
 
 namespace {
 
@@ -73,13 +80,54 @@ class DevelopeButtonRegister_StoryChat : public DevelopeButtonRegister {
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_StoryChat, 160)
 
-// The timed games cannot be started from outside yet, so these entries do nothing.
+// The timed games as a bus station would start them, led by a customer who could come now, and the shop game's stick.
 class DevelopeButtonRegister_TGSmallGame : public DevelopeButtonRegister {
+  static constexpr auto kSource = QTESmallGameStartHelper::EStartResource::BusTourGroup;
+  static constexpr int64_t kBaseAward = 10;
+  static constexpr int kRooms = 3;
+
+  static std::string LeadRole() {
+    const auto customer = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus();
+    return customer ? customer->RoleID : std::string();
+  }
+
+  static std::vector<std::string> RandomRooms() {
+    std::vector<std::string> ids;
+    for (const auto& row : GameDataMgr::QTELiveRoomCfgs()->DesList()) ids.push_back(row->ID);
+    return _GetRandElement(ids, kRooms);
+  }
+
+  // The open shop game's stick takes a new radius at once.
+  static void ResizeShopStick() {
+    if (const auto shop = PopMgr::Instance()->FindActive<Pop_QTEShop>(); shop && shop->joyStick()) {
+      shop->joyStick()->OnJoyStickRadiusChange();
+    }
+  }
+
  public:
   std::string foldRoot() const override { return "导游小游戏"; }
   void Init() override {
-    for (const char* name : {"强制开始QTE-行", "强制开始QTE-食", "强制开始QTE-住", "强制开始QTE-购"})
-      AddDelegateButton(name, [] {});
+    AddDelegateButton("强制开始QTE-行",
+                      [] { QTESmallGameStartHelper::StartSingQTE(kSource, LeadRole(), kBaseAward, {}); });
+    AddDelegateButton("强制开始QTE-食",
+                      [] { QTESmallGameStartHelper::StartQTEFood(kSource, kBaseAward, std::nullopt, {}); });
+    AddDelegateButton("强制开始QTE-住", [] {
+      QTESmallGameStartHelper::StartQTELive(kSource, LeadRole(), kBaseAward, {}, RandomRooms());
+    });
+    AddDelegateButton("强制开始QTE-购",
+                      [] { QTESmallGameStartHelper::StartQTEShop(kSource, LeadRole(), kBaseAward, {}, std::nullopt); });
+    AddLabel("QTE-购摇杆调试半径状态", [] { return fmt::format("QTE-购摇杆调试半径:{0}", JoyStick::m_IsDevRadius); });
+    AddLabel("QTE-购摇杆半径", [] { return fmt::format("QTE-购摇杆半径:{0}", JoyStick::maxRadius()); });
+    AddInput("摇杆半径输入", [](const std::string& text) {
+      JoyStick::m_DevMaxRadius = ToFloat(text, 0);
+      ResizeShopStick();
+    });
+    AddDelegateButton("QTE-购摇杆调试半径开关", [] {
+      JoyStick::m_IsDevRadius = !JoyStick::m_IsDevRadius;
+      ResizeShopStick();
+    });
+    AddLabel("QTE-购固定移速摇杆", [] { return fmt::format("QTE-购固定移速摇杆:{0}", JoyStick::m_IsFixedJoyStick); });
+    AddDelegateButton("QTE-购固定移速摇杆开关", [] { JoyStick::m_IsFixedJoyStick = !JoyStick::m_IsFixedJoyStick; });
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_TGSmallGame, 170)

@@ -1,9 +1,13 @@
 // The developer page of the log viewer, the clock, the languages and the save.
+#include <fmt/chrono.h>
 #include <fmt/format.h>
+
+#include <chrono>
 #include <filesystem>
 
 #include "app/GameMgr.h"
 #include "app/LanguageMgr.h"
+#include "app/phone/LogViewer.h"
 #include "core/EngineExtensions.h"
 #include "core/FileUtil.h"
 #include "core/MEventCentre.h"
@@ -13,6 +17,7 @@
 #include "data/save/GameDataSaveHelper.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/DevelopeManager.h"
+#include "devtools/FPS.h"
 
 namespace {
 
@@ -20,9 +25,9 @@ class DevelopeButtonRegister_LogViewer : public DevelopeButtonRegister {
  public:
   std::string foldRoot() const override { return "LogViewer"; }
   void Init() override {
-    // There is no in-game log viewer on this platform, so its two entries show it as hidden and do nothing.
     AddDelegateButtonWithLabel(
-        "LogViewer", [] { return std::string("LogViewer状态 (False)"); }, [] {});
+        "LogViewer", [] { return fmt::format("LogViewer状态 ({0})", LogViewer::IsShowing() ? "True" : "False"); },
+        &LogViewer::Toggle);
     AddDelegateButtonWithLabel(
         "多语言开关",
         [] { return fmt::format("多语言状态 ({0})", LanguageMgr::Instance()->isShowLanguage ? "True" : "False"); },
@@ -30,10 +35,14 @@ class DevelopeButtonRegister_LogViewer : public DevelopeButtonRegister {
           LanguageMgr::Instance()->isShowLanguage = !LanguageMgr::Instance()->isShowLanguage;
           MEventCentre::Broadcast(MEventType::OnLanguageChanged_NoArgs);
         });
-    AddDelegateButton("FPS显示|隐藏", [] {});
+    AddDelegateButton("FPS显示|隐藏", [] { FPS::Instance()->IsVisible = !FPS::Instance()->IsVisible; });
     AddLabel("当前时间偏移值", [] { return fmt::format("时间偏移值[{0}]", TimeHelper::offset); });
     AddLabel("时间偏移开关", [] { return fmt::format("时间偏移[{0}]", TimeHelper::isDev ? "True" : "False"); });
-    AddLabel("偏移后的时间:", [] { return "偏移后的时间:" + Tools::FormatTime(TimeHelper::GetServerTime()); });
+    AddLabel("偏移后的时间:", [] {
+      const auto local =
+          std::chrono::sys_seconds(std::chrono::seconds(TimeHelper::GetServerTime() + Host::UtcOffsetSeconds()));
+      return fmt::format("偏移后的时间:{:%Y-%m-%d %H:%M:%S}", local);
+    });
     AddInput("时间偏移", [](const std::string& text) { TimeHelper::offset = ToInt(text, 0); });
     AddDelegateButton("时间偏移开关", [] { TimeHelper::isDev = !TimeHelper::isDev; });
     AddDelegateButton("重启", [] {
@@ -42,11 +51,19 @@ class DevelopeButtonRegister_LogViewer : public DevelopeButtonRegister {
     AddInput("需要显示关闭的对象", [this](const std::string& text) { s = text; });
     AddDelegateButton("显示", [this] { SetActiveAt(s, true); });
     AddDelegateButton("隐藏", [this] { SetActiveAt(s, false); });
-    AddDelegateButton("设置分辨率", [] {});
+    AddDelegateButton("设置分辨率", &SetResolution);
     AddDelegateButton("清除存档", &ClearSave);
   }
 
  private:
+  // A screen finer than the game's own is brought to its width, keeping its shape.
+  static void SetResolution() {
+    const auto [width, height] = Host::Desktop().screenPixels ? Host::Desktop().screenPixels() : std::pair(0, 0);
+    if (width > 640 && height > 1136 && Host::Desktop().setScreenPixels) {
+      Host::Desktop().setScreenPixels(640, height * 640 / width);
+    }
+  }
+
   static void SetActiveAt(const std::string& path, bool active) {
     const Ref<Node> root = Scene::Find("SceneRoot");
     if (!root || path.empty()) return;

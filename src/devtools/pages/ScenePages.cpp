@@ -9,6 +9,7 @@
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "devtools/DevelopeButtonRegister.h"
+#include "devtools/screens/Pop_DevRECOMM.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewHallUserData.h"
@@ -43,7 +44,7 @@ class DevelopeButtonRegister_HallScene : public DevelopeButtonRegister {
     }
     AddDelegateButton("本次顾客景点推荐CD置0",
                       [] { RunTimeDataMapMgr::Instance()->SetNextRECOMMTime(TimeHelper::GetServerTime()); });
-    AddDelegateButton("顾客景点推荐调试", [] {});
+    AddDelegateButton("顾客景点推荐调试", [] { Pop_DevRECOMM::Open(); });
     AddDelegateButton("生成委托任务", [] { Missions()->SetNextEntrustTime(TimeHelper::GetServerTime()); });
     AddDelegateButton("生成预约任务", [] { Missions()->SetNextExpatriatesTime(TimeHelper::GetServerTime()); });
     AddDelegateButton("生成垃圾", [] { GameDataMgr::_ViewHallUserData()->AddGarbage(1); });

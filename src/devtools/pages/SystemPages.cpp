@@ -3,17 +3,21 @@
 
 #include "app/GameMgr.h"
 #include "app/OnlineObserver.h"
+#include "app/phone/LogViewer.h"
 #include "app/phone/Pop_RateUs.h"
 #include "app/phone/Pop_ReportCrash.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/GameAccel.h"
+#include "core/Log.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "data/shop/StoreUserData.h"
 #include "devtools/DevelopeButtonRegister.h"
+#include "engine/render/raster/RasterCache.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "platform/cloud/screens/CloudSavePopups.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "store/ads/AdsPlayMgr.h"
@@ -31,7 +35,10 @@ class DevelopeButtonRegister_AD : public DevelopeButtonRegister {
         "免广告", [] { return fmt::format("免广告状态 ({0})", AdsPlayMgr::Instance()->AdFree ? "True" : "False"); },
         [] { AdsPlayMgr::Instance()->AdFree = !AdsPlayMgr::Instance()->AdFree; });
     AddDelegateButton("安卓崩溃测试", [] { Tools::TestCrash(); });
-    AddDelegateButton("资源卸载测试", [] {});
+    AddDelegateButton("资源卸载测试", [] {
+      const size_t freed = RasterCache::Shared().ForgetUnused();
+      Log::i(fmt::format("资源卸载: {} KB freed, {} KB kept", freed >> 10, RasterCache::Shared().Bytes() >> 10));
+    });
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_AD, 10)
@@ -60,8 +67,8 @@ class DevelopeButtonRegister_Cloud : public DevelopeButtonRegister {
     AddDelegateButton("重启测试", [] {
       if (GameMgr::Instance()) GameMgr::Instance()->ReStart();
     });
-    AddDelegateButton("打开上传存档弹框", [] {});
-    AddDelegateButton("打开登录弹框", [] {});
+    AddDelegateButton("打开上传存档弹框", [] { Pop_CloudUpData::Open(); });
+    AddDelegateButton("打开登录弹框", [] { Pop_Login::Open(); });
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_Cloud, 40)
@@ -94,7 +101,13 @@ class DevelopeButtonRegister_Global : public DevelopeButtonRegister {
     });
     AddDelegateButton(
         [] { return fmt::format("LogViewer悬浮球{0}", Preferences::GetInt("IsShowLogPopup") != 0 ? "True" : "False"); },
-        [] { Preferences::SetInt("IsShowLogPopup", Preferences::GetInt("IsShowLogPopup") < 1 ? 1 : 0); });
+        [] {
+          const bool show = Preferences::GetInt("IsShowLogPopup") < 1;
+          Preferences::SetInt("IsShowLogPopup", show ? 1 : 0);
+          LogViewer::SetFloatingButton(show);
+        });
+    // The floating button outlasts a restart, as its preference does.
+    LogViewer::SetFloatingButton(Preferences::GetInt("IsShowLogPopup") > 0);
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_Global, 80)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/base/Math.h"
 
@@ -25,6 +26,9 @@ struct DesktopServices {
   std::function<void(const std::string&)> openUrl;
   std::function<void(const std::string&)> setClipboard;
   std::function<std::string()> getClipboard;
+  // The window's drawing size in pixels, and a way to change it.
+  std::function<std::pair<int, int>()> screenPixels;
+  std::function<void(int width, int height)> setScreenPixels;
 };
 
 // The machine the game runs on: its clocks, folders and threads.

@@ -55,6 +55,13 @@ void RunFrames(Window& window) {
 
 int Play(Window& window, const std::string& scene) {
   OfferDesktopServices();
+  Host::Desktop().screenPixels = [] {
+    const PixelRect area = g_Window ? g_Window->Area() : PixelRect{};
+    return std::pair(area.right - area.left, area.bottom - area.top);
+  };
+  Host::Desktop().setScreenPixels = [](int width, int height) {
+    if (g_Window) g_Window->SetPixelSize(width, height);
+  };
   AudioOutput::Open();
   g_Window = &window;
   Scene::Load(scene);

@@ -93,6 +93,14 @@ PixelRect Window::Area() const {
   return {area.x, area.y, area.x + area.w, area.y + area.h};
 }
 
+void Window::SetPixelSize(int width, int height) {
+  int points = 0, pixels = 0, ignored = 0;
+  SDL_GetWindowSize(m_Window, &points, &ignored);
+  SDL_GetRendererOutputSize(m_Renderer, &pixels, &ignored);
+  const float pixelsPerPoint = points > 0 && pixels > 0 ? static_cast<float>(pixels) / points : 1;
+  SDL_SetWindowSize(m_Window, std::lround(width / pixelsPerPoint), std::lround(height / pixelsPerPoint));
+}
+
 void Window::DrawScene() {
   const PixelRect area = Area();
   bool stale = TakeWindowExposure();

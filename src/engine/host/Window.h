@@ -25,6 +25,8 @@ class Window {
   void Present(const Bitmap& picture);
   // The size of the picture that DrawScene draws, in pixels.
   PixelRect Area() const;
+  // Makes the window so many pixels large, where the display has room.
+  void SetPixelSize(int width, int height);
   void ShowError(const std::string& message);
 
   // From the points that the desktop reports to the game's screen units.

@@ -26,4 +26,6 @@ class Camera : public Component {
   float orthographicSize = kDefaultSize;  // Half the height of the view, in world units.
   Color backgroundColor = kDefaultBackground;
   float speedEffect = 0;  // From 0 to 1: white streaks that rush past the edges of the screen.
+  // The streaks go under this node and what is drawn after it; over everything when it is not drawn.
+  Ref<Node> speedEffectBeneath;
 };

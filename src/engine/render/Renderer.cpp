@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <limits>
+
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
 #include "engine/render/Camera.h"
@@ -46,9 +48,12 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose) {
   };
   static std::vector<Placed> placed;
   placed.clear();
+  const bool streaks = camera && camera->speedEffect > 0;
+  size_t streaksAt = std::numeric_limits<size_t>::max();
   {
     const DrawOrder order;
     for (const DrawOrder::Entry& entry : order.Entries()) {
+      if (streaks && entry.node == camera->speedEffectBeneath.Get()) streaksAt = std::min(streaksAt, placed.size());
       Drawable* drawable = entry.drawable;
       if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
       const Affine toPixels =
@@ -67,14 +72,16 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose) {
 
   // A moving picture that would come out as the last one of this target is left as it is. After a change another is
   // likely, so the picture is summed up while it is drawn; after a still one, it is summed up first.
-  const bool streaks = camera && camera->speedEffect > 0;
   const bool compares = purpose == Purpose::Moving && !streaks;
   LastPicture picture{&target, target.Width(), target.Height(), background, kEmptyFingerprint};
+  // Only an uncompared picture has streaks, so only a painter that draws meets them.
   const auto drawAll = [&](Painter& painter) {
-    for (const Placed& item : placed) {
-      painter.Place(item.placement);
-      Guarded("drawing", [&] { item.drawable->Draw(painter); });
+    for (size_t i = 0; i < placed.size(); ++i) {
+      if (streaks && i == streaksAt) DrawSpeedEffect(target, camera->speedEffect);
+      painter.Place(placed[i].placement);
+      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
     }
+    if (streaks && streaksAt >= placed.size()) DrawSpeedEffect(target, camera->speedEffect);
   };
   bool changed = true;
   if (compares && s_StoodStill && s_Last.target == &target) {
@@ -98,7 +105,6 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose) {
     picture = {};
   }
   if (compares || s_Last.target == &target) s_Last = picture;
-  if (streaks) DrawSpeedEffect(target, camera->speedEffect);
   RasterCache::Shared().EndFrame();
   return changed;
 }

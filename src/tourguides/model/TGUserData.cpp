@@ -9,7 +9,6 @@
 #include "hall/model/AffectUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
@@ -160,5 +159,3 @@ std::vector<std::string> TGUserData::GetGuideIds() const {
   for (const auto& [id, guide] : m_TGInfoD) ids.push_back(id);
   return ids;
 }
-
-REGISTER_UNBUILT_OBSERVER(TGObserver, 150)

@@ -4,7 +4,6 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
@@ -21,6 +20,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
@@ -73,7 +73,7 @@ void Pop_TGDetails::Init(const OpenData&) {
   m_PriceBtn_UpLv->SetOnClick(Bind(this, &Pop_TGDetails::OnUpLv));
   SetOnClick(m_UIBtn_Convert, Bind(this, &Pop_TGDetails::OnConvert));
   SetOnClick(m_UIBtn_ADFill, Bind(this, &Pop_TGDetails::OnADFill));
-  SetOnClick(m_UIBtn_SpeedUp, Bind(this, [] { NotBuilt("Pop_ADSpeedTGTime"); }));
+  SetOnClick(m_UIBtn_SpeedUp, Bind(this, &Pop_TGDetails::OnSpeedUp));
 }
 
 void Pop_TGDetails::OnOpen(const OpenData& data) {
@@ -256,6 +256,14 @@ bool Pop_TGDetails::LevelUp(bool offerGoods) {
     }
   }
   return false;
+}
+
+void Pop_TGDetails::OnSpeedUp() {
+  if (!m_TGData) return;
+  Pop_ADSpeedTGTime::Open({m_TGData})->SetCloseCall(Bind(this, [this](Ref<Pop_ADSpeedTGTime>) {
+    DataStep();
+    RefreshUI();
+  }));
 }
 
 void Pop_TGDetails::OnUpLv() {

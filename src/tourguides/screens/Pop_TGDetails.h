@@ -46,6 +46,7 @@ class Pop_TGDetails : public PopBase {
   void DrawProperties();
   void DrawNeeds();
   void DrawButtons();
+  void OnSpeedUp();
   void OnUpLv();
   void OnCompound();
   void OnConvert();

@@ -2,7 +2,6 @@
 
 #include "core/Collections.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "engine/nav/NavGraph.h"
 #include "ui/screens/UITransitions.h"
 
@@ -78,7 +77,7 @@ void ViewMgr::Clear() {
   viewDic.clear();
   m_Templates.clear();
   waiteRefreshNav.clear();
-  NotBuilt("TGGroupDispatch: destroyed at a restart");
+  if (onClear) onClear();
 }
 
 void ViewMgr::AddToWaiteScanNavGraph(const std::string& graphName) {

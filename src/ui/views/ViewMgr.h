@@ -34,6 +34,8 @@ class ViewMgr : public MonoSingleton<ViewMgr>, public IMgr {
   // both when it is created.
   static inline Ref<Node> (*gameRoot)() = nullptr;
   static inline void (*beforeLoad)() = nullptr;
+  // What the game keeps beside the views and drops with them at a restart.
+  static inline void (*onClear)() = nullptr;
 
   void CloseAndRecycle(const std::string& viewName) { Close(viewName); }
 

@@ -9,6 +9,7 @@
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "tourguides/screens/Pop_TGMap.h"
+#include "tourguides/screens/Pop_TGroupList.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
@@ -179,7 +180,7 @@ void FBtn_TourGuide::OnDisabled() {
 bool FBtn_TGDispatch::IsUnlock() { return SystemUnlockHelper::CheckIsUnlock(node(), true); }
 
 void FBtn_TGDispatch::OnClickButton() {
-  if (IsUnlock()) NotBuilt("Pop_TGroupList");
+  if (IsUnlock()) Pop_TGroupList::Open();
 }
 
 void FBtn_TGDispatch::OnDisabled() {

@@ -24,6 +24,7 @@
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/scene/TourGroupPins.h"
 #include "worldmap/scene/WorldMapScene.h"
 #include "worldmap/screens/Pop_SpotMenue.h"
 
@@ -62,6 +63,7 @@ void TAStorePoint::InitData() {
     m_TAStoreData = Route()->GetTAStoreData(storeId);
     m_IsMianTAStore = Route()->IsMainTAStore(storeId);
     if (m_RedDot) m_RedDot->ReRegisterReddot(storeId);
+    if (tgDispatchTip) tgDispatchTip->taStoreID = storeId;
   }
   const Vector2 offset = MapCoordToPoint(m_SecondAreaCfg->DispatchCoord) - MapCoordToPoint(m_SecondAreaCfg->Coord);
   if (m_DispatchMissionSlot) m_DispatchMissionSlot->SetLocalPosition(offset);

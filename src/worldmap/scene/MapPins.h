@@ -9,6 +9,7 @@ class Slot_ViewWordMap_Map;
 class SpotServiceUserDataArgs;
 class SpriteRenderer;
 class TAStoreUserDataArgs;
+class TGDispatchTip;
 class WorldText;
 struct SecondAreaItem;
 struct SpotServiceCfgsItem;
@@ -21,7 +22,8 @@ class TAStorePoint : public GameBase {
   COMPONENT(TAStorePoint, GameBase, m_Selectable, m_Tran_BuildingContent, m_NoBuildPre, m_InBuildPre, m_WaiteCheckPre,
             m_Tran_NeedTravelAgencyLv, m_KVTxt_NeedName, m_Tran_CanBuild, m_Tran_BuildingDown, m_KVTxt_BuildingName,
             m_KVTxt_BuildingTime, m_Tran_WaiteCheck, m_KVTxt_WaiteCheckName, m_Tran_TAStoreInfo, m_KVTxt_InfoName,
-            m_KVTxt_SpotCount, m_KVTxt_ServiceCount, m_Tran_CanExplore, m_Anim_Detail, m_DispatchMissionSlot, m_RedDot)
+            m_KVTxt_SpotCount, m_KVTxt_ServiceCount, m_Tran_CanExplore, m_Anim_Detail, m_DispatchMissionSlot, m_RedDot,
+            tgDispatchTip)
 
  public:
   void Init(const Ref<Slot_ViewWordMap_Map>& slot, const Shared<SecondAreaItem>& area, std::string lastStoreId,
@@ -57,6 +59,8 @@ class TAStorePoint : public GameBase {
   void OnPauseToggle() override {}
 
   Ref<SceneSelectable> m_Selectable;
+  // Shows while a tour group waits at the store.
+  Ref<TGDispatchTip> tgDispatchTip;
 
  private:
   void RefreshBuildView();

@@ -1,14 +1,15 @@
 #include "worldmap/scene/WorldMapScene.h"
 
+#include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
+#include "tourguides/model/TourGuideEvents.h"
 #include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
@@ -21,6 +22,7 @@
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/scene/MapPins.h"
+#include "worldmap/scene/TourGroupPins.h"
 
 REGISTER(View_WordMap)
 REGISTER(SceneNode_WordMap)
@@ -113,9 +115,15 @@ void Slot_ViewWordMap_Map::Init() {
   DefaultFocus();
 }
 
-void Slot_ViewWordMap_Map::OnEnabled() {}
+void Slot_ViewWordMap_Map::OnEnabled() {
+  MEventCentre::AddListener<OnGeneralArgs>(this, MEventType::OnTGroupStatusChanged_Args,
+                                           Bind(this, &Slot_ViewWordMap_Map::OnTGroupStatusChanged));
+  MEventCentre::AddListener(this, MEventType::OnTGroupMissionCountChanged_NoArgs,
+                            Bind(this, &Slot_ViewWordMap_Map::DropGoneTGroupPoints));
+}
 
 void Slot_ViewWordMap_Map::OnDisabled() {
+  MEventCentre::RemoveListener(this);
   if (m_FocusSeq) m_FocusSeq.Kill(true);
 }
 
@@ -164,8 +172,43 @@ void Slot_ViewWordMap_Map::SpawnServiceNode() {
 }
 
 void Slot_ViewWordMap_Map::SpawnInTGroupTGroupNode() {
-  const auto underWay = GameDataMgr::_TGroupDispatchUserData()->GetTargetStatusData({ETGroupStatus::OnTour});
-  if (!underWay.empty()) NotBuilt("TGroupPoint: the walkers of the tour groups under way");
+  for (const auto& mission : GameDataMgr::_TGroupDispatchUserData()->GetTargetStatusData({ETGroupStatus::OnTour})) {
+    SpawnTGroupPoint(mission);
+  }
+}
+
+void Slot_ViewWordMap_Map::SpawnTGroupPoint(const Shared<TGroupUserDataArgs>& mission) {
+  if (m_TGroupPointD.contains(mission->missionID())) return;
+  const Ref<Node> made = m_TGroupPointPre.Instantiate(m_TGroupPointContent);
+  made->SetActive(true);
+  const Ref<TGroupPoint> walker = made->GetComponent<TGroupPoint>();
+  m_TGroupPointD[mission->missionID()] = walker;
+  walker->Init(this, mission);
+}
+
+// A group that sets off gets its walker; one that is back, or gone, loses it.
+void Slot_ViewWordMap_Map::OnTGroupStatusChanged(const OnGeneralArgs& args) {
+  const auto mission = args.As<Shared<TGroupUserDataArgs>>();
+  if (!mission) return;
+  if (mission->status() == ETGroupStatus::OnTour) return SpawnTGroupPoint(mission);
+  const auto found = m_TGroupPointD.find(mission->missionID());
+  if (found == m_TGroupPointD.end()) return;
+  if (found->second) Destroy(found->second->node());
+  m_TGroupPointD.erase(found);
+}
+
+// A group can leave the list without a change of status, when the tutorial clears it.
+void Slot_ViewWordMap_Map::DropGoneTGroupPoints() {
+  const auto& missions = GameDataMgr::_TGroupDispatchUserData()->missions();
+  for (auto it = m_TGroupPointD.begin(); it != m_TGroupPointD.end();) {
+    const bool gone = !it->second || !Contains(missions, it->second->tgroupData());
+    if (!gone) {
+      ++it;
+      continue;
+    }
+    if (it->second) Destroy(it->second->node());
+    it = m_TGroupPointD.erase(it);
+  }
 }
 
 void Slot_ViewWordMap_Map::DefaultFocus() {
@@ -279,6 +322,14 @@ void Slot_ViewWordMap_Map::CheckDetails(bool immediately) {
     if (pin->GetNowIsShowDetail() != storeDetails) storeDetails ? pin->PlayShowDetail() : pin->PlayHideDetail();
     if (immediately && pin->node()->ActiveInHierarchy()) {
       pin->PlayAnim(storeDetails ? "TAStorePointDetail_Show" : "TAStorePointDetail_Hide", -1, 1);
+    }
+  }
+  const bool heads = Above(scale, m_ShowTGHeadScale);
+  for (const auto& [id, walker] : m_TGroupPointD) {
+    if (!walker) continue;
+    if (walker->GetNowIsShow() != heads) heads ? walker->PlayShowHead() : walker->PlayShowFlag();
+    if (immediately && walker->node()->ActiveInHierarchy()) {
+      walker->PlayAnim(heads ? "TGroupPoint_Head" : "TGroupPoint_Flag", -1, 1);
     }
   }
   const bool services = Above(scale, m_ShowServiceScale);

@@ -7,6 +7,9 @@
 class PinchScaleAndConstrain;
 class SpotServicePoint;
 class TAStorePoint;
+class TGroupPoint;
+class TGroupUserDataArgs;
+struct OnGeneralArgs;
 
 ENUM(ESlotViewWordMap, Map)
 
@@ -55,7 +58,8 @@ class Slot_ViewWordMap : public Slot_Base {
 // bring a pin or a point to the middle of the screen.
 class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   COMPONENT(Slot_ViewWordMap_Map, Slot_ViewWordMap, m_TAStorePointPre, m_TAStorePointContent, m_SpotServicePointPre,
-            m_SpotServicePointContent, m_TGroupPointContent, m_MapAreaConstrainScale, m_LandMin, m_LandMax)
+            m_SpotServicePointContent, m_TGroupPointPre, m_TGroupPointContent, m_MapAreaConstrainScale, m_LandMin,
+            m_LandMax)
 
  public:
   void Init() override;
@@ -84,6 +88,7 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   void SetPreFocusScale(Vector3 scale) { m_PreFocusScale = scale; }
   const Ref<Node>& mapAreaConstrainScale() const { return m_MapAreaConstrainScale; }
   const Ref<Node>& tGroupPointContent() const { return m_TGroupPointContent; }
+  const OrderedMap<std::string, Ref<TGroupPoint>>& tGroupPointD() const { return m_TGroupPointD; }
   // By area id, in the store table's order.
   const OrderedMap<std::string, Ref<TAStorePoint>>& taStorePointD() const { return m_TAStorePointD; }
 
@@ -91,6 +96,9 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   void SpawnTAStoreNode();
   void SpawnServiceNode();
   void SpawnInTGroupTGroupNode();
+  void SpawnTGroupPoint(const Shared<TGroupUserDataArgs>& mission);
+  void OnTGroupStatusChanged(const OnGeneralArgs& args);
+  void DropGoneTGroupPoints();
   void DefaultFocus();
   void FocusTargetPoint(Vector3 worldPoint, Vector3 scale, Action<> onFocus, float seconds, bool showMask,
                         bool closeMask);
@@ -101,6 +109,7 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   Ref<Node> m_TAStorePointContent;
   Template m_SpotServicePointPre;
   Ref<Node> m_SpotServicePointContent;
+  Template m_TGroupPointPre;
   Ref<Node> m_TGroupPointContent;
   Ref<Node> m_MapAreaConstrainScale;
   // What the middle of the screen may look at, in the map's own units.
@@ -112,6 +121,8 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   Action<> m_FocusDone;
   OrderedMap<std::string, Ref<TAStorePoint>> m_TAStorePointD;
   OrderedMap<std::string, Ref<SpotServicePoint>> m_SpotServicePointD;
+  // By mission id.
+  OrderedMap<std::string, Ref<TGroupPoint>> m_TGroupPointD;
 };
 
 // Zooms its node by the pinch (on the desktop, the wheel), between two scales, about the point under the fingers.

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Compositor.h"
@@ -59,6 +60,23 @@ TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
     }
     EXPECT_EQ(covered, 6) << what;
   }
+}
+
+TEST_F(FrameTest, SpeedStreaksGoUnderTheNodeTheCameraNames) {
+  AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#0000FF"/></svg>)");
+  const auto scene =
+      Build("<Node><Camera/><Node name='Popups'><SpriteRenderer sprite='Box' scale='20'/></Node></Node>");
+  const auto camera = scene->GetComponentInChildren<Camera>();
+  const Bitmap plain = Renderer::Capture();
+  camera->speedEffect = 1;
+  const Bitmap streaked = Renderer::Capture();
+  camera->speedEffectBeneath = scene->Find("Popups");
+  const Bitmap beneath = Renderer::Capture();
+  const auto same = [](const Bitmap& a, const Bitmap& b) {
+    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
+  };
+  EXPECT_FALSE(same(streaked, plain));
+  EXPECT_TRUE(same(beneath, plain));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "devtools/DevGUI.h"
 #include "devtools/screens/Pop_DevAddEquip.h"
 #include "devtools/screens/Pop_DevAddGoods.h"
+#include "devtools/screens/Pop_DevRECOMM.h"
 #include "devtools/screens/Pop_DevReplays.h"
 #include "devtools/screens/Pop_DevStaff.h"
 #include "drive/gallery/Gallery.h"
@@ -21,6 +22,7 @@ const GalleryEntry kStaff("Pop_DevAddAssistant", [](Driver&) { Pop_DevAddAssista
 const GalleryEntry kLiking("Pop_DevAddCusGoodFeelling", [](Driver&) { Pop_DevAddCusGoodFeelling::Open(); });
 const GalleryEntry kNPC("Pop_DevNPCEvent", [](Driver&) { Pop_DevNPCEvent::Open(); });
 const GalleryEntry kQTE("Pop_DevQTEMission", [](Driver&) { Pop_DevQTEMission::Open(); });
+const GalleryEntry kRECOMM("Pop_DevRECOMM", [](Driver&) { Pop_DevRECOMM::Open(); });
 const GalleryEntry kStories("Pop_DevStoryChat", [](Driver&) { Pop_DevStoryChat::Open(); });
 
 }  // namespace

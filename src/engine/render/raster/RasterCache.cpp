@@ -30,3 +30,13 @@ void RasterCache::EndFrame() {
   }
   ++m_Frame;
 }
+
+size_t RasterCache::ForgetUnused() {
+  const size_t before = m_Bytes;
+  std::erase_if(m_Entries, [&](const auto& item) {
+    const bool unused = item.second.lastUsed + 1 < m_Frame;
+    if (unused) m_Bytes -= Cost(item.second);
+    return unused;
+  });
+  return before - m_Bytes;
+}

@@ -33,6 +33,9 @@ class RasterCache {
 
   // Once over budget, forgets what has gone unused for longest.
   void EndFrame();
+  // Forgets everything that the last frame did not draw, and gives the bytes that freed.
+  size_t ForgetUnused();
+  size_t Bytes() const { return m_Bytes; }
 
  private:
   struct Entry {

@@ -1,12 +1,12 @@
 #include "hall/scene/street/View_Main.h"
 
 #include "app/hud/Window_Main.h"
-#include "core/NotBuilt.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_Station.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "tourguides/observers/TGGroupDispatch.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/FreeSceneDrag.h"
 #include "ui/screens/WindowMgr.h"
@@ -37,7 +37,9 @@ void OpenFacilityDetails(const std::string& facilityId) { Pop_ViewEquipDetails::
 
 }  // namespace
 
-void View_Main::Init() { NotBuilt("TGGroupDispatch.Init"); }
+void View_Main::Init() {
+  if (const auto generator = TGGroupDispatch::Instance()) generator->Init();
+}
 
 void View_Main::OnOpen() {
   InitAllSlot();

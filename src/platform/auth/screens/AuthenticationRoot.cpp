@@ -36,9 +36,11 @@ void AuthenticationScreen::Close() {
 }
 
 void AuthenticationToast::Show(const std::string& text) {
-  constexpr float kRise = 200, kSeconds = 3, kOpaqueSeconds = 1;
+  // Below the screens it answers, which keep their own texts in view, and opaque for most of its time.
+  constexpr float kStartY = -490, kRise = 30, kSeconds = 3, kOpaqueSeconds = 2.4f;
   const Ref<Node> frame = InstantiateResource("FloatingToast", Authentication_Flow::RootTransform());
   frame->GetComponent<AuthenticationToast>()->m_Text->SetText(text);
+  frame->SetAnchoredPosition(Vector2(0, kStartY));
   Tween::MoveAnchored(frame, frame->AnchoredPosition() + Vector2(0, kRise), kSeconds);
   Tween::Fade(frame, 0, kSeconds - kOpaqueSeconds).SetDelay(kOpaqueSeconds);
   Destroy(frame, kSeconds);
