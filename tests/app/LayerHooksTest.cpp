@@ -28,6 +28,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"IUIJump::canJump", IUIJump::canJump != nullptr},
       {"IUIJump::jumpTo", IUIJump::jumpTo != nullptr},
       {"LuckyDrawCfgs::raiseService", LuckyDrawCfgs::raiseService != nullptr},
+      {"LuckyDrawCfgs::announceService", LuckyDrawCfgs::announceService != nullptr},
       {"awardTipOpener", awardTipOpener != nullptr},
       {"SystemUnlockHelper::showUnmetTip", SystemUnlockHelper::showUnmetTip != nullptr},
       {"TravelScoreGain::onGain", TravelScoreGain::onGain != nullptr},

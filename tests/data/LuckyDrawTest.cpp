@@ -70,13 +70,17 @@ TEST_F(LuckyDrawTest, PrizesAreGrantedOrSkipped) {
   EXPECT_FALSE(table->CheckLuckyDrawTypeHaveAward(ELuckyDrawType::TGSolo, "gem"));
 
   const ExpectedError odd("未知的类型:Odd");
-  const CapturedLog log;
+  static std::vector<std::string> announced;
+  announced.clear();
+  const auto announce =
+      std::exchange(LuckyDrawCfgs::announceService, [](const std::string& id) { announced.push_back(id); });
   std::vector<GoodsItem> granted;
   table->DispatchAward(table->GetAward(ELuckyDrawType::HeadHunter), granted);
+  LuckyDrawCfgs::announceService = announce;
   EXPECT_THAT(granted, testing::ElementsAre(testing::Property(&GoodsItem::Count, 6)));
   EXPECT_EQ(Goods("gem"), 6);
   EXPECT_EQ(GameDataMgr::_RouteUserData()->GetSpotServiceLv(service), 1);
-  EXPECT_EQ(log.Count("Pop_ExploreGameFindService for " + service), 1);
+  EXPECT_THAT(announced, testing::ElementsAre(service)) << "the service raised is announced once";
 }
 
 }  // namespace

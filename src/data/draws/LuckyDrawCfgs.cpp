@@ -2,7 +2,6 @@
 
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "data/ParseEnumText.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/draws/LuckyDrawUserData.h"
@@ -106,5 +105,5 @@ void LuckyDrawCfgs::DispatchAward(const Awards& awards, std::vector<GoodsItem>& 
       Log::e("LuckyDrawCfgs", (type ? "未处理的类型:" : "未知的类型:") + award->Type);
     }
   }
-  if (lastService) NotBuilt("Pop_ExploreGameFindService for " + *lastService);
+  if (lastService && announceService) announceService(*lastService);
 }

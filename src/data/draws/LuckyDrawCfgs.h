@@ -64,6 +64,8 @@ class LuckyDrawCfgs : public BaseCfgs<LuckyDrawCfgsItem> {
   // Raises a spot's service by a level and gives the service's id; nothing when there is no such service. The map
   // fills it in when the program loads.
   static inline std::optional<std::string> (*raiseService)(const std::string& serviceId) = nullptr;
+  // Tells the player of a service that a draw raised. The explore game's popups fill it in.
+  static inline void (*announceService)(const std::string& serviceId) = nullptr;
 
  private:
   Rows PoolsOf(ELuckyDrawType drawType) const;

@@ -16,6 +16,7 @@
 #include "hall/observers/FlyerObserver.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/MailboxCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -81,13 +82,19 @@ class DevelopeButtonRegister_HallScene : public DevelopeButtonRegister {
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_HallScene, 100)
 
+// Ends an open-up game that has not been decided yet.
+void DecideOpenUpGame(Window_OpenUpGame::EOpenUpGameStatus outcome) {
+  const auto window = WindowMgr::Instance()->FindActive<Window_OpenUpGame>();
+  if (window && window->curStatus <= Window_OpenUpGame::EOpenUpGameStatus::RoundTalk) window->ChangeSatus(outcome);
+}
+
 class DevelopeButtonRegister_WordMap : public DevelopeButtonRegister {
  public:
   std::string foldRoot() const override { return "场景/世界地图"; }
-  // The open-up and explore games are not in the game yet, so their entries do nothing.
+  // The explore game is not in the game yet, so its entries do nothing.
   void Init() override {
-    AddDelegateButton("谈判小游戏胜利", [] {});
-    AddDelegateButton("谈判小游戏失败", [] {});
+    AddDelegateButton("谈判小游戏胜利", [] { DecideOpenUpGame(Window_OpenUpGame::EOpenUpGameStatus::Win); });
+    AddDelegateButton("谈判小游戏失败", [] { DecideOpenUpGame(Window_OpenUpGame::EOpenUpGameStatus::Lose); });
     AddDelegateButton("探索小游戏调试关卡", [] {});
     AddDelegateButton("探索小游戏清除所有云", [] {});
     // Read when the map next applies its zooms; the two focus zooms apply at once while the map is open.

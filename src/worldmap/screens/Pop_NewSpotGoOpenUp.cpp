@@ -4,13 +4,14 @@
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "tourguides/model/TGUserData.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
+#include "ui/screens/WindowMgr.h"
 #include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -91,8 +92,8 @@ void Pop_NewSpotGoOpenUp::Agree() {
   const bool enough = m_CurCount >= rounds;
   CloseWithResult();
   if (!enough) return ShowGuidesNotEnough(rounds);
-  // The map stays open until the open-up game can take its place.
-  NotBuilt("Window_OpenUpGame");
+  if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
+  Window_OpenUpGame::Open(m_RouteCfgId);
 }
 
 void Pop_NewSpotGoOpenUp::Cancel() {

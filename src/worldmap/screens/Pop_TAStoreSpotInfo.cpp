@@ -11,6 +11,7 @@
 #include "data/GameDataMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
@@ -301,7 +302,8 @@ void Pop_SpotSign::GoExplore() {
 void Pop_SpotSign::TryStartOpenUp() {
   const int rounds = m_RouteCfg ? static_cast<int>(m_RouteCfg->RouteTGCfgs.size()) : 0;
   if (GameDataMgr::_TGUserData()->GetRecruitTGNum() < rounds) return ShowGuidesNotEnough(rounds);
-  NotBuilt("Window_OpenUpGame");
+  PopMgr::Instance()->CloseAll();
+  Window_OpenUpGame::Open(m_RouteId);
 }
 
 void Pop_SpotSign::WatchAd() {

@@ -121,6 +121,28 @@ void CheckGuideMap(ContentCheck& check) {
   check.Require(freeAnswer, meeting, "needs an answer that costs nothing");
 }
 
+// The open-up tutorial lines up one guide, the starting one at the level that the map's tutorial gave it, and wins.
+void CheckFirstContest(ContentCheck& check) {
+  for (const Cell& store : check.Rows("TAStoreCfgs")) {
+    for (const Cell& route : store["TravelRouteCfgs"].Items()) {
+      const Cell rounds = route["RouteTGCfgs"];
+      if (rounds.Count() == 0) continue;
+      check.Require(rounds.Count() == 1, rounds, "the first contested route must have one round");
+      const Cell round = rounds.At(0);
+      const Cell own = check.Table("TGCfgs").Row("TG2001")["TGLevel"].Find("Level", "2");
+      const Cell rival = GuideLevel(check, round["TGID"], round["TGLv"]);
+      const std::string property = round["TGPropertyType"].Text();
+      const bool fixed = property == "Property1" || property == "Property2" || property == "Property3";
+      for (const auto name : {"Property1", "Property2", "Property3"}) {
+        if (fixed && property != name) continue;
+        check.Require(own[name].Number() > rival[name].Number(), round,
+                      fmt::format("TG2001 at level 2 must beat the rival on {}", name));
+      }
+      return;
+    }
+  }
+}
+
 // A cup opens against its weakest rival, so that the player wins a round before the harder ones.
 void CheckCups(ContentCheck& check) {
   for (const Cell& cup : check.Rows("TourneyCfgs")) {
@@ -158,6 +180,7 @@ void CheckTutorialRules(ContentCheck& check) {
   CheckFirstSteps(check);
   CheckGuides(check);
   CheckGuideMap(check);
+  CheckFirstContest(check);
   CheckCups(check);
   CheckSingleRows(check);
 }

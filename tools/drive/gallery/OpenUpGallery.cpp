@@ -1,0 +1,101 @@
+// The open-up game and the popups that announce what an explore found.
+
+#include "data/GameDataMgr.h"
+#include "drive/gallery/Gallery.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindService.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
+#include "minigames/openup/screens/OpenUpPanels.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
+#include "tourguides/model/TGUserData.h"
+#include "ui/screens/PopMgr.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/SpotServiceUserDataArgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
+
+namespace {
+
+using Status = Window_OpenUpGame::EOpenUpGameStatus;
+using RoundStatus = Window_OpenUpGame::ERoundStatus;
+
+// Two rounds, two guides to choose from: Scout is the one lined up.
+Ref<Window_OpenUpGame> OpenGame(Driver& driver, const std::string& route = "Route_1005") {
+  GameDataMgr::_TGUserData()->SetTGLv("TG1001", 2);
+  GameDataMgr::_RouteUserData()->OnFindRoute(route);
+  const auto window = Window_OpenUpGame::Open(route);
+  driver.Wait(1);
+  window->OnPrepareSelectTG("TG1001");
+  driver.Wait(0.5);
+  return window;
+}
+
+// Plays on until the round reaches that state.
+void PlayUntil(Driver& driver, const Ref<Window_OpenUpGame>& window, Status status, RoundStatus round) {
+  window->OnPrepareSelectTG("TG2001");
+  window->TryStart();
+  driver.Until([&] { return window->curStatus == status && window->curRoundStatus == round; });
+}
+
+const GalleryEntry kPrepare("Window_OpenUpGame", [](Driver& driver) { OpenGame(driver); });
+
+const GalleryEntry kRound("Window_OpenUpGame_Round", [](Driver& driver) {
+  const auto window = OpenGame(driver);
+  PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
+  driver.Wait(1);
+});
+
+const GalleryEntry kDuel("Window_OpenUpGame_Duel", [](Driver& driver) {
+  const auto window = OpenGame(driver);
+  PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
+  window->TryCompete();
+  driver.Wait(1);
+});
+
+const GalleryEntry kRoundEnd("Window_OpenUpGame_RoundEnd", [](Driver& driver) {
+  const auto window = OpenGame(driver);
+  PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
+  window->TryCompete();
+  driver.Until([&] { return window->curRoundStatus == RoundStatus::RoundEnd; });
+  driver.Wait(0.8);
+});
+
+const GalleryEntry kLost("Window_OpenUpGame_Lose", [](Driver& driver) {
+  GameDataMgr::_TGUserData()->SetTGLv("TG1001", 1);
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1004");
+  const auto window = Window_OpenUpGame::Open("Route_1004");
+  driver.Wait(1);
+  window->OnPrepareSelectTG("TG1001");
+  window->TryStart();
+  window->ChangeAutoStatus(true);
+  driver.Until([&] { return window->curStatus == Status::Lose; });
+  driver.Wait(1);
+  // A new face may have come to the street meanwhile.
+  PopMgr::Instance()->CloseAll();
+});
+
+const GalleryEntry kFoundSpot("Pop_ExploreGameFindSpot", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1003");
+  Pop_ExploreGameFindSpot::Open("Route_1003");
+  driver.Wait(1);
+});
+
+const GalleryEntry kSignedSpot("Pop_ExploreGameFindSpot_Signed", [](Driver& driver) {
+  const auto world = GameDataMgr::_RouteUserData();
+  world->OnFindRoute("Route_1003");
+  world->OnOpenUpRoute("Route_1003");
+  Pop_ExploreGameFindSpot::Open("Route_1003");
+  driver.Wait(1);
+});
+
+// A service raised to level 2, with a signed spot beside it.
+const GalleryEntry kService("Pop_ExploreGameFindService", [](Driver& driver) {
+  const auto world = GameDataMgr::_RouteUserData();
+  const Shared<const SpotServiceCfgsItem> service = GameDataMgr::SpotServiceCfgs()->datas.at(0);
+  const auto state = world->GetSpotServiceData(service->ID);
+  state->SetLv(2);
+  const auto routes = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById("Route_1001");
+  Pop_ExploreGameFindService::Open({service, state, {routes}});
+  driver.Wait(1);
+});
+
+}  // namespace
