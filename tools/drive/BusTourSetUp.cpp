@@ -1,0 +1,74 @@
+// Set-up lines for the bus trip while its set-up and route puzzle are still to come, and a player's pick on a board.
+
+#include "drive/DriveFailure.h"
+#include "drive/Driver.h"
+#include "drive/script/ScriptCommand.h"
+#include "data/GameSettings.h"
+#include "hall/model/AffectUserData.h"
+#include "minigames/bustour/board/BusTourEliminateEle.h"
+#include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/scene/View_BusTourGroup.h"
+#include "minigames/bustour/screens/Window_BusTourGroup.h"
+#include "tourguides/model/TGUserData.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
+
+namespace {
+
+using StationType = EInBusTourGroupStationType;
+
+// bus-trip STORE GUIDE: what the puzzle's departure does with a route through the store's signed spots and services:
+// the bus fills up, the trip starts with the base fuel, and the ride opens.
+const ScriptCommand kTrip("bus-trip", [](Driver&, Words& words) {
+  const std::string storeId = words.Take("the store");
+  const std::string guideId = words.Take("the guide");
+  const auto store = GameDataMgr::TAStoreCfgs()->GetConfig(storeId);
+  const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(storeId);
+  if (!store || !area) throw DriveFailure("there is no store " + storeId);
+  if (GameDataMgr::_TGUserData()->GetTGLv(guideId) < 1) throw DriveFailure("the agency has no guide " + guideId);
+  const auto worldMap = GameDataMgr::_RouteUserData();
+  CurInBusTourGroupDataArgs::Stations stations{MakeShared<InBusTourGroupStationDataArgs>(StationType::Start)};
+  for (const auto& route : store->TravelRouteCfgs) {
+    if (worldMap->CheckRouteIsSign(route->ID)) {
+      stations.push_back(MakeShared<InBusTourGroupStationDataArgs>(StationType::Spot, route->ID));
+    }
+  }
+  for (const std::string& service : area->ServiceIds) {
+    if (worldMap->GetSpotServiceLv(service) > 0) {
+      stations.insert(stations.begin() + 2, MakeShared<InBusTourGroupStationDataArgs>(StationType::Service, service));
+    }
+  }
+  if (stations.size() < 2) throw DriveFailure("the store " + storeId + " has no signed spot");
+  stations.push_back(MakeShared<InBusTourGroupStationDataArgs>(StationType::End));
+  const auto bus = GameDataMgr::_BusTourGroupUserData();
+  bus->SetInBusCusNum(GameDataMgr::_AffectUserData()->vehicleCusNumLimit());
+  bus->StartBusTourGroup(guideId, storeId, Tuning()->BusTGroupBasePower, std::move(stations));
+  View_BusTourGroup::OpenRide();
+});
+
+// bus-tap-group [smallest]: taps a piece of the largest group on the station's board, or of the smallest, as a player
+// who plays badly. The cross counts as the largest. Nothing while the board is settling.
+const ScriptCommand kTapGroup("bus-tap-group", [](Driver& driver, Words& words) {
+  const bool smallest = !words.AtEnd() && words.Take("smallest") == "smallest";
+  const auto window = Window_BusTourGroup::Find();
+  if (!window) throw DriveFailure("the trip window is not open");
+  if (window->IsBoardBusy()) return;
+  const BusTourBoard board = window->CurBoard();
+  std::optional<BusTourCellPos> tapAt;
+  size_t chosen = 0;
+  for (const BusTourCellPos pos : board.CellOrder()) {
+    const size_t size = board.Clearable(pos).size();
+    if (size == 0) continue;
+    const bool cross = board.At(pos)->type == EEliminate::SpcuCross;
+    if (!tapAt || cross || (smallest ? size < chosen : size > chosen)) {
+      tapAt = pos;
+      chosen = size;
+    }
+    if (cross) break;
+  }
+  if (!tapAt) return;
+  driver.Tap(window->eliminateGridDic().at(*tapAt)->node());
+});
+
+}  // namespace
