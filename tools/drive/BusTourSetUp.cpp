@@ -1,9 +1,10 @@
 // Set-up lines for the bus trip while its set-up and route puzzle are still to come, and a player's pick on a board.
 
+#include "core/MString.h"
+#include "data/GameSettings.h"
 #include "drive/DriveFailure.h"
 #include "drive/Driver.h"
 #include "drive/script/ScriptCommand.h"
-#include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/board/BusTourEliminateEle.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
@@ -69,6 +70,34 @@ const ScriptCommand kTapGroup("bus-tap-group", [](Driver& driver, Words& words) 
   }
   if (!tapAt) return;
   driver.Tap(window->eliminateGridDic().at(*tapAt)->node());
+});
+
+// service-level SERVICE LEVEL: the spot service stands at that level, as the world map's explorers leave it.
+const ScriptCommand kServiceLevel("service-level", [](Driver&, Words& words) {
+  const std::string serviceId = words.Take("the service");
+  const auto level = ParseInteger(words.Take("the level"));
+  if (!level || *level < 0) throw DriveFailure("the level must be a whole number");
+  const auto service = GameDataMgr::_RouteUserData()->GetSpotServiceData(serviceId);
+  if (!service) throw DriveFailure("there is no service " + serviceId);
+  service->SetLv(*level);
+  GameDataMgr::_RouteUserData()->SaveData();
+});
+
+// bus-board-shows-save: every piece on the station's board is the one saved in its cell, and no saved piece is missing.
+const ScriptCommand kShowsSave("bus-board-shows-save", [](Driver&, Words&) {
+  const auto window = Window_BusTourGroup::Find();
+  const auto station = window ? window->curNotPassStationData() : nullptr;
+  if (!station || !station->eliminateData()) throw DriveFailure("no station's board is open");
+  const BusTourBoard shown = window->CurBoard();
+  const auto& saved = station->eliminateData()->eliminateGridDataL();
+  if (std::ssize(saved) != std::ssize(shown.CellOrder())) throw DriveFailure("the saved board has missing cells");
+  for (const auto& cell : saved) {
+    const auto& piece = shown.At({static_cast<int>(cell.m_X), static_cast<int>(cell.m_Y)});
+    if (!piece || piece->type != cell.m_EleType) {
+      throw DriveFailure(MString::Format("the cell {0},{1} shows another piece than the saved {2}", cell.m_X, cell.m_Y,
+                                         EnumName(cell.m_EleType)));
+    }
+  }
 });
 
 }  // namespace

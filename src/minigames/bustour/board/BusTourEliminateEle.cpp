@@ -146,9 +146,11 @@ void Sol_EliminateGrid::Init(int x, int y, const Ref<Window_BusTourGroup>& owner
   window = owner;
   m_OnClik = std::move(onClick);
   node()->SetName(MString::Format("Grid_{0}_{1}", x, y));
-  SetOnClick(m_Btn, Bind(this, [this] {
-               if (m_OnClik) m_OnClik(Ref<Sol_EliminateGrid>(this));
-             }),
+  SetOnClick(m_Btn,
+             Bind(this,
+                  [this] {
+                    if (m_OnClik) m_OnClik(Ref<Sol_EliminateGrid>(this));
+                  }),
              "SoundEffect_Click");
 }
 

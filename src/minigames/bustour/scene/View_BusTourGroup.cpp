@@ -25,9 +25,9 @@
 #include "tourguides/model/TGCfgs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
-#include "ui/widgets/FlyToUINeedCloneChildItem.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
+#include "ui/widgets/FlyToUINeedCloneChildItem.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
@@ -237,9 +237,10 @@ void Slot_ViewBusTourGroupCharacter::TryGetStartTGDebris() {
       debris, window->m_Tran_FxContent, cell->second->amountNode()->Position(),
       m_RemainEnergyConvert->Position() + Vector3(0, kDebrisRise, 0), store->BusTGroupAwardGoodsId,
       "TGDebrisCollect_FX_Variant", flying, "ResourceCollect_Animation");
-  if (flight) flight.OnComplete(Keep(this, [flying] {
-    if (flying) Destroy(flying->node());
-  }));
+  if (flight)
+    flight.OnComplete(Keep(this, [flying] {
+      if (flying) Destroy(flying->node());
+    }));
 }
 
 // --- stations
@@ -433,8 +434,8 @@ void View_BusTourGroup::EntryArriveEnd(bool isImmediate) {
 
 void View_BusTourGroup::OnSceneMove(float moveSpeed) {
   for (const auto kind : {ESlotViewBusTourGroup::Far, ESlotViewBusTourGroup::Middel, ESlotViewBusTourGroup::Clear}) {
-    if (const auto slot = Slot<Slot_ViewBusTourGroupTheme>(kind)) slot->m_BusTourGroupSceneMove->ChangeBaseMoveSpeed(
-        moveSpeed);
+    if (const auto slot = Slot<Slot_ViewBusTourGroupTheme>(kind))
+      slot->m_BusTourGroupSceneMove->ChangeBaseMoveSpeed(moveSpeed);
   }
 }
 
@@ -455,10 +456,9 @@ void View_BusTourGroup::ChangeRoleAnimSpeed(float speed) {
   }
 }
 
-#define BUS_RIDERS_FORWARD(Method)                                                                  \
-  void View_BusTourGroup::Method() {                                                                \
-    if (const auto riders = Slot<Slot_ViewBusTourGroupCharacter>(ESlotViewBusTourGroup::Character)) \
-      riders->Method();                                                                             \
+#define BUS_RIDERS_FORWARD(Method)                                                                                    \
+  void View_BusTourGroup::Method() {                                                                                  \
+    if (const auto riders = Slot<Slot_ViewBusTourGroupCharacter>(ESlotViewBusTourGroup::Character)) riders->Method(); \
   }
 BUS_RIDERS_FORWARD(ShowRemainEnergyConvertAnim)
 BUS_RIDERS_FORWARD(HideRemainEnergyConvertAnim)

@@ -146,9 +146,9 @@ class BusTourGroupEndStation : public BusTourGroupStartStation {
 // The ride behind the trip window: the road, the scenery of the stations' themes, the bus and its riders.
 class View_BusTourGroup : public ViewBase {
   COMPONENT(View_BusTourGroup, ViewBase, m_Anim, m_ThemeId)
-  METHODS(OnSceneMove, OnArriveEndAnimStart, OnArriveEndAnimEnd, ChangeRoleAnimSpeed,
-          ShowRemainEnergyConvertAnim, HideRemainEnergyConvertAnim, ShowCusOutStationChat, ShowTGOutStationChat,
-          ShowCusInStationChat, ShowTGInStationChat, TryGetStartTGDebris)
+  METHODS(OnSceneMove, OnArriveEndAnimStart, OnArriveEndAnimEnd, ChangeRoleAnimSpeed, ShowRemainEnergyConvertAnim,
+          HideRemainEnergyConvertAnim, ShowCusOutStationChat, ShowTGOutStationChat, ShowCusInStationChat,
+          ShowTGInStationChat, TryGetStartTGDebris)
 
  public:
   using Station = Shared<InBusTourGroupStationDataArgs>;

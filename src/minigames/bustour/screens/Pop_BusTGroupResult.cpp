@@ -18,10 +18,13 @@ Ref<Pop_BusTGroupResult> Pop_BusTGroupResult::Open() { return PopMgr::Instance()
 void Pop_BusTGroupResult::Init(const OpenData&) {
   SetOnClick(m_UIBtn_Continue, Bind(this, [this] { Collect(false, false); }), "SoundEffect_Click");
   SetOnClick(m_UIBtn_Get, Bind(this, [this] { Collect(false, true); }), "SoundEffect_Click");
-  SetOnClick(m_UIBtn_DoubleGet, Bind(this, [this] {
-               if (!m_StartAnimIsEnd || m_Collecting) return;
-               AdsPlayMgr::Reward()->Play(Bind(this, [this] { Collect(true, true); }), EADReson::双倍领取旅行团奖励);
-             }),
+  SetOnClick(m_UIBtn_DoubleGet,
+             Bind(this,
+                  [this] {
+                    if (!m_StartAnimIsEnd || m_Collecting) return;
+                    AdsPlayMgr::Reward()->Play(Bind(this, [this] { Collect(true, true); }),
+                                               EADReson::双倍领取旅行团奖励);
+                  }),
              "SoundEffect_Click");
 }
 
@@ -53,9 +56,10 @@ void Pop_BusTGroupResult::RefreshResultUI() {
   m_KVImg_Score->SetSprite(LoadSprite("ui", rate->IconRes()));
   const int64_t goodRate = m_CurInBusTourGroupData ? m_CurInBusTourGroupData->goodRate() : 0;
   m_KVTxt_Score->SetText(std::to_string(goodRate));
-  const auto store = m_CurInBusTourGroupData ? GameDataMgr::_BusTourGroupUserData()->GetBusTourGroupTAStoreData(
-                                                   m_CurInBusTourGroupData->taStoreCfgID())
-                                             : nullptr;
+  const auto store =
+      m_CurInBusTourGroupData
+          ? GameDataMgr::_BusTourGroupUserData()->GetBusTourGroupTAStoreData(m_CurInBusTourGroupData->taStoreCfgID())
+          : nullptr;
   m_Tran_NewBest->SetActive(store && store->bestScore() < goodRate);
 }
 

@@ -379,8 +379,8 @@ void Window_BusTourGroup::AddEliminateAward(const std::string& goodsId, int64_t 
 
 void Window_BusTourGroup::RefreshPerStationSuccUI() {
   ShowPanels(false, false, true);
-  if (const auto view = View()) view->EntryEnterStation(StationTheme(m_CurNotPassStationData), m_CurNotPassStationData,
-                                                        false);
+  if (const auto view = View())
+    view->EntryEnterStation(StationTheme(m_CurNotPassStationData), m_CurNotPassStationData, false);
   for (const auto& cell : m_EliminateAwardL) {
     if (cell) Destroy(cell->node());
   }

@@ -39,8 +39,8 @@ class Window_BusTourGroup : public WindowBase {
           OnPerStationLoseAnimEnd, OnArriveEndAnimEnd)
 
  public:
-  NESTED_ENUM(ECurStatus, StartGo, NextStation, PerStationStart, InEliminate, PerStationSuc, PerStationLose, InSmallGame,
-          ArriveEnd)
+  NESTED_ENUM(ECurStatus, StartGo, NextStation, PerStationStart, InEliminate, PerStationSuc, PerStationLose,
+              InSmallGame, ArriveEnd)
   using Station = Shared<InBusTourGroupStationDataArgs>;
 
   static Ref<Window_BusTourGroup> Open(const OpenData& data = {});

@@ -215,10 +215,10 @@ void Window_BusTourGroup::FlyMoreElimateAward(const std::vector<Vector3>& positi
     icon->SetSize(Vector2(kFlyIconSize, kFlyIconSize));
     icon->SetLocalScale(2);
     icon->SetPosition(start);
-    const Sequence flight = Sequence::Create()
-                                .Append(Tween::Move(icon, m_KVImg_GoodRate->node()->Position(), kFlyIconTime)
-                                            .SetEase(Ease::Linear))
-                                .Join(Tween::Scale(icon, 1, kFlyIconTime).SetEase(Ease::Linear));
+    const Sequence flight =
+        Sequence::Create()
+            .Append(Tween::Move(icon, m_KVImg_GoodRate->node()->Position(), kFlyIconTime).SetEase(Ease::Linear))
+            .Join(Tween::Scale(icon, 1, kFlyIconTime).SetEase(Ease::Linear));
     m_SeqL.push_back(flight);
     flight.OnComplete(Bind(this, [this, icon, flight] {
       std::erase(m_SeqL, flight);
@@ -311,10 +311,11 @@ void Window_BusTourGroup::PerEliminateCheck() {
   if (trip->GetCanAdAddPowerCount() > 0) {
     Bus()->AddOpenAdAddPowerPopCount(1);
     RefreshPowerUI();
-    OpenAdAddPowerPop(Bind(this, [this] {
-                        Bus()->AddPower(Tuning()->BusTGroupADAddPower);
-                        RefreshPowerUI();
-                      }),
+    OpenAdAddPowerPop(Bind(this,
+                           [this] {
+                             Bus()->AddPower(Tuning()->BusTGroupADAddPower);
+                             RefreshPowerUI();
+                           }),
                       Bind(this, &Window_BusTourGroup::PerEliminateCheck));
     return;
   }
@@ -326,17 +327,17 @@ void Window_BusTourGroup::OnUIBtn_AddPowerClick() {
   const auto trip = Bus()->curInBusTourGroupData();
   if (!trip) return;
   if (trip->GetCanAdAddPowerCount() < 1) return UIMgr::ShowMessageCenter("Window_BusTourGroup_1011", 1);
-  OpenAdAddPowerPop(Bind(this,
-                         [this] {
-                           if (!Bus()->curInBusTourGroupData() ||
-                               Bus()->curInBusTourGroupData()->GetCanAdAddPowerCount() < 1) {
-                             return;
-                           }
-                           Bus()->AddOpenAdAddPowerPopCount(1);
-                           Bus()->AddPower(Tuning()->BusTGroupADAddPower);
-                           RefreshPowerUI();
-                         }),
-                    {});
+  OpenAdAddPowerPop(
+      Bind(this,
+           [this] {
+             if (!Bus()->curInBusTourGroupData() || Bus()->curInBusTourGroupData()->GetCanAdAddPowerCount() < 1) {
+               return;
+             }
+             Bus()->AddOpenAdAddPowerPopCount(1);
+             Bus()->AddPower(Tuning()->BusTGroupADAddPower);
+             RefreshPowerUI();
+           }),
+      {});
 }
 
 void Window_BusTourGroup::OpenAdAddPowerPop(Action<> onAdReward, Action<> onAdPopClose) {
