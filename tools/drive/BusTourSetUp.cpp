@@ -1,5 +1,7 @@
 // Set-up lines for the bus trip while its set-up and route puzzle are still to come, and a player's pick on a board.
 
+#include "drive/BusTourSetUp.h"
+
 #include "core/MString.h"
 #include "data/GameSettings.h"
 #include "drive/DriveFailure.h"
@@ -15,15 +17,9 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
-namespace {
-
 using StationType = EInBusTourGroupStationType;
 
-// bus-trip STORE GUIDE: what the puzzle's departure does with a route through the store's signed spots and services:
-// the bus fills up, the trip starts with the base fuel, and the ride opens.
-const ScriptCommand kTrip("bus-trip", [](Driver&, Words& words) {
-  const std::string storeId = words.Take("the store");
-  const std::string guideId = words.Take("the guide");
+Ref<View_BusTourGroup> StartBusTrip(const std::string& storeId, const std::string& guideId) {
   const auto store = GameDataMgr::TAStoreCfgs()->GetConfig(storeId);
   const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(storeId);
   if (!store || !area) throw DriveFailure("there is no store " + storeId);
@@ -35,23 +31,21 @@ const ScriptCommand kTrip("bus-trip", [](Driver&, Words& words) {
       stations.push_back(MakeShared<InBusTourGroupStationDataArgs>(StationType::Spot, route->ID));
     }
   }
+  if (stations.size() < 2) throw DriveFailure("the store " + storeId + " has no signed spot");
+  // The services stand after the first spot, as a drawn route passes them on its way.
   for (const std::string& service : area->ServiceIds) {
     if (worldMap->GetSpotServiceLv(service) > 0) {
       stations.insert(stations.begin() + 2, MakeShared<InBusTourGroupStationDataArgs>(StationType::Service, service));
     }
   }
-  if (stations.size() < 2) throw DriveFailure("the store " + storeId + " has no signed spot");
   stations.push_back(MakeShared<InBusTourGroupStationDataArgs>(StationType::End));
   const auto bus = GameDataMgr::_BusTourGroupUserData();
   bus->SetInBusCusNum(GameDataMgr::_AffectUserData()->vehicleCusNumLimit());
   bus->StartBusTourGroup(guideId, storeId, Tuning()->BusTGroupBasePower, std::move(stations));
-  View_BusTourGroup::OpenRide();
-});
+  return View_BusTourGroup::OpenRide();
+}
 
-// bus-tap-group [smallest]: taps a piece of the largest group on the station's board, or of the smallest, as a player
-// who plays badly. The cross counts as the largest. Nothing while the board is settling.
-const ScriptCommand kTapGroup("bus-tap-group", [](Driver& driver, Words& words) {
-  const bool smallest = !words.AtEnd() && words.Take("smallest") == "smallest";
+void TapBusTourGroup(Driver& driver, bool smallest) {
   const auto window = Window_BusTourGroup::Find();
   if (!window) throw DriveFailure("the trip window is not open");
   if (window->IsBoardBusy()) return;
@@ -70,6 +64,21 @@ const ScriptCommand kTapGroup("bus-tap-group", [](Driver& driver, Words& words) 
   }
   if (!tapAt) return;
   driver.Tap(window->eliminateGridDic().at(*tapAt)->node());
+}
+
+namespace {
+
+// bus-trip STORE GUIDE: what the puzzle's departure does with a route through the store's signed spots and services:
+// the bus fills up, the trip starts with the base fuel, and the ride opens.
+const ScriptCommand kTrip("bus-trip", [](Driver&, Words& words) {
+  const std::string storeId = words.Take("the store");
+  StartBusTrip(storeId, words.Take("the guide"));
+});
+
+// bus-tap-group [smallest]: taps a piece of the largest group on the station's board, or of the smallest, as a player
+// who plays badly. The cross counts as the largest. Nothing while the board is settling.
+const ScriptCommand kTapGroup("bus-tap-group", [](Driver& driver, Words& words) {
+  TapBusTourGroup(driver, !words.AtEnd() && words.Take("smallest") == "smallest");
 });
 
 // service-level SERVICE LEVEL: the spot service stands at that level, as the world map's explorers leave it.

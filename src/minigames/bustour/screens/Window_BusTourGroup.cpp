@@ -58,6 +58,7 @@ void Window_BusTourGroup::Init(const OpenData&) {
   SetOnClick(m_UIBtn_ClickStartEliminate, Bind(this, &Window_BusTourGroup::OnUIBtn_ClickStartEliminateClick),
              "SoundEffect_Click");
   SetOnClick(m_UIBtn_AddPower, Bind(this, &Window_BusTourGroup::OnUIBtn_AddPowerClick), "SoundEffect_Click");
+  m_KVImg_GoodRate->SetSprite(GoodsIcon(GoodsID::ID_BusTGroupGoodRate));
 }
 
 void Window_BusTourGroup::OnOpen(const OpenData& data) {
