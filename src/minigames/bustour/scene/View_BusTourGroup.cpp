@@ -322,28 +322,6 @@ void Slot_ViewBusTourGroupTheme::ChangeTheme(const std::string& themeId) {
   m_BusTourGroupSceneMove->SetMoveTranL(m_ThemeInsTranL);
 }
 
-void BusTourGroupSceneMove::SetMoveTranL(std::vector<Ref<Node>> copies) {
-  m_MoveTranL = std::move(copies);
-  m_OutViewDis = m_PerThemeWidth * 0.5f + 3.2f;
-  m_ResetX = m_PerThemeWidth * static_cast<float>(m_MoveTranL.size()) * 0.5f + 3.2f;
-  for (size_t i = 0; i < m_MoveTranL.size(); ++i) {
-    m_MoveTranL[i]->SetLocalPosition(Vector3(m_PerThemeWidth * static_cast<float>(i) + m_StartOffsetX, 0, 0));
-  }
-}
-
-void BusTourGroupSceneMove::LateFrameTick() {
-  if (IsPause || m_MoveTranL.empty() || m_CurMoveSpeed <= 0) return;
-  const float cameraX = m_Camera ? m_Camera->Position().x : 0;
-  for (const auto& copy : m_MoveTranL) {
-    if (!copy) continue;
-    Vector3 at = copy->Position();
-    const float behind = cameraX - at.x - m_OutViewDis;
-    if (behind > 0) at.x = m_ResetX - behind;
-    at.x -= m_CurMoveSpeed * Time::DeltaTime();
-    copy->SetPosition(at);
-  }
-}
-
 // --- the view
 
 Ref<View_BusTourGroup> View_BusTourGroup::OpenRide() {

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "minigames/bustour/model/InBusTourGroupStationDataArgs.h"
+#include "ui/views/EndlessSceneMove.h"
 #include "ui/views/ViewBase.h"
 
 class Animator;
@@ -87,24 +88,9 @@ class Slot_ViewBusTourGroupStation : public Slot_ViewBusTourGroup {
   Ref<Node> Replace(const std::string& templateName);
 };
 
-// Moves its copies to the left, and puts each back at the far right once it has left the camera's view.
-class BusTourGroupSceneMove : public GameBase {
-  COMPONENT(BusTourGroupSceneMove, GameBase, m_StartOffsetX, m_MoveSpeedRatio, m_PerThemeWidth)
-
- public:
-  void OnPauseToggle() override {}
-  void LateFrameTick() override;
-  void SetMoveTranL(std::vector<Ref<Node>> copies);
-  void ChangeBaseMoveSpeed(float speed) { m_CurMoveSpeed = m_MoveSpeedRatio * speed; }
-  void SetTargetCamera(const Ref<Node>& camera) { m_Camera = camera; }
-  float curMoveSpeed() const { return m_CurMoveSpeed; }
-
-  float m_StartOffsetX = 0;
-  float m_MoveSpeedRatio = 1;
-  float m_PerThemeWidth = 12.8f;
-  float m_CurMoveSpeed = 0, m_ResetX = 0, m_OutViewDis = 0;
-  OptionalRef<Node> m_Camera;
-  std::vector<Ref<Node>> m_MoveTranL;
+// The ride's scroller.
+class BusTourGroupSceneMove : public EndlessSceneMove {
+  COMPONENT(BusTourGroupSceneMove, EndlessSceneMove)
 };
 
 // One layer of scenery: two copies of the theme's picture that scroll past for ever.
