@@ -1,6 +1,7 @@
 #include "minigames/bustour/board/BusTourBoard.h"
 
 #include "core/ExtendMethods.h"
+#include "core/math/GridFall.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
@@ -69,18 +70,15 @@ bool BusTourBoard::HasAnyMove() const {
 
 std::vector<std::pair<BusTourCellPos, BusTourCellPos>> BusTourBoard::Fall() {
   std::vector<std::pair<BusTourCellPos, BusTourCellPos>> moves;
-  for (int x = 0; x < m_Columns; ++x) {
-    for (int y = 0; y < m_Rows; ++y) {
-      if (!At({x, y})) continue;
-      std::optional<int> lowest;
-      for (int below = y - 1; below >= 0; --below) {
-        if (!At({x, below})) lowest = below;
-      }
-      if (!lowest) continue;
-      Set({x, *lowest}, std::exchange(m_Pieces.at(Index({x, y})), std::nullopt));
-      moves.push_back({{x, y}, {x, *lowest}});
-    }
-  }
+  DropGridPieces(
+      m_Columns, m_Rows,
+      [this](int x, int y) {
+        return At({x, y}).has_value();
+      },
+      [this, &moves](int x, int from, int to) {
+        Set({x, to}, std::exchange(m_Pieces.at(Index({x, from})), std::nullopt));
+        moves.push_back({{x, from}, {x, to}});
+      });
   return moves;
 }
 

@@ -256,36 +256,19 @@ void Window_BusTourGroup::ShowPanels(bool banner, bool board, bool result) {
 }
 
 void Window_BusTourGroup::RefreshDownUI() {
-  switch (m_CurStatus) {
-    case ECurStatus::StartGo:
-      RefreshStartGoUI();
-      break;
-    case ECurStatus::NextStation:
-      RefreshNextStationUI();
-      RefreshProgressUI();
-      break;
-    case ECurStatus::PerStationStart:
-      RefreshPerStationStartUI();
-      break;
-    case ECurStatus::InEliminate:
-      RefreshInEliminateUI();
-      break;
-    case ECurStatus::PerStationSuc:
-      RefreshPerStationSuccUI();
-      RefreshProgressUI();
-      break;
-    case ECurStatus::PerStationLose:
-      RefreshPerStationLoseUI();
-      break;
-    case ECurStatus::InSmallGame:
-      PlayState("Window_BusTourGroup_InEliminate");
-      RefreshInSmallGameUI();
-      break;
-    case ECurStatus::ArriveEnd:
-      RefreshArriveEndUI();
-      RefreshProgressUI();
-      break;
-  }
+  using Refresh = void (Window_BusTourGroup::*)();
+  // Each status's refresh, in the order of the statuses, and whether the progress bar moves with it.
+  static constexpr std::pair<Refresh, bool> kRefresh[] = {
+      {&Window_BusTourGroup::RefreshStartGoUI, false},         {&Window_BusTourGroup::RefreshNextStationUI, true},
+      {&Window_BusTourGroup::RefreshPerStationStartUI, false}, {&Window_BusTourGroup::RefreshInEliminateUI, false},
+      {&Window_BusTourGroup::RefreshPerStationSuccUI, true},   {&Window_BusTourGroup::RefreshPerStationLoseUI, false},
+      {&Window_BusTourGroup::RefreshInSmallGameUI, false},     {&Window_BusTourGroup::RefreshArriveEndUI, true},
+  };
+  const auto& [refresh, movesProgress] = kRefresh[static_cast<size_t>(m_CurStatus)];
+  // A small game starts from a board already played.
+  if (m_CurStatus == ECurStatus::InSmallGame) PlayState("Window_BusTourGroup_InEliminate");
+  (this->*refresh)();
+  if (movesProgress) RefreshProgressUI();
 }
 
 void Window_BusTourGroup::MoveOn() {
