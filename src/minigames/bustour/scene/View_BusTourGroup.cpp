@@ -80,7 +80,7 @@ bool Roll(int64_t percent) { return Random::Range(0, 100) < percent; }
 }  // namespace
 
 Ref<View_BusTourGroup> Slot_ViewBusTourGroup::viewBusTourGroup() const {
-  return node()->GetComponentInParent<View_BusTourGroup>();
+  return m_ViewBusTourGroup ? m_ViewBusTourGroup.Get() : node()->GetComponentInParent<View_BusTourGroup>();
 }
 
 // --- riders
@@ -333,7 +333,10 @@ Ref<View_BusTourGroup> View_BusTourGroup::OpenRide() {
 
 void View_BusTourGroup::OnOpen() {
   m_Anim->SetBool("ArriveEnd", false);
-  for (const auto& slot : m_AllSlots) slot->Init();
+  for (const auto& slot : m_AllSlots) {
+    if (const auto ours = slot.As<Slot_ViewBusTourGroup>()) ours->m_ViewBusTourGroup = Ref<View_BusTourGroup>(this);
+    slot->Init();
+  }
 }
 
 void View_BusTourGroup::PlayState(const std::string& state) {
@@ -428,6 +431,9 @@ void View_BusTourGroup::OnArriveEndAnimEnd() {
   if (const auto window = Window_BusTourGroup::Find()) window->TryOpenResult();
 }
 
+void View_BusTourGroup::ShowScreenFX() { UIMgr::Instance()->ShowScreenFX(screenFXAsset); }
+void View_BusTourGroup::HideScreenFX() { UIMgr::Instance()->HideScreenFX(); }
+
 void View_BusTourGroup::ChangeRoleAnimSpeed(float speed) {
   if (const auto riders = Slot<Slot_ViewBusTourGroupCharacter>(ESlotViewBusTourGroup::Character)) {
     riders->ChangeRoleAnimSpeed(speed);
@@ -457,6 +463,7 @@ void SceneNode_BusTourGroup::OnFocus() {
 
 void SceneNode_BusTourGroup::LoseFocust() {
   Base::LoseFocust();
+  if (const auto view = viewBase().As<View_BusTourGroup>()) view->HideScreenFX();
   if (Window_BusTourGroup::Find()) WindowMgr::Instance()->Close("Window_BusTourGroup");
   ViewMgr::Instance()->Close("View_BusTourGroup");
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "minigames/bustour/model/InBusTourGroupStationDataArgs.h"
+#include "ui/UIMgr.h"
 #include "ui/views/EndlessSceneMove.h"
 #include "ui/views/ViewBase.h"
 
@@ -27,6 +28,8 @@ class Slot_ViewBusTourGroup : public Slot_Base {
   Ref<View_BusTourGroup> viewBusTourGroup() const;
 
   ESlotViewBusTourGroup m_SlotType = ESlotViewBusTourGroup::Far;
+  // The view it belongs to; found above it when not set.
+  OptionalRef<View_BusTourGroup> m_ViewBusTourGroup;
 };
 
 // The sky behind the scenery.
@@ -131,10 +134,10 @@ class BusTourGroupEndStation : public BusTourGroupStartStation {
 
 // The ride behind the trip window: the road, the scenery of the stations' themes, the bus and its riders.
 class View_BusTourGroup : public ViewBase {
-  COMPONENT(View_BusTourGroup, ViewBase, m_Anim, m_ThemeId)
-  METHODS(OnSceneMove, OnArriveEndAnimStart, OnArriveEndAnimEnd, ChangeRoleAnimSpeed, ShowRemainEnergyConvertAnim,
-          HideRemainEnergyConvertAnim, ShowCusOutStationChat, ShowTGOutStationChat, ShowCusInStationChat,
-          ShowTGInStationChat, TryGetStartTGDebris)
+  COMPONENT(View_BusTourGroup, ViewBase, m_Anim, screenFXAsset, m_ThemeId)
+  METHODS(OnSceneMove, OnArriveEndAnimStart, OnArriveEndAnimEnd, ShowScreenFX, HideScreenFX, ChangeRoleAnimSpeed,
+          ShowRemainEnergyConvertAnim, HideRemainEnergyConvertAnim, ShowCusOutStationChat, ShowTGOutStationChat,
+          ShowCusInStationChat, ShowTGInStationChat, TryGetStartTGDebris)
 
  public:
   using Station = Shared<InBusTourGroupStationDataArgs>;
@@ -157,6 +160,9 @@ class View_BusTourGroup : public ViewBase {
   void OnSceneMove(float moveSpeed);
   void OnArriveEndAnimStart(float moveSpeed);
   void OnArriveEndAnimEnd();
+  // The speed-up look while the bus pulls away.
+  void ShowScreenFX();
+  void HideScreenFX();
   void ChangeRoleAnimSpeed(float speed);
   void ShowRemainEnergyConvertAnim();
   void HideRemainEnergyConvertAnim();
@@ -167,6 +173,7 @@ class View_BusTourGroup : public ViewBase {
   void TryGetStartTGDebris();
 
   Ref<Animator> m_Anim;
+  ScreenFXAsset screenFXAsset;
   std::string m_ThemeId;
 
  private:

@@ -78,6 +78,13 @@ class Window_BusTourGroup : public WindowBase {
   void FillGrid();
   void ClearGridCell();
   void OnCellClick(Ref<Sol_EliminateGrid> cell);
+  // The cell and the cells of its kind joined to it, which also go into `visited`.
+  std::vector<Ref<Sol_EliminateGrid>> GetSameConnectCellGrid(const Ref<Sol_EliminateGrid>& cell,
+                                                             std::vector<Ref<Sol_EliminateGrid>>& visited) const;
+  // The cell's row and column, in cell order.
+  std::vector<Ref<Sol_EliminateGrid>> GetCrossCellGrid(const Ref<Sol_EliminateGrid>& cell) const;
+  // The cells right, left, above and below.
+  std::vector<Ref<Sol_EliminateGrid>> GetAroundFourGrid(const Ref<Sol_EliminateGrid>& cell) const;
   BusTourBoard CurBoard() const;
   bool CheckIsInTarget() const;
   bool CheckHaveAnyEliminateEle() const { return CurBoard().HasAnyMove(); }
@@ -165,7 +172,9 @@ class Window_BusTourGroup : public WindowBase {
   void FlyMoreElimateAward(const std::vector<Vector3>& positions);
   Routine MoveGridCellAndFillEmpty();
   Routine IfNotElimiteReFill();
-  Routine IDelaySound(float seconds, std::string sound);
+  Routine DelayPlayEliminateSound();
+  Routine DelayPlayEliminateWrongSound();
+  std::vector<Ref<Sol_EliminateGrid>> ToGrids(const BusTourBoard::Cells& cells) const;
   Routine IOpenResult();
 
   ECurStatus m_CurStatus = ECurStatus::StartGo;

@@ -167,7 +167,7 @@ void Window_BusTourGroup::OnCellClick(Ref<Sol_EliminateGrid> tapped) {
   const BusTourBoard::Cells group = board.Clearable(tapped->pos());
   if (group.empty()) {
     for (const BusTourCellPos pos : board.Group(tapped->pos())) m_EliminateGridDic.at(pos)->CantEliminate();
-    StartRoutine(IDelaySound(m_EliminateWrongSoundDelay, "SoundEffect_QTE_Wrong"));
+    StartRoutine(DelayPlayEliminateWrongSound());
     return;
   }
   if (CheckIsInTarget() || !Bus()->ReleasePower(1)) return;
@@ -181,7 +181,7 @@ void Window_BusTourGroup::OnCellClick(Ref<Sol_EliminateGrid> tapped) {
     positions.push_back(cell->node()->Position());
     cell->ElimiteCell();
   }
-  StartRoutine(IDelaySound(m_EliminateSoundDelay, "SoundEffect_MatchGame_Match"));
+  StartRoutine(DelayPlayEliminateSound());
 
   const int64_t pieces = std::ssize(group);
   if (pieces > BusTourBoard::kSmallestGroup) {
@@ -228,9 +228,41 @@ void Window_BusTourGroup::FlyMoreElimateAward(const std::vector<Vector3>& positi
   }
 }
 
-Routine Window_BusTourGroup::IDelaySound(float seconds, std::string sound) {
-  co_await WaitSeconds(seconds);
-  MAudioMgr::Instance()->PlaySound(sound);
+Routine Window_BusTourGroup::DelayPlayEliminateSound() {
+  co_await WaitSeconds(m_EliminateSoundDelay);
+  MAudioMgr::Instance()->PlaySound("SoundEffect_MatchGame_Match", "sounds");
+}
+
+Routine Window_BusTourGroup::DelayPlayEliminateWrongSound() {
+  co_await WaitSeconds(m_EliminateWrongSoundDelay);
+  MAudioMgr::Instance()->PlaySound("SoundEffect_QTE_Wrong", "sounds");
+}
+
+std::vector<Ref<Sol_EliminateGrid>> Window_BusTourGroup::ToGrids(const BusTourBoard::Cells& cells) const {
+  std::vector<Ref<Sol_EliminateGrid>> grids;
+  for (const BusTourCellPos pos : cells) {
+    if (const auto found = m_EliminateGridDic.find(pos); found != m_EliminateGridDic.end())
+      grids.push_back(found->second);
+  }
+  return grids;
+}
+
+std::vector<Ref<Sol_EliminateGrid>> Window_BusTourGroup::GetSameConnectCellGrid(
+    const Ref<Sol_EliminateGrid>& cell, std::vector<Ref<Sol_EliminateGrid>>& visited) const {
+  const auto group = ToGrids(CurBoard().Group(cell->pos()));
+  for (const auto& grid : group) {
+    if (std::ranges::find(visited, grid) == visited.end()) visited.push_back(grid);
+  }
+  return group.empty() ? std::vector{cell} : group;
+}
+
+std::vector<Ref<Sol_EliminateGrid>> Window_BusTourGroup::GetCrossCellGrid(const Ref<Sol_EliminateGrid>& cell) const {
+  return ToGrids(CurBoard().Cross(cell->pos()));
+}
+
+std::vector<Ref<Sol_EliminateGrid>> Window_BusTourGroup::GetAroundFourGrid(const Ref<Sol_EliminateGrid>& cell) const {
+  const auto [x, y] = cell->pos();
+  return ToGrids({{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
 }
 
 // --- refill and reshuffle
