@@ -38,6 +38,19 @@ void PlayABit(Driver& driver) {
   driver.Wait(1);
 }
 
+// The tank runs dry with the ad's fuel used up: the stop is lost.
+const GalleryEntry kStationLost("Window_BusTourGroup_PerStationLose", [](Driver& driver) {
+  StartTrip(driver);
+  driver.Until("visible Window_BusTourGroup/StartEliminate", 20);
+  const auto bus = GameDataMgr::_BusTourGroupUserData();
+  bus->AddOpenAdAddPowerPopCount(1);
+  bus->ReleasePower(bus->curInBusTourGroupData()->power() - 1);
+  driver.Tap("Window_BusTourGroup/StartEliminate");
+  TapBusTourGroup(driver);
+  driver.Until("visible Window_BusTourGroup/LoseTip", 5);
+  driver.Wait(0.6);
+});
+
 // The bus rides on to the end of the line, where the result opens.
 void ArriveAtTheEnd(Driver& driver) {
   Window_BusTourGroup::Find()->ChangeStatus(Window_BusTourGroup::ECurStatus::ArriveEnd);
