@@ -51,6 +51,7 @@ using StationType = EInBusTourGroupStationType;
 constexpr char kBundle[] = "view_bustourgroup";
 constexpr float kRiderTick = 0.1f;
 constexpr float kDebrisRise = 1.5f;
+constexpr float kVeilSeconds = 0.8f;
 
 Shared<CurInBusTourGroupDataArgs> Trip() { return GameDataMgr::_BusTourGroupUserData()->curInBusTourGroupData(); }
 
@@ -299,16 +300,16 @@ void Slot_ViewBusTourGroupTheme::Init() {
   if (const auto camera = Camera::Main()) m_BusTourGroupSceneMove->SetTargetCamera(camera->node());
 }
 
-void Slot_ViewBusTourGroupTheme::ChangeTheme(const std::string& themeId) {
+bool Slot_ViewBusTourGroupTheme::ChangeTheme(const std::string& themeId) {
   const auto theme = GameDataMgr::TGThemeCfg()->GetConfig(themeId);
-  if (!theme) return;
+  if (!theme) return false;
   std::string templateName;
   if (m_SlotType == ESlotViewBusTourGroup::Far) templateName = theme->FarRes;
   if (m_SlotType == ESlotViewBusTourGroup::Middel) templateName = theme->MiddleRes;
   if (m_SlotType == ESlotViewBusTourGroup::Clear) templateName = theme->ClearRes;
-  if (templateName.empty() || templateName == m_ShownTemplate) return;
+  if (templateName.empty() || templateName == m_ShownTemplate) return false;
   const Template layer = AssetBundleMgr::Instance()->LoadAsset<Template>(kBundle, templateName);
-  if (!layer) return;
+  if (!layer) return false;
   for (const auto& copy : m_ThemeInsTranL) {
     if (copy) Destroy(copy);
   }
@@ -318,8 +319,10 @@ void Slot_ViewBusTourGroupTheme::ChangeTheme(const std::string& themeId) {
     copy->SetActive(true);
     m_ThemeInsTranL.push_back(copy);
   }
+  const bool first = m_ShownTemplate.empty();
   m_ShownTemplate = templateName;
   m_BusTourGroupSceneMove->SetMoveTranL(m_ThemeInsTranL);
+  return !first;
 }
 
 // --- the view
@@ -358,9 +361,18 @@ std::string View_BusTourGroup::FirstOrLastTheme(bool last) const {
 
 void View_BusTourGroup::ChangeTheme() {
   if (m_ThemeId.empty()) return;
+  bool swapped = false;
   for (const auto kind : {ESlotViewBusTourGroup::Far, ESlotViewBusTourGroup::Middel, ESlotViewBusTourGroup::Clear}) {
-    if (const auto slot = Slot<Slot_ViewBusTourGroupTheme>(kind)) slot->ChangeTheme(m_ThemeId);
+    if (const auto slot = Slot<Slot_ViewBusTourGroupTheme>(kind)) swapped |= slot->ChangeTheme(m_ThemeId);
   }
+  // New scenery comes in behind a haze of sky, not all at once.
+  const Ref<Node> found = node()->FindDescendant("ThemeVeil");
+  const Ref<SpriteRenderer> veil = found ? found->GetComponent<SpriteRenderer>() : nullptr;
+  if (!swapped || !veil) return;
+  Tween::KillAll(veil->node());
+  Tween::Number(1, 0, kVeilSeconds, Bind(veil, [veil](float alpha) { veil->color = veil->color.WithAlpha(alpha); }))
+      .SetEase(Ease::InSine)
+      .SetTarget(veil->node());
 }
 
 void View_BusTourGroup::LoadCharacter() {

@@ -102,7 +102,8 @@ class Slot_ViewBusTourGroupTheme : public Slot_ViewBusTourGroup {
 
  public:
   void Init() override;
-  void ChangeTheme(const std::string& themeId);
+  // True when it has swapped the layer's scenery for another.
+  bool ChangeTheme(const std::string& themeId);
 
   Ref<BusTourGroupSceneMove> m_BusTourGroupSceneMove;
   std::vector<Ref<Node>> m_ThemeInsTranL;

@@ -315,6 +315,7 @@ Routine Window_BusTourGroup::IfNotElimiteReFill() {
   const auto trip = Bus()->curInBusTourGroupData();
   while (trip && m_CurNotPassStationData && !CheckHaveAnyEliminateEle()) {
     if (!ReshuffleStuckBusTourBoard(m_CurNotPassStationData, trip->taStoreCfgID())) break;
+    UIMgr::ShowMessageCenter("Window_BusTourGroup_1009");
     ClearGridCell();
     FillGrid();
     for (const auto& cell : m_GridOrder) {
