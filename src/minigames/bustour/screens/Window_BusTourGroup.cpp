@@ -104,7 +104,7 @@ void Window_BusTourGroup::InitDefaultData() {
   m_GridOrder.clear();
   m_EliminateAwardL.clear();
   m_BankedRewards.clear();
-  m_Refilling = m_PowerFlying = m_ResultAsked = m_ResultOpened = false;
+  m_Refilling = m_Reshuffling = m_PowerFlying = m_ResultAsked = m_ResultOpened = false;
   const Ref<View_BusTourGroup> view = View();
   try {
     if (!m_CurInBusTourGroupData) return;

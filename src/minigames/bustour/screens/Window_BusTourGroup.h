@@ -190,6 +190,7 @@ class Window_BusTourGroup : public WindowBase {
   std::vector<Sequence> m_SeqL;
   std::vector<std::pair<std::string, int64_t>> m_BankedRewards;
   bool m_Refilling = false;
+  bool m_Reshuffling = false;
   bool m_PowerFlying = false;
   bool m_ResultAsked = false;
   bool m_ResultOpened = false;

@@ -154,7 +154,7 @@ bool Window_BusTourGroup::CheckIsInTarget() const {
 }
 
 bool Window_BusTourGroup::IsBoardBusy() const {
-  return m_Refilling || std::ranges::any_of(m_GridOrder, [](const Ref<Sol_EliminateGrid>& cell) {
+  return m_Refilling || m_Reshuffling || std::ranges::any_of(m_GridOrder, [](const Ref<Sol_EliminateGrid>& cell) {
            return !cell->eliminateEle || !cell->eliminateEle->IsAtRest();
          });
 }
@@ -313,6 +313,7 @@ Routine Window_BusTourGroup::MoveGridCellAndFillEmpty() {
 
 Routine Window_BusTourGroup::IfNotElimiteReFill() {
   const auto trip = Bus()->curInBusTourGroupData();
+  m_Reshuffling = true;
   while (trip && m_CurNotPassStationData && !CheckHaveAnyEliminateEle()) {
     if (!ReshuffleStuckBusTourBoard(m_CurNotPassStationData, trip->taStoreCfgID())) break;
     UIMgr::ShowMessageCenter("Window_BusTourGroup_1009");
@@ -323,6 +324,7 @@ Routine Window_BusTourGroup::IfNotElimiteReFill() {
     }
     co_await WaitSeconds(1);
   }
+  m_Reshuffling = false;
 }
 
 // --- power
