@@ -335,6 +335,7 @@ Ref<View_BusTourGroup> View_BusTourGroup::OpenRide() {
 }
 
 void View_BusTourGroup::OnOpen() {
+  m_Arrived = false;
   m_Anim->SetBool("ArriveEnd", false);
   for (const auto& slot : m_AllSlots) {
     if (const auto ours = slot.As<Slot_ViewBusTourGroup>()) ours->m_ViewBusTourGroup = Ref<View_BusTourGroup>(this);
@@ -440,6 +441,7 @@ void View_BusTourGroup::OnArriveEndAnimStart(float moveSpeed) {
 }
 
 void View_BusTourGroup::OnArriveEndAnimEnd() {
+  m_Arrived = true;
   if (const auto window = Window_BusTourGroup::Find()) window->TryOpenResult();
 }
 

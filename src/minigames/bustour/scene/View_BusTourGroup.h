@@ -156,6 +156,8 @@ class View_BusTourGroup : public ViewBase {
   void LoadCharacter();
   void SetThemeID(const std::string& id) { m_ThemeId = id; }
   const std::string& themeId() const { return m_ThemeId; }
+  // The bus has pulled in at the end of the line and its power left is spent.
+  bool arrived() const { return m_Arrived; }
 
   // The animations' events.
   void OnSceneMove(float moveSpeed);
@@ -183,6 +185,7 @@ class View_BusTourGroup : public ViewBase {
     return FindSlot<T>(kind);
   }
   std::string FirstOrLastTheme(bool last) const;
+  bool m_Arrived = false;
   void PlayState(const std::string& state);
 };
 

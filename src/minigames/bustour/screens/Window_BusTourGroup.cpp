@@ -480,7 +480,9 @@ void Window_BusTourGroup::TryOpenResult() {
   const auto trip = Bus()->curInBusTourGroupData();
   if (m_ResultOpened || !trip || !trip->isEnd()) return;
   m_ResultAsked = true;
-  if (m_PowerFlying) return;  // the flight's end converts, then asks again
+  // The ride's arrival spends the power left with a flight, and the flight's end asks again.
+  if (m_PowerFlying) return;
+  if (const auto view = View(); view && !view->arrived()) return;
   if (trip->power() > 0) TryConvertPowerToGoodRate();
   m_ResultOpened = true;
   Pop_BusTGroupResult::Open();
