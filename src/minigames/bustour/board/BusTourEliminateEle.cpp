@@ -218,7 +218,10 @@ void Sol_BusTourGroupProperty::RefreshUI() {
   m_Tran_Done->SetActive(left <= 0);
   // The count ticks down with a little bounce, so that the player sees it move.
   if (m_Shown >= 0 && left != m_Shown) {
-    Tween::Scale(m_KVImg_Icon->node(), 1.25f, 0.08f).SetLoops(2, LoopType::Yoyo);
+    const Ref<Node> icon = m_KVImg_Icon->node();
+    Tween::KillAll(icon);
+    icon->SetLocalScale(1);
+    Tween::Scale(icon, 1.25f, 0.08f).SetLoops(2, LoopType::Yoyo).SetTarget(icon);
   }
   m_Shown = left;
 }

@@ -22,7 +22,7 @@ void Pop_BusTGroupResult::Init(const OpenData&) {
              Bind(this,
                   [this] {
                     if (!m_StartAnimIsEnd || m_Collecting) return;
-                    AdsPlayMgr::Reward()->Play(Bind(this, [this] { Collect(true, true); }),
+                    AdsPlayMgr::Reward()->Play(Keep(this, [this] { Collect(true, true); }),
                                                EADReson::双倍领取旅行团奖励);
                   }),
              "SoundEffect_Click");
