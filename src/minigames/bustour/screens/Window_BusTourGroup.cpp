@@ -37,6 +37,16 @@ using Status = EBusStationStatus;
 
 Shared<BusTourGroupUserData> Bus() { return GameDataMgr::_BusTourGroupUserData(); }
 
+// The ids of the rows, each once, in order.
+template <class Row>
+std::vector<std::string> DistinctIds(const std::vector<Row>& rows, std::string Row::*id) {
+  std::vector<std::string> ids;
+  for (const Row& row : rows) {
+    if (std::ranges::find(ids, row.*id) == ids.end()) ids.push_back(row.*id);
+  }
+  return ids;
+}
+
 }  // namespace
 
 Ref<Window_BusTourGroup> Window_BusTourGroup::Open(const OpenData& data) {
@@ -422,22 +432,16 @@ void Window_BusTourGroup::StartServiceGame(int64_t base) {
     case ESpotServiceType::Food:
       Helper::StartQTEFood(source, base, area ? std::optional(area->QTEFoodPool) : std::nullopt, onEnd);
       break;
-    case ESpotServiceType::Live: {
-      std::vector<std::string> rooms;
-      for (const auto& room : store ? store->QTELiveRoom : std::vector<QTELiveRoomIdsCfgs>()) {
-        if (std::ranges::find(rooms, room.QTELiveRoomID) == rooms.end()) rooms.push_back(room.QTELiveRoomID);
-      }
-      Helper::StartQTELive(source, role, base, onEnd, rooms);
+    case ESpotServiceType::Live:
+      Helper::StartQTELive(
+          source, role, base, onEnd,
+          store ? DistinctIds(store->QTELiveRoom, &QTELiveRoomIdsCfgs::QTELiveRoomID) : std::vector<std::string>());
       break;
-    }
-    case ESpotServiceType::Buy: {
-      std::vector<std::string> wares;
-      for (const auto& ware : area ? area->QTEShopItem : std::vector<QTEShopItemIdsCfgs>()) {
-        if (std::ranges::find(wares, ware.QTEShopItemID) == wares.end()) wares.push_back(ware.QTEShopItemID);
-      }
-      Helper::StartQTEShop(source, role, base, onEnd, wares);
+    case ESpotServiceType::Buy:
+      Helper::StartQTEShop(
+          source, role, base, onEnd,
+          area ? DistinctIds(area->QTEShopItem, &QTEShopItemIdsCfgs::QTEShopItemID) : std::vector<std::string>());
       break;
-    }
     default:
       Helper::StartSingQTE(source, role, base, onEnd);
       break;
