@@ -7,7 +7,6 @@
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "tourguides/model/TGUserData.h"
-#include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
 namespace {
@@ -21,9 +20,6 @@ void StartTrip(Driver& driver) {
   GameDataMgr::_AffectUserData()->SetVehicleCusNumLimit(6);
   StartBusTrip("TAStore_1001", "TG1001");
   driver.Until("visible Window_BusTourGroup", 10);
-  // The hall's request for a rating, which so many signed routes bring, waits for another time.
-  driver.Until([] { return PopMgr::Instance()->Find<PopBase>("Pop_RateUs") != nullptr; }, 5);
-  PopMgr::Instance()->CloseAll();
 }
 
 // The first board, its pieces in place and its targets counting down after a few taps.
