@@ -37,6 +37,14 @@ using Status = EBusStationStatus;
 
 Shared<BusTourGroupUserData> Bus() { return GameDataMgr::_BusTourGroupUserData(); }
 
+template <class Cell>
+void DestroyCells(std::vector<Ref<Cell>>& cells) {
+  for (const auto& cell : cells) {
+    if (cell) Destroy(cell->node());
+  }
+  cells.clear();
+}
+
 // The ids of the rows, each once, in order.
 template <class Row>
 std::vector<std::string> DistinctIds(const std::vector<Row>& rows, std::string Row::*id) {
@@ -104,16 +112,18 @@ std::string Window_BusTourGroup::StationTheme(const Station& station) const {
 
 void Window_BusTourGroup::InitDefaultData() {
   m_View = ViewMgr::Instance()->Find<View_BusTourGroup>();
-  for (auto& cells : m_StationBoardL) {
-    if (cells) Destroy(cells->node());
+  // A window opened again on another trip starts from empty lists.
+  DestroyCells(m_StationBoardL);
+  DestroyCells(m_TargetEliminateCell);
+  DestroyCells(m_GridOrder);
+  DestroyCells(m_EliminateAwardL);
+  for (const auto& [goodsId, cell] : m_AwardCellDic) {
+    if (cell) Destroy(cell->node());
   }
-  m_StationBoardL.clear();
   m_AwardCellDic.clear();
-  m_TargetEliminateCell.clear();
   m_EliminateGridDic.clear();
-  m_GridOrder.clear();
-  m_EliminateAwardL.clear();
   m_BankedRewards.clear();
+  StopAllRoutines();
   m_Refilling = m_Reshuffling = m_PowerFlying = m_ResultAsked = m_ResultOpened = false;
   const Ref<View_BusTourGroup> view = View();
   try {
@@ -202,10 +212,7 @@ void Window_BusTourGroup::RefreshTopTitleUI() {
 }
 
 void Window_BusTourGroup::RefreshStationBoardUI() {
-  for (const auto& board : m_StationBoardL) {
-    if (board) Destroy(board->node());
-  }
-  m_StationBoardL.clear();
+  DestroyCells(m_StationBoardL);
   m_StationBoardPre->SetActive(false);
   if (!m_CurInBusTourGroupData) return;
   std::vector<Station> shown;
@@ -375,10 +382,7 @@ void Window_BusTourGroup::RefreshPerStationSuccUI() {
   ShowPanels(false, false, true);
   if (const auto view = View())
     view->EntryEnterStation(StationTheme(m_CurNotPassStationData), m_CurNotPassStationData, false);
-  for (const auto& cell : m_EliminateAwardL) {
-    if (cell) Destroy(cell->node());
-  }
-  m_EliminateAwardL.clear();
+  DestroyCells(m_EliminateAwardL);
   for (const auto& [goodsId, amount] : m_BankedRewards) AddEliminateAward(goodsId, amount);
   m_BankedRewards.clear();
   PlayState("Window_BusTourGroup_PerStationSuc");
