@@ -34,6 +34,15 @@ void PlayABit(Driver& driver) {
   driver.Wait(1);
 }
 
+// The offer of fuel for an ad, from the button beside the tank.
+const GalleryEntry kFuelOffer("Pop_CommonSingleAD_BusTourFuel", [](Driver& driver) {
+  StartTrip(driver);
+  driver.Until("visible Window_BusTourGroup/StartEliminate", 20);
+  driver.Tap("Window_BusTourGroup.m_UIBtn_AddPower");
+  driver.Until("visible Pop_CommonSingleAD", 5);
+  driver.Wait(0.5);
+});
+
 // The tank runs dry with the ad's fuel used up: the stop is lost.
 const GalleryEntry kStationLost("Window_BusTourGroup_PerStationLose", [](Driver& driver) {
   StartTrip(driver);
