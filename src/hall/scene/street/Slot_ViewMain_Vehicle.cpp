@@ -12,6 +12,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourEvents.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/screens/PopMgr.h"
@@ -79,7 +80,7 @@ void Slot_ViewMain_Vehicle::OpenLastNotCompleteInBusTourGroupTip(Action<> onAgre
       .SetCancelButtonTxt("Pop_HaveBusTGroupTip_1004")
       .SetCancelButtonDownTxt("Pop_HaveBusTGroupTip_1005")
       .SetAgreenAction([onAgree](Ref<Pop_CommonTip> dialog) {
-        NotBuilt("View_BusTourGroup: open and focus it");
+        View_BusTourGroup::OpenRide();
         onAgree();
         dialog->Close();
       })
