@@ -103,8 +103,8 @@ bool OneLineGameGridCtl::CheckTargeNodeIsInPath(const Shared<OneLineGameGrid>& g
 
 int OneLineGameGridCtl::GetTargetNodeAroundInPathCount(const Shared<OneLineGameGrid>& grid,
                                                        const std::deque<PathNode>& pathNodes) const {
-  return static_cast<int>(
-      std::ranges::count_if(GetAroundGrids(grid), [&](const auto& next) { return CheckTargeNodeIsInPath(next, pathNodes); }));
+  return static_cast<int>(std::ranges::count_if(
+      GetAroundGrids(grid), [&](const auto& next) { return CheckTargeNodeIsInPath(next, pathNodes); }));
 }
 
 // The end takes a free neighbour, preferring one with few path cells around it, and the other end lets go.
@@ -118,7 +118,8 @@ bool OneLineGameGridCtl::TryNodeOffset(bool atHead, std::deque<PathNode>& pathNo
   std::vector<Candidate> candidates;
   for (const auto& next : GetAroundGrids(end)) {
     if (CheckTargeNodeIsInPath(next, pathNodes)) continue;
-    candidates.push_back({next, kFullWeight - kWeightPerPathNeighbour * GetTargetNodeAroundInPathCount(next, pathNodes)});
+    candidates.push_back(
+        {next, kFullWeight - kWeightPerPathNeighbour * GetTargetNodeAroundInPathCount(next, pathNodes)});
   }
   if (candidates.empty()) return false;
   const Shared<OneLineGameGrid> chosen = candidates.at(PickIndexByWeight(WeightsOf(candidates))).grid;

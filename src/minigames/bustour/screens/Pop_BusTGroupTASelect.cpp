@@ -6,8 +6,8 @@
 #include "engine/ui/TableView.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "ui/UIMgr.h"
-#include "ui/screens/PopMgr.h"
 #include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -49,7 +49,8 @@ void Sol_BusTGroupTA::Init(const Shared<const TAStoreCfgsItem>& store, const Sha
   m_Tran_Highlight->SetActive(curSelect && curSelect->ID == store->ID);
 
   const std::vector<std::string> services = secondAreaItem ? secondAreaItem->ServiceIds : std::vector<std::string>{};
-  while (m_ServiceCellL.size() < services.size()) m_ServiceCellL.push_back(Instantiate(m_ServiceCellPre, m_Tran_ServiceContent));
+  while (m_ServiceCellL.size() < services.size())
+    m_ServiceCellL.push_back(Instantiate(m_ServiceCellPre, m_Tran_ServiceContent));
   for (size_t i = 0; i < m_ServiceCellL.size(); ++i) {
     m_ServiceCellL[i]->SetActive(i < services.size());
     if (i >= services.size()) continue;
@@ -74,7 +75,9 @@ void Pop_BusTGroupTASelect::JumpToTargetTAStore(const std::string& taStoreId) {
   m_TV_Content->JumpTo(found == m_AllTAStoreCfgL.end() ? 0 : static_cast<int>(found - m_AllTAStoreCfgL.begin()));
 }
 
-void Pop_BusTGroupTASelect::Init(const OpenData&) { SetOnClick(m_UIBtn_Close, Bind(this, &Pop_BusTGroupTASelect::Close)); }
+void Pop_BusTGroupTASelect::Init(const OpenData&) {
+  SetOnClick(m_UIBtn_Close, Bind(this, &Pop_BusTGroupTASelect::Close));
+}
 
 void Pop_BusTGroupTASelect::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
@@ -85,12 +88,12 @@ void Pop_BusTGroupTASelect::OnOpen(const OpenData& data) {
 }
 
 void Pop_BusTGroupTASelect::RefreshUI(const OpenData&) {
-  m_TV_Content->Show<Sol_BusTGroupTA>(static_cast<int>(m_AllTAStoreCfgL.size()),
-                                      Bind(this, [this](Sol_BusTGroupTA& cell, int index) {
-                                        const auto store = m_AllTAStoreCfgL.at(index);
-                                        cell.Init(store, m_CurSelectTACfg);
-                                        SetOnClick(cell.m_UIBtn_Cell, Bind(this, [this, store] { OnCellTouch(store); }));
-                                      }));
+  m_TV_Content->Show<Sol_BusTGroupTA>(
+      static_cast<int>(m_AllTAStoreCfgL.size()), Bind(this, [this](Sol_BusTGroupTA& cell, int index) {
+        const auto store = m_AllTAStoreCfgL.at(index);
+        cell.Init(store, m_CurSelectTACfg);
+        SetOnClick(cell.m_UIBtn_Cell, Bind(this, [this, store] { OnCellTouch(store); }));
+      }));
 }
 
 void Pop_BusTGroupTASelect::OnCellTouch(const Shared<const TAStoreCfgsItem>& store) {

@@ -22,7 +22,7 @@ class Sol_BusTGroupTA : public SolBase {
   Shared<SecondAreaItem> secondAreaItem;
   Shared<const TAStoreCfgsItem> curSelect;
 
- Ref<UIButton> m_UIBtn_Cell;
+  Ref<UIButton> m_UIBtn_Cell;
 
  private:
   Ref<KVImage> m_KVImg_Icon;

@@ -20,8 +20,8 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "ui/UIMgr.h"
-#include "ui/screens/PopMgr.h"
 #include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -129,7 +129,8 @@ void Pop_BusTGroupTGSet::ListGuides() {
   for (const auto& guide : GameDataMgr::TGCfgs()->GetListCopy()) {
     if (guides->TGIsRecruit(guide->ID)) m_FullCondTGL.push_back(guide);
   }
-  std::ranges::stable_sort(m_FullCondTGL, std::greater{}, [&](const auto& guide) { return guides->GetTGScore(guide->ID); });
+  std::ranges::stable_sort(m_FullCondTGL, std::greater{},
+                           [&](const auto& guide) { return guides->GetTGScore(guide->ID); });
 }
 
 void Pop_BusTGroupTGSet::RefreshUI(const OpenData&) {
@@ -201,13 +202,12 @@ void Pop_BusTGroupTGSet::DrawGuideChoice() {
   }
   m_Tran_NoTG->SetActive(m_FullCondTGL.empty());
   const int rows = static_cast<int>((m_FullCondTGL.size() + kGuidesPerRow - 1) / kGuidesPerRow);
-  m_TV_Content->Show<Sol_BusTGroupTGRow>(rows, Bind(this, [this](Sol_BusTGroupTGRow& row, int index) {
-                                           const auto first = m_FullCondTGL.begin() + index * kGuidesPerRow;
-                                           const auto last = m_FullCondTGL.begin() +
-                                                             std::min<size_t>(m_FullCondTGL.size(), (index + 1) * kGuidesPerRow);
-                                           row.Init({first, last}, m_CurSelectTGCfgsItem,
-                                                    Bind(this, &Pop_BusTGroupTGSet::OnGuideTapped));
-                                         }));
+  m_TV_Content->Show<Sol_BusTGroupTGRow>(
+      rows, Bind(this, [this](Sol_BusTGroupTGRow& row, int index) {
+        const auto first = m_FullCondTGL.begin() + index * kGuidesPerRow;
+        const auto last = m_FullCondTGL.begin() + std::min<size_t>(m_FullCondTGL.size(), (index + 1) * kGuidesPerRow);
+        row.Init({first, last}, m_CurSelectTGCfgsItem, Bind(this, &Pop_BusTGroupTGSet::OnGuideTapped));
+      }));
 }
 
 void Pop_BusTGroupTGSet::DrawBusLoad() {

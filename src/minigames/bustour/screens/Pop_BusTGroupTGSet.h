@@ -51,10 +51,10 @@ class Sol_BusTGroupTGRow : public SolBase {
 // Before a bus tour: where the bus goes and which guide leads it. Next goes on to the route puzzle.
 class Pop_BusTGroupTGSet : public PopBase {
   COMPONENT(Pop_BusTGroupTGSet, PopBase, m_Anim, m_UIBtn_Close, m_UIBtn_Next, m_UIBtn_ChangeTA, m_UIBtn_SeeTG,
-            m_KVTxt_AgencyName, m_KVTxt_CusNum, m_KVImg_TAIcon, m_KVTxt_Star, m_KVTxt_TAName, m_AwardPoolL, m_Tran_TANew,
-            m_Tran_ChangeTANew, m_KVTxt_BestScore, m_KVTxt_NeedScore, m_Sol_SelectTG, m_KVTxt_TGName, m_KVTxt_TGScore,
-            m_Tran_ChooseTGHint, m_Tran_NoTG, m_TV_Content, m_Tran_Load, m_KVTxt_Load, m_Sld_Load, m_Tran_NotFullTip,
-            m_Tran_NextMask, m_FullTGScoreColor, m_NotFullTGScoreColor)
+            m_KVTxt_AgencyName, m_KVTxt_CusNum, m_KVImg_TAIcon, m_KVTxt_Star, m_KVTxt_TAName, m_AwardPoolL,
+            m_Tran_TANew, m_Tran_ChangeTANew, m_KVTxt_BestScore, m_KVTxt_NeedScore, m_Sol_SelectTG, m_KVTxt_TGName,
+            m_KVTxt_TGScore, m_Tran_ChooseTGHint, m_Tran_NoTG, m_TV_Content, m_Tran_Load, m_KVTxt_Load, m_Sld_Load,
+            m_Tran_NotFullTip, m_Tran_NextMask, m_FullTGScoreColor, m_NotFullTGScoreColor)
   METHODS(OpenOneLineGame)
 
  public:

@@ -23,8 +23,8 @@
 #include "tourguides/model/TourGuideEvents.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/UIMgr.h"
-#include "ui/screens/PopMgr.h"
 #include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/widgets/GrayCT.h"
 #include "ui/widgets/MyLineDrawer.h"
 #include "worldmap/model/RouteUserData.h"
@@ -42,6 +42,7 @@ constexpr char kDepartState[] = "OneLineGame_Animation_End";
 constexpr char kOnTargetColor[] = "#68988c";
 constexpr char kOffTargetColor[] = "#d55050";
 constexpr size_t kShortestRoute = 3;
+constexpr float kBoardMargin = 16;
 
 const GameSettingsItem& Settings() { return *GameDataMgr::GameSettings()->data; }
 
@@ -81,6 +82,8 @@ void Pop_OneLineGame::LoadMap() {
   m_GridCtrl->Init(m_CellSise, {size.empty() ? 0 : ToInt(size.at(0)), size.size() < 2 ? 0 : ToInt(size.at(1))},
                    m_GridContent);
   m_GridCtrl->SpawnGrid();
+  const auto [columns, rows] = m_GridCtrl->gridSise();
+  m_Tran_Board->SetSize(Vector2(columns, rows) * m_CellSise + Vector2(kBoardMargin * 2));
   const auto bus = GameDataMgr::_BusTourGroupUserData();
   const auto store = bus->GetBusTourGroupTAStoreData(m_TAStoreCfg->ID);
   m_OneLineData = store ? store->busTourGroupOneLineData() : nullptr;
@@ -202,7 +205,8 @@ bool Pop_OneLineGame::CheckCanGo(std::string& msg) const {
     const EOneLineGameCellType type = TypeAt(grid);
     hasStart |= type == EOneLineGameCellType::Start;
     hasEnd |= type == EOneLineGameCellType::End;
-    hasSignedSpot |= type == EOneLineGameCellType::Spot && world->CheckRouteIsSign(grid->m_GridCell->cellData->m_RouteId);
+    hasSignedSpot |=
+        type == EOneLineGameCellType::Spot && world->CheckRouteIsSign(grid->m_GridCell->cellData->m_RouteId);
   }
   if (m_ConnectGridL.size() >= kShortestRoute && hasStart && hasEnd && hasSignedSpot) return true;
   if (m_ConnectGridL.size() < kShortestRoute || !hasSignedSpot) {
