@@ -7,6 +7,7 @@
 #include "minigames/bustour/screens/Pop_BusTGroupTASelect.h"
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "minigames/bustour/screens/Pop_OneLineGame.h"
+#include "progression/screens/Pop_Story_TGroup.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "worldmap/model/RouteUserData.h"
@@ -77,6 +78,35 @@ const GalleryEntry kSkipped("Pop_NotGoStationTip", [](Driver&) {
   Pop_NotGoStationTip::Open({MakeShared<InBusTourGroupStationDataArgs>(Type::Spot, "Route_1004"),
                              MakeShared<InBusTourGroupStationDataArgs>(Type::Service, Services().back())})
       ->RefreshUI();
+});
+
+Ref<Pop_Story_TGroup> OpenQuestion() {
+  ReadyBus();
+  const auto guide = GameDataMgr::TGCfgs()->GetConfig("TG1001");
+  const auto route = GameDataMgr::TAStoreCfgs()->GetConfig(kStore)->TravelRouteCfgs.front()->ID;
+  const auto question = Pop_Story_TGroup::Open({route, "TGroupAnswer_China", guide->RoleID});
+  question->RefreshUI();
+  return question;
+}
+
+const GalleryEntry kQuestion("Pop_Story_TGroup", [](Driver& driver) {
+  OpenQuestion();
+  driver.Wait(1);
+  driver.Tap("Pop_Story_TGroup.m_UIBtn_Next");
+  driver.Wait(1);
+});
+
+// The right answer picked, its praise counted, and the chat at its end.
+const GalleryEntry kAnswered("Pop_Story_TGroup.End", [](Driver& driver) {
+  OpenQuestion();
+  for (int step = 0; step < 12 && driver.Holds("hidden Pop_Story_TGroup.m_UIBtn_Close"); ++step) {
+    if (driver.Holds("visible Sol_ChatChooseCell")) {
+      driver.Tap("\"No, it's far too narrow.\" in Pop_Story_TGroup");
+    } else if (driver.Holds("tappable Pop_Story_TGroup.m_UIBtn_Next")) {
+      driver.Tap("Pop_Story_TGroup.m_UIBtn_Next");
+    }
+    driver.Wait(2);
+  }
 });
 
 }  // namespace
