@@ -1,5 +1,6 @@
 // The bus tour's set-up, its list of stores and the route puzzle.
 
+#include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "drive/gallery/Gallery.h"
 #include "hall/model/AffectUserData.h"
@@ -7,6 +8,8 @@
 #include "minigames/bustour/screens/Pop_BusTGroupTASelect.h"
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "minigames/bustour/screens/Pop_OneLineGame.h"
+#include "progression/model/StoryChatCfgs.h"
+#include "progression/model/TGroupAnswerCfgs.h"
 #include "progression/screens/Pop_Story_TGroup.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
@@ -17,6 +20,7 @@
 namespace {
 
 constexpr char kStore[] = "TAStore_1001";
+constexpr char kQuestionId[] = "TGroupAnswer_China";
 
 std::vector<std::string> Services() {
   const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(kStore);
@@ -84,7 +88,7 @@ Ref<Pop_Story_TGroup> OpenQuestion() {
   ReadyBus();
   const auto guide = GameDataMgr::TGCfgs()->GetConfig("TG1001");
   const auto route = GameDataMgr::TAStoreCfgs()->GetConfig(kStore)->TravelRouteCfgs.front()->ID;
-  const auto question = Pop_Story_TGroup::Open({route, "TGroupAnswer_China", guide->RoleID});
+  const auto question = Pop_Story_TGroup::Open({route, kQuestionId, guide->RoleID});
   question->RefreshUI();
   return question;
 }
@@ -96,12 +100,25 @@ const GalleryEntry kQuestion("Pop_Story_TGroup", [](Driver& driver) {
   driver.Wait(1);
 });
 
+// What the answer that earns praise says.
+std::string RightAnswer() {
+  const auto question = GameDataMgr::TGroupAnswerCfgs()->GetConfig(kQuestionId);
+  const auto chat = GameDataMgr::StoryChatCfgs()->GetConfig(question->StoryChatID);
+  for (const auto& message : chat->ChatMsg) {
+    for (const auto& action : message->ChatActionArgs) {
+      if (question->TryGetTargetAwardAction(action->ID)) return _ToLanguage(action->MsgID);
+    }
+  }
+  return "";
+}
+
 // The right answer picked, its praise counted, and the chat at its end.
 const GalleryEntry kAnswered("Pop_Story_TGroup.End", [](Driver& driver) {
   OpenQuestion();
+  const std::string answer = "\"" + RightAnswer() + "\" in Pop_Story_TGroup";
   for (int step = 0; step < 12 && driver.Holds("hidden Pop_Story_TGroup.m_UIBtn_Close"); ++step) {
     if (driver.Holds("visible Sol_ChatChooseCell")) {
-      driver.Tap("\"No, it's far too narrow.\" in Pop_Story_TGroup");
+      driver.Tap(answer);
     } else if (driver.Holds("tappable Pop_Story_TGroup.m_UIBtn_Next")) {
       driver.Tap("Pop_Story_TGroup.m_UIBtn_Next");
     }
