@@ -130,6 +130,8 @@ void Pop_OneLineGame::DrawRoute() {
     const bool onRoute = std::ranges::find(m_ConnectGridL, grid) != m_ConnectGridL.end();
     onRoute ? grid->m_GridCell->SetWithSelectStatus() : grid->m_GridCell->SetWithNoneSelectStatus();
   }
+  m_Tran_RouteHead->SetActive(!points.empty());
+  if (!points.empty()) m_Tran_RouteHead->SetAnchoredPosition(points.back());
   m_MyLineDrawer->SetPointer(std::move(points));
 }
 

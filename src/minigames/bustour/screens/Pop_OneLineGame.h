@@ -13,9 +13,9 @@ class Toggle;
 // The route puzzle: the player draws the bus's way from Start through the stations to End in one stroke, and the
 // trip leaves along it. The nearer the stroke is to the target length, the more power the trip starts with.
 class Pop_OneLineGame : public PopBase {
-  COMPONENT(Pop_OneLineGame, PopBase, m_CellSise, m_GridCtrl, m_Tran_Board, m_GridContent, m_MyLineDrawer, m_Anim,
-            m_UIBtn_Close, m_UIBtn_ChangeMap, m_UIBtn_Go, m_KVTxt_Title, m_KVTxt_Power, m_KVTxt_ChangeMap,
-            m_KVImg_Diamond, m_KVTxt_Price, m_Tran_GoMask)
+  COMPONENT(Pop_OneLineGame, PopBase, m_CellSise, m_GridCtrl, m_Tran_Board, m_GridContent, m_Tran_RouteHead,
+            m_MyLineDrawer, m_Anim, m_UIBtn_Close, m_UIBtn_ChangeMap, m_UIBtn_Go, m_KVTxt_Title, m_KVTxt_Power,
+            m_KVTxt_ChangeMap, m_KVImg_Diamond, m_KVTxt_Price, m_Tran_GoMask)
   METHODS(GoTourGroup)
 
  public:
@@ -66,7 +66,7 @@ class Pop_OneLineGame : public PopBase {
 
   Vector2 m_CellSise{100, 100};
   Ref<OneLineGameGridCtl> m_GridCtrl;
-  Ref<Node> m_Tran_Board, m_GridContent, m_Tran_GoMask;
+  Ref<Node> m_Tran_Board, m_GridContent, m_Tran_RouteHead, m_Tran_GoMask;
   Ref<MyLineDrawer> m_MyLineDrawer;
   Ref<Animator> m_Anim;
   Ref<CustomImageText> m_KVTxt_Title, m_KVTxt_Power;
