@@ -198,28 +198,27 @@ OneLineGameGridCtl::CellMap OneLineGameGridCtl::GenGridCellData(const TAStoreCfg
   Path interior;
   if (presetPathL.size() > 2) interior.assign(presetPathL.begin() + 1, presetPathL.end() - 1);
 
-  if (!interior.empty()) {
-    std::vector<std::string> routeIds;
-    for (const auto& route : store.TravelRouteCfgs) routeIds.push_back(route->ID);
-    const int count = Clamp(Clamp(spots, interior.size()), routeIds.size());
+  // Stations take drawn places of the interior, which they leave, as many as there are places and ids.
+  const auto placeStations = [&](int wanted, const std::vector<std::string>& ids, EOneLineGameCellType type,
+                                 const std::function<std::vector<std::string>(int)>& drawIds) {
+    if (interior.empty()) return;
+    const int count = Clamp(Clamp(wanted, interior.size()), ids.size());
     const Path places = _GetRandElement(interior, count);
-    const std::vector<std::string> ids = _GetRandElement(routeIds, count);
-    for (size_t j = 0; j < places.size() && j < ids.size(); ++j) {
-      mark(places[j], EOneLineGameCellType::Spot).SetRouteID(ids[j]);
+    const std::vector<std::string> drawn = drawIds(count);
+    for (size_t i = 0; i < places.size() && i < drawn.size(); ++i) {
+      OneLineCellData& cell = mark(places[i], type);
+      type == EOneLineGameCellType::Spot ? cell.SetRouteID(drawn[i]) : cell.SetServiceID(drawn[i]);
     }
     RemoveAll(interior, places);
-  }
-  if (!interior.empty()) {
-    const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(store.ID);
-    const std::vector<std::string> serviceIds = area ? area->ServiceIds : std::vector<std::string>{};
-    const int count = Clamp(Clamp(services, interior.size()), serviceIds.size());
-    const Path places = _GetRandElement(interior, count);
-    const std::vector<std::string> ids = DrawServiceIds(serviceIds, count);
-    for (size_t k = 0; k < places.size() && k < ids.size(); ++k) {
-      mark(places[k], EOneLineGameCellType::Service).SetServiceID(ids[k]);
-    }
-    RemoveAll(interior, places);
-  }
+  };
+  std::vector<std::string> routeIds;
+  for (const auto& route : store.TravelRouteCfgs) routeIds.push_back(route->ID);
+  placeStations(spots, routeIds, EOneLineGameCellType::Spot,
+                [&](int count) { return _GetRandElement(routeIds, count); });
+  const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(store.ID);
+  const std::vector<std::string> serviceIds = area ? area->ServiceIds : std::vector<std::string>{};
+  placeStations(services, serviceIds, EOneLineGameCellType::Service,
+                [&](int count) { return DrawServiceIds(serviceIds, count); });
   for (const auto& grid : interior) mark(grid, EOneLineGameCellType::Normal);
 
   Path free;
