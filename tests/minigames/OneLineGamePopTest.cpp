@@ -107,3 +107,57 @@ TEST_F(OneLineGamePopTest, NewMapsAreFreeUpToTheDaysCountThenCostDiamonds) {
   EXPECT_EQ(JsonUtil::ToJson(*saved()), paid) << "too few diamonds change nothing";
   EXPECT_EQ(saved(), first) << "the store keeps one record, changed in place";
 }
+
+// A map of four cells in a row: the stop, a signed spot, a spot not yet signed, the flag.
+class OneLineSkippedStationsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    const auto store = GameDataMgr::TAStoreCfgs()->GetConfig("TAStore_1001");
+    signedRoute = store->TravelRouteCfgs.at(0)->ID;
+    unsignedRoute = store->TravelRouteCfgs.at(1)->ID;
+    BusTourGroupOneLineDataArgs::Cells cells;
+    for (int x = 0; x < 4; ++x) {
+      for (int y = 0; y < 4; ++y) cells.push_back(MakeShared<OneLineCellData>(x, y, Type::Normal));
+    }
+    const auto at = [&](int x) { return cells.at(static_cast<size_t>(x) * 4); };
+    at(0)->m_CellType = Type::Start;
+    at(1)->m_CellType = at(2)->m_CellType = Type::Spot;
+    at(1)->SetRouteID(signedRoute);
+    at(2)->SetRouteID(unsignedRoute);
+    at(3)->m_CellType = Type::End;
+    GameDataMgr::_BusTourGroupUserData()->SetBusTourGroupOneLineData(
+        store->ID, MakeShared<BusTourGroupOneLineDataArgs>(
+                       4, cells, BusTourGroupOneLineDataArgs::Cells{at(0), at(1), at(2), at(3)}));
+    puzzle = Pop_OneLineGame::Open({store, GameDataMgr::TGCfgs()->GetListCopy().front()});
+    driver.Step();
+    for (int x = 0; x < 4; ++x) puzzle->OnSelectGrid(puzzle->gridCtrl()->Find({x, 0}), x == 0);
+  }
+
+  std::string signedRoute, unsignedRoute;
+  Ref<Pop_OneLineGame> puzzle;
+};
+
+TEST_F(OneLineSkippedStationsTest, TheTipListsTheSkippedSpotAndTheTripLeavesItOut) {
+  ASSERT_TRUE(GameDataMgr::_RouteUserData()->CheckRouteIsSign(signedRoute));
+  ASSERT_FALSE(GameDataMgr::_RouteUserData()->CheckRouteIsSign(unsignedRoute));
+  driver.Tap("Pop_OneLineGame.m_UIBtn_Go");
+  driver.Until("visible Pop_NotGoStationTip");
+  driver.Expect("count Sol_OneLineNotGoStation == 1");
+  driver.Tap("Pop_NotGoStationTip.m_Tog_NotShow");
+  EXPECT_FALSE(GameDataMgr::_BusTourGroupUserData()->isShowNotGoTip()) << "stored at once";
+
+  driver.Tap("Pop_NotGoStationTip.m_UIBtn_Agree");
+  driver.Tap("Pop_OneLineGame.m_UIBtn_Go");  // once it has begun, the departure takes no more taps
+  driver.Until("hidden Pop_OneLineGame");
+  const auto trip = GameDataMgr::_BusTourGroupUserData()->curInBusTourGroupData();
+  ASSERT_TRUE(trip);
+  std::vector<std::string> spots;
+  for (const auto& station : trip->inBusTourGroupStationDataL()) {
+    if (station->stationType() == EInBusTourGroupStationType::Spot) spots.push_back(station->routeID());
+  }
+  EXPECT_EQ(spots, std::vector{signedRoute});
+  EXPECT_FALSE(
+      GameDataMgr::_BusTourGroupUserData()->GetBusTourGroupTAStoreData("TAStore_1001")->busTourGroupOneLineData())
+      << "the store's map goes with the trip";
+}
