@@ -8,6 +8,7 @@
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tutorials/GuideManager.h"
@@ -211,4 +212,4 @@ Routine FBtn_BusTourGroup::CheckCanTourGroup() {
   }
 }
 
-void FBtn_BusTourGroup::OnClickButton() { NotBuilt("Pop_BusTGroupTGSet"); }
+void FBtn_BusTourGroup::OnClickButton() { Pop_BusTGroupTGSet::Open(); }

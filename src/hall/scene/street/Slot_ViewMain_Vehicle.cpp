@@ -13,6 +13,7 @@
 #include "minigames/bustour/model/BusTourEvents.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
+#include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/screens/PopMgr.h"
@@ -47,7 +48,8 @@ void Slot_ViewMain_Vehicle::OnDisabled() {
 
 void Slot_ViewMain_Vehicle::OnSelectUp() {
   GuideManager::Instance()->HideHandTipClick();
-  NotBuilt("Pop_BusTGroupTGSet");
+  if (GuideManager::Instance()->IsGuiding() && !GameDataMgr::_BusTourGroupUserData()->CheckInBusCusIsLimit()) return;
+  Pop_BusTGroupTGSet::Open();
 }
 
 void Slot_ViewMain_Vehicle::RefreshVehicleLoadInfo() {
