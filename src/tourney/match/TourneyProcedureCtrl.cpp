@@ -3,7 +3,6 @@
 #include "app/MAudioMgr.h"
 #include "core/CoroutineMgr.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -61,15 +60,18 @@ void TourneyProcedureCtrl::StartProcedure(std::shared_ptr<TourneyProcedureBase> 
   next->OnEnter(Ref<TourneyProcedureCtrl>(this));
 }
 
+OptionalRef<TourneySkillCtrl> TourneyProcedureCtrl::skillCtrl() const { return node()->GetComponent<TourneySkillCtrl>(); }
+
 void TourneyProcedureCtrl::AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSkillInfo& info) {
-  // The skills themselves come with the skill framework; until then a skill piece releases nothing.
-  NotBuilt("TourneySkillCtrl.SpawnAEleSkill");
-  (void)info;
+  const auto skills = skillCtrl();
+  if (!skills) return;
+  if (auto skill = skills->SpawnAEleSkill(info)) curWaiteReleaseEleSkillL.push_back(std::move(skill));
 }
 
-void TourneyProcedureCtrl::AddWaiteReleaseStationSkill(const std::string& skillId) {
-  NotBuilt("TourneySkillCtrl.SpawnAStationSkill");
-  (void)skillId;
+void TourneyProcedureCtrl::AddWaiteReleaseStationSkill(const TourneyWaitReleaseStationSkillInfo& info) {
+  const auto skills = skillCtrl();
+  if (!skills) return;
+  if (auto skill = skills->SpawnAStationSkill(info)) curWaiteReleaseStationSkillL.push_back(std::move(skill));
 }
 
 TourneyInRaceUserDataArgs::Round TourneyProcedureCtrl::round() const {

@@ -2,6 +2,7 @@
 
 #include "core/GameBase.h"
 #include "tourney/model/TourneyInRaceUserDataArgs.h"
+#include "tourney/skills/TourneySkillBase.h"
 
 class Pop_TourneyRoundChange;
 class Sol_TourneyEleCell;
@@ -16,12 +17,6 @@ class Window_Tourney;
 
 ENUM(ETourneyProcedureType, Launch, RoundChange, EliminateAction, ReleaseEleSkill, ReleaseStationSkill, FillEmpityGrid,
      Station, ActionEnd, Settlement)
-
-// A skill piece that has gone, and waits to take effect.
-struct TourneyWaitReleaseEleSkillInfo {
-  std::string skillID;
-  Ref<Sol_TourneyGrid> grid;
-};
 
 // One step of the turn cycle. Each runs one routine, named after the step, that the next step stops.
 class TourneyProcedureBase : public Object {
@@ -52,13 +47,17 @@ class TourneyProcedureCtrl : public GameBase {
     StartProcedure(MakeShared<T>());
   }
   void StartProcedure(std::shared_ptr<TourneyProcedureBase> next);
+  // The skill is made at once and waits its turn; a skill that cannot be made is dropped.
   void AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSkillInfo& info);
-  void AddWaiteReleaseStationSkill(const std::string& skillId);
+  void AddWaiteReleaseStationSkill(const TourneyWaitReleaseStationSkillInfo& info);
   void SetCurEliminateCount(TourneyEleCounts counts) { curEliminateInfoDic = std::move(counts); }
-  void SetWaiteReleaseEleSkill(std::deque<TourneyWaitReleaseEleSkillInfo> skills) {
+  void SetWaiteReleaseEleSkill(std::deque<Shared<TourneySkillEleBase>> skills) {
     curWaiteReleaseEleSkillL = std::move(skills);
   }
-  void SetWaiteReleaseStationSkill(std::deque<std::string> skills) { curWaiteReleaseStationSkillL = std::move(skills); }
+  void SetWaiteReleaseStationSkill(std::deque<Shared<TourneySkillStationBase>> skills) {
+    curWaiteReleaseStationSkillL = std::move(skills);
+  }
+  OptionalRef<TourneySkillCtrl> skillCtrl() const;
   void SetCurRoundPlayer(const Ref<TourneyEliminatePlayer>& panel) { curRoundPlayer = panel; }
 
   // Clears the cells one a frame, flies what they fill to the side's targets and counts it.
@@ -84,8 +83,8 @@ class TourneyProcedureCtrl : public GameBase {
   Ref<Node> m_FlyTargetSelfContent, m_FlyTargetEnemyContent;
 
   TourneyEleCounts curEliminateInfoDic;
-  std::deque<TourneyWaitReleaseEleSkillInfo> curWaiteReleaseEleSkillL;
-  std::deque<std::string> curWaiteReleaseStationSkillL;
+  std::deque<Shared<TourneySkillEleBase>> curWaiteReleaseEleSkillL;
+  std::deque<Shared<TourneySkillStationBase>> curWaiteReleaseStationSkillL;
   OptionalRef<TourneyEliminatePlayer> curRoundPlayer;
   OptionalRef<Window_Tourney> window;
   OptionalRef<View_Tourney> view;
