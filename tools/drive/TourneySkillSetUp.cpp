@@ -1,0 +1,71 @@
+// Set-up lines for the tourney's skills: a skill piece where the next tap will clear it, and a station card taken as
+// the card popup's choice would take it.
+
+#include "drive/TourneySkillSetUp.h"
+
+#include "drive/DriveFailure.h"
+#include "drive/Driver.h"
+#include "drive/script/ScriptCommand.h"
+#include "tourney/board/TourneyGridCtrl.h"
+#include "tourney/match/TourneyEliminatePlayer.h"
+#include "tourney/match/TourneyProcedureCtrl.h"
+#include "tourney/model/TourneySkillCfgs.h"
+#include "tourney/screens/Window_Tourney.h"
+#include "ui/screens/WindowMgr.h"
+
+namespace {
+
+Ref<TourneyProcedureCtrl> Match() {
+  const auto window = WindowMgr::Instance()->Find<Window_Tourney>();
+  if (!window) throw DriveFailure("the match is not open");
+  return window->procedureCtrl();
+}
+
+TourneyBoard::Cells BiggestGroup(const TourneyBoard& board) {
+  TourneyBoard::Cells best;
+  for (const auto& group : board.AllGroups()) {
+    if (group.size() > best.size()) best = group;
+  }
+  return best;
+}
+
+// tourney-skill-piece SKILL: the piece that the next `tourney-tap-group` taps carries that skill.
+const ScriptCommand kSkillPiece("tourney-skill-piece", [](Driver&, Words& words) {
+  const std::string skill = words.Take("the skill");
+  if (!GameDataMgr::TourneySkillCfgs()->GetConfig(skill)) throw DriveFailure("there is no skill " + skill);
+  if (!PutTourneySkillOnBiggestGroup(skill)) throw DriveFailure("the player's board has no group");
+});
+
+// tourney-card SIDE CARD: the side whose turn it is (self or enemy) takes that card, released after its move.
+const ScriptCommand kCard("tourney-card", [](Driver&, Words& words) {
+  const std::string side = words.Take("the side");
+  const std::string card = words.Take("the card");
+  if (side != "self" && side != "enemy") throw DriveFailure("the side is self or enemy");
+  const Ref<TourneyProcedureCtrl> match = Match();
+  if (!match->curRoundPlayer || match->isSelfTurn() != (side == "self")) {
+    throw DriveFailure("it is not the turn of " + side);
+  }
+  TourneyWaitReleaseStationSkillInfo info;
+  info.skillID = card;
+  match->AddWaiteReleaseStationSkill(info);
+});
+
+}  // namespace
+
+bool PutTourneySkillOnBiggestGroup(const std::string& skillId) {
+  const Ref<TourneyGridCtrl> board = Match()->self()->gridCtrl();
+  const auto group = BiggestGroup(board->board());
+  if (group.empty()) return false;
+  const Ref<Sol_TourneyEleCell> piece = board->GetTargetGrid(group.front())->eleCell.Get();
+  piece->SetSkillID(skillId);
+  piece->RefreshUI();
+  if (const auto side = board->sideData()) side->SetGridData(board->ToRecords());
+  return true;
+}
+
+void TapTourneyBiggestGroup(Driver& driver) {
+  const Ref<TourneyGridCtrl> board = Match()->self()->gridCtrl();
+  const auto group = BiggestGroup(board->board());
+  if (group.empty()) throw DriveFailure("the player's board has no group");
+  driver.Tap(board->GetTargetGrid(group.front())->eleCell->node());
+}

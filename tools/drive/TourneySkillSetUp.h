@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+class Driver;
+
+// Gives a piece of the biggest group on the player's board a skill, as if the board had drawn it so; false without a
+// group.
+bool PutTourneySkillOnBiggestGroup(const std::string& skillId);
+// Taps a piece of the player's biggest group, as a player picks one.
+void TapTourneyBiggestGroup(Driver& driver);
