@@ -6,11 +6,15 @@
 #include "drive/DriveFailure.h"
 #include "drive/Driver.h"
 #include "drive/script/ScriptCommand.h"
+#include "tourguides/model/TGUserData.h"
 #include "tourney/board/TourneyGridCtrl.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/model/TourneySkillCfgs.h"
+#include "tourney/model/TourneyUserData.h"
+#include "tourney/observers/TourneyObserver.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 
 namespace {
@@ -51,6 +55,21 @@ const ScriptCommand kCard("tourney-card", [](Driver&, Words& words) {
 });
 
 }  // namespace
+
+void OpenTourneyMatchOnPlayersMove(Driver& driver) {
+  const auto tourney = GameDataMgr::_TourneyUserData();
+  GameDataMgr::_TGUserData()->SetTGLv("TG1001", 6);
+  tourney->ReportTourney("Tourney_1001");
+  tourney->SpawnTourneySchedule();
+  const auto round = tourney->inRaceData()->GetNextCompeteData();
+  tourney->SetCurRoundTourneyPlayerTG(round->cfgID(), "TG1001");
+  TourneyObserver::OpenRace(true);
+  driver.Until("visible Pop_TourneyWaiteStart", 10);
+  driver.Tap("Pop_TourneyWaiteStart/Start");
+  driver.Until("visible Window_Tourney/Self/m_Tran_SelfHighlight and hidden Pop_TourneyRoundChange", 20);
+  PopMgr::Instance()->CloseAll();
+  driver.Wait(0.5);
+}
 
 bool PutTourneySkillOnBiggestGroup(const std::string& skillId) {
   const Ref<TourneyGridCtrl> board = Match()->self()->gridCtrl();

@@ -4,6 +4,8 @@
 
 class Driver;
 
+// Opens the first cup's first round and waits for the player's first move, with nothing in the way.
+void OpenTourneyMatchOnPlayersMove(Driver& driver);
 // Gives a piece of the biggest group on the player's board a skill, as if the board had drawn it so; false without a
 // group.
 bool PutTourneySkillOnBiggestGroup(const std::string& skillId);

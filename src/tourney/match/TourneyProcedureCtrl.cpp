@@ -60,7 +60,9 @@ void TourneyProcedureCtrl::StartProcedure(std::shared_ptr<TourneyProcedureBase> 
   next->OnEnter(Ref<TourneyProcedureCtrl>(this));
 }
 
-OptionalRef<TourneySkillCtrl> TourneyProcedureCtrl::skillCtrl() const { return node()->GetComponent<TourneySkillCtrl>(); }
+OptionalRef<TourneySkillCtrl> TourneyProcedureCtrl::skillCtrl() const {
+  return node()->GetComponent<TourneySkillCtrl>();
+}
 
 void TourneyProcedureCtrl::AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSkillInfo& info) {
   const auto skills = skillCtrl();

@@ -35,6 +35,7 @@ void Pop_TourneySkillList::OnOpen(const OpenData& data) {
 void Pop_TourneySkillList::RefreshUI(const OpenData&) {
   if (m_Sol_TourneySkillCell) m_Sol_TourneySkillCell->SetActive(false);
   const auto skills = m_TourneySkillTypeL;
-  m_TV_List->Show<Sol_TourneySkillCell>(static_cast<int>(skills.size()),
-                                        [skills](Sol_TourneySkillCell& cell, int index) { cell.Init(skills.at(index)); });
+  m_TV_List->Show<Sol_TourneySkillCell>(
+      static_cast<int>(skills.size()),
+      [skills](Sol_TourneySkillCell& cell, int index) { cell.Init(skills.at(index)); });
 }

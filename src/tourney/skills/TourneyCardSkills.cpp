@@ -8,9 +8,9 @@
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "ui/Widgets.h"
 #include "ui/hud/ResourceCollect.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
-#include "ui/Widgets.h"
 
 namespace {
 
@@ -191,8 +191,8 @@ Routine TourneySkillCard_RecoverFullPower::IAddActionPoint() {
   const auto window = procedureCtrl()->window;
   if (!window) co_return;
   // Shown at the rival's display whoever takes the card, as the spark does.
-  const auto effect = SpawnFX(m_TargetFX, !m_IsSelfRelease, window->m_Tran_EnemyPower->Position(),
-                              m_IsSelfRelease ? 1.0f : 0.5f);
+  const auto effect =
+      SpawnFX(m_TargetFX, !m_IsSelfRelease, window->m_Tran_EnemyPower->Position(), m_IsSelfRelease ? 1.0f : 0.5f);
   if (!effect) co_return;
   co_await WaitSeconds(0.37f);
   ownPanel()->RefreshActionPointUI();
@@ -286,7 +286,8 @@ Routine TourneySkillCard_SpawnFullSkillEle::IRelease() {
 
 Routine TourneySkillCard_SpawnFullSkillEle::ISpawnSkillEle() {
   const auto current = round();
-  const auto pool = current ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(current->competeTourneyTAStoreID()) : nullptr;
+  const auto pool =
+      current ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(current->competeTourneyTAStoreID()) : nullptr;
   const auto have = GetCurHaveSkillGrids();
   const auto plain = GetNotSkillHaveEleGrids();
   const int missing = static_cast<int>(Tuning()->TourneySkillElemLimit) - static_cast<int>(have.size());

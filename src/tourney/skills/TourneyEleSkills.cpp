@@ -21,9 +21,8 @@ std::vector<Ref<Sol_TourneyGrid>> TourneySkill_AroundXEliminate::GetAroundGrids(
   std::vector<Ref<Sol_TourneyGrid>> cells;
   const TourneyCellPos at = centre->v2I;
   for (int i = 1; i <= rings; ++i) {
-    const TourneyCellPos ring[] = {{at.x + i, at.y},     {at.x + i, at.y - i}, {at.x, at.y - i},
-                                   {at.x - i, at.y - i}, {at.x - i, at.y},     {at.x - i, at.y + i},
-                                   {at.x, at.y + i},     {at.x + i, at.y + i}};
+    const TourneyCellPos ring[] = {{at.x + i, at.y}, {at.x + i, at.y - i}, {at.x, at.y - i}, {at.x - i, at.y - i},
+                                   {at.x - i, at.y}, {at.x - i, at.y + i}, {at.x, at.y + i}, {at.x + i, at.y + i}};
     for (const TourneyCellPos pos : ring) {
       if (const auto cell = centre->gridCtrl->GetTargetGrid(pos)) cells.push_back(cell.Get());
     }
@@ -166,8 +165,7 @@ TourneyEleCounts TourneySkill_ExtraAddPropertyX::ExtraCounts(const TourneyEleCou
   return extra;
 }
 
-TourneySkill_DoubleAddPropertyX::TourneySkill_DoubleAddPropertyX(std::string skillId,
-                                                                 const Ref<TourneySkillCtrl>& ctrl,
+TourneySkill_DoubleAddPropertyX::TourneySkill_DoubleAddPropertyX(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
                                                                  Ref<Sol_TourneyGrid> grid)
     : TourneySkillExtraTargetBase(std::move(skillId), ctrl, std::move(grid)),
       m_ExtraDoubleTarget(m_SkillCfg->IntArg(0)),

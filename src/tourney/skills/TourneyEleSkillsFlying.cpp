@@ -53,10 +53,11 @@ Routine TourneySkill_ExtraAddPowerX::IFlyPower() {
   Track(Sequence::Create()
             .Append(Tween::Move(flying, image->Position(), 0.5f).SetEase(Ease::Linear))
             .Join(Tween::Resize(flying, size, 0.5f).SetEase(Ease::Linear))
-            .AppendCallback(Bind(flying, [flying, arrived] {
-              flying->SetActive(false);
-              *arrived = true;
-            }))
+            .AppendCallback(Bind(flying,
+                                 [flying, arrived] {
+                                   flying->SetActive(false);
+                                   *arrived = true;
+                                 }))
             .Append(Tween::Scale(text, 1.2f, 0.2f).SetEase(Ease::Linear))
             .Append(Tween::Scale(text, 1.0f, 0.2f).SetEase(Ease::Linear))
             .OnComplete(Bind(text, [text] { text->SetLocalScale(1); })));
@@ -120,7 +121,8 @@ Routine TourneySkill_RandomXEliminate::IPlayFlyTargetFX() {
 }
 
 Routine TourneySkill_RandomXEliminate::IPlayTargteFX() {
-  for (const Ref<Sol_TourneyGrid>& cell : m_WaiteEliminateGridL) SpawnFX(m_TargetFX, isSelf(), cell->node()->Position());
+  for (const Ref<Sol_TourneyGrid>& cell : m_WaiteEliminateGridL)
+    SpawnFX(m_TargetFX, isSelf(), cell->node()->Position());
   co_await WaitSeconds(0.3f);
 }
 
@@ -242,8 +244,7 @@ Routine TourneySkill_RandomScrollXY::IRandomScroll() {
   co_await NextFrame();
 }
 
-std::vector<Ref<Sol_TourneyGrid>> TourneySkill_RandomScrollXY::RandomGetRowEle(RandomSource& chance,
-                                                                               int& steps) const {
+std::vector<Ref<Sol_TourneyGrid>> TourneySkill_RandomScrollXY::RandomGetRowEle(RandomSource& chance, int& steps) const {
   const int row = Range(chance, 0, TourneyBoard::kHeight);
   steps = Range(chance, 1, 4);
   return otherPanel()->gridCtrl()->GetTargetRowGrids(row);

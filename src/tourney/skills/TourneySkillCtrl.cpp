@@ -16,7 +16,8 @@ Shared<T> Make(Args&&... args) {
 
 }  // namespace
 
-Shared<TourneySkillEleBase> TourneySkillCtrl::SpawnAEleSkill(const std::optional<TourneyWaitReleaseEleSkillInfo>& info) {
+Shared<TourneySkillEleBase> TourneySkillCtrl::SpawnAEleSkill(
+    const std::optional<TourneyWaitReleaseEleSkillInfo>& info) {
   if (!info || !info->releaseGrid) return nullptr;
   const auto row = GameDataMgr::TourneySkillCfgs()->GetConfig(info->skillID);
   if (!row) return nullptr;

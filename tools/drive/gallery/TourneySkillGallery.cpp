@@ -2,34 +2,14 @@
 
 #include "drive/TourneySkillSetUp.h"
 #include "drive/gallery/Gallery.h"
-#include "tourguides/model/TGUserData.h"
 #include "tourney/board/TourneyGridCtrl.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
-#include "tourney/model/TourneyUserData.h"
-#include "tourney/observers/TourneyObserver.h"
 #include "tourney/screens/Pop_TourneySkillList.h"
 #include "tourney/screens/Window_Tourney.h"
-#include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 
 namespace {
-
-// The first cup's first round, on the player's first move.
-void OpenMatchOnPlayersMove(Driver& driver) {
-  const auto tourney = GameDataMgr::_TourneyUserData();
-  GameDataMgr::_TGUserData()->SetTGLv("TG1001", 6);
-  tourney->ReportTourney("Tourney_1001");
-  tourney->SpawnTourneySchedule();
-  const auto round = tourney->inRaceData()->GetNextCompeteData();
-  tourney->SetCurRoundTourneyPlayerTG(round->cfgID(), "TG1001");
-  TourneyObserver::OpenRace(true);
-  driver.Until("visible Pop_TourneyWaiteStart", 10);
-  driver.Tap("Pop_TourneyWaiteStart/Start");
-  driver.Until("visible Window_Tourney/Self/m_Tran_SelfHighlight and hidden Pop_TourneyRoundChange", 20);
-  PopMgr::Instance()->CloseAll();
-  driver.Wait(0.5);
-}
 
 Ref<TourneyProcedureCtrl> Match() { return WindowMgr::Instance()->Find<Window_Tourney>()->procedureCtrl(); }
 
@@ -46,7 +26,7 @@ void GiveRivalSkills() {
 
 // The player clears a piece that carries the skill; the picture is taken, with time standing still, once `shown` is.
 void CatchSkill(Driver& driver, const std::string& skill, const std::string& shown) {
-  OpenMatchOnPlayersMove(driver);
+  OpenTourneyMatchOnPlayersMove(driver);
   PutTourneySkillOnBiggestGroup(skill);
   TapTourneyBiggestGroup(driver);
   driver.Until(shown, 8);
@@ -55,7 +35,7 @@ void CatchSkill(Driver& driver, const std::string& skill, const std::string& sho
 
 // The player takes a card at a station and makes a move; the card goes off after it.
 void CatchCard(Driver& driver, const std::string& card, const std::string& shown) {
-  OpenMatchOnPlayersMove(driver);
+  OpenTourneyMatchOnPlayersMove(driver);
   TourneyWaitReleaseStationSkillInfo info;
   info.skillID = card;
   Match()->AddWaiteReleaseStationSkill(info);
@@ -65,7 +45,7 @@ void CatchCard(Driver& driver, const std::string& card, const std::string& shown
 }
 
 const GalleryEntry kList("Pop_TourneySkillList", [](Driver& driver) {
-  OpenMatchOnPlayersMove(driver);
+  OpenTourneyMatchOnPlayersMove(driver);
   Pop_TourneySkillList::Open();
 });
 
@@ -94,7 +74,7 @@ const GalleryEntry kMissiles("Window_Tourney_SkillMissiles", [](Driver& driver) 
 });
 
 const GalleryEntry kThief("Window_Tourney_SkillThief", [](Driver& driver) {
-  OpenMatchOnPlayersMove(driver);
+  OpenTourneyMatchOnPlayersMove(driver);
   GiveRivalSkills();
   PutTourneySkillOnBiggestGroup("Tourney_Skill_1009");
   TapTourneyBiggestGroup(driver);
