@@ -10,6 +10,7 @@
 #include "tourney/board/TourneyGridCtrl.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
+#include "tourney/match/TourneyProcedures.h"
 #include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/observers/TourneyObserver.h"
@@ -33,11 +34,43 @@ TourneyBoard::Cells BiggestGroup(const TourneyBoard& board) {
   return best;
 }
 
+// A word, or the value of the variable it names with a `$`.
+std::string Value(const Driver& driver, const std::string& word) {
+  if (!word.starts_with('$')) return word;
+  const auto found = driver.variables.find(word.substr(1));
+  if (found == driver.variables.end()) throw DriveFailure("no variable " + word);
+  return found->second;
+}
+
 // tourney-skill-piece SKILL: the piece that the next `tourney-tap-group` taps carries that skill.
-const ScriptCommand kSkillPiece("tourney-skill-piece", [](Driver&, Words& words) {
-  const std::string skill = words.Take("the skill");
+const ScriptCommand kSkillPiece("tourney-skill-piece", [](Driver& driver, Words& words) {
+  const std::string skill = Value(driver, words.Take("the skill"));
   if (!GameDataMgr::TourneySkillCfgs()->GetConfig(skill)) throw DriveFailure("there is no skill " + skill);
   if (!PutTourneySkillOnBiggestGroup(skill)) throw DriveFailure("the player's board has no group");
+});
+
+// tourney-wait-move [enemy]: waits until the match waits for the player's tap, driving on past a station where the
+// player cannot stop; with `enemy`, until the rival is about to choose, the player taking the biggest group meanwhile.
+const ScriptCommand kWaitMove("tourney-wait-move", [](Driver& driver, Words& words) {
+  const bool enemy = !words.AtEnd() && words.Take("enemy") == "enemy";
+  double tapped = -10;
+  for (double waited = 0;; waited += 0.1) {
+    const Ref<TourneyProcedureCtrl> match = Match();
+    const auto& step = match->curProcedure();
+    if (step && step->type() == ETourneyProcedureType::EliminateAction &&
+        static_cast<const TourneyProcedure_EliminateAction&>(*step).canEliminateFlag) {
+      if (match->isSelfTurn() != enemy) return;
+      // Waiting for the rival, the player plays on.
+      if (match->isSelfTurn()) {
+        TapTourneyBiggestGroup(driver);
+        driver.Wait(0.5);
+      }
+    }
+    if (waited > 60) throw DriveFailure("the match did not come to a move");
+    // Its closing takes a moment; a player taps once.
+    if (waited - tapped > 2 && driver.TryTap("Pop_TourneyStationCantGo/m_UIBtn_Close")) tapped = waited;
+    driver.Wait(0.1);
+  }
 });
 
 // tourney-card SIDE CARD: the side whose turn it is (self or enemy) takes that card, released after its move.

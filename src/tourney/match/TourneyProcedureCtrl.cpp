@@ -93,7 +93,7 @@ Shared<TourneySideUserDataArgs> TourneyProcedureCtrl::curSideData() const {
 }
 
 Routine TourneyProcedureCtrl::IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells, Shared<TourneySideUserDataArgs> side,
-                                         Ref<TourneyEliminatePlayer> panel, bool recordCounts) {
+                                         Ref<TourneyEliminatePlayer> panel, bool setCurEliminate) {
   MAudioMgr::Instance()->PlaySound("SoundEffect_MatchGame_Match");
   auto counts = MakeShared<TourneyEleCounts>();
   auto reported = MakeShared<int>(0);
@@ -113,7 +113,7 @@ Routine TourneyProcedureCtrl::IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells
   const int total = static_cast<int>(cells.size());
   co_await WaitUntil([reported, total] { return *reported >= total; });
   co_await WaitUntil([this] { return m_FlyTargetL.empty(); });
-  if (recordCounts) curEliminateInfoDic = *counts;
+  if (setCurEliminate) curEliminateInfoDic = *counts;
   side->AddEliminate(*counts);
   panel->RefreshTargetUI();
   panel->TweenProgressUI();

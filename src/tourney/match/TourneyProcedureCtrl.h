@@ -62,7 +62,7 @@ class TourneyProcedureCtrl : public GameBase {
 
   // Clears the cells one a frame, flies what they fill to the side's targets and counts it.
   Routine IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells, Shared<TourneySideUserDataArgs> side,
-                     Ref<TourneyEliminatePlayer> panel, bool recordCounts);
+                     Ref<TourneyEliminatePlayer> panel, bool setCurEliminate);
   void FlyTargetFromGrid(const Ref<Sol_TourneyGrid>& cell, int property, Action<> arrived);
   // True once the round is decided, with its result set.
   bool CheckCompeteIsEnd();
