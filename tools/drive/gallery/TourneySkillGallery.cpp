@@ -105,7 +105,19 @@ const GalleryEntry kCardCollect("Window_Tourney_CardCollect", [](Driver& driver)
 });
 
 const GalleryEntry kCardSnow("Window_Tourney_CardSnow", [](Driver& driver) {
-  CatchCard(driver, "Tourney_Skill_2010", "visible EnemySkillFX/TourneyFX_Mist");
+  OpenTourneyMatchOnPlayersMove(driver);
+  // Snow spreads from the rival's white pieces.
+  for (const TourneyCellPos pos : {TourneyCellPos{1, 2}, TourneyCellPos{5, 1}}) {
+    const auto piece = Match()->enemy()->gridCtrl()->GetTargetGrid(pos)->eleCell;
+    piece->SetEleType(ETourneyEleType::Property4);
+    piece->RefreshUI();
+  }
+  TourneyWaitReleaseStationSkillInfo info;
+  info.skillID = "Tourney_Skill_2010";
+  Match()->AddWaiteReleaseStationSkill(info);
+  TapTourneyBiggestGroup(driver);
+  driver.Until("visible EnemySkillFX/TourneyFX_Mist", 12);
+  Time::SetScale(0);
 });
 
 const GalleryEntry kCardSwap("Window_Tourney_CardSwap", [](Driver& driver) {
