@@ -51,6 +51,10 @@ const GalleryEntry kList("Pop_TourneySkillList", [](Driver& driver) {
 
 const GalleryEntry kMarker("Window_Tourney_SkillMarker", [](Driver& driver) {
   CatchSkill(driver, "Tourney_Skill_1001", "visible SelfSkillFX/TourneySkill_Marker");
+  // The cleared piece is gone a frame later.
+  Time::SetScale(1);
+  driver.Wait(0.1);
+  Time::SetScale(0);
 });
 
 const GalleryEntry kBanner("Window_Tourney_SkillBanner", [](Driver& driver) {
