@@ -9,9 +9,54 @@ REGISTER(TourneySkillCtrl)
 
 namespace {
 
-template <class T, class... Args>
-Shared<T> Make(Args&&... args) {
-  return MakeShared<T>(std::forward<Args>(args)...);
+using enum ETourneySkillType;
+using EleMaker = Shared<TourneySkillEleBase> (*)(const std::string&, const Ref<TourneySkillCtrl>&,
+                                                 const Ref<Sol_TourneyGrid>&);
+using CardMaker = Shared<TourneySkillStationBase> (*)(const std::string&, const Ref<TourneySkillCtrl>&,
+                                                      const OptionalRef<Node>&, bool);
+
+template <class T>
+Shared<TourneySkillEleBase> MakeEle(const std::string& id, const Ref<TourneySkillCtrl>& ctrl,
+                                    const Ref<Sol_TourneyGrid>& grid) {
+  return MakeShared<T>(id, ctrl, grid);
+}
+
+template <class T>
+Shared<TourneySkillStationBase> MakeCard(const std::string& id, const Ref<TourneySkillCtrl>& ctrl,
+                                         const OptionalRef<Node>& card, bool isSelfRelease) {
+  return MakeShared<T>(id, ctrl, card, isSelfRelease);
+}
+
+const std::map<ETourneySkillType, EleMaker> kEleSkills = {
+    {AroundXEliminate, &MakeEle<TourneySkill_AroundXEliminate>},
+    {ConvertOtherXEleProperty, &MakeEle<TourneySkill_ConvertOtherXEleProperty>},
+    {EliminateXOtherSkillEle, &MakeEle<TourneySkill_EliminateXOtherSkillEle>},
+    {ExtraAddPropertyX, &MakeEle<TourneySkill_ExtraAddPropertyX>},
+    {DoubleAddPropertyX, &MakeEle<TourneySkill_DoubleAddPropertyX>},
+    {ComboAddPropertyX, &MakeEle<TourneySkill_ComboAddPropertyX>},
+    {ExtraAddPowerX, &MakeEle<TourneySkill_ExtraAddPowerX>},
+    {RandomXEliminate, &MakeEle<TourneySkill_RandomXEliminate>},
+    {GetOtherXSkillEle, &MakeEle<TourneySkill_GetOtherXSkillEle>},
+    {RandomScrollXY, &MakeEle<TourneySkill_RandomScrollXY>},
+};
+
+const std::map<ETourneySkillType, CardMaker> kCardSkills = {
+    {ConvertOtherXEleProperty, &MakeCard<TourneySkillCard_ConvertOtherXEleProperty>},
+    {EliminateXOtherSkillEle, &MakeCard<TourneySkillCard_EliminateXOtherSkillEle>},
+    {AddXPCTRemainYPropertyTarget, &MakeCard<TourneySkillCard_AddXPCTRemainYPropertyTarget>},
+    {DestroyAllXProperty, &MakeCard<TourneySkillCard_DestroyAllXProperty>},
+    {RecoverFullPower, &MakeCard<TourneySkillCard_RecoverFullPower>},
+    {BalanceProperty, &MakeCard<TourneySkillCard_BalanceProperty>},
+    {SpawnFullSkillEle, &MakeCard<TourneySkillCard_SpawnFullSkillEle>},
+    {ExchangeAllEle, &MakeCard<TourneySkillCard_ExchangeAllEle>},
+    {RandomeDestroyXProperty, &MakeCard<TourneySkillCard_RandomeDestroyXProperty>},
+    {RandomeXWhiteSpread, &MakeCard<TourneySkillCard_RandomeXWhiteSpread>},
+};
+
+// The type of a skill's row; none for an id without a row or a type that names no member.
+std::optional<ETourneySkillType> TypeOf(const std::string& skillId) {
+  const auto row = GameDataMgr::TourneySkillCfgs()->GetConfig(skillId);
+  return row ? ParseEnum<ETourneySkillType>(row->Type) : std::nullopt;
 }
 
 }  // namespace
@@ -19,49 +64,10 @@ Shared<T> Make(Args&&... args) {
 Shared<TourneySkillEleBase> TourneySkillCtrl::SpawnAEleSkill(
     const std::optional<TourneyWaitReleaseEleSkillInfo>& info) {
   if (!info || !info->releaseGrid) return nullptr;
-  const auto row = GameDataMgr::TourneySkillCfgs()->GetConfig(info->skillID);
-  if (!row) return nullptr;
-  const auto type = ParseEnum<ETourneySkillType>(row->Type);
-  if (!type) return nullptr;
-  const Ref<TourneySkillCtrl> self(this);
-  const std::string& id = info->skillID;
-  const Ref<Sol_TourneyGrid>& grid = info->releaseGrid;
-  Shared<TourneySkillEleBase> skill;
-  using enum ETourneySkillType;
-  switch (*type) {
-    case AroundXEliminate:
-      skill = Make<TourneySkill_AroundXEliminate>(id, self, grid);
-      break;
-    case ConvertOtherXEleProperty:
-      skill = Make<TourneySkill_ConvertOtherXEleProperty>(id, self, grid);
-      break;
-    case EliminateXOtherSkillEle:
-      skill = Make<TourneySkill_EliminateXOtherSkillEle>(id, self, grid);
-      break;
-    case ExtraAddPropertyX:
-      skill = Make<TourneySkill_ExtraAddPropertyX>(id, self, grid);
-      break;
-    case DoubleAddPropertyX:
-      skill = Make<TourneySkill_DoubleAddPropertyX>(id, self, grid);
-      break;
-    case ComboAddPropertyX:
-      skill = Make<TourneySkill_ComboAddPropertyX>(id, self, grid);
-      break;
-    case ExtraAddPowerX:
-      skill = Make<TourneySkill_ExtraAddPowerX>(id, self, grid);
-      break;
-    case RandomXEliminate:
-      skill = Make<TourneySkill_RandomXEliminate>(id, self, grid);
-      break;
-    case GetOtherXSkillEle:
-      skill = Make<TourneySkill_GetOtherXSkillEle>(id, self, grid);
-      break;
-    case RandomScrollXY:
-      skill = Make<TourneySkill_RandomScrollXY>(id, self, grid);
-      break;
-    default:
-      return nullptr;
-  }
+  const auto type = TypeOf(info->skillID);
+  const auto maker = type ? kEleSkills.find(*type) : kEleSkills.end();
+  if (maker == kEleSkills.end()) return nullptr;
+  Shared<TourneySkillEleBase> skill = maker->second(info->skillID, Ref<TourneySkillCtrl>(this), info->releaseGrid);
   m_CurAllSkillL.push_back(skill);
   skill->SpawnSkillEneity();
   return skill;
@@ -71,49 +77,11 @@ Shared<TourneySkillStationBase> TourneySkillCtrl::SpawnAStationSkill(
     const std::optional<TourneyWaitReleaseStationSkillInfo>& info) {
   const bool isSelfRelease = m_ProcedureCtrl->curRoundPlayer && !m_ProcedureCtrl->curRoundPlayer->isEnemy();
   if (!info) return nullptr;
-  const auto row = GameDataMgr::TourneySkillCfgs()->GetConfig(info->skillID);
-  if (!row) return nullptr;
-  const auto type = ParseEnum<ETourneySkillType>(row->Type);
-  if (!type) return nullptr;
-  const Ref<TourneySkillCtrl> self(this);
-  const std::string& id = info->skillID;
-  const OptionalRef<Node>& card = info->releaseCard;
-  Shared<TourneySkillStationBase> skill;
-  using enum ETourneySkillType;
-  switch (*type) {
-    case ConvertOtherXEleProperty:
-      skill = Make<TourneySkillCard_ConvertOtherXEleProperty>(id, self, card, isSelfRelease);
-      break;
-    case EliminateXOtherSkillEle:
-      skill = Make<TourneySkillCard_EliminateXOtherSkillEle>(id, self, card, isSelfRelease);
-      break;
-    case AddXPCTRemainYPropertyTarget:
-      skill = Make<TourneySkillCard_AddXPCTRemainYPropertyTarget>(id, self, card, isSelfRelease);
-      break;
-    case DestroyAllXProperty:
-      skill = Make<TourneySkillCard_DestroyAllXProperty>(id, self, card, isSelfRelease);
-      break;
-    case RecoverFullPower:
-      skill = Make<TourneySkillCard_RecoverFullPower>(id, self, card, isSelfRelease);
-      break;
-    case BalanceProperty:
-      skill = Make<TourneySkillCard_BalanceProperty>(id, self, card, isSelfRelease);
-      break;
-    case SpawnFullSkillEle:
-      skill = Make<TourneySkillCard_SpawnFullSkillEle>(id, self, card, isSelfRelease);
-      break;
-    case ExchangeAllEle:
-      skill = Make<TourneySkillCard_ExchangeAllEle>(id, self, card, isSelfRelease);
-      break;
-    case RandomeDestroyXProperty:
-      skill = Make<TourneySkillCard_RandomeDestroyXProperty>(id, self, card, isSelfRelease);
-      break;
-    case RandomeXWhiteSpread:
-      skill = Make<TourneySkillCard_RandomeXWhiteSpread>(id, self, card, isSelfRelease);
-      break;
-    default:
-      return nullptr;
-  }
+  const auto type = TypeOf(info->skillID);
+  const auto maker = type ? kCardSkills.find(*type) : kCardSkills.end();
+  if (maker == kCardSkills.end()) return nullptr;
+  Shared<TourneySkillStationBase> skill =
+      maker->second(info->skillID, Ref<TourneySkillCtrl>(this), info->releaseCard, isSelfRelease);
   m_CurAllSkillL.push_back(skill);
   return skill;
 }
