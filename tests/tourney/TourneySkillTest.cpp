@@ -325,6 +325,37 @@ TEST_F(TourneySkillTest, ClosingTheMatchEndsTheSkillsAndTheirEffects) {
   EXPECT_FALSE(rocket);
 }
 
+// Without their effect templates the missiles and the thief still do their work, and a balance with a side that lacks
+// the target still balances.
+TEST_F(TourneySkillTest, MissingEffectsAndMissingTargetCellsLeaveTheWorkDone) {
+  const ExpectedError missing("TourneyFX_NotThere");
+  for (const std::string id : {"Tourney_Skill_1008", "Tourney_Skill_1009", "Tourney_Skill_2006"}) {
+    const auto row = GameDataMgr::TourneySkillCfgs()->GetConfig(id);
+    row->FXRes1 = "TourneyFX_NotThere";
+    row->FXRes2 = "TourneyFX_NotThere";
+  }
+  Case missiles{.skill = "Tourney_Skill_1008", .self = {"A......", ".......", ".......", "..B...."}};
+  Prepare(missiles);
+  Release(missiles);
+  EXPECT_EQ(Text(*match->self()->gridCtrl()), ".......|.......|.......|.......");
+  EXPECT_EQ(Remain(*Side(true)), "9 9 10");
+
+  Case thief{.skill = "Tourney_Skill_1009",
+             .self = {"A......", ".......", ".......", "......."},
+             .enemy = {"b......", ".......", ".......", "......."}};
+  Prepare(thief);
+  Release(thief);
+  EXPECT_EQ(Text(*match->self()->gridCtrl()), "a......|.......|.......|.......");
+  EXPECT_EQ(Text(*match->enemy()->gridCtrl()), "B......|.......|.......|.......");
+
+  Case balance{.skill = "Tourney_Skill_2006", .isCard = true, .remain = {10, 10, 7, 10, 10, 10}};
+  Prepare(balance);
+  Side(false)->SetTarget({{Property1, 10}, {Property2, 10}});
+  match->enemy()->RefreshTargetUI();
+  Release(balance);
+  EXPECT_EQ(Remain(*Side(true)), "10 10 4");
+}
+
 TEST(TourneySkillRulesTest, CardsCountInSinglePrecisionAndBalanceToHalfTheSum) {
   EXPECT_EQ(TourneySkillCard_AddXPCTRemainYPropertyTarget::CaluteCanAdd(10, 30), 3);
   EXPECT_EQ(TourneySkillCard_AddXPCTRemainYPropertyTarget::CaluteCanAdd(15, 100), 16);
