@@ -15,6 +15,7 @@
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/observers/TourneyObserver.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 

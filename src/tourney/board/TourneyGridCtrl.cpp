@@ -12,6 +12,7 @@
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/screens/So_TourneySkillIcon.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/widgets/WidgetHelpers.h"

@@ -16,6 +16,7 @@
 #include "tourney/screens/Pop_TourneyRoundChange.h"
 #include "tourney/screens/TourneyOpenArgs.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"

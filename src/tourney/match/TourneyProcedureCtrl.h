@@ -2,7 +2,6 @@
 
 #include "core/GameBase.h"
 #include "tourney/model/TourneyInRaceUserDataArgs.h"
-#include "tourney/skills/TourneySkillBase.h"
 
 class Pop_TourneyRoundChange;
 class Sol_TourneyEleCell;
@@ -12,6 +11,11 @@ class TourneyEliminateEnemy;
 class TourneyEliminateOwn;
 class TourneyEliminatePlayer;
 class TourneyProcedureCtrl;
+class TourneySkillCtrl;
+class TourneySkillEleBase;
+class TourneySkillStationBase;
+struct TourneyWaitReleaseEleSkillInfo;
+struct TourneyWaitReleaseStationSkillInfo;
 class View_Tourney;
 class Window_Tourney;
 

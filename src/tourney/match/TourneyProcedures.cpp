@@ -18,6 +18,7 @@
 #include "tourney/screens/Pop_TourneyStationCantGo.h"
 #include "tourney/screens/Pop_TourneyWaiteStart.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"

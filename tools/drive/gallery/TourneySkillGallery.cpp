@@ -7,6 +7,7 @@
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/screens/Pop_TourneySkillList.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "ui/screens/WindowMgr.h"
 
 namespace {
