@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "core/FileUtil.h"
@@ -41,16 +42,47 @@ TEST(SqlMgr, ValuesSurviveTheProcessInADatabaseThatTheShellReads) {
   EXPECT_FALSE(Store().HasKey("long"));
 }
 
+// The game holds the file to itself while it is open, so the shell only gets at it in between.
 TEST(SqlMgr, AFailedWriteIsReportedUndoesItsBatchAndCanBeRepeated) {
   Store().Init();
   Store().SetString("money", "10");
+  Store().Clear();
   Sql("create trigger refuse before insert on data begin select raise(fail, 'disk full'); end");
+  Store().Init();
   EXPECT_FALSE(Store().SetStrings({{"money", "0"}, {"desk", "bought"}}));
   EXPECT_FALSE(Store().SetString("desk", "bought"));
   EXPECT_EQ(Store().GetString("desk"), "bought");
+  Store().Clear();
   EXPECT_EQ(Sql("drop trigger refuse; select key, valueString from data"), "money|10\n");
+  Store().Init();
   EXPECT_TRUE(Store().SetStrings({{"money", "0"}, {"desk", "bought"}}));
+  Store().Clear();
   EXPECT_EQ(Sql("select key, valueString from data"), "money|0\ndesk|bought\n");
+}
+
+TEST(SqlMgr, KeepsItsFileToItselfAndWritesOnlyTheChangedPagesOnce) {
+  Store().Init();
+  Store().SetString("record", std::string(1000, 'a'));
+  const auto logged = [] { return std::filesystem::file_size(InDataDir("korvane/db/data.db-wal")); };
+  const uintmax_t before = logged();
+  for (char letter = 'b'; letter < 'l'; ++letter) Store().SetString("record", std::string(1000, letter));
+  // Ten kilobytes of text; whole pages written twice through a journal took about 160.
+  EXPECT_LT(logged() - before, 2 * 10 * 1000u);
+  EXPECT_FALSE(std::filesystem::exists(InDataDir("korvane/db/data.db-journal")));
+  EXPECT_NE(Shell("sqlite3 korvane/db/data.db 'select count(*) from data' 2>&1 || true").find("locked"),
+            std::string::npos);
+  Store().Clear();
+  EXPECT_EQ(Sql("select length(valueString) from data where key = 'record'"), "1000\n");
+}
+
+TEST(SqlMgr, AFileOfAnEarlierVersionIsRewrittenInSmallPagesWithItsValues) {
+  std::filesystem::create_directories(InDataDir("korvane/db"));
+  Sql("pragma page_size = 4096; create table data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, "
+      "valueFloat REAL, valueLong TEXT); insert into data (key, valueType, valueString) values ('a', 1, 'kept')");
+  Store().Init();
+  EXPECT_EQ(Store().GetString("a"), "kept");
+  Store().Clear();
+  EXPECT_EQ(Sql("pragma page_size; pragma journal_mode; select valueString from data"), "512\nwal\nkept\n");
 }
 
 TEST(SqlMgr, TakesOverAnEarlierFileOnce) {

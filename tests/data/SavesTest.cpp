@@ -250,7 +250,10 @@ TEST_F(LaunchesTest, WhatTheStoreRefusedUntilTheEndWinsAtTheNextLaunch) {
     Launch();
     Note("old");
     PassTime(1);
+    // The game holds the file to itself while the store is open.
+    SqlMgr::Instance()->Clear();
     Shell(sqlite + "\"create trigger refuse before update on data begin select raise(fail, 'read-only'); end\"");
+    SqlMgr::Instance()->Init();
     Note("refused");
   });
   Shell(sqlite + "'drop trigger refuse'");

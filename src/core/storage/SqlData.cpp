@@ -1,6 +1,7 @@
 #include "core/storage/SqlData.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,9 @@ namespace {
 constexpr const char* PATH_DATABASE = "korvane.db";  // Where earlier versions kept the store.
 constexpr const char* tableName = "data";
 constexpr int kBusyTimeoutMs = 1000;
+// A pass rewrites a record or two of about a kilobyte, many times a minute. Small pages and a write-ahead log keep
+// that to the record's own pages, written once, instead of whole 4 KiB pages written twice through a journal.
+constexpr int kPageSize = 512;
 
 enum Column { _KEY, _VALUE_TYPE, _VALUE_INT, _VALUE_STRING, _VALUE_FLOAT, _VALUE_LONG };
 
@@ -73,6 +77,13 @@ bool IsDamaged(sqlite3* connection) {
   return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ABORT;
 }
 
+// Which file a path names now; 0 when none.
+uint64_t FileIdentity(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return 0;
+  return (static_cast<uint64_t>(status.st_dev) << 32) ^ static_cast<uint64_t>(status.st_ino);
+}
+
 }  // namespace
 
 SqlData::SqlData() {
@@ -87,6 +98,9 @@ void SqlData::StartAnew() {
   Log::w("SqlData", "the database is damaged and starts anew");
   std::error_code ignored;  // Every write then reports the failure.
   std::filesystem::rename(path, path + ".damaged", ignored);
+  // The log holds the latest pages of the damaged file; beside a new one it would be played back into it.
+  std::filesystem::rename(path + "-wal", path + ".damaged-wal", ignored);
+  std::filesystem::remove(path + "-shm", ignored);
   Open();
 }
 
@@ -96,12 +110,32 @@ void SqlData::Open() {
       throw std::runtime_error(sqlite3_errmsg(SqlConnection));
     }
     sqlite3_busy_timeout(SqlConnection, kBusyTimeoutMs);
-    // A headless run saves hours of play in seconds. It must survive a kill, but not a power cut.
-    if (Host::IsVirtual()) ExecuteNonQuery("PRAGMA synchronous = OFF");
+    UseSmallPagesAndLog();
+    m_Path = sqlite3_db_filename(SqlConnection, "main");
+    m_FileId = FileIdentity(m_Path);
+    // With the log, a commit survives a kill of the game at once and a power cut from the next checkpoint on. A
+    // headless run saves hours of play in seconds and need not survive a power cut at all.
+    ExecuteNonQuery(Host::IsVirtual() ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
   } catch (const std::exception& error) {
     LogInfo(error.what());
     Close();
   }
+}
+
+// An empty file takes the page size as it is; a file of an earlier version is rewritten once, which needs it out of
+// log mode. A file that refuses either keeps working as it was.
+void SqlData::UseSmallPagesAndLog() {
+  int pageSize = 0;
+  Execute("SqlData page size", "PRAGMA page_size", {},
+          [&](sqlite3_stmt* row) { pageSize = sqlite3_column_int(row, 0); });
+  if (pageSize != kPageSize) {
+    ExecuteNonQuery("PRAGMA journal_mode = DELETE");
+    ExecuteNonQuery(("PRAGMA page_size = " + std::to_string(kPageSize)).c_str());
+    ExecuteNonQuery("VACUUM");
+  }
+  // One connection only: the log's index then lives in memory, not in a file that a full disk could refuse.
+  ExecuteNonQuery("PRAGMA locking_mode = EXCLUSIVE");
+  ExecuteNonQuery("PRAGMA journal_mode = WAL");
 }
 
 void SqlData::Close() {
@@ -137,11 +171,12 @@ void SqlData::LoadRow(sqlite3_stmt* row) {
 
 bool SqlData::SetValue(const std::string& key, const Value& value) {
   dataHashTable[key] = value;
-  return WriteRow(key, value);
+  return StillAtItsPath() && WriteRow(key, value);
 }
 
 bool SqlData::SetValues(const std::vector<Entry>& entries) {
   for (const auto& [key, value] : entries) dataHashTable[key] = value;
+  if (!StillAtItsPath()) return false;
   if (!ExecuteNonQuery("BEGIN IMMEDIATE")) return false;
   const auto write = [this](const Entry& entry) { return WriteRow(entry.first, entry.second); };
   if (std::all_of(entries.begin(), entries.end(), write) && ExecuteNonQuery("COMMIT")) return true;
@@ -183,6 +218,13 @@ int64_t SqlData::GetValue_Long(const std::string& key, int64_t defaultValue) con
 
 float SqlData::GetValue_Float(const std::string& key, float defaultValue) const {
   return ToFloat(GetValue_String(key, ""), defaultValue);
+}
+
+// The log stays open, so writes into a file that was deleted or replaced meanwhile would still succeed, and vanish.
+bool SqlData::StillAtItsPath() const {
+  if (!SqlConnection || FileIdentity(m_Path) == m_FileId) return true;
+  Log::w("SqlData", "the database file is gone from its place");
+  return false;
 }
 
 bool SqlData::Execute(const char* step, const char* statement, const Parameters& parameters, const RowReader& readRow) {

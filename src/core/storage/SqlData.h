@@ -45,6 +45,8 @@ class SqlData {
   using RowReader = std::function<void(sqlite3_stmt*)>;
 
   void Open();
+  void UseSmallPagesAndLog();
+  bool StillAtItsPath() const;
   void StartAnew();
   bool Execute(const char* step, const char* statement, const Parameters& parameters, const RowReader& readRow);
   bool ExecuteNonQuery(const char* statement, const Parameters& parameters = {});
@@ -56,4 +58,6 @@ class SqlData {
 
   sqlite3* SqlConnection = nullptr;
   std::unordered_map<std::string, Value> dataHashTable;
+  std::string m_Path;
+  uint64_t m_FileId = 0;  // Of the file that was opened at m_Path.
 };

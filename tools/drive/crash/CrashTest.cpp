@@ -114,7 +114,10 @@ Snapshot ReadStore() {
   SqlMgr::Instance()->Init();
   if (std::filesystem::exists(Host::DataDir() / "korvane/db/data.db.damaged"))
     throw DriveFailure("the store is damaged");
+  // The game holds the file to itself while the store is open.
+  SqlMgr::Instance()->Clear();
   CheckIntegrity();
+  SqlMgr::Instance()->Init();
   Snapshot found{};
   for (size_t i = 0; i < Keys().size(); ++i) {
     const std::string& key = Keys()[i];
