@@ -22,6 +22,7 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -259,7 +260,7 @@ void Pop_ExploreTGSelect::OnSelectCell(const Sol_ExploreTGCell& cell) {
   const auto record = guide ? GameDataMgr::_TGUserData()->GetTGUserData(guide->ID) : nullptr;
   if (!record) return;
   if (record->GetTGNowStatus() != ETGStatus::None) {
-    NotBuilt("Pop_ADSpeedTGTime");
+    Pop_ADSpeedTGTime::Open({record})->SetCloseCall(Bind(this, [this](auto) { RefreshUI(); }));
     return;
   }
   m_SelectTG = guide;
