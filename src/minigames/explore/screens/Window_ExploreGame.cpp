@@ -40,12 +40,12 @@ REGISTER(Window_ExploreGame)
 namespace {
 
 constexpr char kTutorialMap[] = "ExploreMap_Guide3";
+constexpr float kCountSeconds = 1;  // for a pool to count to its new amount
 
 template <class Row>
 std::vector<Shared<const Row>> ConstRows(const std::vector<Shared<Row>>& rows) {
   return {rows.begin(), rows.end()};
 }
-constexpr float kCountSeconds = 1;
 
 }  // namespace
 
@@ -102,8 +102,8 @@ void Window_ExploreGame::InitData() {
       tgLvCfg = m_TGCfg->GetCfgByLevel(saved ? saved->lv() : 1);
       m_TGRarityCfg = GameDataMgr::TGRarityCfgs()->GetConfig(m_TGCfg->RarityID);
     }
-    m_ExplorePlayer->Init(Ref<Window_ExploreGame>(this));
   }
+  m_ExplorePlayer->Init(Ref<Window_ExploreGame>(this));
   InitPlayerPropertyData();
   InitPlayerBagData();
 }
@@ -127,7 +127,6 @@ void Window_ExploreGame::RefreshUI(const OpenData&) {
   if (m_IsBuilt) return RefreshPlayerPropertyUI(false);
   m_IsBuilt = true;
   RefreshPlayerPropertyUI(false);
-  m_ExplorePlayer->Init(Ref<Window_ExploreGame>(this));
   const Ref<ExploreGridController> grid = m_ExploreGridController;
   grid->RefreshMapGridUI();
   grid->RefreshFinalAwardUI();
