@@ -106,7 +106,7 @@ void ExploreNPCEventCell::TrrigerAward(Action<> end) {
   if (story) {
     story->SetIsShowSkip(false)
         .SetOnCloseCallBack(
-            Keep(window,
+            Bind(window,
                  [window, row, goOn](Shared<StoryChatCfgsItem>, const Pop_Story::PlayedActions& chosen) {
                    ExploreNPCEventCell::PayOut(window, row, chosen);
                    goOn();
@@ -149,7 +149,7 @@ void ExploreNPCEventCell::PayOut(const Ref<Window_ExploreGame>& window, const Sh
   }
   const Ref<Pop_AwardGetTip> tip = Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods});
   if (!tip) return window->AddActionPoint(points);
-  tip->SetOnCloseCallBack(Keep(window, [window, points](Ref<Pop_AwardGetTip>) {
+  tip->SetOnCloseCallBack(Bind(window, [window, points](Ref<Pop_AwardGetTip>) {
     if (!points.empty() && window) window->AddActionPoint(points);
   }));
 }
