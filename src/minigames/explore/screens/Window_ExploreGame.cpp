@@ -15,6 +15,8 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Pop_ExploreGameBag.h"
+#include "minigames/explore/screens/Pop_ExploreGameResult.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/StoryChatCfgs.h"
 #include "store/ads/AdsPlayMgr.h"
@@ -349,7 +351,10 @@ Routine Window_ExploreGame::IRunWhenGuideStands(Action<> action) {
 
 // --- Buttons
 
-void Window_ExploreGame::OnBagClick() { NotBuilt("Pop_ExploreGameBag"); }
+void Window_ExploreGame::OnBagClick() {
+  Pop_ExploreGameBag::Open(Pop_ExploreGameBagOpenArgs{m_AreadyGetGoodL, {m_SpotServiceL.begin(), m_SpotServiceL.end()},
+                                                      {m_TravelRouteL.begin(), m_TravelRouteL.end()}});
+}
 
 void Window_ExploreGame::OnEndGameClick() {
   const Ref<Window_ExploreGame> self(this);
@@ -383,7 +388,10 @@ void Window_ExploreGame::OnADAddActionClick() {
                              EADReson::探索广告增加行动点);
 }
 
+// The result closes the window when it closes.
 void Window_ExploreGame::OpenResult() {
-  NotBuilt("Pop_ExploreGameResult");
-  Close();
+  Pop_ExploreGameResult::Open(Pop_ExploreGameResultOpenArgs{
+      m_TAStoreCfgID, m_ExploreGridController->entryGameFindRouteCount, tgLvCfg ? tgLvCfg->GetTGScore() : 0,
+      isFindFinalAward, m_ExploreGridController->finalAwardRouteID, m_AreadyGetGoodL,
+      {m_SpotServiceL.begin(), m_SpotServiceL.end()}, {m_TravelRouteL.begin(), m_TravelRouteL.end()}});
 }
