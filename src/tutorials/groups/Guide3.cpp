@@ -9,8 +9,8 @@
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
-#include "progression/screens/Pop_Story.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/screens/Pop_Story.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGMap.h"
@@ -22,8 +22,8 @@
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
-#include "ui/widgets/GrayCT.h"
 #include "ui/views/ViewMgr.h"
+#include "ui/widgets/GrayCT.h"
 #include "ui/widgets/PriceBtnTpl.h"
 #include "worldmap/hud/FBtn_Explore.h"
 #include "worldmap/hud/WorldMapButtons.h"
@@ -61,7 +61,12 @@ class Guide3 : public FeatureGuide {
 
   void OnLeaveForNextGuide() override;
   void SetAdButtonUsable(bool usable);
-  static bool IsExploreOver(const Ref<Window_ExploreGame>& window) { return !window || window->isFindFinalAward; }
+  static bool IsWindowOpen(const Ref<Window_ExploreGame>& window) {
+    return window && window == WindowMgr::Instance()->FindActive<Window_ExploreGame>();
+  }
+  static bool IsExploreOver(const Ref<Window_ExploreGame>& window) {
+    return !IsWindowOpen(window) || window->isFindFinalAward;
+  }
   static std::string LastSignedSpotName();
   static void MaskVisible(bool visible);
   static void MaskClear(bool clear);
@@ -227,8 +232,7 @@ Routine Guide3::IWaitExploleGame() {
   co_await WaitSeconds(kSettleSeconds);
   if (IsExploreOver(window)) co_return;
   co_await WaitUntil([window] {
-    return IsExploreOver(window) ||
-           (!window->explorePlayer()->isMoveing() && !PopMgr::Instance()->Find<Pop_Story>());
+    return IsExploreOver(window) || (!window->explorePlayer()->isMoveing() && !PopMgr::Instance()->Find<Pop_Story>());
   });
   if (IsExploreOver(window)) co_return;
   co_await IShowCharacterIfNeed("cguide_3007");
@@ -237,11 +241,10 @@ Routine Guide3::IWaitExploleGame() {
   window->SetAdFree(false);
   co_await IShowCharacterIfNeed("cguide_3008");
   MaskVisible(false);
-  co_await WaitUntil([window] {
-    return IsExploreOver(window) || PopMgr::Instance()->Find<PopBase>("Pop_ExploreGameFindSpot");
-  });
+  co_await WaitUntil(
+      [window] { return IsExploreOver(window) || PopMgr::Instance()->Find<PopBase>("Pop_ExploreGameFindSpot"); });
   if (window) window->m_UIBtn_EndGame->SetActive(true);
-  co_await WaitUntil([window] { return !window; });
+  co_await WaitUntil([window] { return !IsWindowOpen(window); });
   co_await WaitSeconds(kSettleSeconds);
 }
 

@@ -317,7 +317,7 @@ bool Pop_ExploreTGSelect::GoExploreGame() {
   UITransitions::Instance()->Play(Keep(this, [args] {
     ActionCondDataHelper::exploreGameCount.Add(1);
     Window_ExploreGame::Open(args);
-    if (WindowMgr::Instance()->Find<Window_WordMap>()) WindowMgr::Instance()->Close("Window_WordMap");
+    if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
     MEventCentre::Broadcast(MEventType::OnStartExploreGame_NoArgs);
     UITransitions::Instance()->Hide();
   }));

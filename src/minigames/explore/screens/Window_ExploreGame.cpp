@@ -352,7 +352,8 @@ Routine Window_ExploreGame::IRunWhenGuideStands(Action<> action) {
 // --- Buttons
 
 void Window_ExploreGame::OnBagClick() {
-  Pop_ExploreGameBag::Open(Pop_ExploreGameBagOpenArgs{m_AreadyGetGoodL, {m_SpotServiceL.begin(), m_SpotServiceL.end()},
+  Pop_ExploreGameBag::Open(Pop_ExploreGameBagOpenArgs{m_AreadyGetGoodL,
+                                                      {m_SpotServiceL.begin(), m_SpotServiceL.end()},
                                                       {m_TravelRouteL.begin(), m_TravelRouteL.end()}});
 }
 
@@ -390,8 +391,12 @@ void Window_ExploreGame::OnADAddActionClick() {
 
 // The result closes the window when it closes.
 void Window_ExploreGame::OpenResult() {
-  Pop_ExploreGameResult::Open(Pop_ExploreGameResultOpenArgs{
-      m_TAStoreCfgID, m_ExploreGridController->entryGameFindRouteCount, tgLvCfg ? tgLvCfg->GetTGScore() : 0,
-      isFindFinalAward, m_ExploreGridController->finalAwardRouteID, m_AreadyGetGoodL,
-      {m_SpotServiceL.begin(), m_SpotServiceL.end()}, {m_TravelRouteL.begin(), m_TravelRouteL.end()}});
+  Pop_ExploreGameResult::Open(Pop_ExploreGameResultOpenArgs{m_TAStoreCfgID,
+                                                            m_ExploreGridController->entryGameFindRouteCount,
+                                                            tgLvCfg ? tgLvCfg->GetTGScore() : 0,
+                                                            isFindFinalAward,
+                                                            m_ExploreGridController->finalAwardRouteID,
+                                                            m_AreadyGetGoodL,
+                                                            {m_SpotServiceL.begin(), m_SpotServiceL.end()},
+                                                            {m_TravelRouteL.begin(), m_TravelRouteL.end()}});
 }
