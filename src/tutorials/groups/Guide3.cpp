@@ -58,6 +58,7 @@ class Guide3 : public FeatureGuide {
   Routine IWaitExploreTG();
   Routine IWaitExploleGame();
   Routine IWaitSelectTourGuide();
+  Routine ILetPlayerFinish(Ref<Window_ExploreGame> window);
 
   void OnLeaveForNextGuide() override;
   void SetAdButtonUsable(bool usable);
@@ -228,22 +229,34 @@ Routine Guide3::IWaitExploleGame() {
   MaskVisible(false);
   co_await WaitSeconds(kWalkSeconds);
   co_await WaitUntil([window] { return IsExploreOver(window) || window->runCount >= kGuidedPoolDraws; });
-  MaskVisible(true);
-  co_await WaitSeconds(kSettleSeconds);
-  if (IsExploreOver(window)) co_return;
-  co_await WaitUntil([window] {
-    return IsExploreOver(window) || (!window->explorePlayer()->isMoveing() && !PopMgr::Instance()->Find<Pop_Story>());
-  });
-  if (IsExploreOver(window)) co_return;
-  co_await IShowCharacterIfNeed("cguide_3007");
-  SetAdButtonUsable(true);
-  co_await IWaitUntilClickButton(window->m_UIBtn_ADAddAction);
-  window->SetAdFree(false);
-  co_await IShowCharacterIfNeed("cguide_3008");
+  if (!IsExploreOver(window)) {
+    MaskVisible(true);
+    co_await WaitSeconds(kSettleSeconds);
+    co_await WaitUntil([window] {
+      return IsExploreOver(window) || (!window->explorePlayer()->isMoveing() && !PopMgr::Instance()->Find<Pop_Story>());
+    });
+  }
+  if (!IsExploreOver(window)) {
+    co_await IShowCharacterIfNeed("cguide_3007");
+    SetAdButtonUsable(true);
+    co_await IWaitUntilClickButton(window->m_UIBtn_ADAddAction);
+    window->SetAdFree(false);
+    co_await IShowCharacterIfNeed("cguide_3008");
+    MaskVisible(false);
+    co_await WaitUntil(
+        [window] { return IsExploreOver(window) || PopMgr::Instance()->Find<PopBase>("Pop_ExploreGameFindSpot"); });
+  }
+  co_await ILetPlayerFinish(window);
+}
+
+// Found or left early, the explore is the player's to end: the mask goes and the held-back buttons come back.
+Routine Guide3::ILetPlayerFinish(Ref<Window_ExploreGame> window) {
   MaskVisible(false);
-  co_await WaitUntil(
-      [window] { return IsExploreOver(window) || PopMgr::Instance()->Find<PopBase>("Pop_ExploreGameFindSpot"); });
-  if (window) window->m_UIBtn_EndGame->SetActive(true);
+  if (IsWindowOpen(window)) {
+    window->m_UIBtn_EndGame->SetActive(true);
+    SetAdButtonUsable(true);
+    window->SetAdFree(false);
+  }
   co_await WaitUntil([window] { return !IsWindowOpen(window); });
   co_await WaitSeconds(kSettleSeconds);
 }
