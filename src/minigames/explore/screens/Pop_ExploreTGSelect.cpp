@@ -3,7 +3,6 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "data/DataEvents.h"
@@ -15,6 +14,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "minigames/explore/model/ExploreEvents.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/screens/Pop_GoodsNotEnough.h"
 #include "store/screens/Pop_GoodsPool.h"
@@ -315,7 +315,8 @@ bool Pop_ExploreTGSelect::GoExploreGame() {
   const Window_ExploreGameOpenArgs args{m_TAStoreCfg->ID, m_SelectTG->ID, {}};
   UITransitions::Instance()->Play(Keep(this, [args] {
     ActionCondDataHelper::exploreGameCount.Add(1);
-    NotBuilt("Window_ExploreGame");
+    Window_ExploreGame::Open(args);
+    if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
     MEventCentre::Broadcast(MEventType::OnStartExploreGame_NoArgs);
     UITransitions::Instance()->Hide();
   }));
