@@ -85,6 +85,7 @@ void BaseGuidePoint::SetNext() {
 }
 
 void BaseGuidePoint::OnLeaveForNextGuide() {
+  m_AnyTapShown = nullptr;
   TapSelector::ClearRestriction();
   DelayCallAction::Instance()->RemoveCoroutine(ScriptName());
   if (Mask()) Mask()->SetHighlights(_HightLightWhenGuide, false);
@@ -281,8 +282,17 @@ Routine BaseGuidePoint::IWaitUntilClickToggle(Ref<Toggle> toggle, std::string co
 Routine BaseGuidePoint::IWaitUntilMakeSure(Ref<Node> node, std::string guideID) {
   SetHighlight(node, true);
   co_await IShowCharacterIfNeed(guideID);
+  m_AnyTapShown = node;
   co_await WaitUntil(&Input::FingerWentDown);
+  m_AnyTapShown = nullptr;
   SetHighlight(node, false);
+}
+
+Routine BaseGuidePoint::IWaitForTapAnywhere(Ref<Node> shown) {
+  m_AnyTapShown = shown;
+  co_await WaitUntil(&Input::FingerWentDown);
+  co_await WaitUntil(&Input::FingerWentUp);
+  m_AnyTapShown = nullptr;
 }
 
 Routine BaseGuidePoint::Expect(std::string what, std::function<bool()> isThere) {

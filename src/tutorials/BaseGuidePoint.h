@@ -43,6 +43,8 @@ class BaseGuidePoint : public Component {
   void OnStartGuide();
   virtual void OnLeaveForNextGuide();
   bool HasScriptFailed() const { return !m_IsScriptDone && m_ScriptToken.expired(); }
+  // While the step waits for a touch anywhere: what it shows meanwhile, or an empty Ref.
+  const Ref<Node>& anyTapShown() const { return m_AnyTapShown; }
   // The step is done.
   void SetNext();
 
@@ -99,6 +101,8 @@ class BaseGuidePoint : public Component {
   Routine IWaitUntilClickToggle(Ref<Toggle> toggle, std::string configID, TapOptions options = {0, true, false});
   // Lifts the node, talks, and waits for a touch anywhere.
   Routine IWaitUntilMakeSure(Ref<Node> node, std::string guideID);
+  // Waits for a touch to go down and come up anywhere; `shown` is what the player is looking at meanwhile.
+  Routine IWaitForTapAnywhere(Ref<Node> shown);
   // Only the wait of a tap step.
   Routine AwaitClick(Ref<UIButton> button);
 
@@ -125,6 +129,7 @@ class BaseGuidePoint : public Component {
   int m_Order = 0;
   std::weak_ptr<bool> m_ScriptToken;  // Held by the script's routine for as long as that lives.
   bool m_IsScriptDone = false, m_IsTapped = false;
+  Ref<Node> m_AnyTapShown;
 };
 
 // A step without a script: it lifts a button, and ends when that is clicked.

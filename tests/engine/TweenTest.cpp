@@ -150,6 +150,30 @@ TEST_F(TweenTest, PathsPassEveryWaypointAndShakesComeBack) {
   EXPECT_EQ(X(), 2);
 }
 
+// A walk that stops at a waypoint to do something there, as the explore game's guide does before a fog tile.
+TEST_F(TweenTest, APathPausedAtAWaypointStandsOnItAndGoesOnFromThere) {
+  node->SetPosition(Vector2(0));
+  const std::vector<Vector3> points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  std::vector<int> reached;
+  Tween walk;
+  // One frame of the walk passes three waypoints, and it must still stop at the one that asked.
+  walk = Tween::Path(node, points, 0.02f).SetEase(Ease::Linear).OnWaypoint([&](int index) {
+    reached.push_back(index);
+    if (index == 1) walk.Pause();
+  });
+  Frame::Run(1);
+  EXPECT_THAT(reached, ElementsAre(0, 1));
+  EXPECT_EQ(node->Position(), points[1]);
+  Frame::RunFor(0.3);
+  EXPECT_THAT(reached, ElementsAre(0, 1));
+  EXPECT_EQ(node->Position(), points[1]);
+  walk.Play();
+  Frame::Run(1);
+  EXPECT_THAT(reached, ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(node->Position(), points.back());
+  EXPECT_FALSE(walk.IsActive());
+}
+
 TEST_F(TweenTest, FadingABareNodeFadesAllBelowIt) {
   Tween::Fade(node, 0.25f, 1).Complete();
   EXPECT_EQ(node->GetComponent<CanvasGroup>()->alpha, 0.25f);

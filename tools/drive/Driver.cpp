@@ -99,6 +99,22 @@ void Driver::Drag(Vector2 from, Vector2 to, double seconds, bool flick) {
   Step(kSettleFrames);
 }
 
+void Driver::DragThrough(const std::vector<Vector2>& points, double secondsPerLeg) {
+  if (points.empty()) return;
+  Input::FeedPress(points.front());
+  Step();
+  const int frames = std::max(1, FramesIn(secondsPerLeg));
+  for (size_t leg = 1; leg < points.size(); ++leg) {
+    for (int frame = 1; frame <= frames; ++frame) {
+      Input::FeedMove(glm::mix(points[leg - 1], points[leg], static_cast<float>(frame) / static_cast<float>(frames)));
+      Step();
+    }
+  }
+  Step(kFingerRestFrames);
+  Input::FeedRelease(points.back());
+  Step(kSettleFrames);
+}
+
 void Driver::Wheel(const TapTarget& target, float notches) {
   Input::FeedMove(Locate(target));
   Input::FeedWheel(notches);

@@ -41,6 +41,8 @@ class Driver {
   void Hold(const TapTarget& target, double seconds);
   // The finger rests before it lifts, so nothing coasts; a flick lets go at full speed.
   void Drag(Vector2 from, Vector2 to, double seconds = kDragSeconds, bool flick = false);
+  // One stroke through every point, each leg taking that long.
+  void DragThrough(const std::vector<Vector2>& points, double secondsPerLeg = kDragSeconds);
   void Wheel(const TapTarget& target, float notches);
   void Type(const std::string& text);
   void Press(Key key);

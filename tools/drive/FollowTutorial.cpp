@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kNextButton = "AnimCharacterTips._BtnNext";
 constexpr double kReactionSeconds = 0.2;
 constexpr int kMostTapsForOneMove = 100;
+constexpr double kSlideLegSeconds = 0.15;
 
 bool IsTalking(Driver& driver) { return driver.Holds(fmt::format("visible {}", kNextButton)); }
 
@@ -22,6 +23,19 @@ void TapWhile(Driver& driver, const std::function<bool()>& isAsked, const std::f
     driver.Tap(target());
     driver.Step(2);
     if (isAsked()) driver.Wait(kReactionSeconds);
+  }
+}
+
+// Draws with one finger along the path that the hand slides, until the hand stops sliding.
+void SlideWithHand(Driver& driver) {
+  const Ref<GuideHandTips> hand = GuideManager::Instance()->HandTips();
+  for (int strokes = 0; hand->IsSliding(); ++strokes) {
+    if (strokes == kMostTapsForOneMove) throw DriveFailure("the tutorial does not move on");
+    std::vector<Vector2> points;
+    for (const Vector3& point : hand->slidePath()) points.push_back(Camera::WorldToScreen(Vector2(point)));
+    driver.DragThrough(points, kSlideLegSeconds);
+    driver.Step(2);
+    if (hand->IsSliding()) driver.Wait(kReactionSeconds);
   }
 }
 
@@ -40,10 +54,13 @@ const ScriptCommand kFollowTutorial("follow-tutorial", [](Driver& driver, Words&
 
 bool MakeTutorialMove(Driver& driver) {
   const Ref<GuideManager> guide = GuideManager::Instance();
-  driver.Until([&] { return !guide->IsGuiding() || guide->IsHandTipShowing() || IsTalking(driver); });
+  const auto isSliding = [&] { return guide->HandTips() && guide->HandTips()->IsSliding(); };
+  driver.Until([&] { return !guide->IsGuiding() || guide->IsHandTipShowing() || isSliding() || IsTalking(driver); });
   if (!guide->IsGuiding()) return false;
   driver.Wait(kReactionSeconds);
-  if (IsTalking(driver)) {
+  if (isSliding() && !IsTalking(driver)) {
+    SlideWithHand(driver);
+  } else if (IsTalking(driver)) {
     TapWhile(
         driver, [&] { return IsTalking(driver); }, [] { return kNextButton; });
   } else {

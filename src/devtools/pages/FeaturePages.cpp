@@ -8,6 +8,7 @@
 #include "data/daily/DailyUserData.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/screens/Pop_DevReplays.h"
+#include "devtools/screens/Pop_DevWorldMap.h"
 #include "hall/model/CustomerCfgs.h"
 #include "minigames/bustour/model/QTELiveRoomCfgs.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
@@ -136,8 +137,8 @@ class DevelopeButtonRegister_TravelRoute : public DevelopeButtonRegister {
  public:
   std::string foldRoot() const override { return "旅游路线"; }
   void Init() override {
-    AddDelegateButton("打开旅游路线强制添加界面", [] {});
-    AddDelegateButton("打开服务商强制添加界面", [] {});
+    AddDelegateButton("打开旅游路线强制添加界面", [] { Pop_DevAddTravelRoute::Open(); });
+    AddDelegateButton("打开服务商强制添加界面", [] { Pop_DevAddSpotService::Open(); });
   }
 };
 REGISTER_DEV_PAGE(DevelopeButtonRegister_TravelRoute, 180)

@@ -1,7 +1,6 @@
 #include "devtools/screens/Pop_DevReplays.h"
 
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
 #include "hall/model/RoleCfgs.h"
@@ -12,6 +11,9 @@
 #include "progression/model/TGroupAnswerCfgs.h"
 #include "progression/screens/Pop_QTEMissionGet.h"
 #include "progression/screens/Pop_Story.h"
+#include "progression/screens/Pop_Story_TGroup.h"
+#include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -183,8 +185,14 @@ void Pop_DevStoryChat::Play(int index) {
     Shared<TGroupAnswerCfgsItem> question;
     for (const auto& row : GameDataMgr::TGroupAnswerCfgs()->GetListCopy())
       if (!question && row->StoryChatID == story->ID) question = row;
-    if (!question || GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign}).empty()) return;
-    return NotBuilt("Pop_Story_TGroup: the question " + question->ID + " on a random signed route");
+    const auto routes = GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign});
+    if (!question || routes.empty()) return;
+    std::string guideRole;
+    for (const auto& guide : GameDataMgr::TGCfgs()->GetListCopy()) {
+      if (guideRole.empty() && GameDataMgr::_TGUserData()->TGIsRecruit(guide->ID)) guideRole = guide->RoleID;
+    }
+    Pop_Story_TGroup::Open({_GetRandElement(routes)->routeId(), question->ID, guideRole})->RefreshUI();
+    return;
   }
   Pop_Story::Open(Pop_StoryOpenArd{story->ID})->SetIsShowSkip(false).RefreshUI();
 }

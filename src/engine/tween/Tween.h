@@ -73,7 +73,8 @@ class Tween {
   Tween OnUpdate(Action<> action) const;
   Tween OnComplete(Action<> action) const;
   Tween OnKill(Action<> action) const;
-  // Paths: the index of each given point as it is reached.
+  // Paths: the index of each given point as it is reached. A callback that pauses the tween leaves the node on that
+  // point, and the later points are reported once it plays on.
   Tween OnWaypoint(Action<int> action) const;
 
   Tween Play() const;

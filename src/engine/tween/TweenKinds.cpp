@@ -126,8 +126,16 @@ class PathRun final : public NodeRun {
     Place(distance);
     const int generation = m_Generation;
     while (m_Reached < m_Points.size() && m_Distances[(m_FirstWaypoint + m_Reached) * m_Pieces] <= distance) {
+      const float at = m_Distances[(m_FirstWaypoint + m_Reached) * m_Pieces];
       onWaypoint(static_cast<int>(m_Reached++));
       if (generation != m_Generation) return;
+      // A callback that pauses the walk leaves the node on its waypoint, and no later one is reported until it plays
+      // on, however far this step would have gone.
+      if (paused) {
+        Place(at);
+        m_HeldAt = m_Distances.back() > 0 ? at / m_Distances.back() : progress;
+        return;
+      }
     }
   }
 

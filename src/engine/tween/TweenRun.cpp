@@ -37,12 +37,21 @@ void TweenRun::Seek(double time, bool innerCallbacks) {
     Apply(Eased(ease, static_cast<float>(backwards ? 1 - part : part)), innerCallbacks);
     return !interrupted() && !complete;
   };
+  const auto held = [&](int inPass) {
+    const std::optional<float> at = std::exchange(m_HeldAt, std::nullopt);
+    if (!at || !paused) return false;
+    m_Pass = inPass;
+    m_Time = TimeOf(inPass, *at);
+    return true;
+  };
   for (; m_Pass < pass; ++m_Pass) {
-    if (!show(m_Pass, 1)) return;
+    const bool shown = show(m_Pass, 1);
+    if (held(m_Pass) || !shown) return;
     if (loopType == LoopType::Restart) Reset();
   }
   m_Pass = pass;
-  if (!show(pass, atEnd ? 1 : passes - pass)) return;
+  const bool shown = show(pass, atEnd ? 1 : passes - pass);
+  if (held(pass) || !shown) return;
 
   // OnUpdate may complete the tween, which must not call it again.
   if (!std::exchange(m_Reporting, true)) {
@@ -52,6 +61,18 @@ void TweenRun::Seek(double time, bool innerCallbacks) {
   if (!atEnd || interrupted() || complete) return;
   complete = true;
   Notify(onComplete);
+}
+
+double TweenRun::TimeOf(int pass, float progress) const {
+  const bool backwards = loopType == LoopType::Yoyo && pass % 2 == 1;
+  // Eases that overshoot are not monotonic; halving still finds a moment that shows the progress closely enough.
+  double low = 0, high = 1;
+  for (int step = 0; step < 40; ++step) {
+    const double middle = (low + high) / 2;
+    const float part = static_cast<float>(backwards ? 1 - middle : middle);
+    (Eased(ease, part) < progress) != backwards ? low = middle : high = middle;
+  }
+  return delay + seconds * (pass + high);
 }
 
 void TweenRun::Rewind() {

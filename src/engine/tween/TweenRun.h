@@ -47,8 +47,14 @@ class TweenRun {
 
   // Changes when a callback rewinds or kills the tween, which ends the step that called it.
   int m_Generation = 0;
+  // A callback paused the run at this eased progress of the pass under way: the clock goes back to that moment, so that
+  // the run stands exactly there and goes on from there when it plays again.
+  std::optional<float> m_HeldAt;
 
  private:
+  // The moment of the pass `pass` at which the eased progress first reaches `progress`.
+  double TimeOf(int pass, float progress) const;
+
   double m_Time = 0;
   int m_Pass = 0;
   bool m_Begun = false, m_Started = false, m_Reporting = false, m_Finishing = false;

@@ -9,7 +9,6 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
@@ -31,6 +30,7 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GrayCT.h"
 #include "ui/widgets/UIProgressBar.h"
+#include "worldmap/hud/FBtn_Explore.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -278,7 +278,9 @@ void Pop_RecommendSpot::PayRightPick() {
     const int64_t cap = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
     const int64_t added = held + amount <= cap ? amount : cap - held;
     if (added >= 1) Purse::Grant(GoodsID::ID_ExplorePower, added);
-    if (added < 1 || Bag::ExplorePower()->Count() >= cap) NotBuilt("FBtn_Explore.PlayIsLimitTip");
+    if ((added < 1 || Bag::ExplorePower()->Count() >= cap) && FBtn_Explore::Instance()) {
+      FBtn_Explore::Instance()->PlayIsLimitTip(false);
+    }
     awards.emplace_back(GoodsID::ID_ExplorePower, amount);
   }
   if (step->m_GoodfeelingAmount >= 1 && m_CusCfg) {

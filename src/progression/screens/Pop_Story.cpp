@@ -69,7 +69,11 @@ void Pop_Story::Init(const OpenData&) {
 
 void Pop_Story::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
-  if (const auto args = data.As<Pop_StoryOpenArd>()) m_Args = *args;
+  if (const auto args = data.As<Pop_StoryOpenArd>()) Begin(*args);
+}
+
+void Pop_Story::Begin(const Pop_StoryOpenArd& args) {
+  m_Args = args;
   if (m_Args.m_StoryChatCfgId.empty()) return;
   m_ChatCfg = GameDataMgr::StoryChatCfgs()->GetConfig(m_Args.m_StoryChatCfgId);
   if (!m_ChatCfg) return;
@@ -138,6 +142,7 @@ void Pop_Story::ShowMessage(Shared<ChatMsg> message) {
   if (message->ChatActionArgs.size() == 1) {
     m_CurActionArgs = message->ChatActionArgs.front();
     m_ChatActionArgsL.push_back(m_CurActionArgs);
+    OnActionCurrent(m_CurActionArgs);
     AddBubble(side.line)->Init(ChatTextOf(*m_CurActionArgs, lookup));
   } else {
     const auto options = _Select(message->ChatActionArgs, [this](const auto& action) { return OptionFor(action); });
@@ -149,6 +154,7 @@ void Pop_Story::ShowMessage(Shared<ChatMsg> message) {
 void Pop_Story::OnOptionPicked(Shared<ChatActionArgs> action) {
   m_ChatActionArgsL.push_back(action);
   SetCurActionArgs(action);
+  OnActionCurrent(action);
   Next();
 }
 

@@ -54,20 +54,26 @@ class Pop_Story : public PopBase {
   void RefreshUI(const OpenData& data = {}) override;
   void OnClosed() override;
 
- private:
+ protected:
+  // Starts the chat of the record.
+  void Begin(const Pop_StoryOpenArd& args);
   std::string ResolveRole(const std::string& roleId) const;
-  Shared<StoryChatChooseInfo> OptionFor(const Shared<ChatActionArgs>& action) const;
+  virtual Shared<StoryChatChooseInfo> OptionFor(const Shared<ChatActionArgs>& action) const;
+  // A line's action, or a picked option, has just become the one that Next follows.
+  virtual void OnActionCurrent(const Shared<ChatActionArgs>& action) {}
+  virtual void OnOptionPicked(Shared<ChatActionArgs> action);
   bool CheckIsLastChat() const;
+  void Next();
 
+ private:
   void ShowMessage(Shared<ChatMsg> message);
   template <class Cell>
   Ref<Cell> AddBubble(const Ref<Cell>& pattern);
   void RefreshSide(const StorySide& side) const;
-  void OnOptionPicked(Shared<ChatActionArgs> action);
-  void Next();
   void Skip();
   void PayOut(Shared<StoryChatCfgsItem> chat, const PlayedActions& actions);
 
+ protected:
   Ref<UIButton> m_UIBtn_Close, m_UIBtn_Skip, m_UIBtn_Next, m_ScrrBtn_Next;
   Ref<ScrollView> m_Scrr_Chat;
   StorySide m_Left, m_Right;

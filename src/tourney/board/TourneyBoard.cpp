@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/RandomPicks.h"
+#include "core/math/GridFall.h"
 #include "data/GameSettings.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
 
@@ -140,19 +141,16 @@ std::vector<TourneyBoard::Cells> TourneyBoard::AllGroups() const {
 
 TourneyBoard::Cells TourneyBoard::Fall() {
   Cells received;
-  for (int x = 0; x < kWidth; ++x) {
-    for (int y = 0; y < kHeight; ++y) {
-      if (!At({x, y})) continue;
-      std::optional<int> lowest;
-      for (int below = y - 1; below >= 0; --below) {
-        if (!At({x, below})) lowest = below;
-      }
-      if (!lowest) continue;
-      Set({x, *lowest}, At({x, y}));
-      Set({x, y}, std::nullopt);
-      received.push_back({x, *lowest});
-    }
-  }
+  DropGridPieces(
+      kWidth, kHeight,
+      [this](int x, int y) {
+        return At({x, y}).has_value();
+      },
+      [this, &received](int x, int from, int to) {
+        Set({x, to}, At({x, from}));
+        Set({x, from}, std::nullopt);
+        received.push_back({x, to});
+      });
   return received;
 }
 

@@ -12,6 +12,7 @@
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/screens/So_TourneySkillIcon.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -105,7 +106,10 @@ void Sol_TourneyGrid::EliminateEle(Action<int, std::string, Ref<Sol_TourneyGrid>
   const auto finish = [piece, self, done] {
     if (!piece) return;
     if (!piece->m_SkillID.empty() && self->gridCtrl->procedureCtrl()) {
-      self->gridCtrl->procedureCtrl()->AddWaiteReleaseEleSkill({piece->m_SkillID, self});
+      TourneyWaitReleaseEleSkillInfo info;
+      info.skillID = piece->m_SkillID;
+      info.releaseGrid = self;
+      self->gridCtrl->procedureCtrl()->AddWaiteReleaseEleSkill(info);
     }
     done(static_cast<int>(piece->eleType), piece->m_SkillID, self);
     Destroy(piece->node());
@@ -342,4 +346,74 @@ TourneyGridUserDataArgs TourneyGridCtrl::ReSpawnGridData(const std::string& venu
   TourneySideUserDataArgs scratch;
   return SpawnTourneyPiece(board(), GameDataMgr::TourneyTAStoreCfgs()->GetConfig(venueId), pos, side ? *side : scratch,
                            TourneySpawnRules::FromSettings());
+}
+
+// --- What the skills ask of a board
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::GetAroundFourGrid(const Ref<Sol_TourneyGrid>& cell) const {
+  return ToGrids(TourneyBoard::Neighbours(cell->v2I));
+}
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::RandomGetTargetHaveEleGrid(int count) const {
+  std::vector<Ref<Sol_TourneyGrid>> cells;
+  for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
+    const auto grid = GetTargetGrid(pos);
+    if (grid && grid->eleCell) cells.push_back(grid.Get());
+  }
+  if (std::min(count, static_cast<int>(cells.size())) < 1) return {};
+  return _GetRandElement(cells, count);
+}
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::GetAllHaveSkillEleGrid() const {
+  std::vector<Ref<Sol_TourneyGrid>> cells;
+  for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
+    const auto grid = GetTargetGrid(pos);
+    if (grid && grid->eleCell && !grid->eleCell->skillID().empty()) cells.push_back(grid.Get());
+  }
+  return cells;
+}
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::GetAllNotSkillHaveEleGrid() const {
+  std::vector<Ref<Sol_TourneyGrid>> cells;
+  for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
+    const auto grid = GetTargetGrid(pos);
+    if (grid && grid->eleCell && grid->eleCell->skillID().empty()) cells.push_back(grid.Get());
+  }
+  return cells;
+}
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::RandomGetTargetHaveSkillEleGrid(int count) const {
+  const auto cells = GetAllHaveSkillEleGrid();
+  if (std::min(count, static_cast<int>(cells.size())) < 1) return {};
+  return _GetRandElement(cells, count);
+}
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::GetTargetRowGrids(int y) const {
+  std::vector<Ref<Sol_TourneyGrid>> cells;
+  for (int x = 0; x < TourneyBoard::kWidth; ++x) {
+    if (const auto grid = GetTargetGrid({x, y})) cells.push_back(grid.Get());
+  }
+  return cells;
+}
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::GetTargetColumnGrids(int x) const {
+  std::vector<Ref<Sol_TourneyGrid>> cells;
+  for (int y = 0; y < TourneyBoard::kHeight; ++y) {
+    if (const auto grid = GetTargetGrid({x, y})) cells.push_back(grid.Get());
+  }
+  return cells;
+}
+
+std::vector<Ref<Sol_TourneyGrid>> TourneyGridCtrl::GetTargetPropertyTypeGrids(ETourneyEleType type) const {
+  std::vector<Ref<Sol_TourneyGrid>> cells;
+  for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
+    const auto grid = GetTargetGrid(pos);
+    if (grid && grid->eleCell && grid->eleCell->eleType == type) cells.push_back(grid.Get());
+  }
+  return cells;
+}
+
+std::string TourneyGridCtrl::GetAEleSkill(const Shared<TourneyTAStoreCfgsItem>& venue,
+                                          const std::vector<std::string>& excluded) const {
+  return DrawTourneyPieceSkill(venue, excluded);
 }

@@ -3,7 +3,6 @@
 #include "app/MAudioMgr.h"
 #include "core/CoroutineMgr.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -17,6 +16,7 @@
 #include "tourney/screens/Pop_TourneyRoundChange.h"
 #include "tourney/screens/TourneyOpenArgs.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
@@ -61,15 +61,20 @@ void TourneyProcedureCtrl::StartProcedure(std::shared_ptr<TourneyProcedureBase> 
   next->OnEnter(Ref<TourneyProcedureCtrl>(this));
 }
 
-void TourneyProcedureCtrl::AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSkillInfo& info) {
-  // The skills themselves come with the skill framework; until then a skill piece releases nothing.
-  NotBuilt("TourneySkillCtrl.SpawnAEleSkill");
-  (void)info;
+OptionalRef<TourneySkillCtrl> TourneyProcedureCtrl::skillCtrl() const {
+  return node()->GetComponent<TourneySkillCtrl>();
 }
 
-void TourneyProcedureCtrl::AddWaiteReleaseStationSkill(const std::string& skillId) {
-  NotBuilt("TourneySkillCtrl.SpawnAStationSkill");
-  (void)skillId;
+void TourneyProcedureCtrl::AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSkillInfo& info) {
+  const auto skills = skillCtrl();
+  if (!skills) return;
+  if (auto skill = skills->SpawnAEleSkill(info)) curWaiteReleaseEleSkillL.push_back(std::move(skill));
+}
+
+void TourneyProcedureCtrl::AddWaiteReleaseStationSkill(const TourneyWaitReleaseStationSkillInfo& info) {
+  const auto skills = skillCtrl();
+  if (!skills) return;
+  if (auto skill = skills->SpawnAStationSkill(info)) curWaiteReleaseStationSkillL.push_back(std::move(skill));
 }
 
 TourneyInRaceUserDataArgs::Round TourneyProcedureCtrl::round() const {
@@ -89,7 +94,7 @@ Shared<TourneySideUserDataArgs> TourneyProcedureCtrl::curSideData() const {
 }
 
 Routine TourneyProcedureCtrl::IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells, Shared<TourneySideUserDataArgs> side,
-                                         Ref<TourneyEliminatePlayer> panel, bool recordCounts) {
+                                         Ref<TourneyEliminatePlayer> panel, bool setCurEliminate) {
   MAudioMgr::Instance()->PlaySound("SoundEffect_MatchGame_Match");
   auto counts = MakeShared<TourneyEleCounts>();
   auto reported = MakeShared<int>(0);
@@ -109,7 +114,7 @@ Routine TourneyProcedureCtrl::IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells
   const int total = static_cast<int>(cells.size());
   co_await WaitUntil([reported, total] { return *reported >= total; });
   co_await WaitUntil([this] { return m_FlyTargetL.empty(); });
-  if (recordCounts) curEliminateInfoDic = *counts;
+  if (setCurEliminate) curEliminateInfoDic = *counts;
   side->AddEliminate(*counts);
   panel->RefreshTargetUI();
   panel->TweenProgressUI();

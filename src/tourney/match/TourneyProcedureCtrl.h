@@ -11,17 +11,16 @@ class TourneyEliminateEnemy;
 class TourneyEliminateOwn;
 class TourneyEliminatePlayer;
 class TourneyProcedureCtrl;
+class TourneySkillCtrl;
+class TourneySkillEleBase;
+class TourneySkillStationBase;
+struct TourneyWaitReleaseEleSkillInfo;
+struct TourneyWaitReleaseStationSkillInfo;
 class View_Tourney;
 class Window_Tourney;
 
 ENUM(ETourneyProcedureType, Launch, RoundChange, EliminateAction, ReleaseEleSkill, ReleaseStationSkill, FillEmpityGrid,
      Station, ActionEnd, Settlement)
-
-// A skill piece that has gone, and waits to take effect.
-struct TourneyWaitReleaseEleSkillInfo {
-  std::string skillID;
-  Ref<Sol_TourneyGrid> grid;
-};
 
 // One step of the turn cycle. Each runs one routine, named after the step, that the next step stops.
 class TourneyProcedureBase : public Object {
@@ -52,18 +51,22 @@ class TourneyProcedureCtrl : public GameBase {
     StartProcedure(MakeShared<T>());
   }
   void StartProcedure(std::shared_ptr<TourneyProcedureBase> next);
+  // The skill is made at once and waits its turn; a skill that cannot be made is dropped.
   void AddWaiteReleaseEleSkill(const TourneyWaitReleaseEleSkillInfo& info);
-  void AddWaiteReleaseStationSkill(const std::string& skillId);
+  void AddWaiteReleaseStationSkill(const TourneyWaitReleaseStationSkillInfo& info);
   void SetCurEliminateCount(TourneyEleCounts counts) { curEliminateInfoDic = std::move(counts); }
-  void SetWaiteReleaseEleSkill(std::deque<TourneyWaitReleaseEleSkillInfo> skills) {
+  void SetWaiteReleaseEleSkill(std::deque<Shared<TourneySkillEleBase>> skills) {
     curWaiteReleaseEleSkillL = std::move(skills);
   }
-  void SetWaiteReleaseStationSkill(std::deque<std::string> skills) { curWaiteReleaseStationSkillL = std::move(skills); }
+  void SetWaiteReleaseStationSkill(std::deque<Shared<TourneySkillStationBase>> skills) {
+    curWaiteReleaseStationSkillL = std::move(skills);
+  }
+  OptionalRef<TourneySkillCtrl> skillCtrl() const;
   void SetCurRoundPlayer(const Ref<TourneyEliminatePlayer>& panel) { curRoundPlayer = panel; }
 
   // Clears the cells one a frame, flies what they fill to the side's targets and counts it.
   Routine IEliminate(std::vector<Ref<Sol_TourneyGrid>> cells, Shared<TourneySideUserDataArgs> side,
-                     Ref<TourneyEliminatePlayer> panel, bool recordCounts);
+                     Ref<TourneyEliminatePlayer> panel, bool setCurEliminate);
   void FlyTargetFromGrid(const Ref<Sol_TourneyGrid>& cell, int property, Action<> arrived);
   // True once the round is decided, with its result set.
   bool CheckCompeteIsEnd();
@@ -84,8 +87,8 @@ class TourneyProcedureCtrl : public GameBase {
   Ref<Node> m_FlyTargetSelfContent, m_FlyTargetEnemyContent;
 
   TourneyEleCounts curEliminateInfoDic;
-  std::deque<TourneyWaitReleaseEleSkillInfo> curWaiteReleaseEleSkillL;
-  std::deque<std::string> curWaiteReleaseStationSkillL;
+  std::deque<Shared<TourneySkillEleBase>> curWaiteReleaseEleSkillL;
+  std::deque<Shared<TourneySkillStationBase>> curWaiteReleaseStationSkillL;
   OptionalRef<TourneyEliminatePlayer> curRoundPlayer;
   OptionalRef<Window_Tourney> window;
   OptionalRef<View_Tourney> view;

@@ -18,6 +18,7 @@
 #include "tourney/screens/Pop_TourneyStationCantGo.h"
 #include "tourney/screens/Pop_TourneyWaiteStart.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tourney/skills/TourneySkillBase.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
@@ -244,9 +245,11 @@ void TourneyProcedure_ReleaseEleSkill::OnEnter(const Ref<TourneyProcedureCtrl>& 
 
 Routine TourneyProcedure_ReleaseEleSkill::IRelease() {
   const Ref<TourneyProcedureCtrl> ctrl = m_ProcedureCtrl;
-  // Element skills are never queued until the skill framework makes them.
+  // Skills that the released ones free join the queue and go in the same pass.
   while (!ctrl->curWaiteReleaseEleSkillL.empty()) {
+    const Shared<TourneySkillEleBase> skill = ctrl->curWaiteReleaseEleSkillL.front();
     ctrl->curWaiteReleaseEleSkillL.pop_front();
+    co_await skill->IRelease();
     co_await NextFrame();
   }
   co_await NextFrame();
@@ -262,7 +265,11 @@ void TourneyProcedure_ReleaseStationSkill::OnEnter(const Ref<TourneyProcedureCtr
 
 Routine TourneyProcedure_ReleaseStationSkill::IRelease() {
   const Ref<TourneyProcedureCtrl> ctrl = m_ProcedureCtrl;
-  if (!ctrl->curWaiteReleaseStationSkillL.empty()) ctrl->curWaiteReleaseStationSkillL.pop_front();
+  if (!ctrl->curWaiteReleaseStationSkillL.empty()) {
+    const Shared<TourneySkillStationBase> skill = ctrl->curWaiteReleaseStationSkillL.front();
+    ctrl->curWaiteReleaseStationSkillL.pop_front();
+    co_await skill->IRelease();
+  }
   co_await NextFrame();
   ctrl->StartProcedure<TourneyProcedure_ReleaseEleSkill>();
 }

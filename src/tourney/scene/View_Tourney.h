@@ -4,6 +4,7 @@
 
 #include "core/GameBase.h"
 #include "engine/render/Sprite.h"
+#include "ui/views/EndlessSceneMove.h"
 
 class Animator;
 class WorldText;
@@ -102,27 +103,9 @@ class Slot_ViewTourneyTheme : public Slot_ViewTourney {
   std::vector<Ref<Node>> m_ThemeInsTranL;
 };
 
-// Scrolls the copies of a layer to the left, putting each back at the right once it has left the view.
-class TourneySceneMove : public GameBase {
-  COMPONENT(TourneySceneMove, GameBase, m_StartOffsetX, m_PerThemeWidth, m_MoveSpeedRatio)
-
- public:
-  void OnPauseToggle() override {}
-  void LateFrameTick() override;
-  void SetMoveTranL(std::vector<Ref<Node>> copies);
-  void ChangeBaseMoveSpeed(float speed) { m_CurMoveSpeed = m_MoveSpeedRatio * speed; }
-  void SetTargetCamera(const Ref<Node>& camera) { m_Camera = camera; }
-
-  float m_StartOffsetX = 0;
-  float m_PerThemeWidth = 12.8f;
-  float m_MoveSpeedRatio = 1;
-  float m_CurMoveSpeed = 0;
-  OptionalRef<Node> m_Camera;
-
- private:
-  float m_OutViewDis = 0;
-  float m_ResetX = 0;
-  std::vector<Ref<Node>> m_MoveTranL;
+// The race's scroller.
+class TourneySceneMove : public EndlessSceneMove {
+  COMPONENT(TourneySceneMove, EndlessSceneMove)
 };
 
 // The race scene: the venue's scenery, the two cars and the stations, told what to do by the match.

@@ -10,6 +10,7 @@ REGISTER(Sol_TourneySkillRelease)
 
 void So_TourneySkillIcon::Init(const std::string& skillId) {
   skillID = skillId;
+  m_RTran = node();
   skillCfg = GameDataMgr::TourneySkillCfgs()->GetConfig(skillId);
   RefreshUI();
 }
@@ -21,6 +22,7 @@ void So_TourneySkillIcon::RefreshUI() {
 
 void Sol_TourneySkillRelease::Init(const std::string& skillId) {
   skillID = skillId;
+  m_RTran = node();
   skillCfg = GameDataMgr::TourneySkillCfgs()->GetConfig(skillId);
   RefreshUI();
 }

@@ -14,10 +14,11 @@ class So_TourneySkillIcon : public GameBase {
   void OnPauseToggle() override {}
   void Init(const std::string& skillId);
   void RefreshUI();
-  Ref<Node> rTran() const { return node(); }
+  Ref<Node> rTran() const { return m_RTran ? m_RTran.Get() : node(); }
 
   std::string skillID;
   Shared<TourneySkillCfgsItem> skillCfg;
+  OptionalRef<Node> m_RTran;
 
  private:
   OptionalRef<KVImage> m_KVImg_Icon;
@@ -31,10 +32,11 @@ class Sol_TourneySkillRelease : public GameBase {
   void OnPauseToggle() override {}
   void Init(const std::string& skillId);
   void RefreshUI();
-  Ref<Node> rTran() const { return node(); }
+  Ref<Node> rTran() const { return m_RTran ? m_RTran.Get() : node(); }
 
   std::string skillID;
   Shared<TourneySkillCfgsItem> skillCfg;
+  OptionalRef<Node> m_RTran;
 
  private:
   OptionalRef<KVImage> m_KVImg_Icon;

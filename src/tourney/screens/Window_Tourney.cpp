@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
+#include "tourney/screens/Pop_TourneySkillList.h"
 #include "ui/Widgets.h"
 #include "ui/screens/WindowMgr.h"
 
@@ -18,7 +18,7 @@ Ref<Window_Tourney> Window_Tourney::Open(const OpenData& data) {
 }
 
 void Window_Tourney::Init(const OpenData&) {
-  SetOnClick(m_UIBtn_Help, Bind(this, [] { NotBuilt("Pop_TourneySkillList"); }), "SoundEffect_Click");
+  SetOnClick(m_UIBtn_Help, Bind(this, [] { Pop_TourneySkillList::Open(); }), "SoundEffect_Click");
 }
 
 void Window_Tourney::OnOpen(const OpenData& data) {

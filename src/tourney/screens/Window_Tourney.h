@@ -15,7 +15,8 @@ class Window_Tourney : public WindowBase {
             m_Tran_EnemyTargetContent, m_Tran_SelfHighlight, m_Tran_EnemyHighlight, m_Tran_SelfMask, m_Tran_EnemyMask,
             m_KVTxt_SelfMaskTip, m_Tran_SelfActionPoint, m_Tran_EnemyActionPoint, m_KVTxt_SelfActionPoint,
             m_KVTxt_EnemyActionPoint, m_Tran_ActionPointMask, m_Tran_EnemyRoundTip, m_Tran_StationContent,
-            m_Sol_TourneyStationBoard)
+            m_Sol_TourneyStationBoard, m_Tran_SelfPower, m_Tran_EnemyPower, m_KVImg_SelfPower, m_KVImg_EnemyPower,
+            m_KVTxt_SelfPower, m_KVTxt_EnemyPower)
 
  public:
   static Ref<Window_Tourney> Open(const OpenData& data = {});
@@ -42,6 +43,10 @@ class Window_Tourney : public WindowBase {
   Ref<KVText> m_KVTxt_SelfActionPoint, m_KVTxt_EnemyActionPoint;
   Ref<Node> m_Tran_ActionPointMask, m_Tran_EnemyRoundTip, m_Tran_StationContent;
   Ref<Sol_TourneyStationBoard> m_Sol_TourneyStationBoard;
+  // Each side's action points: the display, its icon and its number, where skills that add moves fly to.
+  Ref<Node> m_Tran_SelfPower, m_Tran_EnemyPower;
+  Ref<KVImage> m_KVImg_SelfPower, m_KVImg_EnemyPower;
+  Ref<KVText> m_KVTxt_SelfPower, m_KVTxt_EnemyPower;
 
  private:
   Routine IBarOrder();

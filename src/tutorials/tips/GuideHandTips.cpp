@@ -29,18 +29,22 @@ void GuideHandTips::ShowHandTipsTraceQuick(const Ref<Node>& target, Vector3 offs
 }
 
 void GuideHandTips::ShowHandTipsSlipPath(std::vector<Vector3> _path, float clickTimes, Action<> onComplete) {
-  Begin(kSliding, Slide(std::move(_path), clickTimes), std::move(onComplete));
+  Begin(kSliding, Slide(_path, clickTimes), std::move(onComplete));
+  m_SlidePath = std::move(_path);
 }
 
 void GuideHandTips::HideHandTipClick() {
   StopRoutine(kMovement);
   m_handTipInfo.reset();
+  m_SlidePath.clear();
   for (const char* manner : {kTapping, kQuickTapping, kSliding}) _ClickHandTipAnimator->SetBool(manner, false);
 }
 
 bool GuideHandTips::IsShowing() const {
   return _ClickHandTipAnimator->GetBool(kTapping) || _ClickHandTipAnimator->GetBool(kQuickTapping);
 }
+
+bool GuideHandTips::IsSliding() const { return !m_SlidePath.empty(); }
 
 void GuideHandTips::FrameTick() {
   if (!m_handTipInfo) return;

@@ -20,6 +20,9 @@ class GuideHandTips : public Component {
   void HideHandTipClick();
   // Sliding does not count.
   bool IsShowing() const;
+  bool IsSliding() const;
+  // The world points that the hand slides through, while it does.
+  const std::vector<Vector3>& slidePath() const { return m_SlidePath; }
   // Replaces the pending timed hide.
   void CreateHandInfo(float duration, Action<> callback) { m_handTipInfo = {duration, std::move(callback)}; }
 
@@ -42,4 +45,5 @@ class GuideHandTips : public Component {
   Ref<Animator> _ClickHandTipAnimator;
   float _ClickAnimClipTime = 1;
   std::optional<HandTipInfo> m_handTipInfo;
+  std::vector<Vector3> m_SlidePath;
 };

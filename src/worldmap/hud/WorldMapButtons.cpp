@@ -8,6 +8,7 @@
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tutorials/GuideManager.h"
@@ -18,6 +19,7 @@
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 
 REGISTER(FBtn_Spot)
 REGISTER(FBtn_Build)
@@ -153,7 +155,12 @@ Routine FBtn_SpotService::ICheck() {
 
 void FBtn_SpotService::OnClickButton() {
   if (!IsUnlock(true)) return;
-  NotBuilt("Pop_TAStoreServiceInfo");
+  std::string lastBuilt;
+  for (const auto& store : GameDataMgr::TAStoreCfgs()->datas) {
+    if (GameDataMgr::_RouteUserData()->CheckTAStoreIsBuild(store->ID)) lastBuilt = store->ID;
+  }
+  const auto services = Pop_TAStoreServiceInfo::Open();
+  if (services && !lastBuilt.empty()) services->JumpToTAStore(lastBuilt);
 }
 
 // Tour guides
@@ -205,4 +212,4 @@ Routine FBtn_BusTourGroup::CheckCanTourGroup() {
   }
 }
 
-void FBtn_BusTourGroup::OnClickButton() { NotBuilt("Pop_BusTGroupTGSet"); }
+void FBtn_BusTourGroup::OnClickButton() { Pop_BusTGroupTGSet::Open(); }

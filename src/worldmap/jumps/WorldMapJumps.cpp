@@ -5,7 +5,6 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "tourney/hud/FBtn_Tourney.h"
@@ -23,6 +22,7 @@
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
 #include "worldmap/screens/Pop_SpotMenue.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 #include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 
 namespace {
@@ -144,8 +144,17 @@ Routine JumpToSignSpot(DefaultJump) {
 }
 
 Routine JumpToSpotService(DefaultJump) {
-  NotBuilt("Pop_TAStoreServiceInfo, then the hand at m_UIBtn_GetService");
-  co_return;
+  co_await IOpenWorldMap();
+  co_await WaitSeconds(kButtonSettle);
+  const auto button = FBtn_SpotService::Instance();
+  if (!button || !FBtn_SpotService::IsUnlock(true)) co_return;
+  button->SimOnClickButton();
+  co_await WaitUntil([] {
+    const auto services = PopMgr::Instance()->Find<Pop_TAStoreServiceInfo>();
+    return services && services->IsActiveAndEnabled();
+  });
+  const auto services = PopMgr::Instance()->Find<Pop_TAStoreServiceInfo>();
+  GuideManager::Instance()->ShowHandTipTrace(services->m_UIBtn_GetService->node(), kTaps);
 }
 
 Routine JumpToSpotDetail(DefaultJump request) {

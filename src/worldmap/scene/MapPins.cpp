@@ -5,7 +5,6 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
 #include "data/DataEvents.h"
@@ -27,6 +26,8 @@
 #include "worldmap/scene/TourGroupPins.h"
 #include "worldmap/scene/WorldMapScene.h"
 #include "worldmap/screens/Pop_SpotMenue.h"
+#include "worldmap/screens/Pop_SpotServiceMenue.h"
+#include "worldmap/screens/WorldMapOpenArgs.h"
 
 REGISTER(TAStorePoint)
 REGISTER(SpotServicePoint)
@@ -303,8 +304,21 @@ void SpotServicePoint::RefreshView() {
 void SpotServicePoint::OnSelectUp() {
   if (!m_SpotServiceData || m_SpotServiceData->lv() <= 0) return;
   m_SlotWordMap->RecordPrevPointScale();
-  m_SlotWordMap->FocusService(m_SpotServiceCfg->ID, Bind(this, [] { NotBuilt("Pop_SpotServiceMenue"); }), kFocusSeconds,
-                              true);
+  m_SlotWordMap->FocusService(m_SpotServiceCfg->ID, Bind(this, &SpotServicePoint::OpenMenu), kFocusSeconds, true);
+}
+
+void SpotServicePoint::OpenMenu() {
+  Pop_SpotServiceMenueOpenArgs args{Ref<Component>(this), {}};
+  if (const auto area = GameDataMgr::SpawnAreaCfgs()->GetServiceProvideSecondArea(m_SpotServiceCfg->ID)) {
+    if (const auto store = m_SlotWordMap->FindTAStorePointBySecondAreaItemId(area->ID)) {
+      args.m_TAStorePointL.push_back(store);
+    }
+  }
+  const auto menu = PopMgr::Instance()->Open<Pop_SpotServiceMenue>(OpenData(args));
+  if (!menu) return;
+  menu->SetOnCloseCall(Bind(m_SlotWordMap.Get(), [slot = m_SlotWordMap](const Ref<Pop_SpotServiceMenue>&) {
+    if (slot) slot->ImmediatelyCheckNeedShowAndShowDetail();
+  }));
 }
 
 void SpotServicePoint::OnCreated() {

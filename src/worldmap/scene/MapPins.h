@@ -109,6 +109,7 @@ class SpotServicePoint : public GameBase {
   void InitData();
   void RefreshView();
   void OnSelectUp();
+  void OpenMenu();
 
   void PlayAnim(const std::string& state, int layer, float normalizedTime);
   void PlayShow();

@@ -15,6 +15,7 @@
 #include "data/goods/Purse.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/render/Camera.h"
+#include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/UIMgr.h"
@@ -31,6 +32,7 @@
 #include "worldmap/model/WorldMapEvents.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 #include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 #include "worldmap/screens/WorldMapOpenArgs.h"
 
@@ -226,10 +228,16 @@ void Pop_SpotMenue::GoSpot() {
 
 void Pop_SpotMenue::GoService() {
   if (!SystemUnlockHelper::CheckIsUnlock(m_UIBtn_Service->node(), true)) return;
-  NotBuilt("Pop_TAStoreServiceInfo.JumpToTAStore");
+  const auto services = Pop_TAStoreServiceInfo::Open();
+  if (services && m_TAStoreCfg) services->JumpToTAStore(m_TAStoreCfg->ID);
+  Close();
 }
 
-void Pop_SpotMenue::GoExplore() { NotBuilt("Pop_ExploreTGSelect"); }
+void Pop_SpotMenue::GoExplore() {
+  if (!m_TAStoreCfg) return;
+  Pop_ExploreTGSelect::Open(m_TAStoreCfg->ID);
+  Close();
+}
 
 void Pop_SpotMenue::GoNeighbour(const std::string& storeId) {
   if (storeId.empty() || (m_TAStoreData && m_TAStoreData->status() == ETAStoreStatus::WaiteCheck)) return;

@@ -10,6 +10,7 @@
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/AffectUserData.h"
+#include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
@@ -24,6 +25,7 @@
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
 #include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 #include "worldmap/screens/WorldMapOpenArgs.h"
 
 REGISTER(Sol_TAStoreSpotCell)
@@ -168,7 +170,7 @@ Ref<Node> Group_TAStoreSpotList::GetTargetRouteCell(const std::string& routeId) 
 }
 
 void Group_TAStoreSpotList::GoExplore() {
-  NotBuilt("Pop_ExploreTGSelect");
+  if (popTaStore && popTaStore->taStoreCfg()) Pop_ExploreTGSelect::Open(popTaStore->taStoreCfg()->ID);
   if (popTaStore) popTaStore->Close();
 }
 
@@ -178,7 +180,11 @@ Ref<Pop_TAStoreSpotInfo> Pop_TAStoreSpotInfo::Open() { return PopMgr::Instance()
 
 void Pop_TAStoreSpotInfo::Init(const OpenData&) {
   SetOnClick(m_UIBtn_Close, Bind(this, &Pop_TAStoreSpotInfo::Close));
-  SetOnClick(m_UIBtn_Service, Bind(this, [] { NotBuilt("Pop_TAStoreServiceInfo.JumpToTAStore"); }));
+  SetOnClick(m_UIBtn_Service, Bind(this, [this] {
+               const auto services = Pop_TAStoreServiceInfo::Open();
+               if (services && m_TAStoreCfg) services->JumpToTAStore(m_TAStoreCfg->ID);
+               Close();
+             }));
   m_Group_TAStoreSpotList->Init(this);
 }
 
@@ -290,7 +296,7 @@ void Pop_SpotSign::OnClosed() {
 
 void Pop_SpotSign::GoExplore() {
   PopMgr::Instance()->CloseAll();
-  NotBuilt("Pop_ExploreTGSelect");
+  if (m_RouteCfg) Pop_ExploreTGSelect::Open(m_RouteCfg->FID);
 }
 
 void Pop_SpotSign::TryStartOpenUp() {

@@ -23,7 +23,9 @@ int Run(const DriveOptions&) {
   SetPrintedLogLevel(LogLevel::Error);
   const auto problems = ContentCheck::FindProblems();
   for (const auto& problem : problems) fmt::print("{}\n", problem);
-  fmt::print("Not built yet, so passed over: {}.\n", fmt::join(kUnbuiltFeatures, ", "));
+  if (!kUnbuiltFeatures.empty()) {
+    fmt::print("Not built yet, so passed over: {}.\n", fmt::join(kUnbuiltFeatures, ", "));
+  }
   fmt::print("{} tables checked; problems: {}.\n", TableSlot::Names().size(), problems.size());
   return problems.empty() ? 0 : 1;
 }
@@ -133,7 +135,7 @@ const std::set<std::string>& ContentCheck::Ids(const std::string& table, const s
 }
 
 bool ContentCheck::IsBuilt(std::string_view feature) {
-  return std::ranges::find(kUnbuiltFeatures, feature) == std::end(kUnbuiltFeatures);
+  return std::ranges::find(kUnbuiltFeatures, feature) == kUnbuiltFeatures.end();
 }
 
 void ContentCheck::Report(const std::string& place, std::string_view problem) {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // Features whose templates, sprites and sounds the content check passes over. Take one out when it is built.
-inline constexpr std::string_view kUnbuiltFeatures[] = {
-    "bus tour",
-};
+inline constexpr std::array<std::string_view, 0> kUnbuiltFeatures{};

@@ -78,6 +78,7 @@ void Newcomer::MakeMove() {
     return;
   }
   if (AnswerPopup() || ClaimGoal() || Shop() || ClaimMissions()) return;
+  if (IsOnMap()) return ChangeView();
   IsInHall() ? WorkInHall() : WorkInStreet();
 }
 
@@ -180,8 +181,10 @@ bool Newcomer::HearVisitor() {
   return true;
 }
 
+// The world map, where the tutorials leave a newcomer, leads back to where they came from.
 void Newcomer::ChangeView() {
-  if (TapAny({IsInHall() ? "FBtn_OutSide" : "FBtn_GoHallScene"})) m_InViewSince = m_Diary.now;
+  const char* way = IsOnMap() ? "Window_WordMap.m_UIBtn_Back" : IsInHall() ? "FBtn_OutSide" : "FBtn_GoHallScene";
+  if (TapAny({way})) m_InViewSince = m_Diary.now;
 }
 
 bool Newcomer::Idle() {
@@ -224,3 +227,5 @@ bool Newcomer::TapThrough(const std::vector<std::string>& targets) {
 }
 
 bool Newcomer::IsInHall() const { return ScenesNavigation::IsFocused(EGameView::View_Hall); }
+
+bool Newcomer::IsOnMap() const { return ScenesNavigation::IsFocused(EGameView::View_WordMap); }

@@ -50,6 +50,7 @@ class Newcomer {
   // Taps one after the other, with a look at each. False when something got in the way.
   bool TapThrough(const std::vector<std::string>& targets);
   bool IsInHall() const;
+  bool IsOnMap() const;
 
   Driver& m_Driver;
   Diary& m_Diary;

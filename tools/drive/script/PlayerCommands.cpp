@@ -8,19 +8,25 @@ namespace {
 
 constexpr double kDragSeconds = 0.3, kFlickSeconds = 0.1;
 
-// FROM to TO [SECONDS], or FROM by DX DY [SECONDS].
+// FROM to TO [SECONDS], FROM by DX DY [SECONDS], or a drag without lifting the finger through several points:
+// FROM to A to B ... [SECONDS], the seconds being those of each leg.
 void Drag(Driver& driver, Words& words, bool flick) {
-  const Vector2 from = driver.Reach(TapTarget::Parse(words));
-  Vector2 to = from;
+  std::vector<Vector2> points{driver.Reach(TapTarget::Parse(words))};
   if (words.Accept("by")) {
+    Vector2 to = points.front();
     to.x += static_cast<float>(words.TakeNumber("dx"));
     to.y += static_cast<float>(words.TakeNumber("dy"));
+    points.push_back(to);
   } else {
     words.Expect("to");
-    to = driver.Locate(TapTarget::Parse(words));
+    do {
+      points.push_back(driver.Locate(TapTarget::Parse(words)));
+    } while (!flick && words.Accept("to"));
   }
   const double usualSeconds = flick ? kFlickSeconds : kDragSeconds;
-  driver.Drag(from, to, words.AtEnd() ? usualSeconds : words.TakeNumber("the seconds"), flick);
+  const double seconds = words.AtEnd() ? usualSeconds : words.TakeNumber("the seconds");
+  if (points.size() > 2) return driver.DragThrough(points, seconds);
+  driver.Drag(points.front(), points.back(), seconds, flick);
 }
 
 const ScriptCommand kTap("tap", [](Driver& driver, Words& words) { driver.Tap(TapTarget::Parse(words)); });

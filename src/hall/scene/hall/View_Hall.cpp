@@ -38,7 +38,9 @@ Routine View_Hall::ICheckNeedToShowRateUs() {
     co_await WaitSeconds(kRatingCheckInterval);
   } while (KnownRouteCount() < kRoutesBeforeRating);
   co_await WaitUntil([] { return !WindowMgr::Instance()->Find<UIBase>("Window_ExploreGame"); });
-  co_await WaitUntil([] { return !UIMgr::Instance()->HaveAnyPop(); });
+  // Not over a bus trip, which may also open while the question waits for the popups to go.
+  co_await WaitUntil(
+      [] { return !UIMgr::Instance()->HaveAnyPop() && !WindowMgr::Instance()->Find<UIBase>("Window_BusTourGroup"); });
   PopMgr::Instance()->Open<Pop_RateUs>();
   GameDataMgr::_TempUserData()->SetIsSeeRateUs(true);
 }

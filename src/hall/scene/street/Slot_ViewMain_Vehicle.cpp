@@ -12,6 +12,8 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourEvents.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/scene/View_BusTourGroup.h"
+#include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/screens/PopMgr.h"
@@ -46,7 +48,8 @@ void Slot_ViewMain_Vehicle::OnDisabled() {
 
 void Slot_ViewMain_Vehicle::OnSelectUp() {
   GuideManager::Instance()->HideHandTipClick();
-  NotBuilt("Pop_BusTGroupTGSet");
+  if (GuideManager::Instance()->IsGuiding() && !GameDataMgr::_BusTourGroupUserData()->CheckInBusCusIsLimit()) return;
+  Pop_BusTGroupTGSet::Open();
 }
 
 void Slot_ViewMain_Vehicle::RefreshVehicleLoadInfo() {
@@ -79,7 +82,7 @@ void Slot_ViewMain_Vehicle::OpenLastNotCompleteInBusTourGroupTip(Action<> onAgre
       .SetCancelButtonTxt("Pop_HaveBusTGroupTip_1004")
       .SetCancelButtonDownTxt("Pop_HaveBusTGroupTip_1005")
       .SetAgreenAction([onAgree](Ref<Pop_CommonTip> dialog) {
-        NotBuilt("View_BusTourGroup: open and focus it");
+        View_BusTourGroup::OpenRide();
         onAgree();
         dialog->Close();
       })

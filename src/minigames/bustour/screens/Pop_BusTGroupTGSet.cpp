@@ -1,0 +1,272 @@
+#include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
+
+#include <cstdio>
+
+#include "core/ExtendMethods.h"
+#include "core/MString.h"
+#include "core/NotBuilt.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/GoodsID.h"
+#include "data/player/PlayerUserData.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TableView.h"
+#include "hall/model/RoleCfgs.h"
+#include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/screens/Pop_BusTGroupTASelect.h"
+#include "minigames/bustour/screens/Pop_OneLineGame.h"
+#include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TGRarityCfgs.h"
+#include "tourguides/model/TGUserData.h"
+#include "tourguides/screens/Pop_TGMap.h"
+#include "ui/UIMgr.h"
+#include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/widgets/GoodsTemplete.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/TAStoreUserDataArgs.h"
+
+REGISTER(Sol_BusTGroupTGCell)
+REGISTER(Sol_BusTGroupTGRow)
+REGISTER(Pop_BusTGroupTGSet)
+
+namespace {
+
+constexpr char kInState[] = "Pop_BusTGroup_In";
+constexpr char kNextState[] = "Pop_BusTGroup_Next";
+constexpr char kOutState[] = "Pop_BusTGroup_Out";
+
+std::string HexOf(const Color& color) {
+  const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+  char text[10];
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  return text;
+}
+
+bool CanTour(EBusTourStoreStatus status) {
+  return status == EBusTourStoreStatus::Toured || status == EBusTourStoreStatus::New;
+}
+
+}  // namespace
+
+// --- A guide
+
+void Sol_BusTGroupTGCell::Init(const Shared<const TGCfgsItem>& guide, const Shared<const TGCfgsItem>& curSelect,
+                               bool isSlot, Action<Shared<const TGCfgsItem>> onTap) {
+  tgCfg = guide;
+  m_CurSelect = curSelect;
+  isSelectCell = isSlot;
+  m_OnTap = std::move(onTap);
+  SetOnClick(m_UIBtn_CellBtn, Bind(this, [this] {
+               if (!isSelectCell && m_OnTap && tgCfg) m_OnTap(tgCfg);
+             }));
+  RefreshUI();
+}
+
+void Sol_BusTGroupTGCell::RefreshUI() {
+  if (!tgCfg) return;
+  const auto rarity = GameDataMgr::TGRarityCfgs()->GetConfig(tgCfg->RarityID);
+  const auto role = GameDataMgr::RoleCfgs()->GetConfig(tgCfg->RoleID);
+  if (rarity) {
+    LoadSpriteAsync(m_KVImg_Bg, ABNames::ui, rarity->TGHeadBgRes);
+    LoadSpriteAsync(m_KVImg_Border, ABNames::ui, rarity->TGBorderRes);
+    m_KVImg_Border->color = _ToColor(rarity->Color);
+  }
+  if (role) LoadSpriteAsync(m_KVImg_Icon, ABNames::character, role->IconRes);
+  m_KVImg_Highlight->SetActive(!isSelectCell && m_CurSelect && m_CurSelect->ID == tgCfg->ID);
+  const auto record = GameDataMgr::_TGUserData()->GetTGUserData(tgCfg->ID);
+  m_KVTxt_Lv->SetText(MString::Format(_ToLanguage("Common_1012_F1"), record ? record->lv() : 0));
+  const ETGStatus status = record ? record->GetTGNowStatus() : ETGStatus::None;
+  m_Tran_Rest->SetActive(status == ETGStatus::InExploreCD);
+  m_Tran_OnTour->SetActive(status == ETGStatus::InTourGp);
+  m_KVImg_GreyMask->SetActive(status != ETGStatus::None);
+}
+
+void Sol_BusTGroupTGRow::Init(std::vector<Shared<const TGCfgsItem>> guides, const Shared<const TGCfgsItem>& curSelect,
+                              Action<Shared<const TGCfgsItem>> onTap) {
+  DestroyClear(m_SolTGroupTgCellL);
+  for (const auto& guide : guides) {
+    const auto cell = Instantiate(m_Sol_Cell, m_Sol_Cell->node()->Parent());
+    cell->SetActive(true);
+    cell->Init(guide, curSelect, false, onTap);
+    m_SolTGroupTgCellL.push_back(cell);
+  }
+}
+
+// --- The set-up
+
+Ref<Pop_BusTGroupTGSet> Pop_BusTGroupTGSet::Open() { return PopMgr::Instance()->Open<Pop_BusTGroupTGSet>(); }
+
+Ref<Pop_BusTGroupTGSet> Pop_BusTGroupTGSet::SetTAStoreAndTG(Shared<const TAStoreCfgsItem> store,
+                                                            Shared<const TGCfgsItem> guide) {
+  m_TAStoreCfg = std::move(store);
+  m_CurSelectTGCfgsItem = std::move(guide);
+  return this;
+}
+
+void Pop_BusTGroupTGSet::Init(const OpenData&) {
+  SetOnClick(m_UIBtn_Close, Bind(this, &Pop_BusTGroupTGSet::OnClose));
+  SetOnClick(m_UIBtn_Next, Bind(this, &Pop_BusTGroupTGSet::OnNext));
+  SetOnClick(m_UIBtn_ChangeTA, Bind(this, &Pop_BusTGroupTGSet::OnChangeTA));
+  SetOnClick(m_UIBtn_SeeTG, Bind(this, &Pop_BusTGroupTGSet::OnSeeTG));
+}
+
+void Pop_BusTGroupTGSet::OnOpen(const OpenData& data) {
+  Base::OnOpen(data);
+  const auto stores = GameDataMgr::TAStoreCfgs();
+  m_TAStoreCfg = stores->GetConfig(GameDataMgr::_BusTourGroupUserData()->lastTGroupTAStoreID());
+  if (!m_TAStoreCfg && !stores->GetListCopy().empty()) m_TAStoreCfg = stores->GetListCopy().front();
+  ListGuides();
+  m_CurSelectTGCfgsItem = nullptr;
+  m_Anim->Play(kInState);
+}
+
+void Pop_BusTGroupTGSet::ListGuides() {
+  m_FullCondTGL.clear();
+  const auto guides = GameDataMgr::_TGUserData();
+  for (const auto& guide : GameDataMgr::TGCfgs()->GetListCopy()) {
+    if (guides->TGIsRecruit(guide->ID)) m_FullCondTGL.push_back(guide);
+  }
+  std::ranges::stable_sort(m_FullCondTGL, std::greater{},
+                           [&](const auto& guide) { return guides->GetTGScore(guide->ID); });
+}
+
+void Pop_BusTGroupTGSet::RefreshUI(const OpenData&) {
+  DrawCover();
+  DrawDestination();
+  DrawGuideChoice();
+  DrawBusLoad();
+}
+
+void Pop_BusTGroupTGSet::DrawCover() {
+  m_KVTxt_AgencyName->SetText(GameDataMgr::_PlayerUserData()->travelAgencyName());
+  m_KVTxt_CusNum->SetText(
+      MString::Format(_ToLanguage("Pop_BusTGroupTGSet_1002_F1"), GameDataMgr::_BusTourGroupUserData()->inBusCusNum()));
+}
+
+void Pop_BusTGroupTGSet::DrawDestination() {
+  const auto world = GameDataMgr::_RouteUserData();
+  const auto bus = GameDataMgr::_BusTourGroupUserData();
+  m_KVTxt_BestScore->SetActive(static_cast<bool>(m_TAStoreCfg));
+  for (const auto& slot : m_AwardPoolL) slot->SetActive(false);
+  m_Tran_TANew->SetActive(false);
+  bool otherIsNew = false;
+  for (const auto& store : world->GetTAStoreByBuildStatus(ETAStoreStatus::AreadyBuilded)) {
+    const std::string& id = store->taStoreId();
+    otherIsNew |= (!m_TAStoreCfg || id != m_TAStoreCfg->ID) && bus->GetTAStoreStatus(id) == EBusTourStoreStatus::New;
+  }
+  m_Tran_ChangeTANew->SetActive(otherIsNew);
+  if (!m_TAStoreCfg) return;
+
+  const std::string& id = m_TAStoreCfg->ID;
+  LoadSpriteAsync(m_KVImg_TAIcon, ABNames::ui, world->GetTAIconRes(id));
+  m_KVTxt_Star->SetText(std::to_string(world->GetTAStoreServiceCurTotalLv(id)));
+  const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(id);
+  m_KVTxt_TAName->SetText(area ? GameDataMgr::SpawnAreaCfgs()->GetTAFullName(area->ID) : "");
+  const std::vector<std::string> awards{m_TAStoreCfg->BusTGroupAwardGoodsId, "goods_contract"};
+  for (size_t i = 0; i < awards.size() && i < m_AwardPoolL.size(); ++i) {
+    m_AwardPoolL[i]->SetActive(true);
+    m_AwardPoolL[i]->Init(GoodsItem(awards[i], int64_t{0})).RefreshUI();
+  }
+  m_Tran_TANew->SetActive(bus->GetTAStoreStatus(id) == EBusTourStoreStatus::New);
+  const auto record = bus->GetBusTourGroupTAStoreData(id);
+  m_KVTxt_BestScore->SetText(!record || record->bestScore() < 1
+                                 ? _ToLanguage("Pop_BusTGroupTGSet_1016")
+                                 : MString::Format(_ToLanguage("Pop_BusTGroupTGSet_1017_F1"), record->bestScore()));
+}
+
+int64_t Pop_BusTGroupTGSet::GuideScore(const TGCfgsItem& guide) const {
+  const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide.ID);
+  const auto level = guide.GetCfgByLevel(record ? record->lv() : 0);
+  return level ? level->GetTGScore() : 0;
+}
+
+void Pop_BusTGroupTGSet::DrawGuideChoice() {
+  m_KVTxt_NeedScore->SetText(
+      m_TAStoreCfg ? MString::Format(_ToLanguage("Pop_BusTGroupTGSet_1006_F1"), m_TAStoreCfg->BusTGroupTGScore) : "");
+  const bool chosen = static_cast<bool>(m_CurSelectTGCfgsItem);
+  m_Sol_SelectTG->SetActive(chosen);
+  m_KVTxt_TGName->SetActive(chosen);
+  m_KVTxt_TGScore->SetActive(chosen);
+  m_Tran_ChooseTGHint->SetActive(!chosen);
+  if (chosen) {
+    m_Sol_SelectTG->Init(m_CurSelectTGCfgsItem, m_CurSelectTGCfgsItem, true);
+    const auto role = GameDataMgr::RoleCfgs()->GetConfig(m_CurSelectTGCfgsItem->RoleID);
+    m_KVTxt_TGName->SetText(role ? _ToLanguage(role->NameID) : "");
+    const int64_t score = GuideScore(*m_CurSelectTGCfgsItem);
+    const bool enough = m_TAStoreCfg && score >= m_TAStoreCfg->BusTGroupTGScore;
+    m_KVTxt_TGScore->SetText(MString::Format(_ToLanguage("Pop_BusTGroupTGSet_1012_F2"),
+                                             "#" + HexOf(enough ? m_FullTGScoreColor : m_NotFullTGScoreColor), score));
+  }
+  m_Tran_NoTG->SetActive(m_FullCondTGL.empty());
+  const int rows = static_cast<int>((m_FullCondTGL.size() + kGuidesPerRow - 1) / kGuidesPerRow);
+  m_TV_Content->Show<Sol_BusTGroupTGRow>(
+      rows, Bind(this, [this](Sol_BusTGroupTGRow& row, int index) {
+        const auto first = m_FullCondTGL.begin() + index * kGuidesPerRow;
+        const auto last = m_FullCondTGL.begin() + std::min<size_t>(m_FullCondTGL.size(), (index + 1) * kGuidesPerRow);
+        row.Init({first, last}, m_CurSelectTGCfgsItem, Bind(this, &Pop_BusTGroupTGSet::OnGuideTapped));
+      }));
+}
+
+void Pop_BusTGroupTGSet::DrawBusLoad() {
+  int64_t count = 0, limit = 0;
+  const bool full = GameDataMgr::_BusTourGroupUserData()->CheckInBusCusIsLimit(count, limit);
+  m_Tran_Load->SetActive(!full);
+  m_Tran_NotFullTip->SetActive(!full);
+  m_Tran_NextMask->SetActive(!full);
+  if (full) return;
+  m_KVTxt_Load->SetText(MString::Format(_ToLanguage("Common_1006_F2"), count, limit));
+  m_Sld_Load->SetValue(limit < 1 ? 0 : static_cast<float>(count) / static_cast<float>(limit), false);
+}
+
+void Pop_BusTGroupTGSet::OnGuideTapped(Shared<const TGCfgsItem> guide) {
+  const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
+  if (record && record->GetTGNowStatus() != ETGStatus::None) {
+    NotBuilt("Pop_ADSpeedTGTime");
+    ListGuides();
+    m_CurSelectTGCfgsItem = nullptr;
+    return RefreshUI();
+  }
+  m_CurSelectTGCfgsItem = guide;
+  RefreshUI();
+}
+
+void Pop_BusTGroupTGSet::OnNext() {
+  if (!GameDataMgr::_BusTourGroupUserData()->CheckInBusCusIsLimit()) {
+    return UIMgr::ShowMessageCenter("View_Main_Vehicle_1002");
+  }
+  if (!m_CurSelectTGCfgsItem) return UIMgr::ShowMessageCenter("Pop_BusTGroupTGSet_1013");
+  if (!m_TAStoreCfg) return UIMgr::ShowMessageCenter("Pop_BusTGroupTGSet_1014");
+  if (!CanTour(GameDataMgr::_BusTourGroupUserData()->GetTAStoreStatus(m_TAStoreCfg->ID))) {
+    return UIMgr::ShowMessageCenter("Pop_BusTGroupTGSet_1015");
+  }
+  if (!m_Anim->IsInState(kNextState)) m_Anim->Play(kNextState);
+}
+
+// The set-up gives way to the puzzle, whose close button brings it back with the same choices.
+void Pop_BusTGroupTGSet::OpenOneLineGame() {
+  Pop_OneLineGame::Open(Pop_OneLineGameOpenArgs{m_TAStoreCfg, m_CurSelectTGCfgsItem});
+  Close();
+}
+
+void Pop_BusTGroupTGSet::OnChangeTA() {
+  const std::string current = m_TAStoreCfg ? m_TAStoreCfg->ID : "";
+  const auto list = Pop_BusTGroupTASelect::Open(current);
+  list->SetOnCloseCall(Bind(this, [this](Shared<const TAStoreCfgsItem> store) {
+    if (!store) return;
+    m_TAStoreCfg = store;
+    RefreshUI();
+  }));
+  list->JumpToTargetTAStore(current);
+}
+
+void Pop_BusTGroupTGSet::OnSeeTG() {
+  PopMgr::Instance()->CloseAll({});
+  Pop_TGMap::Open();
+}
+
+void Pop_BusTGroupTGSet::OnClose() {
+  if (!m_Anim->IsInState(kOutState)) m_Anim->Play(kOutState);
+}
