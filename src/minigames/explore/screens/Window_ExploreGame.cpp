@@ -15,6 +15,9 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindService.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
+#include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/StoryChatCfgs.h"
 #include "store/ads/AdsPlayMgr.h"
@@ -29,6 +32,7 @@
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/screens/Notification_ServiceSkill.h"
 
@@ -190,7 +194,9 @@ void Window_ExploreGame::AddActionPoint(const OrderedMap<ETGPropertyType, int64_
     int64_t& pool = Pool(property);
     pool = std::max<int64_t>(0, pool + amount);
     if (amount < 1) continue;
-    targets.push_back(m_PropertyIcons.at(static_cast<size_t>(property))->node());
+    const auto floatIcons = Pop_ExploreGameFloatNPCEvent::OpenPropertyIcons();
+    targets.push_back(floatIcons ? floatIcons->at(static_cast<size_t>(property))
+                                 : m_PropertyIcons.at(static_cast<size_t>(property))->node());
     properties.push_back(property);
   }
   RefreshPlayerPropertyUI(true);
@@ -324,17 +330,24 @@ void Window_ExploreGame::PlayRadar(bool closer) {
 void Window_ExploreGame::AddTravelRouteInBag(const Shared<TravelRouteCfgsItem>& route, Action<> onClose) {
   m_TravelRouteL.push_back(route);
   GameDataMgr::_RouteUserData()->OnFindRoute(route->ID);
-  NotBuilt("Pop_ExploreGameFindSpot");
-  RunWhenGuideStands(std::move(onClose));
+  const auto popup = Pop_ExploreGameFindSpot::Open(route->ID);
+  if (!popup) return RunWhenGuideStands(std::move(onClose));
+  popup->SetOnCloseCallBack(
+      Bind(this, [this, onClose](const Ref<Pop_ExploreGameFindSpot>&) { RunWhenGuideStands(onClose); }));
 }
 
 void Window_ExploreGame::AddSpotServiceInBag(const Shared<SpotServiceCfgsItem>& service, Action<> onClose) {
   m_SpotServiceL.push_back(service);
   const auto saved = GameDataMgr::_RouteUserData()->GetSpotServiceData(service->ID);
   if (!saved) return;
-  saved->SetLv(saved->lv() + 1);
-  NotBuilt("Pop_ExploreGameFindService");
-  RunWhenGuideStands(std::move(onClose));
+  std::vector<Shared<const TravelRouteCfgsItem>> raised;
+  for (const auto& up : saved->SetLv(saved->lv() + 1)) {
+    if (const auto row = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(up->routeId())) raised.push_back(row);
+  }
+  const auto popup = Pop_ExploreGameFindService::Open({service, saved, raised});
+  if (!popup) return RunWhenGuideStands(std::move(onClose));
+  popup->SetOnCloseCallBack(
+      Bind(this, [this, onClose](const Ref<Pop_ExploreGameFindService>&) { RunWhenGuideStands(onClose); }));
 }
 
 // A find is announced as the guide gets there, and what follows its announcement waits until the guide has arrived.
