@@ -1,13 +1,13 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/screens/Pop_Story.h"
 #include "store/screens/Pop_AwardGetTip.h"
@@ -112,7 +112,7 @@ void ExploreNPCEventCell::TrrigerAward(Action<> end) {
                    goOn();
                  }))
         .RefreshUI();
-    NotBuilt("Pop_ExploreGameFloatNPCEvent");
+    Pop_ExploreGameFloatNPCEvent::OpenBeside(window, story);
   } else {
     goOn();
   }

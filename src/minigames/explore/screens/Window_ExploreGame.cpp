@@ -17,6 +17,7 @@
 #include "minigames/explore/screens/Pop_ExploreGameBag.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindService.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
+#include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
 #include "minigames/explore/screens/Pop_ExploreGameResult.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/StoryChatCfgs.h"
@@ -32,6 +33,7 @@
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/screens/Notification_ServiceSkill.h"
 
@@ -197,7 +199,9 @@ void Window_ExploreGame::AddActionPoint(const OrderedMap<ETGPropertyType, int64_
     int64_t& pool = Pool(property);
     pool = std::max<int64_t>(0, pool + amount);
     if (amount < 1) continue;
-    targets.push_back(m_PropertyIcons.at(static_cast<size_t>(property))->node());
+    const auto floatIcons = Pop_ExploreGameFloatNPCEvent::OpenPropertyIcons();
+    targets.push_back(floatIcons ? floatIcons->at(static_cast<size_t>(property))
+                                 : m_PropertyIcons.at(static_cast<size_t>(property))->node());
     properties.push_back(property);
   }
   RefreshPlayerPropertyUI(true);
