@@ -97,6 +97,7 @@ void Sol_TourneyTGSelectTGHor::Init(const Ref<Pop_TourneyTGSelect>& pop, const R
   for (size_t i = 0; i < ls.size(); ++i) {
     if (i >= m_SolL.size()) m_SolL.push_back(Instantiate(from, node()));
     m_SolL[i]->SetActive(true);
+    m_SolL[i]->node()->SetName(ls[i]->ID);
     m_SolL[i]->Init(pop, ls[i], false);
   }
   for (size_t i = ls.size(); i < m_SolL.size(); ++i) m_SolL[i]->SetActive(false);
