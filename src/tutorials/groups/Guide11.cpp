@@ -9,7 +9,6 @@
 #include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
-#include "data/daily/DailyUserData.h"
 #include "engine/input/Input.h"
 #include "engine/input/SceneSelectable.h"
 #include "engine/ui/TableView.h"
@@ -26,10 +25,12 @@
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "minigames/bustour/screens/Pop_OneLineGame.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupUserDataArgs.h"
+#include "tourguides/observers/TGObserver.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "tutorials/model/GuideUserData.h"
@@ -160,10 +161,10 @@ void Guide11::FreeGuide(const Shared<const TGCfgsItem>& guide) {
   const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
   if (!record) return;
   if (record->GetTGNowStatus() == ETGStatus::InTourGp) {
-    const auto tours = GameDataMgr::_DailyUserData()->Get<DailyTGroupUserDataArgs>();
+    const auto tours = GameDataMgr::_TGroupDispatchUserData();
     const auto tour = tours->GetTargetTGInTGPTGroupData(guide->ID);
     if (tour && tour->status() == ETGroupStatus::OnTour) tour->SetEndTime(TimeHelper::GetServerTime());
-    NotBuilt("TGObserver.CheckHaveTGroupEnd");
+    if (const auto observer = GameObserverMgr::Instance()->Get<TGObserver>()) observer->CheckHaveTGroupEnd();
   } else {
     record->SetExploreCDEndTime(TimeHelper::GetServerTime());
   }

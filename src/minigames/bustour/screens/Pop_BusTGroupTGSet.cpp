@@ -4,7 +4,6 @@
 
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/player/PlayerUserData.h"
@@ -18,6 +17,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -224,10 +224,12 @@ void Pop_BusTGroupTGSet::DrawBusLoad() {
 void Pop_BusTGroupTGSet::OnGuideTapped(Shared<const TGCfgsItem> guide) {
   const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
   if (record && record->GetTGNowStatus() != ETGStatus::None) {
-    NotBuilt("Pop_ADSpeedTGTime");
-    ListGuides();
-    m_CurSelectTGCfgsItem = nullptr;
-    return RefreshUI();
+    Pop_ADSpeedTGTime::Open({record})->SetCloseCall(Bind(this, [this](auto) {
+      ListGuides();
+      m_CurSelectTGCfgsItem = nullptr;
+      RefreshUI();
+    }));
+    return;
   }
   m_CurSelectTGCfgsItem = guide;
   RefreshUI();
