@@ -35,6 +35,7 @@
 #include "tourney/match/TourneyProcedures.h"
 #include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/model/TourneyUserData.h"
+#include "tourney/screens/Pop_TourneyStationCard.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/BaseSceneNode.h"
@@ -229,6 +230,12 @@ class DevelopeButtonRegister_Tourney : public DevelopeButtonRegister {
       const std::string name = _ToLanguage(skill->NameID);
       AddDelegateButton("技能棋子/我方-" + name, [id = skill->ID] { PutSkillOnAPiece(id, true); });
       AddDelegateButton("技能棋子/敌方-" + name, [id = skill->ID] { PutSkillOnAPiece(id, false); });
+    }
+    AddDelegateButton("站点技能不调试", [] { Pop_TourneyStationCard::m_SkillID.clear(); });
+    for (const auto& skill :
+         GameDataMgr::TourneySkillCfgs()->GetAllReleaseTypeSkillCfg(ETourneySkillReleaseType::StationCard)) {
+      AddDelegateButton("站点技能/" + _ToLanguage(skill->NameID),
+                        [id = skill->ID] { Pop_TourneyStationCard::m_SkillID = id; });
     }
     AddDelegateButton("当前比赛胜利", [] { SetResult(ETourneyRoundResult::Won); });
     AddDelegateButton("当前比赛失败", [] { SetResult(ETourneyRoundResult::Lost); });
