@@ -6,15 +6,22 @@
 #include "support/GameTest.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TGroupCfgs.h"
+#include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
+#include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "ui/screens/OpenData.h"
 #include "ui/screens/PopMgr.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 namespace {
 
 constexpr char kGuide[] = "TG1001";
 constexpr char kStore[] = "TAStore_1001";
+constexpr int kServiceRoutes = 10;
 
 // The default guide and a group waiting at the first office; the desk's timer is not open, so nothing else comes.
 class TourGroupScreens : public GameTest {
@@ -123,6 +130,33 @@ TEST_F(TourGroupScreens, AGroupThatLeftMeanwhileIsNotSent) {
   driver.Until("hidden Pop_TGroupTGDispatch", 2);
   EXPECT_EQ(mission->status(), ETGroupStatus::Waiting);
   EXPECT_EQ(guide->GetTGNowStatus(), ETGStatus::None);
+}
+
+// A group of a rarity that always finds a partner raises one of its area's services as its awards are closed.
+TEST_F(TourGroupScreens, CollectingMayBringAPartnerServiceAlong) {
+  GameDataMgr::TGroupRCfgs()->GetConfig("TourGroupRarity_1004")->FindSpotServicePCT = 100;
+  // Services are found once ten routes are signed.
+  int signedCount = 0;
+  for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD()) {
+    if (signedCount++ >= kServiceRoutes) break;
+    if (!GameDataMgr::_RouteUserData()->CheckRouteIsSign(id)) GameDataMgr::_RouteUserData()->OnSignRoute(id);
+  }
+  const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaBySecondId(mission->GetConfig()->SecondAreaID);
+  const auto levels = [&] {
+    int64_t sum = 0;
+    for (const auto& id : area->ServiceIds) sum += GameDataMgr::_RouteUserData()->GetSpotServiceLv(id);
+    return sum;
+  };
+  const int64_t before = levels();
+  SetOff(0);
+  driver.Wait(1.5);
+  ASSERT_EQ(mission->status(), ETGroupStatus::Finished);
+  Pop_TGroupList::Open()->GetTGroupAward(mission, false);
+  driver.Until("visible Pop_AwardGetTip", 2);
+  EXPECT_EQ(levels(), before) << "not before the awards are closed";
+  driver.Tap("Pop_AwardGetTip.m_UIBtn_Close");
+  driver.Until("visible Pop_ExploreGameFindService", 3);
+  EXPECT_EQ(levels(), before + 1);
 }
 
 }  // namespace

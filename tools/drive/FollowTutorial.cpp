@@ -5,6 +5,7 @@
 #include "drive/script/ScriptCommand.h"
 #include "drive/script/Words.h"
 #include "engine/render/Camera.h"
+#include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/tips/GuideHandTips.h"
 
@@ -55,10 +56,18 @@ const ScriptCommand kFollowTutorial("follow-tutorial", [](Driver& driver, Words&
 bool MakeTutorialMove(Driver& driver) {
   const Ref<GuideManager> guide = GuideManager::Instance();
   const auto isSliding = [&] { return guide->HandTips() && guide->HandTips()->IsSliding(); };
-  driver.Until([&] { return !guide->IsGuiding() || guide->IsHandTipShowing() || isSliding() || IsTalking(driver); });
+  const auto tapAnywhere = [&]() -> Ref<Node> {
+    return guide->_CurrentGuide && !IsTalking(driver) ? guide->_CurrentGuide->anyTapShown() : nullptr;
+  };
+  driver.Until([&] {
+    return !guide->IsGuiding() || guide->IsHandTipShowing() || isSliding() || IsTalking(driver) || tapAnywhere();
+  });
   if (!guide->IsGuiding()) return false;
   driver.Wait(kReactionSeconds);
-  if (isSliding() && !IsTalking(driver)) {
+  if (const Ref<Node> shown = tapAnywhere()) {
+    driver.Tap(TapTarget(Camera::WorldToScreen(Vector2(shown->Position()))));
+    driver.Step(2);
+  } else if (isSliding() && !IsTalking(driver)) {
     SlideWithHand(driver);
   } else if (IsTalking(driver)) {
     TapWhile(

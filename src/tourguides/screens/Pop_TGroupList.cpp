@@ -6,7 +6,6 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
@@ -21,6 +20,7 @@
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindService.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_AwardGetTip.h"
@@ -43,9 +43,11 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/SpotServiceUserDataArgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 REGISTER(Sol_TGroupCell)
 REGISTER(TGroupSucAnim)
@@ -267,8 +269,12 @@ void Pop_TGroupList::GetTGroupAward(const Shared<TGroupUserDataArgs>& mission, b
     Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods})->SetOnCloseCallBack([found](auto) {
       if (!found) return;
       const auto record = GameDataMgr::_RouteUserData()->GetSpotServiceData(found->ID);
-      if (record) record->SetLv(GameDataMgr::_RouteUserData()->GetSpotServiceLv(found->ID) + 1);
-      NotBuilt("Pop_ExploreGameFindService");
+      if (!record) return;
+      std::vector<Shared<const TravelRouteCfgsItem>> raised;
+      for (const auto& route : record->SetLv(GameDataMgr::_RouteUserData()->GetSpotServiceLv(found->ID) + 1)) {
+        if (const auto row = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(route->routeId())) raised.push_back(row);
+      }
+      Pop_ExploreGameFindService::Open({found, record, raised});
     });
   }
   if (!node()) return;

@@ -6,10 +6,8 @@
 #include "characters/nodes/AStarAgentForCharacter.h"
 #include "characters/nodes/CustomerNode.h"
 #include "characters/nodes/FSMSystem.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
-#include "data/daily/DailyUserData.h"
 #include "engine/input/Input.h"
 #include "engine/input/SceneSelectable.h"
 #include "engine/ui/TableView.h"
@@ -21,17 +19,23 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_Station.h"
 #include "hall/scene/street/Slot_ViewMain_Vehicle.h"
+#include "minigames/bustour/board/BusTourEliminateEle.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/puzzle/OneLineGameGridCell.h"
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "minigames/bustour/screens/Pop_OneLineGame.h"
+#include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupUserDataArgs.h"
+#include "tourguides/observers/TGObserver.h"
+#include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/groups/FeatureGuide.h"
+#include "tutorials/mask/GuideMask.h"
 #include "tutorials/model/GuideUserData.h"
 #include "tutorials/tips/GuideHandTips.h"
 #include "ui/Widgets.h"
@@ -58,6 +62,9 @@ class Guide11 : public FeatureGuide {
   static constexpr float kSlideCycles = 2147483648.0f;
   // A map without a signed spot on its solution is drawn again, free of charge, this many times at most.
   static constexpr int kMapRedraws = 100;
+  // A board without a group of the first target's kind is replaced this many times at most; the tap is then skipped.
+  static constexpr int kBoardReplacements = 100;
+  static constexpr size_t kSmallestGroup = 2;  // a group needs more cells than this
 
   void ListenForTrigger() override { TriggerOn<OnEquipLvChangeArgs>(MEventType::OnViewEquipLvChangeArgs); }
   bool IsGateOpen() const override;
@@ -69,6 +76,7 @@ class Guide11 : public FeatureGuide {
   Routine IDrawSolution(Ref<Pop_OneLineGame> puzzle);
   static void FreeGuide(const Shared<const TGCfgsItem>& guide);
   static bool SolutionHasSignedSpot(const Pop_OneLineGame& puzzle);
+  static OptionalRef<Sol_EliminateGrid> FindGroupToClear(const Window_BusTourGroup& window);
   static bool IsRecorded(const char* id) { return GameDataMgr::_GuideUserData()->IsGuideIdComplete(id); }
   static void Record(const char* id) { GameDataMgr::_GuideUserData()->SetGuideIdComplete(id); }
   static void FillBusUpTo(int64_t missing);
@@ -160,10 +168,10 @@ void Guide11::FreeGuide(const Shared<const TGCfgsItem>& guide) {
   const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
   if (!record) return;
   if (record->GetTGNowStatus() == ETGStatus::InTourGp) {
-    const auto tours = GameDataMgr::_DailyUserData()->Get<DailyTGroupUserDataArgs>();
+    const auto tours = GameDataMgr::_TGroupDispatchUserData();
     const auto tour = tours->GetTargetTGInTGPTGroupData(guide->ID);
     if (tour && tour->status() == ETGroupStatus::OnTour) tour->SetEndTime(TimeHelper::GetServerTime());
-    NotBuilt("TGObserver.CheckHaveTGroupEnd");
+    if (const auto observer = GameObserverMgr::Instance()->Get<TGObserver>()) observer->CheckHaveTGroupEnd();
   } else {
     record->SetExploreCDEndTime(TimeHelper::GetServerTime());
   }
@@ -183,11 +191,11 @@ Routine Guide11::ISecondConversation() {
   co_await ExpectPopup<Pop_BusTGroupTGSet>();
 
   const Ref<Pop_BusTGroupTGSet> setUp = PopMgr::Instance()->Find<Pop_BusTGroupTGSet>();
-  const auto row = setUp->m_TV_Content->CellAt<Sol_BusTGroupTGRow>(0);
-  const Ref<Sol_BusTGroupTGCell> first = row->m_SolTGroupTgCellL.at(0);
-  FreeGuide(first->tgCfg);
+  const auto row = setUp->m_TV_Content->CellAt<Sol_TGroupTGHLayout>(0);
+  const Ref<Sol_TGroupTGCell> first = row->m_SolTGroupTgCellL.at(0);
+  FreeGuide(first->tgCfg());
   first->RefreshUI();
-  SetHighlight(first->trans(), true);
+  SetHighlight(first->node(), true);
   co_await IWaitUntilClickButton(first->m_UIBtn_CellBtn, "cguide_11004");
   co_await IWaitUntilClickButton(setUp->m_UIBtn_Next, "cguide_11005");
   co_await IShowCharacterIfNeed("cguide_11006");
@@ -244,7 +252,54 @@ Routine Guide11::IDrawSolution(Ref<Pop_OneLineGame> puzzle) {
   selectAll();
 }
 
+// A cell of the first target's kind whose group is big enough to clear.
+OptionalRef<Sol_EliminateGrid> Guide11::FindGroupToClear(const Window_BusTourGroup& window) {
+  const auto& targets = window.targetEliminateCell();
+  if (targets.empty()) return nullptr;
+  const EEliminate wanted = targets.front()->m_Eliminate;
+  for (const auto& [pos, cell] : window.eliminateGridDic()) {
+    if (!cell || !cell->eliminateEle || cell->eliminateEle->m_EliminateType != wanted) continue;
+    std::vector<Ref<Sol_EliminateGrid>> visited;
+    if (window.GetSameConnectCellGrid(cell, visited).size() > kSmallestGroup) return cell;
+  }
+  return nullptr;
+}
+
+// The first station's board: a group of the first target's kind to clear, then the targets and the power.
 Routine Guide11::IThirdConversation() {
-  NotBuilt("Window_BusTourGroup: the first station board's explanation");
-  co_return;
+  const auto mask = GuideManager::Instance()->_Mask();
+  GuideManager::SetMask(false);
+  if (mask) mask->ToggleMaskColor(false);
+  co_await WaitUntil([] { return static_cast<bool>(Window_BusTourGroup::Find()); });
+  const Ref<Window_BusTourGroup> window = Window_BusTourGroup::Find();
+  // A resumed trip may have no board left; the wait, and the group, end with the window.
+  co_await WaitUntil(
+      [window] { return !window || window->curStatus() == Window_BusTourGroup::ECurStatus::InEliminate; });
+  if (!window) co_return;
+  GuideManager::SetMask(true);
+  if (mask) mask->ToggleMaskColor(true);
+  co_await IShowCharacterIfNeed("cguide_11012");
+
+  OptionalRef<Sol_EliminateGrid> group = FindGroupToClear(*window);
+  for (int replaced = 0; !group && replaced < kBoardReplacements; ++replaced) {
+    const auto& station = window->curNotPassStationData();
+    const auto bus = GameDataMgr::_BusTourGroupUserData();
+    bus->ChangeEliminateGridData(station->eliminateData(),
+                                 station->SpawnAEliminateGridData(bus->curInBusTourGroupData()->taStoreCfgID()));
+    window->ClearGridCell();
+    window->FillGrid();
+    group = FindGroupToClear(*window);
+  }
+  if (group) co_await IWaitUntilClickButton(group->m_Btn, "cguide_11013");
+
+  SetHighlight(window->m_Tran_EliminateTarget, true);
+  co_await IWaitForTapAnywhere(window->m_Tran_EliminateTarget);
+  co_await IShowCharacterIfNeed("cguide_11014");
+  SetHighlight(window->m_Tran_EliminateTarget, false);
+  SetHighlight(window->m_Tran_Power, true);
+  window->m_UIBtn_AddPower->ChangeInteractable(false);
+  co_await IWaitForTapAnywhere(window->m_Tran_Power);
+  co_await IShowCharacterIfNeed("cguide_11015");
+  SetHighlight(window->m_Tran_Power, false);
+  window->m_UIBtn_AddPower->ChangeInteractable(true);
 }

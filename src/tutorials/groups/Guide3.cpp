@@ -1,11 +1,16 @@
-#include "core/NotBuilt.h"
+#include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/HallEvents.h"
+#include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/screens/Pop_Story.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGMap.h"
@@ -16,7 +21,9 @@
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/UITransitions.h"
+#include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
+#include "ui/widgets/GrayCT.h"
 #include "ui/widgets/PriceBtnTpl.h"
 #include "worldmap/hud/FBtn_Explore.h"
 #include "worldmap/hud/WorldMapButtons.h"
@@ -38,6 +45,9 @@ class Guide3 : public FeatureGuide {
   static constexpr const char* kSpotWord = "景点";
   static constexpr float kShortSeconds = 0.1f;
   static constexpr float kSettleSeconds = 0.3f;
+  static constexpr float kWalkSeconds = 1.5f;
+  // The first draw of the pools, and three spendings or refills after it.
+  static constexpr int kGuidedPoolDraws = 4;
 
   void ListenForTrigger() override { TriggerOn<OnEquipLvChangeArgs>(MEventType::OnViewEquipLvChangeArgs); }
   bool IsGateOpen() const override { return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot"); }
@@ -48,10 +58,24 @@ class Guide3 : public FeatureGuide {
   Routine IWaitExploreTG();
   Routine IWaitExploleGame();
   Routine IWaitSelectTourGuide();
+  Routine ILetPlayerFinish(Ref<Window_ExploreGame> window);
 
+  void OnLeaveForNextGuide() override;
+  void SetAdButtonUsable(bool usable);
+  static bool IsWindowOpen(const Ref<Window_ExploreGame>& window) {
+    return window && window == WindowMgr::Instance()->FindActive<Window_ExploreGame>();
+  }
+  static bool IsExploreOver(const Ref<Window_ExploreGame>& window) {
+    return !IsWindowOpen(window) || window->isFindFinalAward;
+  }
   static std::string LastSignedSpotName();
   static void MaskVisible(bool visible);
   static void MaskClear(bool clear);
+
+  void OnGuideTouched() { m_IsTouched = true; }
+
+  Ref<Window_ExploreGame> m_Window;
+  bool m_IsTouched = false;
 };
 
 REGISTER(Guide3)
@@ -62,6 +86,29 @@ void Guide3::MaskVisible(bool visible) {
 
 void Guide3::MaskClear(bool clear) {
   if (const auto mask = GuideManager::Instance()->_Mask()) mask->ToggleMaskColor(clear);
+}
+
+// What the guided explore held back is given back however the tutorial ends.
+void Guide3::OnLeaveForNextGuide() {
+  if (const Ref<Window_ExploreGame> window = m_Window) {
+    window->m_UIBtn_EndGame->SetActive(true);
+    SetAdButtonUsable(true);
+    window->SetAdFree(false);
+    if (const Ref<Node> touch = window->node()->FindDescendant("GuideTouch")) touch->SetActive(false);
+  }
+  m_Window = nullptr;
+  Base::OnLeaveForNextGuide();
+}
+
+void Guide3::SetAdButtonUsable(bool usable) {
+  const Ref<Window_ExploreGame> window = m_Window;
+  if (!window) return;
+  const Ref<UIButton> button = window->m_UIBtn_ADAddAction;
+  Ref<UIGrayCT> gray = button->GetComponent<UIGrayCT>();
+  if (!gray) gray = button->node()->AddComponent<UIGrayCT>();
+  gray->SetSelfAndChildrenGray(!usable);
+  window->IsCanClickAd = usable;
+  button->SetActive(usable);
 }
 
 // The spot of the route signed last; the plain word when there is none.
@@ -131,9 +178,87 @@ Routine Guide3::IWaitExploreTG() {
   co_await IWaitExploleGame();
 }
 
+// Guided play of the first explore. The player may find the spot early, decline the refill or leave; each wait then
+// also ends once the final award is taken or the window is gone, and the steps that need the window are left out.
 Routine Guide3::IWaitExploleGame() {
-  NotBuilt("Window_ExploreGame");
-  co_return;
+  MaskClear(true);
+  co_await WaitUntil([] {
+    const auto transitions = UITransitions::Instance();
+    return WindowMgr::Instance()->Find<Window_ExploreGame>() ||
+           (!PopMgr::Instance()->Find<Pop_ExploreTGSelect>() && !transitions->IsPlay);
+  });
+  MaskClear(false);
+  m_Window = WindowMgr::Instance()->Find<Window_ExploreGame>();
+  if (!m_Window) co_return;
+  co_await WaitSeconds(1);
+  const Ref<Window_ExploreGame> window = m_Window;
+  window->m_UIBtn_EndGame->SetActive(false);
+  SetAdButtonUsable(false);
+  window->SetAdFree(true);
+  co_await IShowCharacterIfNeed("cguide_3004");
+  co_await IWaitUntilMakeSure(window->m_Tran_Dis, "cguide_3009");
+  co_await IShowCharacterIfNeed("cguide_3010");
+
+  if (const Ref<ExploreGrid> next = window->exploreGridController()->GuideNexitGrid()) {
+    const Ref<Node> fog = next->m_Frag ? next->m_Frag->node() : nullptr;
+    SetHighlight(next->node(), true);
+    SetHighlight(fog, true);
+    co_await IWaitUntilClickButton(next->m_UIBtn);
+    if (next) SetHighlight(next->node(), false);
+    if (fog) SetHighlight(fog, false);
+  }
+  co_await WaitSeconds(kWalkSeconds);
+  co_await IShowCharacterIfNeed("cguide_3005");
+
+  const Ref<Node> square = window->node()->FindDescendant("KVImage_SquareBg");
+  const Ref<Node> touch = window->node()->FindDescendant("GuideTouch");
+  SetHighlight(square, true);
+  touch->SetActive(true);
+  SetHighlight(touch, true);
+  m_IsTouched = false;
+  const Ref<UIButton> touchButton = touch->GetComponentInChildren<UIButton>();
+  touchButton->onClick.Add(Bind(this, &Guide3::OnGuideTouched));
+  const int64_t noted = TimeHelper::GetServerTime();
+  co_await WaitUntil([this, noted] { return m_IsTouched || TimeHelper::GetServerTime() > noted + 1; });
+  touchButton->onClick.Remove(Bind(this, &Guide3::OnGuideTouched));
+  touch->SetActive(false);
+  SetHighlight(touch, false);
+  SetHighlight(square, false);
+  co_await IShowCharacterIfNeed("cguide_3006");
+
+  MaskVisible(false);
+  co_await WaitSeconds(kWalkSeconds);
+  co_await WaitUntil([window] { return IsExploreOver(window) || window->runCount >= kGuidedPoolDraws; });
+  if (!IsExploreOver(window)) {
+    MaskVisible(true);
+    co_await WaitSeconds(kSettleSeconds);
+    co_await WaitUntil([window] {
+      return IsExploreOver(window) || (!window->explorePlayer()->isMoveing() && !PopMgr::Instance()->Find<Pop_Story>());
+    });
+  }
+  if (!IsExploreOver(window)) {
+    co_await IShowCharacterIfNeed("cguide_3007");
+    SetAdButtonUsable(true);
+    co_await IWaitUntilClickButton(window->m_UIBtn_ADAddAction);
+    window->SetAdFree(false);
+    co_await IShowCharacterIfNeed("cguide_3008");
+    MaskVisible(false);
+    co_await WaitUntil(
+        [window] { return IsExploreOver(window) || PopMgr::Instance()->Find<PopBase>("Pop_ExploreGameFindSpot"); });
+  }
+  co_await ILetPlayerFinish(window);
+}
+
+// Found or left early, the explore is the player's to end: the mask goes and the held-back buttons come back.
+Routine Guide3::ILetPlayerFinish(Ref<Window_ExploreGame> window) {
+  MaskVisible(false);
+  if (IsWindowOpen(window)) {
+    window->m_UIBtn_EndGame->SetActive(true);
+    SetAdButtonUsable(true);
+    window->SetAdFree(false);
+  }
+  co_await WaitUntil([window] { return !IsWindowOpen(window); });
+  co_await WaitSeconds(kSettleSeconds);
 }
 
 Routine Guide3::IWaitSelectTourGuide() {

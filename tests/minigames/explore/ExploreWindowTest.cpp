@@ -2,14 +2,18 @@
 
 #include "drive/ExploreSetUp.h"
 #include "hall/model/AffectUserData.h"
+#include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExploreGridAward.h"
 #include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/scene/ExploreNPCEventCell.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "progression/model/StoryChatCfgs.h"
 #include "support/GameTest.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
+#include "ui/screens/PopMgr.h"
 
 namespace {
 
@@ -153,6 +157,39 @@ TEST_F(ExploreWindowTest, TheFreeRefillAddsPointsOnlyWhenItMayBeTapped) {
   EXPECT_EQ(window->pools(), (ExplorePools{full[0] + refill, full[1] + refill, full[2] + refill}));
   window->SetAdFree(false);
   EXPECT_EQ(window->m_ImgTxt_ADAddAction->GetText(), adText);
+}
+
+// What the chosen answers of a person earn: points at once, or after the goods have been shown; two rewards of one
+// property add up, and answers that were not chosen earn nothing.
+TEST_F(ExploreWindowTest, AnAnswersRewardsFillThePoolsOnceTheGoodsAreShown) {
+  const Ref<Window_ExploreGame> window = OpenGame();
+  driver.Wait(1);
+  auto row = MakeShared<NPCEventCfgsItem>();
+  NPCEventAwardAction points{.StoryChatActionID = "Chat_2a",
+                             .APAward = {ExploreAPItem(ETGPropertyType::Property1, 5),
+                                         ExploreAPItem(ETGPropertyType::Property1, 3), ExploreAPItem()}};
+  NPCEventAwardAction goods{.StoryChatActionID = "Chat_2b",
+                            .APAward = {ExploreAPItem(ETGPropertyType::Property2, 4)},
+                            .GoodsAward = {GoodsItem("goods_diamond", 2)}};
+  row->AwardAction = {points, goods};
+  const auto chose = [](std::string id) {
+    auto action = MakeShared<ChatActionArgs>();
+    action->ID = std::move(id);
+    return std::vector<Shared<ChatActionArgs>>{action};
+  };
+  const ExplorePools start = window->pools();
+  ExploreNPCEventCell::PayOut(window, row, chose("Chat_2a"));
+  EXPECT_EQ(window->pools(), (ExplorePools{start[0] + 8, start[1], start[2]}));
+  EXPECT_TRUE(window->areadyGetGoodL().empty());
+
+  ExploreNPCEventCell::PayOut(window, row, chose("Chat_2b"));
+  driver.Until("visible Pop_AwardGetTip", 3);
+  EXPECT_EQ(window->pools()[1], start[1]);
+  ASSERT_EQ(window->areadyGetGoodL().size(), 1u);
+  EXPECT_EQ(window->areadyGetGoodL().front().GoodsID, "goods_diamond");
+  PopMgr::Instance()->CloseAll();
+  driver.Until("hidden Pop_AwardGetTip", 3);
+  EXPECT_EQ(window->pools()[1], start[1] + 4);
 }
 
 }  // namespace

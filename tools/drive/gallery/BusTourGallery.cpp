@@ -49,7 +49,7 @@ Ref<Pop_OneLineGame> OpenPuzzle() {
 const GalleryEntry kSetUp("Pop_BusTGroupTGSet", [](Driver& driver) {
   ReadyBus();
   Pop_BusTGroupTGSet::Open();
-  driver.Tap("Sol_BusTGroupTGRow/Sol_BusTGroupTGCell");
+  driver.Tap("Sol_TGroupTGHLayout/Sol_TGroupTGCell");
 });
 
 const GalleryEntry kSetUpEmptyBus("Pop_BusTGroupTGSet.NotFull", [](Driver&) {

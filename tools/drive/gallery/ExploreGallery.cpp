@@ -28,7 +28,7 @@ Ref<Window_ExploreGame> OpenGame(Driver& driver) {
 const GalleryEntry kGame("Window_ExploreGame", [](Driver& driver) { OpenGame(driver); });
 
 // Fog cleared, goods picked up, an obstacle perhaps found, and the goal nearer.
-const GalleryEntry kWalked("Window_ExploreGame_Walked", [](Driver& driver) {
+const GalleryEntry kWalked("Window_ExploreGame.Walked", [](Driver& driver) {
   const Ref<Window_ExploreGame> window = OpenGame(driver);
   for (int step = 0; step < kSteps; ++step) {
     const auto cell = ExploreStepTarget(window);
@@ -39,14 +39,14 @@ const GalleryEntry kWalked("Window_ExploreGame_Walked", [](Driver& driver) {
 });
 
 // Nothing within reach can be paid any more: more points for an ad, or the end.
-const GalleryEntry kOutOfPoints("Window_ExploreGame_OutOfPoints", [](Driver& driver) {
+const GalleryEntry kOutOfPoints("Window_ExploreGame.OutOfPoints", [](Driver& driver) {
   const Ref<Window_ExploreGame> window = OpenGame(driver);
   window->AddAllActionPoint(-kDrained);
   window->exploreGridController()->CheckGameCanAutoEnd();
   driver.Wait(1);
 });
 
-const GalleryEntry kEndSure("Window_ExploreGame_EndSure", [](Driver& driver) {
+const GalleryEntry kEndSure("Window_ExploreGame.EndSure", [](Driver& driver) {
   OpenGame(driver);
   driver.Tap("Window_ExploreGame.m_UIBtn_EndGame");
   driver.Wait(1);

@@ -1,11 +1,16 @@
 // The open-up game and the popups that announce what an explore found.
 
 #include "data/GameDataMgr.h"
+#include "drive/NewGame.h"
 #include "drive/gallery/Gallery.h"
+#include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindService.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
+#include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
+#include "progression/screens/Pop_Story.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -95,6 +100,21 @@ const GalleryEntry kService("Pop_ExploreGameFindService", [](Driver& driver) {
   state->SetLv(2);
   const auto routes = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById("Route_1001");
   Pop_ExploreGameFindService::Open({service, state, {routes}});
+  driver.Wait(1);
+});
+
+// A meeting on the explore grid, with the guide's pools floating over its story.
+const GalleryEntry kFloat("Pop_ExploreGameFloatNPCEvent", [](Driver& driver) {
+  SkipIntroductions();
+  GameDataMgr::_TGUserData()->SetTGLv("TG2001", 3);
+  const auto window = Window_ExploreGame::Open(Window_ExploreGameOpenArgs{"TAStore_1001", "TG2001", {}});
+  driver.Wait(1);
+  Pop_StoryOpenArd args;
+  args.m_StoryChatCfgId = GameDataMgr::NPCEventCfgs()->datas.at(0)->StoryChatID;
+  args.m_CurPlayerRoleID = "Role_TG2001";
+  const auto story = Pop_Story::Open(args);
+  story->SetIsShowSkip(false).RefreshUI();
+  Pop_ExploreGameFloatNPCEvent::OpenBeside(window, story);
   driver.Wait(1);
 });
 

@@ -3,15 +3,23 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "drive/Driver.h"
+#include "drive/ExploreSetUp.h"
 #include "drive/FollowTutorial.h"
 #include "drive/ScreenProbe.h"
 #include "drive/StateView.h"
 #include "drive/script/ScriptCommand.h"
+#include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExplorePlayer.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/model/TutorialMissionCfgs.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/tips/GuideHandTips.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/screens/UITransitions.h"
+#include "ui/screens/WindowMgr.h"
 
 namespace {
 
@@ -28,6 +36,16 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
     {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next"}},
 };
+
+// Once a tutorial has handed an explore to the player, it asks for nothing until it speaks or points again.
+bool IsTutorialAsking(Driver& driver) {
+  const Ref<GuideManager> guide = GuideManager::Instance();
+  return guide->IsHandTipShowing() || (guide->HandTips() && guide->HandTips()->IsSliding()) ||
+         driver.Holds("visible AnimCharacterTips._BtnNext") ||
+         (guide->_CurrentGuide && guide->_CurrentGuide->anyTapShown());
+}
+
+Ref<Window_ExploreGame> OpenExplore() { return WindowMgr::Instance()->FindActive<Window_ExploreGame>(); }
 
 bool IsAnyPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
 
@@ -72,13 +90,22 @@ void Newcomer::PlayUntil(int64_t secondOfPlay) {
 }
 
 void Newcomer::MakeMove() {
-  if (GuideManager::Instance()->IsGuiding()) {
+  const bool isExploring = static_cast<bool>(OpenExplore());
+  const bool isGuiding = GuideManager::Instance()->IsGuiding();
+  // What an explore brings is shown after its window has gone, while its tutorial waits for the screen to clear.
+  if (isGuiding && IsAnyPopupOpen() && TopPopup() == "Pop_AwardGetTip" && !IsTutorialAsking(m_Driver)) {
+    AnswerPopup();
+    return;
+  }
+  if (isGuiding && (!isExploring || IsTutorialAsking(m_Driver))) {
     m_Driver.Wait(m_Pace.readingSeconds);
     MakeTutorialMove(m_Driver);
     return;
   }
-  if (AnswerPopup() || ClaimGoal() || Shop() || ClaimMissions()) return;
+  if (isExploring) return Explore();
+  if (AnswerPopup() || ClaimGoal()) return;
   if (IsOnMap()) return ChangeView();
+  if (Shop() || ClaimMissions()) return;
   IsInHall() ? WorkInHall() : WorkInStreet();
 }
 
@@ -93,6 +120,29 @@ bool Newcomer::AnswerPopup() {
   if (answers != kAnswers.end() && TapAny(answers->second)) return true;
   TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"}) || TapAny({popup + ".m_UIBtn_Close"});
   return true;
+}
+
+// Walks to what the fog shows, answers whoever is met, and takes what the result offers; with nothing left to reach,
+// ends the game.
+void Newcomer::Explore() {
+  if (UITransitions::Instance()->IsPlay) return;
+  if (TapAny({"Pop_ExploreGameFindSpot.m_UIBtn_Continue", "Pop_ExploreGameFindService.m_UIBtn_Continue",
+              "Pop_ExploreGameResult.m_UIBtn_Get", "Pop_ExploreGameResult.m_UIBtn_Continue",
+              "Pop_CommonTip.m_UIBtn_Agreen", "Pop_CommonTip.m_UIBtn_Cancel"})) {
+    return;
+  }
+  if (IsAnyPopupOpen()) {
+    const std::string top = TopPopup();
+    if (!top.starts_with("Pop_Explore") && top != "Pop_CommonTip") AnswerPopup();
+    return;
+  }
+  const Ref<Window_ExploreGame> window = OpenExplore();
+  if (window->explorePlayer()->isMoveing()) return;
+  if (const auto cell = ExploreStepTarget(window)) {
+    m_Driver.TryTap(cell->node());
+  } else {
+    TapAny({"Window_ExploreGame.m_UIBtn_EndGame"});
+  }
 }
 
 bool Newcomer::ClaimGoal() {

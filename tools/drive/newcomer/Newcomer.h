@@ -32,6 +32,7 @@ class Newcomer {
  private:
   void MakeMove();
   bool AnswerPopup();
+  void Explore();
   bool ClaimGoal();
   bool ClaimMissions();
   bool Shop();

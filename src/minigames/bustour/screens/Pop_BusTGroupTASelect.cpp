@@ -11,8 +11,8 @@
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
-#include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 
 REGISTER(Sol_BusTGroupTA)
 REGISTER(Pop_BusTGroupTASelect)
@@ -53,10 +53,7 @@ void Sol_BusTGroupTA::Init(const Shared<const TAStoreCfgsItem>& store, const Sha
     m_ServiceCellL.push_back(Instantiate(m_ServiceCellPre, m_Tran_ServiceContent));
   for (size_t i = 0; i < m_ServiceCellL.size(); ++i) {
     m_ServiceCellL[i]->SetActive(i < services.size());
-    if (i >= services.size()) continue;
-    const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(services[i]);
-    if (service) LoadSpriteAsync(m_ServiceCellL[i], ABNames::ui, service->IconRes);
-    m_ServiceCellL[i]->grey = world->GetSpotServiceLv(services[i]) < 1;
+    if (i < services.size()) m_ServiceCellL[i]->Init(services[i]);
   }
   m_Goods_Award->Init(GoodsItem(store->BusTGroupAwardGoodsId, int64_t{0})).RefreshUI();
 }

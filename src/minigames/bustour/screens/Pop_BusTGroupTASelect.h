@@ -5,6 +5,7 @@
 
 class GoodsTemplete;
 class Pop_BusTGroupTASelect;
+class Sol_TAStoreServiceCell;
 class TableView;
 struct SecondAreaItem;
 struct TAStoreCfgsItem;
@@ -28,8 +29,8 @@ class Sol_BusTGroupTA : public SolBase {
   Ref<KVImage> m_KVImg_Icon;
   Ref<Node> m_Tran_NotBuilt, m_Tran_New, m_Tran_Mask, m_Tran_Highlight, m_Tran_ServiceContent;
   Ref<KVText> m_KVTxt_Name, m_KVTxt_BestScore, m_KVTxt_NotBuilt, m_KVTxt_SpotCount;
-  Ref<KVImage> m_ServiceCellPre;
-  std::vector<Ref<KVImage>> m_ServiceCellL;
+  Ref<Sol_TAStoreServiceCell> m_ServiceCellPre;
+  std::vector<Ref<Sol_TAStoreServiceCell>> m_ServiceCellL;
   Ref<GoodsTemplete> m_Goods_Award;
   Color m_FullColor = Color::FromRgb(0x5cbf4a), m_NotFullColor = Color::FromRgb(0xef5350);
 };

@@ -4,7 +4,6 @@
 
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/player/PlayerUserData.h"
@@ -18,7 +17,9 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGMap.h"
+#include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -28,8 +29,6 @@
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/TAStoreUserDataArgs.h"
 
-REGISTER(Sol_BusTGroupTGCell)
-REGISTER(Sol_BusTGroupTGRow)
 REGISTER(Pop_BusTGroupTGSet)
 
 namespace {
@@ -50,50 +49,6 @@ bool CanTour(EBusTourStoreStatus status) {
 }
 
 }  // namespace
-
-// --- A guide
-
-void Sol_BusTGroupTGCell::Init(const Shared<const TGCfgsItem>& guide, const Shared<const TGCfgsItem>& curSelect,
-                               bool isSlot, Action<Shared<const TGCfgsItem>> onTap) {
-  tgCfg = guide;
-  m_CurSelect = curSelect;
-  isSelectCell = isSlot;
-  m_OnTap = std::move(onTap);
-  SetOnClick(m_UIBtn_CellBtn, Bind(this, [this] {
-               if (!isSelectCell && m_OnTap && tgCfg) m_OnTap(tgCfg);
-             }));
-  RefreshUI();
-}
-
-void Sol_BusTGroupTGCell::RefreshUI() {
-  if (!tgCfg) return;
-  const auto rarity = GameDataMgr::TGRarityCfgs()->GetConfig(tgCfg->RarityID);
-  const auto role = GameDataMgr::RoleCfgs()->GetConfig(tgCfg->RoleID);
-  if (rarity) {
-    LoadSpriteAsync(m_KVImg_Bg, ABNames::ui, rarity->TGHeadBgRes);
-    LoadSpriteAsync(m_KVImg_Border, ABNames::ui, rarity->TGBorderRes);
-    m_KVImg_Border->color = _ToColor(rarity->Color);
-  }
-  if (role) LoadSpriteAsync(m_KVImg_Icon, ABNames::character, role->IconRes);
-  m_KVImg_Highlight->SetActive(!isSelectCell && m_CurSelect && m_CurSelect->ID == tgCfg->ID);
-  const auto record = GameDataMgr::_TGUserData()->GetTGUserData(tgCfg->ID);
-  m_KVTxt_Lv->SetText(MString::Format(_ToLanguage("Common_1012_F1"), record ? record->lv() : 0));
-  const ETGStatus status = record ? record->GetTGNowStatus() : ETGStatus::None;
-  m_Tran_Rest->SetActive(status == ETGStatus::InExploreCD);
-  m_Tran_OnTour->SetActive(status == ETGStatus::InTourGp);
-  m_KVImg_GreyMask->SetActive(status != ETGStatus::None);
-}
-
-void Sol_BusTGroupTGRow::Init(std::vector<Shared<const TGCfgsItem>> guides, const Shared<const TGCfgsItem>& curSelect,
-                              Action<Shared<const TGCfgsItem>> onTap) {
-  DestroyClear(m_SolTGroupTgCellL);
-  for (const auto& guide : guides) {
-    const auto cell = Instantiate(m_Sol_Cell, m_Sol_Cell->node()->Parent());
-    cell->SetActive(true);
-    cell->Init(guide, curSelect, false, onTap);
-    m_SolTGroupTgCellL.push_back(cell);
-  }
-}
 
 // --- The set-up
 
@@ -192,7 +147,7 @@ void Pop_BusTGroupTGSet::DrawGuideChoice() {
   m_KVTxt_TGScore->SetActive(chosen);
   m_Tran_ChooseTGHint->SetActive(!chosen);
   if (chosen) {
-    m_Sol_SelectTG->Init(m_CurSelectTGCfgsItem, m_CurSelectTGCfgsItem, true);
+    m_Sol_SelectTG->Init(ChosenGuide(), ChosenGuide(), true);
     const auto role = GameDataMgr::RoleCfgs()->GetConfig(m_CurSelectTGCfgsItem->RoleID);
     m_KVTxt_TGName->SetText(role ? _ToLanguage(role->NameID) : "");
     const int64_t score = GuideScore(*m_CurSelectTGCfgsItem);
@@ -202,12 +157,17 @@ void Pop_BusTGroupTGSet::DrawGuideChoice() {
   }
   m_Tran_NoTG->SetActive(m_FullCondTGL.empty());
   const int rows = static_cast<int>((m_FullCondTGL.size() + kGuidesPerRow - 1) / kGuidesPerRow);
-  m_TV_Content->Show<Sol_BusTGroupTGRow>(
-      rows, Bind(this, [this](Sol_BusTGroupTGRow& row, int index) {
-        const auto first = m_FullCondTGL.begin() + index * kGuidesPerRow;
-        const auto last = m_FullCondTGL.begin() + std::min<size_t>(m_FullCondTGL.size(), (index + 1) * kGuidesPerRow);
-        row.Init({first, last}, m_CurSelectTGCfgsItem, Bind(this, &Pop_BusTGroupTGSet::OnGuideTapped));
-      }));
+  m_TV_Content->Show<Sol_TGroupTGHLayout>(rows, Bind(this, [this](Sol_TGroupTGHLayout& row, int index) {
+                                            const size_t first = static_cast<size_t>(index) * kGuidesPerRow;
+                                            const size_t last = std::min(m_FullCondTGL.size(), first + kGuidesPerRow);
+                                            row.Init({m_FullCondTGL.begin() + first, m_FullCondTGL.begin() + last},
+                                                     m_Sol_TGCellTemplate, ChosenGuide(),
+                                                     Bind(this, &Pop_BusTGroupTGSet::OnGuideTapped));
+                                          }));
+}
+
+Shared<TGCfgsItem> Pop_BusTGroupTGSet::ChosenGuide() const {
+  return m_CurSelectTGCfgsItem ? GameDataMgr::TGCfgs()->GetConfig(m_CurSelectTGCfgsItem->ID) : nullptr;
 }
 
 void Pop_BusTGroupTGSet::DrawBusLoad() {
@@ -221,13 +181,17 @@ void Pop_BusTGroupTGSet::DrawBusLoad() {
   m_Sld_Load->SetValue(limit < 1 ? 0 : static_cast<float>(count) / static_cast<float>(limit), false);
 }
 
-void Pop_BusTGroupTGSet::OnGuideTapped(Shared<const TGCfgsItem> guide) {
+// A busy guide can be freed first; the list is then drawn afresh, with nobody chosen.
+void Pop_BusTGroupTGSet::OnGuideTapped(Ref<Sol_TGroupTGCell> cell) {
+  const Shared<TGCfgsItem> guide = cell->tgCfg();
   const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
   if (record && record->GetTGNowStatus() != ETGStatus::None) {
-    NotBuilt("Pop_ADSpeedTGTime");
-    ListGuides();
-    m_CurSelectTGCfgsItem = nullptr;
-    return RefreshUI();
+    Pop_ADSpeedTGTime::Open(Pop_ADSpeedTGTimeOpenArgs{record})->SetCloseCall(Bind(this, [this](Ref<Pop_ADSpeedTGTime>) {
+      ListGuides();
+      m_CurSelectTGCfgsItem = nullptr;
+      RefreshUI();
+    }));
+    return;
   }
   m_CurSelectTGCfgsItem = guide;
   RefreshUI();

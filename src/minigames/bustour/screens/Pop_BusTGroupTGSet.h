@@ -1,60 +1,23 @@
 #pragma once
 
 #include "ui/screens/PopBase.h"
-#include "ui/screens/SolBase.h"
 
 class Animator;
 class GoodsTemplete;
 class Slider;
+class Sol_TGroupTGCell;
 class TableView;
 struct TAStoreCfgsItem;
 struct TGCfgsItem;
-
-// A guide who can lead the bus: head, level and what keeps the guide busy. The selection slot shows the chosen one
-// and takes no taps.
-class Sol_BusTGroupTGCell : public SolBase {
-  COMPONENT(Sol_BusTGroupTGCell, SolBase, m_UIBtn_CellBtn, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_Highlight,
-            m_KVTxt_Lv, m_KVImg_GreyMask, m_Tran_Rest, m_Tran_OnTour)
-
- public:
-  void Init(const Shared<const TGCfgsItem>& guide, const Shared<const TGCfgsItem>& curSelect, bool isSelectCell,
-            Action<Shared<const TGCfgsItem>> onTap = {});
-  void RefreshUI();
-
-  Shared<const TGCfgsItem> tgCfg;
-  bool isSelectCell = false;
-  Ref<UIButton> m_UIBtn_CellBtn;
-  Ref<Node> trans() const { return node(); }
-
- private:
-  Ref<KVImage> m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_Highlight, m_KVImg_GreyMask;
-  Ref<KVText> m_KVTxt_Lv;
-  Ref<Node> m_Tran_Rest, m_Tran_OnTour;
-  Shared<const TGCfgsItem> m_CurSelect;
-  Action<Shared<const TGCfgsItem>> m_OnTap;
-};
-
-// One row of four guides in the set-up's list.
-class Sol_BusTGroupTGRow : public SolBase {
-  COMPONENT(Sol_BusTGroupTGRow, SolBase, m_Sol_Cell)
-
- public:
-  void Init(std::vector<Shared<const TGCfgsItem>> guides, const Shared<const TGCfgsItem>& curSelect,
-            Action<Shared<const TGCfgsItem>> onTap);
-
-  std::vector<Ref<Sol_BusTGroupTGCell>> m_SolTGroupTgCellL;
-
- private:
-  Ref<Sol_BusTGroupTGCell> m_Sol_Cell;
-};
 
 // Before a bus tour: where the bus goes and which guide leads it. Next goes on to the route puzzle.
 class Pop_BusTGroupTGSet : public PopBase {
   COMPONENT(Pop_BusTGroupTGSet, PopBase, m_Anim, m_UIBtn_Close, m_UIBtn_Next, m_UIBtn_ChangeTA, m_UIBtn_SeeTG,
             m_KVTxt_AgencyName, m_KVTxt_CusNum, m_KVImg_TAIcon, m_KVTxt_Star, m_KVTxt_TAName, m_AwardPoolL,
-            m_Tran_TANew, m_Tran_ChangeTANew, m_KVTxt_BestScore, m_KVTxt_NeedScore, m_Sol_SelectTG, m_KVTxt_TGName,
-            m_KVTxt_TGScore, m_Tran_ChooseTGHint, m_Tran_NoTG, m_TV_Content, m_Tran_Load, m_KVTxt_Load, m_Sld_Load,
-            m_Tran_NotFullTip, m_Tran_NextMask, m_FullTGScoreColor, m_NotFullTGScoreColor)
+            m_Tran_TANew, m_Tran_ChangeTANew, m_KVTxt_BestScore, m_KVTxt_NeedScore, m_Sol_SelectTG,
+            m_Sol_TGCellTemplate, m_KVTxt_TGName, m_KVTxt_TGScore, m_Tran_ChooseTGHint, m_Tran_NoTG, m_TV_Content,
+            m_Tran_Load, m_KVTxt_Load, m_Sld_Load, m_Tran_NotFullTip, m_Tran_NextMask, m_FullTGScoreColor,
+            m_NotFullTGScoreColor)
   METHODS(OpenOneLineGame)
 
  public:
@@ -71,7 +34,7 @@ class Pop_BusTGroupTGSet : public PopBase {
 
   Shared<const TAStoreCfgsItem> m_TAStoreCfg;
   Shared<const TGCfgsItem> m_CurSelectTGCfgsItem;
-  std::vector<Shared<const TGCfgsItem>> m_FullCondTGL;  // best score first
+  std::vector<Shared<TGCfgsItem>> m_FullCondTGL;  // best score first
   Ref<TableView> m_TV_Content;
   Ref<UIButton> m_UIBtn_Next;
 
@@ -81,7 +44,8 @@ class Pop_BusTGroupTGSet : public PopBase {
   void DrawDestination();
   void DrawGuideChoice();
   void DrawBusLoad();
-  void OnGuideTapped(Shared<const TGCfgsItem> guide);
+  void OnGuideTapped(Ref<Sol_TGroupTGCell> cell);
+  Shared<TGCfgsItem> ChosenGuide() const;
   void OnNext();
   void OnChangeTA();
   void OnSeeTG();
@@ -97,7 +61,7 @@ class Pop_BusTGroupTGSet : public PopBase {
   std::vector<Ref<GoodsTemplete>> m_AwardPoolL;
   Ref<Node> m_Tran_TANew, m_Tran_ChangeTANew, m_Tran_ChooseTGHint, m_Tran_NoTG, m_Tran_Load, m_Tran_NotFullTip,
       m_Tran_NextMask;
-  Ref<Sol_BusTGroupTGCell> m_Sol_SelectTG;
+  Ref<Sol_TGroupTGCell> m_Sol_SelectTG, m_Sol_TGCellTemplate;
   Ref<Slider> m_Sld_Load;
   Color m_FullTGScoreColor = Color::FromRgb(0x5cbf4a), m_NotFullTGScoreColor = Color::FromRgb(0xef5350);
 };

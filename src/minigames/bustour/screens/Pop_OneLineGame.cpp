@@ -4,7 +4,6 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
@@ -17,6 +16,7 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/model/DailyBusTourGroupUserDataArgs.h"
 #include "minigames/bustour/puzzle/OneLineGameGridCell.h"
+#include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "tourguides/model/TGCfgs.h"
@@ -313,7 +313,7 @@ void Pop_OneLineGame::GoTourGroup() {
   GetStationData(invalid, valid);
   GameDataMgr::_BusTourGroupUserData()->StartBusTourGroup(m_CurSelectTGCfgsItem->ID, m_TAStoreCfg->ID,
                                                           GetRealityPower(), valid);
-  NotBuilt("View_BusTourGroup: open and focus it");
+  View_BusTourGroup::OpenRide();
   Close();
 }
 

@@ -3,7 +3,6 @@
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "data/GameSettings.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "engine/animation/Animator.h"
@@ -18,6 +17,7 @@
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
+#include "progression/screens/Pop_Story_TGroup.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -415,9 +415,13 @@ void Window_BusTourGroup::RefreshInSmallGameUI() {
   std::vector<std::string> pool = place ? place->TGroupAnswerCfgID : std::vector<std::string>();
   for (const std::string& id : Tuning()->BusTourGroupAnswerCfgPools) pool.push_back(id);
   const std::string question = _GetRandElement(pool);
-  (void)question;
-  NotBuilt("Pop_Story_TGroup");
-  OnChatEnd(std::nullopt, 0);
+  const auto trip = Bus()->curInBusTourGroupData();
+  const auto guide = trip ? GameDataMgr::TGCfgs()->GetConfig(trip->tgCfgID()) : nullptr;
+  const auto chat = Pop_Story_TGroup::Open(
+      Pop_StoryTGroupOpenArgs(m_CurNotPassStationData->routeID(), question, guide ? guide->RoleID : ""));
+  if (!chat) return OnChatEnd(std::nullopt, 0);
+  chat->SetOnChatEnd(
+      Bind(this, [this](std::vector<GoodsItem> goods, int64_t goodRate) { OnChatEnd(std::move(goods), goodRate); }));
 }
 
 void Window_BusTourGroup::StartServiceGame(int64_t base) {

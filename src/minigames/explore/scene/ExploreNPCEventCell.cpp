@@ -1,13 +1,13 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/screens/Pop_Story.h"
 #include "store/screens/Pop_AwardGetTip.h"
@@ -106,13 +106,13 @@ void ExploreNPCEventCell::TrrigerAward(Action<> end) {
   if (story) {
     story->SetIsShowSkip(false)
         .SetOnCloseCallBack(
-            Keep(window,
+            Bind(window,
                  [window, row, goOn](Shared<StoryChatCfgsItem>, const Pop_Story::PlayedActions& chosen) {
                    ExploreNPCEventCell::PayOut(window, row, chosen);
                    goOn();
                  }))
         .RefreshUI();
-    NotBuilt("Pop_ExploreGameFloatNPCEvent");
+    Pop_ExploreGameFloatNPCEvent::OpenBeside(window, story);
   } else {
     goOn();
   }
@@ -149,7 +149,7 @@ void ExploreNPCEventCell::PayOut(const Ref<Window_ExploreGame>& window, const Sh
   }
   const Ref<Pop_AwardGetTip> tip = Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods});
   if (!tip) return window->AddActionPoint(points);
-  tip->SetOnCloseCallBack(Keep(window, [window, points](Ref<Pop_AwardGetTip>) {
+  tip->SetOnCloseCallBack(Bind(window, [window, points](Ref<Pop_AwardGetTip>) {
     if (!points.empty() && window) window->AddActionPoint(points);
   }));
 }

@@ -3,6 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/draws/LuckyDrawCfgs.h"
+#include "minigames/explore/screens/Pop_ExploreGameBag.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -47,12 +48,9 @@ void Pop_ExploreGameFindService::RefreshUI(const OpenData&) {
   const bool hasResult = m_SpotServiceData && m_SpotServiceData->lv() > 0;
   m_Tran_Result->SetActive(hasResult);
   if (hasResult) {
-    m_Tran_ServicePart->SetActive(static_cast<bool>(m_SpotServiceCfg));
-    if (m_SpotServiceCfg) {
-      LoadSpriteAsync(m_KVImg_ServiceBg, "ui", m_SpotServiceCfg->BgRes);
-      LoadSpriteAsync(m_KVImg_ServiceIcon, "ui", m_SpotServiceCfg->IconRes);
-      m_KVTxt_ServiceName->SetText(_ToLanguage(m_SpotServiceCfg->NameID));
-    }
+    m_Tran_ServicePart->SetActive(true);
+    m_Sol_ExploreGameBagService->SetActive(static_cast<bool>(m_SpotServiceCfg));
+    if (m_SpotServiceCfg) m_Sol_ExploreGameBagService->InitExploreGameFindService(m_SpotServiceCfg);
     const bool isNew = m_SpotServiceData->lv() == 1;
     m_Tran_TitleFindService->SetActive(isNew);
     m_Tran_TitleUpLvService->SetActive(!isNew);

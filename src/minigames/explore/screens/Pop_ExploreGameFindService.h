@@ -3,13 +3,14 @@
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "ui/screens/PopBase.h"
 
+class Sol_ExploreGameBagService;
 class Sol_ExploreGameStarSpotCell;
 
 // Announces a spot service just signed or raised a level, with the signed spots that rose with it.
 class Pop_ExploreGameFindService : public PopBase {
   COMPONENT(Pop_ExploreGameFindService, PopBase, m_UIBtn_Continue, m_Tran_Result, m_Tran_TitleFindService,
-            m_Tran_TitleUpLvService, m_KVTxt_ResultTitle, m_Tran_ServicePart, m_KVImg_ServiceBg, m_KVImg_ServiceIcon,
-            m_KVTxt_ServiceName, m_Tran_Spot, m_Sol_ExploreGameStarSpotCell)
+            m_Tran_TitleUpLvService, m_KVTxt_ResultTitle, m_Tran_ServicePart, m_Sol_ExploreGameBagService, m_Tran_Spot,
+            m_Sol_ExploreGameStarSpotCell)
 
  public:
   using CloseCall = Action<Ref<Pop_ExploreGameFindService>>;
@@ -29,8 +30,8 @@ class Pop_ExploreGameFindService : public PopBase {
 
  private:
   Ref<Node> m_Tran_Result, m_Tran_TitleFindService, m_Tran_TitleUpLvService, m_Tran_ServicePart, m_Tran_Spot;
-  Ref<KVText> m_KVTxt_ResultTitle, m_KVTxt_ServiceName;
-  Ref<KVImage> m_KVImg_ServiceBg, m_KVImg_ServiceIcon;
+  Ref<KVText> m_KVTxt_ResultTitle;
+  Ref<Sol_ExploreGameBagService> m_Sol_ExploreGameBagService;
   Ref<Sol_ExploreGameStarSpotCell> m_Sol_ExploreGameStarSpotCell;
   std::vector<Ref<Sol_ExploreGameStarSpotCell>> m_SpotCells;
   CloseCall m_OnClose;

@@ -154,7 +154,8 @@ void Pop_ExploreGameResult::RefreshUI(const OpenData&) {
 
 // However it closes, the player is back on the world map.
 void Pop_ExploreGameResult::OnClosed() {
-  WindowMgr::Instance()->Close(kExploreWindow);
+  const auto window = WindowMgr::Instance()->Find<WindowBase>(kExploreWindow);
+  if (window && window->IsActiveAndEnabled()) window->Close();
   Window_WordMap::Open();
   Base::OnClosed();
 }

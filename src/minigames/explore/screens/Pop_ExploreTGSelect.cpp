@@ -3,7 +3,6 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "data/DataEvents.h"
@@ -15,6 +14,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "minigames/explore/model/ExploreEvents.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/screens/Pop_GoodsNotEnough.h"
 #include "store/screens/Pop_GoodsPool.h"
@@ -22,6 +22,7 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -259,7 +260,7 @@ void Pop_ExploreTGSelect::OnSelectCell(const Sol_ExploreTGCell& cell) {
   const auto record = guide ? GameDataMgr::_TGUserData()->GetTGUserData(guide->ID) : nullptr;
   if (!record) return;
   if (record->GetTGNowStatus() != ETGStatus::None) {
-    NotBuilt("Pop_ADSpeedTGTime");
+    Pop_ADSpeedTGTime::Open({record})->SetCloseCall(Bind(this, [this](auto) { RefreshUI(); }));
     return;
   }
   m_SelectTG = guide;
@@ -314,7 +315,8 @@ bool Pop_ExploreTGSelect::GoExploreGame() {
   const Window_ExploreGameOpenArgs args{m_TAStoreCfg->ID, m_SelectTG->ID, {}};
   UITransitions::Instance()->Play(Keep(this, [args] {
     ActionCondDataHelper::exploreGameCount.Add(1);
-    NotBuilt("Window_ExploreGame");
+    Window_ExploreGame::Open(args);
+    if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
     MEventCentre::Broadcast(MEventType::OnStartExploreGame_NoArgs);
     UITransitions::Instance()->Hide();
   }));

@@ -2,7 +2,6 @@
 
 #include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
@@ -15,6 +14,11 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Pop_ExploreGameBag.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindService.h"
+#include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
+#include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
+#include "minigames/explore/screens/Pop_ExploreGameResult.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/StoryChatCfgs.h"
 #include "store/ads/AdsPlayMgr.h"
@@ -29,6 +33,7 @@
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/screens/Notification_ServiceSkill.h"
 
@@ -37,7 +42,12 @@ REGISTER(Window_ExploreGame)
 namespace {
 
 constexpr char kTutorialMap[] = "ExploreMap_Guide3";
-constexpr float kCountSeconds = 1;
+constexpr float kCountSeconds = 1;  // for a pool to count to its new amount
+
+template <class Row>
+std::vector<Shared<const Row>> ConstRows(const std::vector<Shared<Row>>& rows) {
+  return {rows.begin(), rows.end()};
+}
 
 }  // namespace
 
@@ -94,8 +104,8 @@ void Window_ExploreGame::InitData() {
       tgLvCfg = m_TGCfg->GetCfgByLevel(saved ? saved->lv() : 1);
       m_TGRarityCfg = GameDataMgr::TGRarityCfgs()->GetConfig(m_TGCfg->RarityID);
     }
-    m_ExplorePlayer->Init(Ref<Window_ExploreGame>(this));
   }
+  m_ExplorePlayer->Init(Ref<Window_ExploreGame>(this));
   InitPlayerPropertyData();
   InitPlayerBagData();
 }
@@ -119,7 +129,6 @@ void Window_ExploreGame::RefreshUI(const OpenData&) {
   if (m_IsBuilt) return RefreshPlayerPropertyUI(false);
   m_IsBuilt = true;
   RefreshPlayerPropertyUI(false);
-  m_ExplorePlayer->Init(Ref<Window_ExploreGame>(this));
   const Ref<ExploreGridController> grid = m_ExploreGridController;
   grid->RefreshMapGridUI();
   grid->RefreshFinalAwardUI();
@@ -190,7 +199,9 @@ void Window_ExploreGame::AddActionPoint(const OrderedMap<ETGPropertyType, int64_
     int64_t& pool = Pool(property);
     pool = std::max<int64_t>(0, pool + amount);
     if (amount < 1) continue;
-    targets.push_back(m_PropertyIcons.at(static_cast<size_t>(property))->node());
+    const auto floatIcons = Pop_ExploreGameFloatNPCEvent::OpenPropertyIcons();
+    targets.push_back(floatIcons ? floatIcons->at(static_cast<size_t>(property))
+                                 : m_PropertyIcons.at(static_cast<size_t>(property))->node());
     properties.push_back(property);
   }
   RefreshPlayerPropertyUI(true);
@@ -324,17 +335,28 @@ void Window_ExploreGame::PlayRadar(bool closer) {
 void Window_ExploreGame::AddTravelRouteInBag(const Shared<TravelRouteCfgsItem>& route, Action<> onClose) {
   m_TravelRouteL.push_back(route);
   GameDataMgr::_RouteUserData()->OnFindRoute(route->ID);
-  NotBuilt("Pop_ExploreGameFindSpot");
-  RunWhenGuideStands(std::move(onClose));
+  const Ref<Pop_ExploreGameFindSpot> popup = Pop_ExploreGameFindSpot::Open(route->ID);
+  if (!popup) return RunWhenGuideStands(std::move(onClose));
+  popup->SetOnCloseCallBack(Keep(this, [onClose](Ref<Pop_ExploreGameFindSpot>) {
+    if (onClose) onClose();
+  }));
 }
 
 void Window_ExploreGame::AddSpotServiceInBag(const Shared<SpotServiceCfgsItem>& service, Action<> onClose) {
   m_SpotServiceL.push_back(service);
   const auto saved = GameDataMgr::_RouteUserData()->GetSpotServiceData(service->ID);
   if (!saved) return;
-  saved->SetLv(saved->lv() + 1);
-  NotBuilt("Pop_ExploreGameFindService");
-  RunWhenGuideStands(std::move(onClose));
+  Pop_ExploreGameFindServiceOpenArgs args{service, saved, {}};
+  for (const auto& raised : saved->SetLv(saved->lv() + 1)) {
+    if (const auto route = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(raised->routeId())) {
+      args.m_UpLvRouteL.push_back(route);
+    }
+  }
+  const Ref<Pop_ExploreGameFindService> popup = Pop_ExploreGameFindService::Open(args);
+  if (!popup) return RunWhenGuideStands(std::move(onClose));
+  popup->SetOnCloseCallBack(Keep(this, [onClose](Ref<Pop_ExploreGameFindService>) {
+    if (onClose) onClose();
+  }));
 }
 
 // A find is announced as the guide gets there, and what follows its announcement waits until the guide has arrived.
@@ -349,7 +371,9 @@ Routine Window_ExploreGame::IRunWhenGuideStands(Action<> action) {
 
 // --- Buttons
 
-void Window_ExploreGame::OnBagClick() { NotBuilt("Pop_ExploreGameBag"); }
+void Window_ExploreGame::OnBagClick() {
+  Pop_ExploreGameBag::Open({m_AreadyGetGoodL, ConstRows(m_SpotServiceL), ConstRows(m_TravelRouteL)});
+}
 
 void Window_ExploreGame::OnEndGameClick() {
   const Ref<Window_ExploreGame> self(this);
@@ -383,7 +407,15 @@ void Window_ExploreGame::OnADAddActionClick() {
                              EADReson::探索广告增加行动点);
 }
 
+// The result closes this window when it closes.
 void Window_ExploreGame::OpenResult() {
-  NotBuilt("Pop_ExploreGameResult");
-  Close();
+  Pop_ExploreGameResultOpenArgs args{.m_TAStoreID = m_TAStoreCfgID,
+                                     .m_FindSpotCount = m_ExploreGridController->entryGameFindRouteCount,
+                                     .m_TGScore = tgLvCfg ? tgLvCfg->GetTGScore() : 0,
+                                     .m_IsFindFinal = isFindFinalAward,
+                                     .m_FinalRouteID = m_ExploreGridController->finalAwardRouteID,
+                                     .m_AreadyGetGoodL = m_AreadyGetGoodL,
+                                     .m_SpotServiceL = ConstRows(m_SpotServiceL),
+                                     .m_TravelRouteL = ConstRows(m_TravelRouteL)};
+  if (!Pop_ExploreGameResult::Open(OpenData(std::move(args)))) Close();
 }
