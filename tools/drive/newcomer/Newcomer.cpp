@@ -131,6 +131,8 @@ void Newcomer::Explore() {
               "Pop_CommonTip.m_UIBtn_Agreen", "Pop_CommonTip.m_UIBtn_Cancel"})) {
     return;
   }
+  // A person met on the grid talks under the float of the pools, which is the top popup meanwhile.
+  if (TapAny(kAnswers.at("Pop_Story"))) return;
   if (IsAnyPopupOpen()) {
     const std::string top = TopPopup();
     if (!top.starts_with("Pop_Explore") && top != "Pop_CommonTip") AnswerPopup();
