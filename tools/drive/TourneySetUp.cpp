@@ -9,8 +9,10 @@
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/observers/TourneyObserver.h"
+#include "tourney/screens/Pop_TourneyPrepare.h"
 #include "tourney/screens/Pop_TourneySelect.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 
 namespace {
@@ -27,6 +29,7 @@ const ScriptCommand kStart("tourney-start", [](Driver&, Words& words) {
   if (!round) throw DriveFailure("no round of the tourney is waiting");
   tourney->SetCurRoundTourneyPlayerTG(round->cfgID(), guide);
   TourneyObserver::OpenRace(true);
+  if (const auto prepare = PopMgr::Instance()->Find<Pop_TourneyPrepare>()) prepare->Close();
 });
 
 // recruit-guide GUIDE LEVEL: a guide joins the agency at that level.

@@ -14,6 +14,7 @@
 #include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/observers/TourneyObserver.h"
+#include "tourney/screens/Pop_TourneyStationCard.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "tourney/skills/TourneySkillBase.h"
 #include "ui/screens/PopMgr.h"
@@ -51,7 +52,8 @@ const ScriptCommand kSkillPiece("tourney-skill-piece", [](Driver& driver, Words&
 });
 
 // tourney-wait-move [enemy]: waits until the match waits for the player's tap, driving on past a station where the
-// player cannot stop; with `enemy`, until the rival is about to choose, the player taking the biggest group meanwhile.
+// player cannot stop and taking the first card at one where it can; with `enemy`, until the rival is about to choose,
+// the player taking the biggest group meanwhile.
 const ScriptCommand kWaitMove("tourney-wait-move", [](Driver& driver, Words& words) {
   const bool enemy = !words.AtEnd() && words.Take("enemy") == "enemy";
   double tapped = -10;
@@ -70,6 +72,9 @@ const ScriptCommand kWaitMove("tourney-wait-move", [](Driver& driver, Words& wor
     if (waited > 60) throw DriveFailure("the match did not come to a move");
     // Its closing takes a moment; a player taps once.
     if (waited - tapped > 2 && driver.TryTap("Pop_TourneyStationCantGo/m_UIBtn_Close")) tapped = waited;
+    // At a station the player takes the first card.
+    const auto cards = PopMgr::Instance()->Find<Pop_TourneyStationCard>();
+    if (cards && cards->m_IsSelfAction && !cards->hasChosen()) driver.TryTap("Pop_TourneyStationCard/Card");
     driver.Wait(0.1);
   }
 });

@@ -2,10 +2,8 @@
 
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "ui/UIMgr.h"
-#include "ui/screens/ComesLater.h"
 
 namespace {
 
@@ -50,10 +48,8 @@ JumpAction::JumpAction(EJumpType type, Function function) { Actions()[type] = fu
 void JumpHelper::Jump(const IUIJump& request, bool showMsg) {
   if (!CheckCanJump(request, showMsg)) return;
   const auto action = Actions().find(*TypeOf(request));
-  if (action == Actions().end()) {
-    NotBuilt("the jump " + request.GetJumpType());
-    return ShowComesLater();
-  }
+  // Every kind has its place; a kind without one is a mistake of the build, and the tap does nothing.
+  if (action == Actions().end()) return LogError("no place to jump to for " + request.GetJumpType());
 
   const RoutineHandle jump =
       DelayCallAction::Instance()->StartRoutine(action->second(DefaultJump(action->first, request.GetJumpValues())));

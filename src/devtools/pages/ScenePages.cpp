@@ -4,6 +4,7 @@
 #include "app/RunTimeDataMapMgr.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "core/EngineExtensions.h"
+#include "core/ExtendMethods.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
@@ -16,16 +17,31 @@
 #include "hall/observers/FlyerObserver.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/explore/model/ExploreMapCfg.h"
+#include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/screens/ExploreOpenArgs.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/MailboxCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TGUserData.h"
+#include "tourney/board/TourneyGridCtrl.h"
+#include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/match/TourneyProcedures.h"
+#include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "ui/UIMgr.h"
+#include "ui/scene/BaseSceneNode.h"
+#include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/WindowMgr.h"
+#include "worldmap/hud/Window_WordMap.h"
+#include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/scene/WorldMapScene.h"
 
 namespace {
@@ -89,14 +105,42 @@ void DecideOpenUpGame(Window_OpenUpGame::EOpenUpGameStatus outcome) {
 }
 
 class DevelopeButtonRegister_WordMap : public DevelopeButtonRegister {
+  // The test map, from the world map, with the first store and the first recruited guide.
+  static void OpenTestExplore() {
+    constexpr const char* kTestMap = "ExploreMap0";
+    const Ref<BaseSceneNode> focused = ScenesNavigation::currentFocusNode();
+    if (!focused) return UIMgr::ShowMessageCenter("请稍等");
+    if (focused->viewType() != EGameView::View_WordMap) return UIMgr::ShowMessageCenter("请先打开世界地图");
+    if (!GameDataMgr::ExploreMapCfg()->GetConfig(kTestMap)) {
+      return UIMgr::ShowMessageCenter(std::string("请配置ID为:") + kTestMap + " 的探索地图配置");
+    }
+    const auto stores = GameDataMgr::TAStoreCfgs()->DesList();
+    std::string guideId;
+    for (const auto& guide : GameDataMgr::TGCfgs()->DesList()) {
+      if (GameDataMgr::_TGUserData()->TGIsRecruit(guide->ID)) {
+        guideId = guide->ID;
+        break;
+      }
+    }
+    Window_ExploreGame::Open(Window_ExploreGameOpenArgs{stores.empty() ? "" : stores.front()->ID, guideId, {kTestMap}});
+    if (const auto map = WindowMgr::Instance()->FindActive<Window_WordMap>()) map->Close();
+  }
+
  public:
   std::string foldRoot() const override { return "场景/世界地图"; }
-  // The explore game is not in the game yet, so its entries do nothing.
   void Init() override {
     AddDelegateButton("谈判小游戏胜利", [] { DecideOpenUpGame(Window_OpenUpGame::EOpenUpGameStatus::Win); });
     AddDelegateButton("谈判小游戏失败", [] { DecideOpenUpGame(Window_OpenUpGame::EOpenUpGameStatus::Lose); });
-    AddDelegateButton("探索小游戏调试关卡", [] {});
-    AddDelegateButton("探索小游戏清除所有云", [] {});
+    AddDelegateButton("探索小游戏调试关卡", &OpenTestExplore);
+    AddDelegateButton("探索小游戏清除所有云", [] {
+      const auto window = WindowMgr::Instance()->FindActive<Window_ExploreGame>();
+      if (!window || !window->exploreGridController()) return;
+      for (const auto& cell : window->exploreGridController()->cells()) {
+        if (cell->m_Frag && cell->m_Frag->curFragStatus() != EFragStatus::Invalid) {
+          cell->m_Frag->SetFragStatus(EFragStatus::Invalid);
+        }
+      }
+    });
     // Read when the map next applies its zooms; the two focus zooms apply at once while the map is open.
     struct Zoom {
       const char* title;
@@ -180,6 +224,12 @@ class DevelopeButtonRegister_Tourney : public DevelopeButtonRegister {
  public:
   std::string foldRoot() const override { return "场景/大奖赛"; }
   void Init() override {
+    for (const auto& skill :
+         GameDataMgr::TourneySkillCfgs()->GetAllReleaseTypeSkillCfg(ETourneySkillReleaseType::Ele)) {
+      const std::string name = _ToLanguage(skill->NameID);
+      AddDelegateButton("技能棋子/我方-" + name, [id = skill->ID] { PutSkillOnAPiece(id, true); });
+      AddDelegateButton("技能棋子/敌方-" + name, [id = skill->ID] { PutSkillOnAPiece(id, false); });
+    }
     AddDelegateButton("当前比赛胜利", [] { SetResult(ETourneyRoundResult::Won); });
     AddDelegateButton("当前比赛失败", [] { SetResult(ETourneyRoundResult::Lost); });
     const char* const cups[] = {"铜帽子冠军", "银帽子冠军", "金帽子冠军", "白金帽子冠军", "钻石帽子冠军"};
@@ -193,6 +243,20 @@ class DevelopeButtonRegister_Tourney : public DevelopeButtonRegister {
   }
 
  private:
+  // In the open match, a random plain piece of that side's board carries the skill from now on.
+  static void PutSkillOnAPiece(const std::string& skillId, bool self) {
+    const auto window = WindowMgr::Instance()->FindActive<Window_Tourney>();
+    const auto match = window ? window->procedureCtrl() : nullptr;
+    const auto side = match ? (self ? match->self() : match->enemy()) : nullptr;
+    if (!side || !side->gridCtrl()) return;
+    const auto plain = side->gridCtrl()->GetAllNotSkillHaveEleGrid();
+    if (plain.empty()) return;
+    const auto cell = plain.at(Random::Range(0, static_cast<int>(plain.size())));
+    if (!cell->eleCell) return;
+    cell->eleCell->SetSkillID(skillId);
+    cell->eleCell->RefreshUI();
+  }
+
   // Without a round under way nothing changes; without the match window no settlement follows.
   static void SetResult(ETourneyRoundResult result) {
     const auto& run = GameDataMgr::_TourneyUserData()->inRaceData();

@@ -1,7 +1,6 @@
 #include "tourney/match/TourneyProcedures.h"
 
 #include "core/CoroutineMgr.h"
-#include "core/NotBuilt.h"
 #include "core/RandomPicks.h"
 #include "data/GameSettings.h"
 #include "data/goods/GoodsItem.h"
@@ -16,7 +15,9 @@
 #include "tourney/scene/View_Tourney.h"
 #include "tourney/screens/Pop_TourneySettlement.h"
 #include "tourney/screens/Pop_TourneyStationCantGo.h"
+#include "tourney/screens/Pop_TourneyStationCard.h"
 #include "tourney/screens/Pop_TourneyWaiteStart.h"
+#include "tourney/screens/TourneyOpenArgs.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "tourney/skills/TourneySkillBase.h"
 #include "tutorials/GuideManager.h"
@@ -53,6 +54,10 @@ void GenerateBoard(TourneyGridCtrl& board, TourneySideUserDataArgs& side, const 
 
 void FillFromRecord(TourneyGridCtrl& board, const TourneySideUserDataArgs& side) {
   for (const TourneyGridUserDataArgs& record : side.gridDataL()) board.FillGridByData(record, false);
+}
+
+void CloseStationCards() {
+  if (const auto pop = PopMgr::Instance()->Find<Pop_TourneyStationCard>()) pop->Close();
 }
 
 void ShowMasks(const Ref<Window_Tourney>& window) {
@@ -269,6 +274,8 @@ Routine TourneyProcedure_ReleaseStationSkill::IRelease() {
     const Shared<TourneySkillStationBase> skill = ctrl->curWaiteReleaseStationSkillL.front();
     ctrl->curWaiteReleaseStationSkillL.pop_front();
     co_await skill->IRelease();
+    // The station's popup stays while its cards work.
+    if (ctrl->curWaiteReleaseStationSkillL.empty()) CloseStationCards();
   }
   co_await NextFrame();
   ctrl->StartProcedure<TourneyProcedure_ReleaseEleSkill>();
@@ -366,26 +373,45 @@ Routine TourneyProcedure_Station::IStationWaite() {
 
 Routine TourneyProcedure_Station::IWaiteSelfChoose(Shared<TourneyStationUserDataArgs> station) {
   co_await WaitSeconds(0.1f);
-  // The card choice comes with the station cards; until then the player passes on without one.
-  if (!station->selfStationSkillIDL().empty()) NotBuilt("Pop_TourneyStationCard");
-  co_await NextFrame();
-  const Ref<TourneyProcedureCtrl> ctrl = m_ProcedureCtrl;
-  const bool isService = station->stationType() == ETourneyStationType::Service;
-  if (ctrl->view) {
-    ctrl->view->SetOutStationStartPos();
-    isService ? ctrl->view->StationServicceOut(station->cfgID()) : ctrl->view->StationSpotOut(station->cfgID());
+  if (!station->selfStationSkillIDL().empty()) {
+    ShowMasks(m_ProcedureCtrl->window.Get());
+    co_await IWaiteChoice(Pop_TourneyStationCardOpenArgs{true, true, station, station->selfStationSkillIDL()}, false);
   }
+  StationOut(*station);
 }
 
 Routine TourneyProcedure_Station::IWaiteEnemyChoose(Shared<TourneyStationUserDataArgs> station) {
-  if (!station->enemyStationSkillIDL().empty()) NotBuilt("Pop_TourneyStationCard");
-  co_await NextFrame();
-  const Ref<TourneyProcedureCtrl> ctrl = m_ProcedureCtrl;
-  const bool isService = station->stationType() == ETourneyStationType::Service;
-  if (ctrl->view) {
-    ctrl->view->SetOutStationStartPos();
-    isService ? ctrl->view->StationServicceOut(station->cfgID()) : ctrl->view->StationSpotOut(station->cfgID());
+  if (!station->enemyStationSkillIDL().empty()) {
+    const std::string card = _GetRandElement(station->enemyStationSkillIDL());
+    co_await IWaiteChoice(Pop_TourneyStationCardOpenArgs{false, false, station, {card}}, true);
   }
+  StationOut(*station);
+}
+
+Routine TourneyProcedure_Station::IWaiteChoice(Pop_TourneyStationCardOpenArgs args, bool pickAtOnce) {
+  const Ref<Pop_TourneyStationCard> pop = Pop_TourneyStationCard::Open(args);
+  if (!pop) co_return;
+  const Ref<TourneyProcedureCtrl> ctrl = m_ProcedureCtrl;
+  pop->SetOnSelectCall(Keep(ctrl, [ctrl](std::vector<Ref<Sol_TourneyStationCard>> cards) {
+    for (const Ref<Sol_TourneyStationCard>& card : cards) {
+      TourneyWaitReleaseStationSkillInfo info;
+      info.skillID = card->skillID;
+      info.releaseCard = card;
+      ctrl->AddWaiteReleaseStationSkill(info);
+    }
+  }));
+  if (pickAtOnce && !pop->stationCardL.empty()) pop->SelectCard(pop->stationCardL.front());
+  co_await WaitUntil([pop] { return !pop || pop->hasChosen(); });
+  // A choice that made no skill has nothing to show the popup for.
+  if (ctrl->curWaiteReleaseStationSkillL.empty()) CloseStationCards();
+}
+
+void TourneyProcedure_Station::StationOut(const TourneyStationUserDataArgs& station) {
+  const Ref<TourneyProcedureCtrl> ctrl = m_ProcedureCtrl;
+  if (!ctrl->view) return;
+  ctrl->view->SetOutStationStartPos();
+  station.stationType() == ETourneyStationType::Service ? ctrl->view->StationServicceOut(station.cfgID())
+                                                        : ctrl->view->StationSpotOut(station.cfgID());
 }
 
 // --- ActionEnd

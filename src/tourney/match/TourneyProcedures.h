@@ -4,6 +4,7 @@
 
 class Sol_TourneyGrid;
 struct GoodsItem;
+struct Pop_TourneyStationCardOpenArgs;
 
 class TourneyProcedure_Launcher : public TourneyProcedureBase {
  public:
@@ -76,6 +77,9 @@ class TourneyProcedure_Station : public TourneyProcedureBase {
   Routine IStationWaite();
   Routine IWaiteSelfChoose(Shared<TourneyStationUserDataArgs> station);
   Routine IWaiteEnemyChoose(Shared<TourneyStationUserDataArgs> station);
+  // Opens the station's cards and waits for the choice; the rival's card is chosen at once.
+  Routine IWaiteChoice(Pop_TourneyStationCardOpenArgs args, bool pickAtOnce);
+  void StationOut(const TourneyStationUserDataArgs& station);
 };
 
 class TourneyProcedure_ActionEnd : public TourneyProcedureBase {

@@ -1,7 +1,6 @@
 #include "tourney/screens/Pop_TourneySchedule.h"
 
 #include "core/ExtendMethods.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
 #include "engine/animation/Animator.h"
@@ -9,6 +8,7 @@
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
+#include "tourney/screens/Pop_TourneyPrepare.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
@@ -23,7 +23,7 @@ constexpr float kVenueStartX = 272;
 constexpr float kVenueEndX = 100;
 
 // The preparation of a round, where its guide is picked.
-void OpenPreparation() { NotBuilt("Pop_TourneyPrepare"); }
+void OpenPreparation() { Pop_TourneyPrepare::Open(); }
 
 }  // namespace
 

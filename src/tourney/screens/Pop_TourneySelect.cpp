@@ -2,7 +2,6 @@
 
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/GoodsItem.h"
@@ -11,6 +10,7 @@
 #include "hall/model/ViewEquipCfgs.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
+#include "tourney/screens/Pop_TourneyPrepare.h"
 #include "tourney/screens/Pop_TourneySchedule.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -161,7 +161,7 @@ void Pop_TourneySelect::OpenForPlayer() {
   if (next && next->startTime() > TimeHelper::GetServerTime()) {
     Pop_TourneySchedule::Open();
   } else if (next) {
-    NotBuilt("Pop_TourneyPrepare");
+    Pop_TourneyPrepare::Open();
   } else {
     Open();
   }

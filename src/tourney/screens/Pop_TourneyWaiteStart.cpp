@@ -10,7 +10,6 @@
 #include "ui/screens/PopMgr.h"
 
 REGISTER(Pop_TourneyWaiteStart)
-REGISTER(Pop_TourneyStationCantGo)
 
 Ref<Pop_TourneyWaiteStart> Pop_TourneyWaiteStart::Open(const OpenData& data) {
   return PopMgr::Instance()->Open<Pop_TourneyWaiteStart>(data);
@@ -42,26 +41,3 @@ void Pop_TourneyWaiteStart::RefreshUI(const OpenData&) {
   if (row) m_KVTxt_Round->SetText(_ToLanguage(row->NameID));
   m_KVTxt_Hint->SetText(_ToLanguage(m_IsFirstStart ? "Pop_TourneyWaiteStart_1001" : "Pop_TourneyWaiteStart_1002"));
 }
-
-Ref<Pop_TourneyStationCantGo> Pop_TourneyStationCantGo::Open(const OpenData& data) {
-  return PopMgr::Instance()->Open<Pop_TourneyStationCantGo>(data);
-}
-
-void Pop_TourneyStationCantGo::Init(const OpenData&) {
-  SetOnClick(m_UIBtn_Close, Bind(this, &Pop_TourneyStationCantGo::Leave), "SoundEffect_Click");
-}
-
-void Pop_TourneyStationCantGo::OnOpen(const OpenData& data) {
-  Base::OnOpen(data);
-  const auto args = data.As<Common_GeneralArgs>();
-  const auto station = args ? args->_obj.As<TourneyStationUserDataArgs>() : nullptr;
-  m_IsService = station && station->stationType() == ETourneyStationType::Service;
-}
-
-void Pop_TourneyStationCantGo::RefreshUI(const OpenData&) {
-  m_KVTxt_Content->SetText(
-      _ToLanguage(m_IsService ? "Pop_TourneyStationCantGo_1002" : "Pop_TourneyStationCantGo_1001"));
-}
-
-// The closing animation ends in Close.
-void Pop_TourneyStationCantGo::Leave() { m_Anim->Play("Pop_TourneyStationCantGo_Close", 0); }

@@ -22,24 +22,3 @@ class Pop_TourneyWaiteStart : public PopBase {
   Ref<KVText> m_KVTxt_Name, m_KVTxt_Round, m_KVTxt_Hint;
   Ref<UIButton> m_UIBtn_Close;
 };
-
-// Tells the player that a station cannot be entered before its route is signed or its service set up.
-class Pop_TourneyStationCantGo : public PopBase {
-  COMPONENT(Pop_TourneyStationCantGo, PopBase, m_KVTxt_Content, m_UIBtn_Close, m_Anim)
-  METHODS(Close)
-
- public:
-  static Ref<Pop_TourneyStationCantGo> Open(const OpenData& data = {});
-
-  void Init(const OpenData& data) override;
-  void OnOpen(const OpenData& data) override;
-  void RefreshUI(const OpenData& data = {}) override;
-
- private:
-  void Leave();
-
-  Ref<KVText> m_KVTxt_Content;
-  Ref<UIButton> m_UIBtn_Close;
-  Ref<Animator> m_Anim;
-  bool m_IsService = false;
-};

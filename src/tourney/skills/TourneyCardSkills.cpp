@@ -25,10 +25,9 @@ Ref<TourneyEliminatePlayer> OtherPanel(const Ref<TourneyProcedureCtrl>& ctrl, bo
 
 // --- Rain: the rival's pieces turn to one type
 
-TourneySkillCard_ConvertOtherXEleProperty::TourneySkillCard_ConvertOtherXEleProperty(std::string skillId,
-                                                                                     const Ref<TourneySkillCtrl>& ctrl,
-                                                                                     OptionalRef<Node> card,
-                                                                                     bool isSelfRelease)
+TourneySkillCard_ConvertOtherXEleProperty::TourneySkillCard_ConvertOtherXEleProperty(
+    std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Sol_TourneyStationCard> card,
+    bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_ConvertEleCount(m_SkillCfg->IntArg(0)),
       m_TargetProperty(m_SkillCfg->IntArg(1)),
@@ -56,10 +55,9 @@ Routine TourneySkillCard_ConvertOtherXEleProperty::IRelease() {
 
 // --- Customs: the rival's pieces lose their skills
 
-TourneySkillCard_EliminateXOtherSkillEle::TourneySkillCard_EliminateXOtherSkillEle(std::string skillId,
-                                                                                   const Ref<TourneySkillCtrl>& ctrl,
-                                                                                   OptionalRef<Node> card,
-                                                                                   bool isSelfRelease)
+TourneySkillCard_EliminateXOtherSkillEle::TourneySkillCard_EliminateXOtherSkillEle(
+    std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Sol_TourneyStationCard> card,
+    bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_EliminateSkillEleCount(m_SkillCfg->IntArg(0)),
       m_TargetFX(m_SkillCfg->FXRes1) {}
@@ -87,7 +85,8 @@ Routine TourneySkillCard_EliminateXOtherSkillEle::IRelease() {
 // --- A share of what remains of a target
 
 TourneySkillCard_AddXPCTRemainYPropertyTarget::TourneySkillCard_AddXPCTRemainYPropertyTarget(
-    std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Node> card, bool isSelfRelease)
+    std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Sol_TourneyStationCard> card,
+    bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_AddPct(m_SkillCfg->IntArg(0)),
       m_TargetProperty(m_SkillCfg->IntArg(1)),
@@ -160,7 +159,8 @@ Routine TourneySkillCard_AddXPCTRemainYPropertyTarget::IAddTarget() {
 
 TourneySkillCard_DestroyAllXProperty::TourneySkillCard_DestroyAllXProperty(std::string skillId,
                                                                            const Ref<TourneySkillCtrl>& ctrl,
-                                                                           OptionalRef<Node> card, bool isSelfRelease)
+                                                                           OptionalRef<Sol_TourneyStationCard> card,
+                                                                           bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_TargetProperty(m_SkillCfg->IntArg(0)) {}
 
@@ -175,7 +175,8 @@ Routine TourneySkillCard_DestroyAllXProperty::IRelease() {
 
 TourneySkillCard_RecoverFullPower::TourneySkillCard_RecoverFullPower(std::string skillId,
                                                                      const Ref<TourneySkillCtrl>& ctrl,
-                                                                     OptionalRef<Node> card, bool isSelfRelease)
+                                                                     OptionalRef<Sol_TourneyStationCard> card,
+                                                                     bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_TargetFX(m_SkillCfg->FXRes1) {}
 
@@ -205,7 +206,8 @@ Routine TourneySkillCard_RecoverFullPower::IAddActionPoint() {
 
 TourneySkillCard_BalanceProperty::TourneySkillCard_BalanceProperty(std::string skillId,
                                                                    const Ref<TourneySkillCtrl>& ctrl,
-                                                                   OptionalRef<Node> card, bool isSelfRelease)
+                                                                   OptionalRef<Sol_TourneyStationCard> card,
+                                                                   bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_TargetProperty(m_SkillCfg->IntArg(0)),
       m_TargetFX(m_SkillCfg->FXRes1) {}
@@ -265,7 +267,8 @@ Routine TourneySkillCard_BalanceProperty::IAddActionPoint() {
 
 TourneySkillCard_SpawnFullSkillEle::TourneySkillCard_SpawnFullSkillEle(std::string skillId,
                                                                        const Ref<TourneySkillCtrl>& ctrl,
-                                                                       OptionalRef<Node> card, bool isSelfRelease)
+                                                                       OptionalRef<Sol_TourneyStationCard> card,
+                                                                       bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_TargetFX(m_SkillCfg->FXRes1) {}
 
@@ -320,7 +323,8 @@ Routine TourneySkillCard_SpawnFullSkillEle::ISpawnSkillEle() {
 // --- The boards change places
 
 TourneySkillCard_ExchangeAllEle::TourneySkillCard_ExchangeAllEle(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
-                                                                 OptionalRef<Node> card, bool isSelfRelease)
+                                                                 OptionalRef<Sol_TourneyStationCard> card,
+                                                                 bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease) {}
 
 Routine TourneySkillCard_ExchangeAllEle::IRelease() {
@@ -390,10 +394,9 @@ Routine TourneySkillCard_ExchangeAllEle::IExchangeAllEle() {
 
 // --- Some pieces of one type
 
-TourneySkillCard_RandomeDestroyXProperty::TourneySkillCard_RandomeDestroyXProperty(std::string skillId,
-                                                                                   const Ref<TourneySkillCtrl>& ctrl,
-                                                                                   OptionalRef<Node> card,
-                                                                                   bool isSelfRelease)
+TourneySkillCard_RandomeDestroyXProperty::TourneySkillCard_RandomeDestroyXProperty(
+    std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Sol_TourneyStationCard> card,
+    bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_TargetCount(m_SkillCfg->IntArg(0)),
       m_TargetProperty(m_SkillCfg->IntArg(1)) {}
@@ -412,7 +415,8 @@ Routine TourneySkillCard_RandomeDestroyXProperty::IRelease() {
 
 TourneySkillCard_RandomeXWhiteSpread::TourneySkillCard_RandomeXWhiteSpread(std::string skillId,
                                                                            const Ref<TourneySkillCtrl>& ctrl,
-                                                                           OptionalRef<Node> card, bool isSelfRelease)
+                                                                           OptionalRef<Sol_TourneyStationCard> card,
+                                                                           bool isSelfRelease)
     : TourneySkillStationBase(std::move(skillId), ctrl, std::move(card), isSelfRelease),
       m_ConvertEleCount(m_SkillCfg->IntArg(0)),
       m_TargetDir(m_SkillCfg->IntArg(1)),

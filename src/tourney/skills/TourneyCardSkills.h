@@ -7,7 +7,7 @@
 class TourneySkillCard_ConvertOtherXEleProperty : public TourneySkillStationBase {
  public:
   TourneySkillCard_ConvertOtherXEleProperty(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
-                                            OptionalRef<Node> card, bool isSelfRelease);
+                                            OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::ConvertOtherXEleProperty; }
   Routine IRelease() override;
   std::vector<Ref<Sol_TourneyGrid>> GetTargetGrids() const;
@@ -21,7 +21,7 @@ class TourneySkillCard_ConvertOtherXEleProperty : public TourneySkillStationBase
 class TourneySkillCard_EliminateXOtherSkillEle : public TourneySkillStationBase {
  public:
   TourneySkillCard_EliminateXOtherSkillEle(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
-                                           OptionalRef<Node> card, bool isSelfRelease);
+                                           OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::EliminateXOtherSkillEle; }
   Routine IRelease() override;
   std::vector<Ref<Sol_TourneyGrid>> GetTargetGrids() const;
@@ -34,7 +34,7 @@ class TourneySkillCard_EliminateXOtherSkillEle : public TourneySkillStationBase 
 class TourneySkillCard_AddXPCTRemainYPropertyTarget : public TourneySkillStationBase {
  public:
   TourneySkillCard_AddXPCTRemainYPropertyTarget(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
-                                                OptionalRef<Node> card, bool isSelfRelease);
+                                                OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::AddXPCTRemainYPropertyTarget; }
   Routine IRelease() override;
   void OnEnd() override { TourneySkillStationBase::OnEnd(); }
@@ -53,8 +53,8 @@ class TourneySkillCard_AddXPCTRemainYPropertyTarget : public TourneySkillStation
 
 class TourneySkillCard_DestroyAllXProperty : public TourneySkillStationBase {
  public:
-  TourneySkillCard_DestroyAllXProperty(std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Node> card,
-                                       bool isSelfRelease);
+  TourneySkillCard_DestroyAllXProperty(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
+                                       OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::DestroyAllXProperty; }
   Routine IRelease() override;
 
@@ -63,8 +63,8 @@ class TourneySkillCard_DestroyAllXProperty : public TourneySkillStationBase {
 
 class TourneySkillCard_RecoverFullPower : public TourneySkillStationBase {
  public:
-  TourneySkillCard_RecoverFullPower(std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Node> card,
-                                    bool isSelfRelease);
+  TourneySkillCard_RecoverFullPower(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
+                                    OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::RecoverFullPower; }
   Routine IRelease() override;
 
@@ -76,8 +76,8 @@ class TourneySkillCard_RecoverFullPower : public TourneySkillStationBase {
 
 class TourneySkillCard_BalanceProperty : public TourneySkillStationBase {
  public:
-  TourneySkillCard_BalanceProperty(std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Node> card,
-                                   bool isSelfRelease);
+  TourneySkillCard_BalanceProperty(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
+                                   OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::BalanceProperty; }
   Routine IRelease() override;
   // What each side's count goes up by, player first, so that the side further behind comes down to half the sum.
@@ -93,8 +93,8 @@ class TourneySkillCard_BalanceProperty : public TourneySkillStationBase {
 
 class TourneySkillCard_SpawnFullSkillEle : public TourneySkillStationBase {
  public:
-  TourneySkillCard_SpawnFullSkillEle(std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Node> card,
-                                     bool isSelfRelease);
+  TourneySkillCard_SpawnFullSkillEle(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
+                                     OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::SpawnFullSkillEle; }
   Routine IRelease() override;
   std::vector<Ref<Sol_TourneyGrid>> GetCurHaveSkillGrids() const;
@@ -108,8 +108,8 @@ class TourneySkillCard_SpawnFullSkillEle : public TourneySkillStationBase {
 
 class TourneySkillCard_ExchangeAllEle : public TourneySkillStationBase {
  public:
-  TourneySkillCard_ExchangeAllEle(std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Node> card,
-                                  bool isSelfRelease);
+  TourneySkillCard_ExchangeAllEle(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
+                                  OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::ExchangeAllEle; }
   Routine IRelease() override;
 
@@ -120,7 +120,7 @@ class TourneySkillCard_ExchangeAllEle : public TourneySkillStationBase {
 class TourneySkillCard_RandomeDestroyXProperty : public TourneySkillStationBase {
  public:
   TourneySkillCard_RandomeDestroyXProperty(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
-                                           OptionalRef<Node> card, bool isSelfRelease);
+                                           OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::RandomeDestroyXProperty; }
   Routine IRelease() override;
 
@@ -130,8 +130,8 @@ class TourneySkillCard_RandomeDestroyXProperty : public TourneySkillStationBase 
 
 class TourneySkillCard_RandomeXWhiteSpread : public TourneySkillStationBase {
  public:
-  TourneySkillCard_RandomeXWhiteSpread(std::string skillId, const Ref<TourneySkillCtrl>& ctrl, OptionalRef<Node> card,
-                                       bool isSelfRelease);
+  TourneySkillCard_RandomeXWhiteSpread(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
+                                       OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
   ETourneySkillType skillType() const override { return ETourneySkillType::RandomeXWhiteSpread; }
   Routine IRelease() override;
   std::vector<Ref<Sol_TourneyGrid>> GetTargetGrids();

@@ -6,6 +6,7 @@
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/model/TourneyUserData.h"
+#include "tourney/screens/Pop_TourneyStationCard.h"
 #include "tourney/screens/So_TourneySkillIcon.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -57,6 +58,15 @@ Shared<TourneySideUserDataArgs> TourneySkillBase::SideData(bool self) const {
   const auto current = round();
   if (!current) return nullptr;
   return self ? current->selfData() : current->enemyData();
+}
+
+void TourneySkillBase::RaiseAboveEffects(const Ref<Node>& banner, const Ref<Node>& layer) {
+  const auto layerCanvas = layer ? layer->GetComponentInParent<Canvas>() : nullptr;
+  const Ref<Canvas> canvas = banner->GetOrAddComponent<Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayer = SortingLayer::UI;
+  // Above both sides' effect layers, which sit one above the boards.
+  canvas->sortingOrder = (layerCanvas ? layerCanvas->sortingOrder : 1001) + 2;
 }
 
 Ref<TourneyEliminatePlayer> TourneySkillBase::Panel(bool self) const {
@@ -120,6 +130,7 @@ Routine TourneySkillEleBase::IPlayReleaseFX() {
   m_SkillReleaseGo = SpawnFX(m_SkillCfg->ReleaseRes, isSelf(), m_Grid->node()->Position());
   if (!m_SkillReleaseGo) co_return;
   KeepOnScreen(m_SkillReleaseGo.Get());
+  RaiseAboveEffects(m_SkillReleaseGo.Get(), FXContent(isSelf()));
   const auto banner = m_SkillReleaseGo->GetComponent<Sol_TourneySkillRelease>();
   if (!banner) co_return;
   banner->Init(skillID);
@@ -138,35 +149,31 @@ Routine TourneySkillEleBase::IFinish(float closingWait) {
 // --- TourneySkillStationBase
 
 TourneySkillStationBase::TourneySkillStationBase(std::string skillId, const Ref<TourneySkillCtrl>& skillCtrl,
-                                                 OptionalRef<Node> card, bool isSelfRelease)
+                                                 OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease)
     : TourneySkillBase(std::move(skillId), skillCtrl), m_IsSelfRelease(isSelfRelease), m_Card(std::move(card)) {}
 
 Routine TourneySkillStationBase::IPlayReleaseFX(float seconds) {
   if (m_Card) {
-    const Ref<Canvas> canvas = m_Card->GetOrAddComponent<Canvas>();
+    const Ref<Canvas> canvas = m_Card->node()->GetOrAddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingLayer = SortingLayer::UI;
     canvas->sortingOrder = 1201;
-    if (const auto animator = m_Card->GetComponent<Animator>()) animator->Play("TourneyStationCard_Animation_Release");
+    m_Card->PlayReleaseAnim();
   }
   co_await WaitSeconds(seconds);
 }
 
 Routine TourneySkillStationBase::IReleaseEnd() {
-  if (m_Card) {
-    if (const auto animator = m_Card->GetComponent<Animator>()) {
-      animator->Play("TourneyStationCard_Animation_ReleaseFadeOut");
-    }
-  }
+  if (m_Card) m_Card->PlayReleaseFadeOutAnim();
   co_await WaitSeconds(0.4f);
   if (m_Card) {
-    if (const auto canvas = m_Card->GetComponent<Canvas>()) DestroyComponent(canvas);
+    if (const auto canvas = m_Card->node()->GetComponent<Canvas>()) DestroyComponent(canvas);
   }
   m_SkillCtrl->RemoveASkill(std::static_pointer_cast<TourneySkillBase>(Pin()));
 }
 
 Vector3 TourneySkillStationBase::CardPosition() const {
-  if (m_Card) return m_Card->Position();
+  if (m_Card) return m_Card->node()->Position();
   return ownPanel()->gridCtrl()->node()->Position();
 }
 

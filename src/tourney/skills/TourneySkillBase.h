@@ -6,6 +6,7 @@
 #include "tourney/model/TourneySkillCfgs.h"
 
 class So_TourneySkillIcon;
+class Sol_TourneyStationCard;
 class Sol_TourneyGrid;
 class TourneyEliminatePlayer;
 class TourneyProcedureCtrl;
@@ -23,7 +24,7 @@ struct TourneyWaitReleaseEleSkillInfo : TourneyWaitReleaseSkillInfo {
 
 struct TourneyWaitReleaseStationSkillInfo : TourneyWaitReleaseSkillInfo {
   // The card as it stands in the station's popup; empty for a card taken without one.
-  OptionalRef<Node> releaseCard;
+  OptionalRef<Sol_TourneyStationCard> releaseCard;
 };
 
 // A skill of the match, from the moment it is made until its release has ended. It owns every effect it shows.
@@ -55,6 +56,8 @@ class TourneySkillBase : public Object {
   Ref<Node> FXContent(bool self) const { return self ? m_SelfSkillFXContent : m_EnemySkillFXContent; }
   // A template of the bundle "ui" at a place on screen, kept until the skill ends; empty for no name or no template.
   OptionalRef<Node> SpawnFX(const std::string& name, bool selfLayer, Vector3 position, float scale = 1);
+  // Draws a release banner over every effect of the match, so that its name stays readable.
+  static void RaiseAboveEffects(const Ref<Node>& banner, const Ref<Node>& layer);
   // Sizes an effect to a cell of a board, whatever the scale of its layer.
   static void FitToCell(const Ref<Node>& effect, const Ref<Node>& cell);
   // Plays the skill's sequence, keeping it for OnEnd.
@@ -89,11 +92,11 @@ class TourneySkillEleBase : public TourneySkillBase {
 // A skill dealt as a card at a station; it works for the side whose turn it was when the card was taken.
 class TourneySkillStationBase : public TourneySkillBase {
  public:
-  TourneySkillStationBase(std::string skillId, const Ref<TourneySkillCtrl>& skillCtrl, OptionalRef<Node> card,
-                          bool isSelfRelease);
+  TourneySkillStationBase(std::string skillId, const Ref<TourneySkillCtrl>& skillCtrl,
+                          OptionalRef<Sol_TourneyStationCard> card, bool isSelfRelease);
 
   bool m_IsSelfRelease = false;
-  OptionalRef<Node> m_Card;
+  OptionalRef<Sol_TourneyStationCard> m_Card;
 
  protected:
   // The card lifts above the boards and plays its release.

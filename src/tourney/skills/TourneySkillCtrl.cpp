@@ -13,7 +13,7 @@ using enum ETourneySkillType;
 using EleMaker = Shared<TourneySkillEleBase> (*)(const std::string&, const Ref<TourneySkillCtrl>&,
                                                  const Ref<Sol_TourneyGrid>&);
 using CardMaker = Shared<TourneySkillStationBase> (*)(const std::string&, const Ref<TourneySkillCtrl>&,
-                                                      const OptionalRef<Node>&, bool);
+                                                      const OptionalRef<Sol_TourneyStationCard>&, bool);
 
 template <class T>
 Shared<TourneySkillEleBase> MakeEle(const std::string& id, const Ref<TourneySkillCtrl>& ctrl,
@@ -23,7 +23,7 @@ Shared<TourneySkillEleBase> MakeEle(const std::string& id, const Ref<TourneySkil
 
 template <class T>
 Shared<TourneySkillStationBase> MakeCard(const std::string& id, const Ref<TourneySkillCtrl>& ctrl,
-                                         const OptionalRef<Node>& card, bool isSelfRelease) {
+                                         const OptionalRef<Sol_TourneyStationCard>& card, bool isSelfRelease) {
   return MakeShared<T>(id, ctrl, card, isSelfRelease);
 }
 

@@ -60,6 +60,10 @@ const GalleryEntry kMarker("Window_Tourney_SkillMarker", [](Driver& driver) {
 
 const GalleryEntry kBanner("Window_Tourney_SkillBanner", [](Driver& driver) {
   CatchSkill(driver, "Tourney_Skill_1007", "visible SelfSkillFX/TourneySkill_Release");
+  // Once it has popped in.
+  Time::SetScale(1);
+  driver.Wait(0.3);
+  Time::SetScale(0);
 });
 
 const GalleryEntry kBlast("Window_Tourney_SkillBlast", [](Driver& driver) {
