@@ -48,8 +48,8 @@ void Animator::UpdateAll() {
     Animator& animator = *Listed()[i];
     if (!animator.IsActiveAndEnabled()) continue;
     // One that moves its own node could carry it out of sight and leave it there.
-    animator.m_OutOfSight = anyCamera && !(animator.m_Poser && animator.m_Poser->MovesItsRoot()) &&
-                            !near.Contains(Vector2(animator.node()->Position()));
+    animator.m_OutOfSight =
+        anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(animator.node()->Position()));
     animator.UpdateHeld(animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime());
   }
   std::erase_if(Listed(), [](const auto& animator) { return !(animator->m_Listed = animator->IsActiveAndEnabled()); });
@@ -92,6 +92,7 @@ void Animator::AdoptController() {
   if (m_Poser) m_Poser->Rest();
   DropBehaviours();
   m_Poser.reset();
+  m_MovesItsNode = false;
   m_Graph = controller.Graph();
   m_Current = -1;
   m_Request.reset();
@@ -99,6 +100,7 @@ void Animator::AdoptController() {
   ClearParameters();
   if (!m_Graph) return;
   m_Poser = std::make_unique<Poser>(*m_Graph, node());
+  m_MovesItsNode = m_Poser->MovesItsRoot();
   for (size_t i = 0; i < m_Graph->states.size(); ++i) {
     if (!m_Graph->states[i].behaviour) continue;
     m_Behaviours.resize(m_Graph->states.size());

@@ -109,4 +109,6 @@ class Animator : public Component {
   bool m_Listed = false, m_Updating = false;
   // Far from the view, it keeps time, fires events and follows transitions, but leaves the looks of its nodes alone.
   bool m_OutOfSight = false;
+  // The poser's own answer, kept here so that the pass over all animators need not visit every poser.
+  bool m_MovesItsNode = false;
 };

@@ -225,6 +225,7 @@ class GraphReader {
         });
         state.curves.push_back({index, ReadKeys(track, text, kind, Optional(track, "ease", ease)), placement.delay,
                                 placement.seconds, placement.loop});
+        if (!AnimatedProperty::IsLook(kind)) state.changesMoreThanLooks = true;
       }
     }
   }

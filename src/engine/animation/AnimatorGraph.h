@@ -12,6 +12,9 @@
 struct AnimatedProperty {
   enum class Kind { X, Y, Rotation, ScaleX, ScaleY, Alpha, Red, Green, Blue, Active, Sprite, Field };
 
+  // What only the eye can tell apart: all but activity and other fields.
+  static bool IsLook(Kind kind) { return kind != Kind::Active && kind != Kind::Field; }
+
   std::string node;
   Kind kind = Kind::X;
   std::string field;  // "Class.field"
@@ -61,6 +64,8 @@ struct AnimatorState {
   bool loop = false;
   const ClassInfo* behaviour = nullptr;
   std::vector<AnimationCurve> curves;
+  // Whether a curve animates more than looks, which then counts even out of sight.
+  bool changesMoreThanLooks = false;
   std::vector<AnimationEvent> events;
   std::vector<AnimatorTransition> transitions;
 };

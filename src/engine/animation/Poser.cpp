@@ -46,7 +46,6 @@ bool Suits(Value field, Kind kind) {
 
 bool IsOffset(Kind kind) { return kind == Kind::X || kind == Kind::Y || kind == Kind::Rotation; }
 bool IsFactor(Kind kind) { return kind == Kind::ScaleX || kind == Kind::ScaleY; }
-bool IsLook(Kind kind) { return kind != Kind::Active && kind != Kind::Field; }
 
 }  // namespace
 
@@ -102,9 +101,11 @@ void Poser::Begin(const AnimatorState& state) {
 }
 
 void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
+  if (!looks && !state.changesMoreThanLooks) return;
   for (const AnimationCurve& curve : state.curves) {
     Binding& binding = m_Bindings[curve.property];
-    if (!binding.target || (!looks && IsLook(binding.kind))) continue;
+    // The kind lies in the binding itself; whether the target still lives takes a trip through memory.
+    if ((!looks && AnimatedProperty::IsLook(binding.kind)) || !binding.target) continue;
     // A clip that has yet to start shows its first pose, unless an earlier one has the same property.
     const bool waits =
         seconds < curve.delay && &*std::ranges::find(state.curves, curve.property, &AnimationCurve::property) != &curve;

@@ -29,6 +29,7 @@ void Node::SetLocalPosition(Vector3 position) {
 }
 
 void Node::SetLocalRotation(float degrees) {
+  if (degrees == m_Rotation) return;
   m_Rotation = degrees;
   InvalidateWorld();
 }
@@ -101,6 +102,7 @@ void Node::SetPivot(Vector2 pivot) {
 }
 
 void Node::SetAnchoredPosition(Vector2 position) {
+  if (position == m_AnchoredPosition) return;
   m_AnchoredPosition = position;
   InvalidateWorld();
 }
