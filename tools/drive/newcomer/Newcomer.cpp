@@ -11,6 +11,7 @@
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/model/TutorialMissionCfgs.h"
 #include "progression/model/TutorialMissionUserData.h"
 #include "tutorials/BaseGuidePoint.h"
@@ -33,6 +34,7 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_GetOnlineOrder", {"Pop_GetOnlineOrder.m_UIBtn_Get"}},
     {"Pop_Mission", {"Sol_DailyMission.m_UIBtn_Get", "Sol_Achievement.m_UIBtn_Get", "Sol_SpecialMission.m_UIBtn_Get"}},
     {"Pop_NewCusCome", {"Pop_NewCusCome.m_UIBtn_GetAward"}},
+    {"Pop_ExploreGameFindSpot", {"Pop_ExploreGameFindSpot.m_UIBtn_Continue"}},
     {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
     {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next"}},
 };
@@ -46,23 +48,6 @@ bool IsTutorialAsking(Driver& driver) {
 }
 
 Ref<Window_ExploreGame> OpenExplore() { return WindowMgr::Instance()->FindActive<Window_ExploreGame>(); }
-
-bool IsAnyPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
-
-std::string TopPopup() {
-  const std::vector<Ref<Node>> screens = ScreenProbe().OpenScreens();
-  const auto top = std::find_if(screens.rbegin(), screens.rend(),
-                                [](const Ref<Node>& screen) { return screen->Name().starts_with("Pop_"); });
-  return top == screens.rend() ? "" : (*top)->Name();
-}
-
-// Where the Go button of the current goal leads: its kind, and the facility or assistant if it names one.
-std::pair<std::string, std::string> GoalJump() {
-  const int order = GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder;
-  const auto goal = GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(order);
-  if (!goal) return {};
-  return {goal->GetJumpType(), goal->GetMainJumpValue()};
-}
 
 Diary diary;
 // The slow player's own chance, apart from the game's, so that a miss changes nothing but what the player does.
@@ -103,7 +88,8 @@ void Newcomer::MakeMove() {
     return;
   }
   if (isExploring) return Explore();
-  if (AnswerPopup() || ClaimGoal()) return;
+  if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
+  if (WorkOnMap() || WorkWithGuides() || AnswerPopup() || ClaimGoal() || FollowGoal()) return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
   IsInHall() ? WorkInHall() : WorkInStreet();
@@ -276,6 +262,22 @@ bool Newcomer::TapThrough(const std::vector<std::string>& targets) {
     m_Driver.Wait(m_Pace.secondsPerMove);
   }
   return true;
+}
+
+bool Newcomer::IsAnyPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
+
+std::string Newcomer::TopPopup() {
+  const std::vector<Ref<Node>> screens = ScreenProbe().OpenScreens();
+  const auto top = std::find_if(screens.rbegin(), screens.rend(),
+                                [](const Ref<Node>& screen) { return screen->Name().starts_with("Pop_"); });
+  return top == screens.rend() ? "" : (*top)->Name();
+}
+
+std::pair<std::string, std::string> Newcomer::GoalJump() {
+  const int order = GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder;
+  const auto goal = GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(order);
+  if (!goal) return {};
+  return {goal->GetJumpType(), goal->GetMainJumpValue()};
 }
 
 bool Newcomer::IsInHall() const { return ScenesNavigation::IsFocused(EGameView::View_Hall); }

@@ -34,6 +34,17 @@ class Newcomer {
   bool AnswerPopup();
   void Explore();
   bool ClaimGoal();
+  // Goals.cpp: goals that lead out to the map and the guides, by their Go button and the hand that it shows.
+  bool FollowGoal();
+  bool FollowHand();
+  // WorldMap.cpp: the map's screens on the way to an explore, an open-up game and a signed route.
+  bool WorkOnMap();
+  bool ChooseExplorer();
+  void OpenUp();
+  // Guides.cpp: training and recruiting guides.
+  bool WorkWithGuides();
+  static bool CanTrain(const std::string& guideId);
+  static bool CanRecruit();
   bool ClaimMissions();
   bool Shop();
   void OpenFromList(const Purchase& purchase);
@@ -53,9 +64,15 @@ class Newcomer {
   bool IsInHall() const;
   bool IsOnMap() const;
 
+  // Where the Go button of the current goal leads: its kind, and the facility or assistant if it names one.
+  static std::pair<std::string, std::string> GoalJump();
+  static bool IsAnyPopupOpen();
+  static std::string TopPopup();
+
   Driver& m_Driver;
   Diary& m_Diary;
   Pace m_Pace;
   std::string m_Popup;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
+  int64_t m_NextGoalTry = 0;
 };
