@@ -13,10 +13,9 @@
 namespace {
 
 constexpr const char* kFeatures[] = {
-    SysID::FBtn_Ass,       SysID::SpawnGarbage,  SysID::DoubleFunc,     SysID::FBtn_Mission,
-    SysID::FBtn_Shop,      SysID::FBtn_Spot,     SysID::ReqNotSignSpot, SysID::RECOMMSpotFunc,
-    SysID::FBtn_TGDispatch, SysID::TGroupFunc,   SysID::Souvenir,       SysID::StationLottery,
-    SysID::FBtn_SpotService, SysID::TourneyFunc};
+    SysID::FBtn_Ass,  SysID::SpawnGarbage,   SysID::DoubleFunc,       SysID::FBtn_Mission,    SysID::FBtn_Shop,
+    SysID::FBtn_Spot, SysID::ReqNotSignSpot, SysID::RECOMMSpotFunc,   SysID::FBtn_TGDispatch, SysID::TGroupFunc,
+    SysID::Souvenir,  SysID::StationLottery, SysID::FBtn_SpotService, SysID::TourneyFunc};
 
 bool IsMoneyOnADesk() {
   return std::ranges::any_of(GameDataMgr::_ViewEquipUserData()->equipDataL(),

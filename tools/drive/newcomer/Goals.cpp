@@ -3,10 +3,12 @@
 // goes when a look at the goal's screen would show that something can be done there now.
 
 #include "data/GameDataMgr.h"
+#include "data/unlocks/SystemUnlockHelper.h"
 #include "drive/Driver.h"
 #include "drive/FollowTutorial.h"
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
+#include "hall/model/TALvUserData.h"
 #include "tutorials/GuideManager.h"
 
 namespace {
@@ -15,6 +17,17 @@ namespace {
 constexpr int64_t kGoalRetrySeconds = 45;
 constexpr int kMostHandTaps = 4;
 constexpr double kHandWaitSeconds = 2;
+// From this agency level on, a level asks for guides and sights too.
+constexpr int64_t kMapLevel = 3;
+
+// Goals whose way on lies with the guides and the map.
+bool IsBeyondHall(const std::string& jump) {
+  if (jump == "JumpToAgentLvL") {
+    return SystemUnlockHelper::CheckIsUnlock(SysID::FBtn_Spot) && GameDataMgr::_TALvUserData()->lv() >= kMapLevel;
+  }
+  return jump == "JumpToUpgradeGuide" || jump == "JumpToRecruitGuide" || jump == "JumpToSignSpot" ||
+         jump == "JumpToExplore" || jump == "JumpToBuildBranch" || jump == "JumpToSpotService";
+}
 
 }  // namespace
 
@@ -25,13 +38,22 @@ bool Newcomer::FollowGoal() {
                              : jump == "JumpToRecruitGuide" ? CanRecruit()
                              : jump == "JumpToSignSpot"     ? Reach::CanSignNext()
                              : jump == "JumpToExplore"      ? Reach::CanExplore()
+                             : jump == "JumpToBuildBranch"  ? Reach::CanBuild(value)
                                                             : false;
-  // Travel notes for a guide's level come from explores, which the map's own button starts.
-  if (!isWithinReach && jump == "JumpToUpgradeGuide" && Reach::CanExplore()) {
-    m_NextGoalTry = m_Diary.now + kGoalRetrySeconds;
-    if (!IsOnMap() && !TapThrough({"FBtn_Spot"})) return false;
-    if (TapThrough({"FBtn_Explore"})) FollowHand();
-    return true;
+  if (!isWithinReach && IsBeyondHall(jump)) {
+    // Travel notes for a guide's level come from explores, which the map's own button starts; the agency's later
+    // levels ask for stronger guides and more sights.
+    const std::string trainee = jump == "JumpToUpgradeGuide" ? "" : TrainableGuide();
+    if (!trainee.empty()) {
+      m_NextGoalTry = m_Diary.now + kGoalRetrySeconds;
+      return TrainGuide(trainee);
+    }
+    if (Reach::CanExplore()) {
+      m_NextGoalTry = m_Diary.now + kGoalRetrySeconds;
+      if (!IsOnMap() && !TapThrough({"FBtn_Spot"})) return false;
+      if (TapThrough({"FBtn_Explore"})) FollowHand();
+      return true;
+    }
   }
   if (!isWithinReach) return false;
   m_NextGoalTry = m_Diary.now + kGoalRetrySeconds;
@@ -56,4 +78,9 @@ bool Newcomer::FollowHand() {
     tapped = true;
   }
   return tapped;
+}
+
+int64_t Newcomer::BranchGoalPrice() {
+  const auto [jump, value] = GoalJump();
+  return jump == "JumpToBuildBranch" ? Reach::BranchPrice(value) : 0;
 }

@@ -4,9 +4,12 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
+#include "drive/Driver.h"
 #include "drive/newcomer/Newcomer.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/screens/Pop_TGMap.h"
+#include "ui/screens/PopMgr.h"
 
 bool Newcomer::CanTrain(const std::string& guideId) {
   const auto guide = GameDataMgr::TGCfgs()->GetConfig(guideId);
@@ -18,10 +21,40 @@ bool Newcomer::CanRecruit() {
   return Bag::Diamond()->Count() >= GameDataMgr::_TGUserData()->GetCurSoloRecruitPriceAndTGDebris().price;
 }
 
+std::string Newcomer::TrainableGuide() {
+  const auto guides = GameDataMgr::_TGUserData();
+  std::string lowest;
+  for (const std::string& id : guides->GetGuideIds()) {
+    if (!CanTrain(id)) continue;
+    if (lowest.empty() || guides->GetTGLv(id) < guides->GetTGLv(lowest)) lowest = id;
+  }
+  return lowest;
+}
+
+// Through the map's guide button to the guide's card, whose details then train it.
+bool Newcomer::TrainGuide(const std::string& guideId) {
+  if (!IsOnMap() && !TapThrough({"FBtn_Spot"})) return false;
+  if (!TapThrough({"FBtn_TourGuide"})) return false;
+  const auto collection = PopMgr::Instance()->Find<Pop_TGMap>();
+  if (!collection) return true;
+  for (const auto& cell : collection->m_AreadyRecruitTGMapCellL) {
+    if (!cell->tgUserData || cell->tgUserData->id() != guideId) continue;
+    m_Training = guideId;
+    m_Driver.TryTap(cell->node());
+    m_Driver.Wait(m_Pace.secondsPerMove);
+  }
+  return true;
+}
+
 bool Newcomer::WorkWithGuides() {
   const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
   const auto [jump, value] = GoalJump();
-  if (top == "Pop_TGDetails") return jump == "JumpToUpgradeGuide" && CanTrain(value) && TapAny({"Pop_TGDetails.m_PriceBtn_UpLv"});
+  if (top == "Pop_TGDetails") {
+    const std::string guide = jump == "JumpToUpgradeGuide" ? value : m_Training;
+    if (!guide.empty() && CanTrain(guide)) return TapAny({"Pop_TGDetails.m_PriceBtn_UpLv"});
+    m_Training.clear();
+    return false;
+  }
   if (top == "Pop_TGHire") {
     if (TapAny({"Pop_TGHire.m_UIBtn_Continue"})) return true;
     return jump == "JumpToRecruitGuide" && CanRecruit() && TapAny({"Pop_TGHire.m_UIBtn_Solo"});

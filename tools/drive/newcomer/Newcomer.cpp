@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int64_t kLongestPopupSeconds = 60, kMissionCheckSeconds = 180, kVisitorPauseSeconds = 30;
-constexpr int64_t kLongShiftSeconds = 40, kShortShiftSeconds = 15;
+constexpr int64_t kLongShiftSeconds = 40, kShortShiftSeconds = 15, kTutorialQuietSeconds = 5;
 // While saving up for a goal, only what costs less than this share of it is bought on the side.
 constexpr double kPocketMoneyShare = 0.3;
 
@@ -37,6 +37,9 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_ExploreGameFindSpot", {"Pop_ExploreGameFindSpot.m_UIBtn_Continue"}},
     {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
     {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next"}},
+    {"Pop_RateUs", {"Pop_RateUs.m_Close"}},
+    {"Pop_NewTGInfo", {"Pop_NewTGInfo.m_UIBtn_Continue"}},
+    {"Pop_TGGetAward", {"Pop_TGGetAward/Btn_NormalGet"}},
 };
 
 // Once a tutorial has handed an explore to the player, it asks for nothing until it speaks or points again.
@@ -82,9 +85,15 @@ void Newcomer::MakeMove() {
     AnswerPopup();
     return;
   }
+  if (!isGuiding || IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) m_TutorialQuietSince = m_Diary.now;
   if (isGuiding && (!isExploring || IsTutorialAsking(m_Driver))) {
     m_Driver.Wait(m_Pace.readingSeconds);
-    MakeTutorialMove(m_Driver);
+    // A tutorial that asks for nothing while popups are open waits for the player to clear them.
+    if (IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) {
+      MakeTutorialMove(m_Driver);
+    } else if (m_Diary.now - m_TutorialQuietSince >= kTutorialQuietSeconds) {
+      AnswerPopup();
+    }
     return;
   }
   if (isExploring) return Explore();
@@ -104,7 +113,11 @@ bool Newcomer::AnswerPopup() {
 
   const auto answers = kAnswers.find(popup);
   if (answers != kAnswers.end() && TapAny(answers->second)) return true;
-  TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"}) || TapAny({popup + ".m_UIBtn_Close"});
+  if (TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"})) return true;
+  try {
+    TapAny({popup + ".m_UIBtn_Close"});
+  } catch (const DriveFailure&) {  // A popup whose close button has another name, or that is still opening.
+  }
   return true;
 }
 
@@ -166,8 +179,8 @@ bool Newcomer::Shop() {
   }
   const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
   if (cheapest == purchases.end()) return false;
-  if (isSaving &&
-      static_cast<double>(cheapest->offer.price) > static_cast<double>(goal->offer.price) * kPocketMoneyShare)
+  const int64_t target = isSaving ? goal->offer.price : BranchGoalPrice();
+  if (target > 0 && static_cast<double>(cheapest->offer.price) > static_cast<double>(target) * kPocketMoneyShare)
     return false;
   OpenFromList(*cheapest);
   return true;
@@ -268,8 +281,10 @@ bool Newcomer::IsAnyPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmou
 
 std::string Newcomer::TopPopup() {
   const std::vector<Ref<Node>> screens = ScreenProbe().OpenScreens();
-  const auto top = std::find_if(screens.rbegin(), screens.rend(),
-                                [](const Ref<Node>& screen) { return screen->Name().starts_with("Pop_"); });
+  const auto top = std::find_if(screens.rbegin(), screens.rend(), [](const Ref<Node>& screen) {
+    // The mask that dims what lies under the top popup is no popup of its own.
+    return screen->Name().starts_with("Pop_") && screen->Name() != "Pop_Mask";
+  });
   return top == screens.rend() ? "" : (*top)->Name();
 }
 

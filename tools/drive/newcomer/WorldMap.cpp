@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
+#include "engine/ui/TableView.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
@@ -11,7 +12,6 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/UIButton.h"
-#include "engine/ui/TableView.h"
 
 namespace {
 
