@@ -41,6 +41,10 @@ class Guide12 : public FeatureGuide {
   static constexpr TourneyCellPos kLeftCell{2, 2};
   static constexpr TourneyCellPos kRightCell{4, 2};
   static constexpr float kSettleSeconds = 0.5f;
+  // The tourney's popups are tall, and their titles sit where the hint usually shows: these hints go by their targets.
+  static constexpr Vector2 kHintAboveEntry{0, 1.7f};
+  static constexpr Vector2 kHintBelowSlot{0, -1.2f};
+  static constexpr Vector2 kHintBelowGuide{1.2f, -1.3f};
 
   void ListenForTrigger() override;
   bool IsGateOpen() const override { return SystemUnlockHelper::CheckIsUnlock(kFeature, false); }
@@ -50,6 +54,7 @@ class Guide12 : public FeatureGuide {
   Routine ISecondConversation();
   Routine IThirdConversation();
   Routine IShowWorldMap();
+  Routine IWaitUntilClickButtonHintAt(Ref<UIButton> button, std::string configID, Vector2 offset);
   static void PrepareBoards(const Window_Tourney& window);
   static bool IsRecorded(const char* id) { return GameDataMgr::_GuideUserData()->IsGuideIdComplete(id); }
   static void Record(const char* id) { GameDataMgr::_GuideUserData()->SetGuideIdComplete(id); }
@@ -76,6 +81,14 @@ Routine Guide12::IShowWorldMap() {
   co_await WaitUntil([] { return ScenesNavigation::IsFocused(EGameView::View_WordMap); });
 }
 
+// A tap step whose hint shows at that offset from the button, in world units.
+Routine Guide12::IWaitUntilClickButtonHintAt(Ref<UIButton> button, std::string configID, Vector2 offset) {
+  co_await IShowCharacterIfNeed(configID);
+  SetGuideText(HintOf(configID, 0), Vector2(button->node()->Position()) + offset);
+  co_await IWaitUntilClickButton(button, "", {0, false, false});
+  HideGuideText();
+}
+
 // Entering: a run left over is dropped, the first open cup costs nothing, and the schedule stays after its draw.
 Routine Guide12::IFirstConversation() {
   GameDataMgr::_TourneyUserData()->DeleteInRaceData();
@@ -93,7 +106,7 @@ Routine Guide12::IFirstConversation() {
   first->ChangePrice(0);
   selection->CentreCell(first);
   selection->m_Scrr_TourneyCells->SetEnabled(false);
-  co_await IWaitUntilClickButton(first->m_PriceBtn_Tpl->m_Btn, "cguide_12003");
+  co_await IWaitUntilClickButtonHintAt(first->m_PriceBtn_Tpl->m_Btn, "cguide_12003", kHintAboveEntry);
 
   co_await WaitUntil([] { return static_cast<bool>(PopMgr::Instance()->FindActive<Pop_TourneySchedule>()); });
   const Ref<Pop_TourneySchedule> schedule = PopMgr::Instance()->FindActive<Pop_TourneySchedule>();
@@ -117,7 +130,8 @@ Routine Guide12::ISecondConversation() {
   const Ref<Node> slotIcon = prepare->node()->FindDescendant(kSlotIcon);
   SetHighlight(slotBg, true);
   SetHighlight(slotIcon, true);
-  co_await IWaitUntilClickButton(prepare->m_Tran_SelfTG->GetComponent<UIButton>(), "cguide_12005");
+  co_await IWaitUntilClickButtonHintAt(prepare->m_Tran_SelfTG->GetComponent<UIButton>(), "cguide_12005",
+                                       kHintBelowSlot);
   SetHighlight(slotBg, false);
   SetHighlight(slotIcon, false);
   co_await WaitSeconds(kSettleSeconds);
@@ -130,7 +144,7 @@ Routine Guide12::ISecondConversation() {
   // A resting or touring guide cannot race, so the one pointed at is free at once.
   FreeTourGuideForTutorial(guide->tgCfgsItem->ID);
   guide->RefreshStatus();
-  co_await IWaitUntilClickButton(guide->m_UIBtn.Get(), "cguide_12007");
+  co_await IWaitUntilClickButtonHintAt(guide->m_UIBtn.Get(), "cguide_12007", kHintBelowGuide);
   co_await IWaitUntilClickButton(picker->m_UIBtn_MakeSure);
   co_await IShowCharacterIfNeed("cguide_12008");
   co_await IWaitUntilClickButton(prepare->m_UIBtn_Go);
