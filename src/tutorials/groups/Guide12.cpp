@@ -1,6 +1,7 @@
 #include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "data/unlocks/SystemUnlockUserData.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "tourguides/model/TGCfgs.h"
@@ -47,8 +48,12 @@ class Guide12 : public FeatureGuide {
   static constexpr Vector2 kHintBelowGuide{1.2f, -1.3f};
 
   void ListenForTrigger() override;
-  bool IsGateOpen() const override { return SystemUnlockHelper::CheckIsUnlock(kFeature, false); }
-  bool IsReady() const override { return SystemUnlockHelper::CheckIsUnlock(kFeature, false); }
+  bool IsGateOpen() const override { return IsTourneyOpen(); }
+  bool IsReady() const override { return IsTourneyOpen(); }
+  // False while the records are away, as during a restart.
+  static bool IsTourneyOpen() {
+    return GameDataMgr::_SystemUnlockUserData() && SystemUnlockHelper::CheckIsUnlock(kFeature, false);
+  }
   Routine IStart() override;
   Routine IFirstConversation();
   Routine ISecondConversation();
