@@ -24,7 +24,7 @@
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/PriceBtnTpl.h"
-#include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/hud/WorldMapButtons.h"
 
 // The tourney, once it opens: a first cup entered for free, the draw of the rivals, the guide for the first round,
 // and the first turn of that round on a board laid out for it. Two recorded rows say how far an interrupted run got.
@@ -82,7 +82,8 @@ Routine Guide12::IStart() {
 }
 
 Routine Guide12::IShowWorldMap() {
-  if (!ScenesNavigation::IsFocused(EGameView::View_WordMap)) View_WordMap::OpenAndFocus();
+  // As the map button does: a map loaded before is focused again.
+  if (!ScenesNavigation::IsFocused(EGameView::View_WordMap)) FBtn_Spot::ClickInvoke();
   co_await WaitUntil([] { return ScenesNavigation::IsFocused(EGameView::View_WordMap); });
 }
 
