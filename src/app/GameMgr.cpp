@@ -260,7 +260,9 @@ Routine GameMgr::LoadData() {
   TimeHelper::Instance()->Init();
   co_await LoadABRes(mainViewLoadScheduleABL);
   co_await GameDataMgr::Instance()->InitUserData();
+  const Ref<UITransitions> curtain = UITransitions::Instance();
   while (GameDataMgr::Instance()->IsUserDataLocked) {
+    curtain->Hide();
     // 0 while the player thinks it over, 1 to quit, 2 to set the unreadable saves aside.
     const auto answer = std::make_shared<int>(0);
     const auto choose = [answer](int choice) {
@@ -273,6 +275,7 @@ Routine GameMgr::LoadData() {
     co_await WaitUntil([answer] { return *answer != 0; });
     if (*answer == 1) co_return Host::Quit();
     ReadUserData::SetAsideLockedCopies();
+    curtain->Play();
     co_await GameDataMgr::Instance()->InitUserData();
   }
   if (!GameDataMgr::Instance()->IsInitUserData) co_return;
@@ -281,7 +284,6 @@ Routine GameMgr::LoadData() {
   MStatistics::OnLogin();
   if (!IsFirstTutorialComplete()) RefillTutorialSupplies();
 
-  const Ref<UITransitions> curtain = UITransitions::Instance();
   if (!Window_Comics::WasSeen()) {
     curtain->Hide();
     const Ref<Window_Comics> comic = Window_Comics::Open();
