@@ -74,6 +74,12 @@ TEST_F(LockedSaveTest, QuittingWritesNothingAndANewAgencyComesAndGoesWithItsKey)
     Note("second agency");
   });
 
+  Launch("another key", [&] {
+    ReachTitle(driver);
+    ContinueGame(driver);
+    EXPECT_EQ(Noted(), "second agency");
+  });
+
   // Each key brings its own agency back, however often the key changes.
   for (const auto& [launchKey, expected] : {std::pair{key, "first agency"}, {"another key", "second agency"}}) {
     Launch(launchKey, [&] {

@@ -36,8 +36,8 @@ bool WrittenUnderAnotherKey(const std::string& text) {
   return !text.starts_with('{') && SecretHelper::IsCipherText(text) && SecretHelper::AESDecrypt(text).empty();
 }
 
-// The copies kept aside by earlier launches, newest first, that this build can read.
-Shared<BaseUserData> KeptCopy(const RecordSlot& slot) {
+// The copies kept aside by earlier launches, newest first, that this build can read. What comes back is saved.
+Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
   const std::string firstPath = SLTools::SaveFilePath(slot.Key()) + ".unreadable";
   std::vector<std::string> paths;
   for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(paths.size() + 1)) {
@@ -45,7 +45,7 @@ Shared<BaseUserData> KeptCopy(const RecordSlot& slot) {
   }
   for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
     if (auto record = ReadUserData::ParseData(slot, FileUtil::ReadFileByPath(*path))) {
-      LogWarning(fmt::format("{} is brought back from {}", slot.Key(), *path));
+      if (bringBack) LogWarning(fmt::format("{} is brought back from {}", slot.Key(), *path));
       record->NeedSaveFlag = true;
       return record;
     }
@@ -119,7 +119,7 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   if (WrittenUnderAnotherKey(storeText) || WrittenUnderAnotherKey(fileText)) {
     if (!g_SetAsideLocked) {
       g_Locked = true;
-      g_LockedComesBack = KeptCopy(slot) != nullptr;
+      g_LockedComesBack = KeptCopy(slot, false) != nullptr;
       return nullptr;
     }
     LogWarning(slot.Key() + " cannot be read with the setting keys.save, and is set aside as the player chose");
@@ -130,6 +130,8 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   if (auto record = KeptCopy(slot)) return record;
   auto record = slot.Create();
   record->OnLoadFailAndNew();
+  // What was kept aside is replaced at once, or it would be found again at the next launch.
+  if (!storeText.empty() || !fileText.empty()) record->NeedSaveFlag = true;
   return record;
 }
 
@@ -137,7 +139,7 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
 
 void ReadUserData::ChooseCopies() {
   const SLTools::PassStamp store = SLTools::StoreStamp(), files = SLTools::FileStamp();
-  g_StoreForeign = files.pass > 0 && !store.game.empty() && store.game != files.game;
+  g_StoreForeign = files.pass > 0 && store.game != files.game;
   g_FilesFirst = files.pass > 0 && (store.game != files.game || files.pass > store.pass);
   g_StorePass = g_StoreForeign ? 0 : store.pass;
   g_StoreMixed = false;
