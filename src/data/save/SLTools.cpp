@@ -143,6 +143,13 @@ int64_t SLTools::PassOf(std::string_view json) {
   return std::max<int64_t>(0, ParseInteger(json.substr(0, json.find_first_of(",}"))).value_or(0));
 }
 
+std::string SLTools::WithoutPass(const std::string& json) {
+  if (!json.starts_with(kPassMember)) return json;
+  const size_t end = json.find_first_of(",}", kPassMember.size());
+  if (end == std::string::npos) return json;
+  return "{" + json.substr(json[end] == ',' ? end + 1 : end);
+}
+
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
 
 std::string SLTools::persistentDataPath() {
