@@ -36,23 +36,6 @@ bool WrittenUnderAnotherKey(const std::string& text) {
   return !text.starts_with('{') && SecretHelper::IsCipherText(text) && SecretHelper::AESDecrypt(text).empty();
 }
 
-// The copies kept aside by earlier launches, newest first, that this build can read. What comes back is saved.
-Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
-  const std::string firstPath = SLTools::SaveFilePath(slot.Key()) + ".unreadable";
-  std::vector<std::string> paths;
-  for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(paths.size() + 1)) {
-    paths.push_back(path);
-  }
-  for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-    if (auto record = ReadUserData::ParseData(slot, FileUtil::ReadFileByPath(*path))) {
-      if (bringBack) LogWarning(fmt::format("{} is brought back from {}", slot.Key(), *path));
-      record->NeedSaveFlag = true;
-      return record;
-    }
-  }
-  return nullptr;
-}
-
 // A record's copy that reads whole, with the pass that wrote it.
 struct Copy {
   Shared<BaseUserData> record;
@@ -76,6 +59,27 @@ Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool
     LogWarning(fmt::format("{}尝试解密失败 {}", slot.Key(), error.what()));
     return nullptr;
   }
+}
+
+// Of the copies kept aside by earlier launches that this build can read, the one of the latest pass, and of those
+// the newest. What comes back is saved.
+Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
+  const std::string firstPath = SLTools::SaveFilePath(slot.Key()) + ".unreadable";
+  Copy latest;
+  std::string latestPath;
+  int count = 0;
+  for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(++count + 1)) {
+    Copy copy;
+    copy.record = Parse(slot, FileUtil::ReadFileByPath(path), false, &copy.pass);
+    if (copy.record && (!latest.record || copy.pass >= latest.pass)) {
+      latest = copy;
+      latestPath = path;
+    }
+  }
+  if (!latest.record) return nullptr;
+  if (bringBack) LogWarning(fmt::format("{} is brought back from {}", slot.Key(), latestPath));
+  latest.record->NeedSaveFlag = true;
+  return latest.record;
 }
 
 Copy ReadCopy(const RecordSlot& slot, const std::string& text) {
