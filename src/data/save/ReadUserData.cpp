@@ -89,7 +89,8 @@ Copy ReadCopy(const RecordSlot& slot, const std::string& text) {
   return copy;
 }
 
-// The newer of two copies that read whole. A copy that differs from the other brings the other up to date.
+// The newer of two copies that read whole. When the other is older or missing, the winner is saved again so that
+// the other catches up.
 Shared<BaseUserData> Newer(const RecordSlot& slot, Copy store, Copy file) {
   if (!g_StoreForeign && store.pass > g_StorePass && !g_StoreMixed) {
     g_StoreMixed = true;
