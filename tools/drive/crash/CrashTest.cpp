@@ -12,6 +12,7 @@
 #include "core/SqlMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
+#include "data/save/SLTools.h"
 #include "data/save/SecretHelper.h"
 #include "drive/AdvancedGame.h"
 #include "drive/ChildProcess.h"
@@ -127,7 +128,7 @@ Snapshot ReadStore() {
         throw DriveFailure(fmt::format("a copy of {} does not load", key));
       }
     }
-    found[i] = HashOf(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored));
+    found[i] = HashOf(SLTools::WithoutPass(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored)));
   }
   return found;
 }
