@@ -27,4 +27,7 @@ class PopMgr : public MonoSingleton<PopMgr>, public ScreenMgr {
   Ref<UIBase> OpenByName(const std::string& name, const OpenData& data, bool isPlayInAnim, const std::string& abName,
                          const Ref<Node>& content) override;
   void OnScreenGone() override { MaskVisible(); }
+  // Only the popup that the mask dims under shows with those above it; the ones beneath hide until it closes, so
+  // that a finger and an eye meet one title and one close button.
+  void CoverPopsUnderTheDim();
 };
