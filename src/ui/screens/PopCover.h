@@ -2,13 +2,13 @@
 
 #include "engine/render/DrawOrder.h"
 
-// Hides a popup, and keeps taps from it, while a dimming popup stands over it: only the top popup's title and close
-// button show. The popup stays open and keeps running underneath.
+// On every popup: while it lies under the shared mask and a dimming popup stands above it, the popup is hidden and
+// deaf to taps, so that only the popups above the mask show their titles and close buttons. It stays open and keeps
+// running underneath, and shows again as soon as that changes, whoever moves the mask.
 class PopCover : public DrawModifier {
   COMPONENT(PopCover, DrawModifier)
 
  public:
   void Modify(DrawScope& scope) override;
-
-  bool isCovered = false;
+  bool IsCovered() const;
 };

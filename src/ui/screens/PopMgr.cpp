@@ -20,6 +20,7 @@ Ref<UIBase> PopMgr::OpenByName(const std::string& name, const OpenData& data, bo
   if (pop) {
     pop->isShowPlayInAnim = isPlayInAnim;
     pop->node()->SetAsLastSibling();
+    pop->node()->GetOrAddComponent<PopCover>();
     LiveScreens::Show(pop, data);
     LiveScreens::Announce(pop, true);
   }
@@ -41,24 +42,6 @@ void PopMgr::MaskVisible() {
   const auto top = m_Screens.PlaceMask(mask->node(), UIMgr::Instance()->m_PopContent).As<PopBase>();
   SetPopMaskActive(static_cast<bool>(top));
   if (top) mask->alpha = top->isShowMask || !top->IsActiveAndEnabled() ? 1 : 0;
-  CoverPopsUnderTheDim();
-}
-
-void PopMgr::CoverPopsUnderTheDim() {
-  std::vector<Ref<PopBase>> open;
-  for (const Ref<Node>& child : UIMgr::Instance()->m_PopContent->Children()) {
-    const auto pop = child->ActiveSelf() ? child->GetComponentInChildren<PopBase>() : nullptr;
-    if (pop) open.push_back(pop);
-  }
-  const auto dimming =
-      std::ranges::find_if(open.rbegin(), open.rend(), [](const auto& pop) { return pop->isShowMask; });
-  const auto firstShown = dimming == open.rend() ? open.begin() : std::prev(dimming.base());
-  for (auto each = open.begin(); each != open.end(); ++each) {
-    const bool isCovered = each < firstShown;
-    const Ref<Node> root = (*each)->node();
-    if (const Ref<PopCover> cover = isCovered ? root->GetOrAddComponent<PopCover>() : root->GetComponent<PopCover>())
-      cover->isCovered = isCovered;
-  }
 }
 
 void PopMgr::SetPopMaskActive(bool active) {

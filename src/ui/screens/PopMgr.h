@@ -5,7 +5,8 @@
 
 class CanvasGroup;
 
-// Opens and closes popups, and keeps their one shared mask just under the topmost.
+// Opens and closes popups, and keeps their one shared mask just under the topmost; a popup under a dimming mask
+// hides (PopCover).
 class PopMgr : public MonoSingleton<PopMgr>, public ScreenMgr {
   COMPONENT(PopMgr, MonoSingleton<PopMgr>)
 
@@ -27,7 +28,4 @@ class PopMgr : public MonoSingleton<PopMgr>, public ScreenMgr {
   Ref<UIBase> OpenByName(const std::string& name, const OpenData& data, bool isPlayInAnim, const std::string& abName,
                          const Ref<Node>& content) override;
   void OnScreenGone() override { MaskVisible(); }
-  // Only the popup that the mask dims under shows with those above it; the ones beneath hide until it closes, so
-  // that a finger and an eye meet one title and one close button.
-  void CoverPopsUnderTheDim();
 };
