@@ -187,6 +187,26 @@ TEST_F(HallPlacesTest, AShopGoesOnWhenTheCustomerItServesVanishes) {
   driver.Until([] { return ActionCondDataHelper::totalDrinkShopSaleCount.Get() == 1; });
 }
 
+// Look-alikes waiting at one shop stand apart rather than in one another, while the fan in front of it has room.
+TEST_F(HallPlacesTest, CustomersWaitingAtAShopKeepRoomFromEachOther) {
+  Build("Hall_DrinkShop");
+  driver.Wait(1);
+  const auto queue = Slot<Slot_ViewHall_Consume>(DrinkShop)->customerDeal();
+  for (int i = 0; i < 5; ++i) {
+    GameFactoryMgr::CustomerFactory->SpawnCustomer_Hall(GameDataMgr::CustomerCfgs()->datas.at(0)->ID);
+  }
+  driver.Until([&] { return std::ssize(queue->GetInUseUser()) >= 3 && queue->GetOnTheWayUser().empty(); });
+  std::vector<Ref<IEquipUsr>> waiting = queue->GetInUseUser();
+  waiting.push_back(queue->nowUseUser());
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    for (size_t j = i + 1; j < waiting.size(); ++j) {
+      const float apart =
+          glm::distance(Vector2(waiting[i]->GetTran()->Position()), Vector2(waiting[j]->GetTran()->Position()));
+      EXPECT_GE(apart, 0.25f) << "customers " << i << " and " << j;
+    }
+  }
+}
+
 TEST_F(HallPlacesTest, ABeginnerIsPointedAtAWaitingCustomerOnceTheHandIsFree) {
   Admit(), Admit();
   const auto guide = GuideManager::Instance();
