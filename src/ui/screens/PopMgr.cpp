@@ -20,7 +20,6 @@ Ref<UIBase> PopMgr::OpenByName(const std::string& name, const OpenData& data, bo
   if (pop) {
     pop->isShowPlayInAnim = isPlayInAnim;
     pop->node()->SetAsLastSibling();
-    pop->node()->GetOrAddComponent<PopCover>();
     LiveScreens::Show(pop, data);
     LiveScreens::Announce(pop, true);
   }
@@ -42,6 +41,9 @@ void PopMgr::MaskVisible() {
   const auto top = m_Screens.PlaceMask(mask->node(), UIMgr::Instance()->m_PopContent).As<PopBase>();
   SetPopMaskActive(static_cast<bool>(top));
   if (top) mask->alpha = top->isShowMask || !top->IsActiveAndEnabled() ? 1 : 0;
+  for (const Ref<Node>& child : UIMgr::Instance()->m_PopContent->Children()) {
+    if (child->GetComponent<PopBase>() && PopCover::IsUnderTheDim(*child)) child->GetOrAddComponent<PopCover>();
+  }
 }
 
 void PopMgr::SetPopMaskActive(bool active) {
