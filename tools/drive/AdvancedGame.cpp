@@ -5,6 +5,8 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "drive/Driver.h"
 #include "drive/NewGame.h"
+#include "drive/script/ScriptCommand.h"
+#include "drive/script/Words.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/TALvUserData.h"
@@ -118,8 +120,7 @@ void WinFirstCup() {
   tourney->SaveData();
 }
 
-void StartAdvancedGame(Driver& driver, int64_t level) {
-  StartNewGame(driver);
+void AdvanceAgency(Driver& driver, int64_t level) {
   GameDataMgr::_TALvUserData()->SetLv(kAgencyLevel);
   BuildFacilities(level);
   HireStaff(level);
@@ -132,3 +133,20 @@ void StartAdvancedGame(Driver& driver, int64_t level) {
     driver.Wait(kSettleSeconds);
   } while (PopMgr::Instance()->GetNowActivePopAmount() > 0);
 }
+
+void StartAdvancedGame(Driver& driver, int64_t level) {
+  StartNewGame(driver);
+  AdvanceAgency(driver, level);
+}
+
+namespace {
+
+// advance-agency [LEVEL]: on the street of a new game, what StartAdvancedGame does after founding the agency.
+const ScriptCommand kAdvance("advance-agency", [](Driver& driver, Words& words) {
+  if (words.AtEnd()) return AdvanceAgency(driver, std::numeric_limits<int64_t>::max());
+  const auto level = ParseInteger(words.Take("the level"));
+  if (!level || *level < 1) throw DriveFailure("the level must be a whole number from 1");
+  AdvanceAgency(driver, *level);
+});
+
+}  // namespace

@@ -84,7 +84,7 @@ void PlayTrip(Driver& driver, Monkey& monkey) {
   const auto window = Window_BusTourGroup::Find();
   if (driver.TryTap("Window_BusTourGroup/StartEliminate")) return;
   if (driver.TryTap("Pop_Story_TGroup/Sol_ChatChooseCell")) return;
-  if (driver.Holds("visible Window_BusTourGroup/Board") && !window->IsBoardBusy() &&
+  if (!UIMgr::Instance()->HaveAnyPop() && driver.Holds("visible Window_BusTourGroup/Board") && !window->IsBoardBusy() &&
       window->CheckHaveAnyEliminateEle()) {
     return TapBusTourGroup(driver);
   }
