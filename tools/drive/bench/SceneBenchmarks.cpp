@@ -8,7 +8,6 @@
 #include "drive/AdvancedGame.h"
 #include "drive/BusTourSetUp.h"
 #include "drive/TourneySetUp.h"
-#include "drive/bench/BareLoop.h"
 #include "drive/bench/Benchmark.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
@@ -84,16 +83,14 @@ std::vector<double> TimeLogic(Driver& driver, int frames, const std::function<vo
   return times;
 }
 
-void ReportScene(Driver& driver, bool quick, const std::string& name, bool logic, std::optional<int> bareAgents,
+// The logic alone, where it is the scene's own, has no bare loop to go beside: the walkers on the map follow set
+// trails, and a match is a board game between two turns.
+void ReportScene(Driver& driver, bool quick, const std::string& name, bool logic,
                  const std::function<void()>& move = {}) {
   if (logic) {
-    const int frames = quick ? kQuickFrames : kLogicFrames;
-    const double mean = Mean(TimeLogic(driver, frames, move));
-    if (bareAgents) {
-      Benchmark::Report(name + "_logic_ms", mean, BareLoop::Logic(*bareAgents, frames).mean);
-    } else {
-      Benchmark::Report(name + "_logic_ms", mean);
-    }
+    const std::vector<double> times = TimeLogic(driver, quick ? kQuickFrames : kLogicFrames, move);
+    Benchmark::Report(name + "_logic_ms", Mean(times));
+    Benchmark::Report(name + "_logic_worst_ms", std::ranges::max(times));
   }
   int frame = 0;
   const Benchmark::DrawFigures drawn = Benchmark::MeasureDrawing(
@@ -141,7 +138,7 @@ void Benchmark::Map(Driver& driver, bool quick) {
                           false);
   driver.Wait(kSettleSeconds);
   PopMgr::Instance()->CloseAll();
-  ReportScene(driver, quick, "map", true, static_cast<int>(Walkers()));
+  ReportScene(driver, quick, "map", true);
   Report("map_walkers", static_cast<double>(Walkers()));
   if (!quick) driver.Shot("bench-map");
 }
@@ -157,7 +154,7 @@ void Benchmark::Match(Driver& driver, bool quick) {
   driver.Until("visible Pop_TourneyWaiteStart");
   driver.Tap("Pop_TourneyWaiteStart/Start");
   driver.Wait(kSettleSeconds);
-  ReportScene(driver, quick, "match", true, std::nullopt, [&] { PlayMatch(driver); });
+  ReportScene(driver, quick, "match", true, [&] { PlayMatch(driver); });
   if (!quick) driver.Shot("bench-match");
 }
 
@@ -167,6 +164,6 @@ void Benchmark::Ride(Driver& driver, bool quick) {
   StartBusTrip(GameDataMgr::TAStoreCfgs()->datas.front()->ID, FirstGuide());
   driver.Until("visible Window_BusTourGroup");
   driver.Wait(kSettleSeconds);
-  ReportScene(driver, quick, "ride", false, std::nullopt, [&] { PlayRide(driver); });
+  ReportScene(driver, quick, "ride", false, [&] { PlayRide(driver); });
   if (!quick) driver.Shot("bench-ride");
 }
