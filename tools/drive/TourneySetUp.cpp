@@ -1,6 +1,8 @@
 // Set-up lines for the tourney while its way in from the world map and its preparation screen are still to come, and
 // for the outcome of a match under way.
 
+#include "drive/TourneySetUp.h"
+
 #include "drive/DriveFailure.h"
 #include "drive/Driver.h"
 #include "drive/script/ScriptCommand.h"
@@ -42,21 +44,9 @@ const ScriptCommand kRecruit("recruit-guide", [](Driver&, Words& words) {
   if (GameDataMgr::_TGUserData()->GetTGLv(guide) != *level) throw DriveFailure("there is no guide " + guide);
 });
 
-// tourney-tap-group [smallest]: taps a piece of the largest group on the player's board, as a player picks one; or of
-// the smallest, as one who plays badly. Nothing while the board has no group.
+// tourney-tap-group [smallest]: see TapTourneyGroup.
 const ScriptCommand kTapGroup("tourney-tap-group", [](Driver& driver, Words& words) {
-  const bool smallest = !words.AtEnd() && words.Take("smallest") == "smallest";
-  const auto window = WindowMgr::Instance()->Find<Window_Tourney>();
-  if (!window) throw DriveFailure("the match is not open");
-  const Ref<TourneyGridCtrl> grids = window->procedureCtrl()->m_Self->gridCtrl();
-  const TourneyBoard board = grids->board();
-  TourneyBoard::Cells best;
-  for (const auto& group : board.AllGroups()) {
-    if (best.empty() || (smallest ? group.size() < best.size() : group.size() > best.size())) best = group;
-  }
-  // Without a group the board is about to be shuffled: a player waits.
-  if (best.empty()) return;
-  driver.Tap(grids->GetTargetGrid(best.front())->eleCell->node());
+  TapTourneyGroup(driver, !words.AtEnd() && words.Take("smallest") == "smallest");
 });
 
 // tourney-rival-targets N: in the match under way, the rival needs N pieces of each of its kinds, counted afresh, so
@@ -77,3 +67,17 @@ const ScriptCommand kRivalTargets("tourney-rival-targets", [](Driver&, Words& wo
 });
 
 }  // namespace
+
+void TapTourneyGroup(Driver& driver, bool smallest) {
+  const auto window = WindowMgr::Instance()->Find<Window_Tourney>();
+  if (!window) throw DriveFailure("the match is not open");
+  const Ref<TourneyGridCtrl> grids = window->procedureCtrl()->m_Self->gridCtrl();
+  const TourneyBoard board = grids->board();
+  TourneyBoard::Cells best;
+  for (const auto& group : board.AllGroups()) {
+    if (best.empty() || (smallest ? group.size() < best.size() : group.size() > best.size())) best = group;
+  }
+  // Without a group the board is about to be shuffled: a player waits.
+  if (best.empty()) return;
+  driver.Tap(grids->GetTargetGrid(best.front())->eleCell->node());
+}
