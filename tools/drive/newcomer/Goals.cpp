@@ -39,6 +39,7 @@ bool Newcomer::FollowGoal() {
                              : jump == "JumpToSignSpot"     ? Reach::CanSignNext()
                              : jump == "JumpToExplore"      ? Reach::CanExplore()
                              : jump == "JumpToBuildBranch"  ? Reach::CanBuild(value)
+                             : jump == "JumpToTourGroup"    ? Reach::IsAnyGuideFree()
                                                             : false;
   if (!isWithinReach && IsBeyondHall(jump)) {
     // Travel notes for a guide's level come from explores, which the map's own button starts; the agency's later

@@ -6,6 +6,7 @@
 #include "data/goods/Purse.h"
 #include "drive/Driver.h"
 #include "drive/newcomer/Newcomer.h"
+#include "drive/newcomer/Reach.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGMap.h"
@@ -61,4 +62,18 @@ bool Newcomer::WorkWithGuides() {
   }
   if (top == "Pop_TGMap") return jump == "JumpToRecruitGuide" && CanRecruit() && TapAny({"Pop_TGMap.m_UIBtn_Recruit"});
   return false;
+}
+
+// A tour group is sent while a guide is free: the first group's button, a guide, and off they go. What comes back is
+// collected from the same list.
+bool Newcomer::WorkWithTourGroups() {
+  const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
+  if (top == "Pop_TGroupList") {
+    if (TapAny({"Sol_TGroupCell.m_UIBtn_Get"})) return true;
+    return Reach::IsAnyGuideFree() && TapAny({"Sol_TGroupCell.m_UIBtn_Dispatch"});
+  }
+  if (top != "Pop_TGroupTGDispatch") return false;
+  if (!std::exchange(m_HasPickedGuide, true)) return TapAny({"Sol_TGroupTGCell.m_UIBtn_CellBtn"});
+  m_HasPickedGuide = false;
+  return TapAny({"Pop_TGroupTGDispatch.m_UIBtn_Dispatch"});
 }

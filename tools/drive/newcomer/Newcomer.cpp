@@ -36,7 +36,7 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_NewCusCome", {"Pop_NewCusCome.m_UIBtn_GetAward"}},
     {"Pop_ExploreGameFindSpot", {"Pop_ExploreGameFindSpot.m_UIBtn_Continue"}},
     {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
-    {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next"}},
+    {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next", "Pop_Story/Close"}},
     {"Pop_RateUs", {"Pop_RateUs.m_Close"}},
     {"Pop_NewTGInfo", {"Pop_NewTGInfo.m_UIBtn_Continue"}},
     {"Pop_TGGetAward", {"Pop_TGGetAward/Btn_NormalGet"}},
@@ -97,19 +97,26 @@ void Newcomer::MakeMove() {
     return;
   }
   if (isExploring) return Explore();
+  if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnMap() || WorkWithGuides() || AnswerPopup() || ClaimGoal() || FollowGoal()) return;
+  if (WorkOnMap() || WorkWithGuides() || WorkWithTourGroups() || AnswerPopup() || ClaimGoal() || FollowGoal()) return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
   IsInHall() ? WorkInHall() : WorkInStreet();
 }
 
+// Fails when the same popup has stayed on top for longer than a person would put up with.
+void Newcomer::WatchPopup(const std::string& popup) {
+  if (std::exchange(m_Popup, popup) != popup) m_PopupSince = m_Diary.now;
+  if (!popup.empty() && m_Diary.now - m_PopupSince > kLongestPopupSeconds) {
+    throw DriveFailure(popup + " does not go away");
+  }
+}
+
 bool Newcomer::AnswerPopup() {
   const std::string popup = IsAnyPopupOpen() ? TopPopup() : "";
-  const bool isNew = std::exchange(m_Popup, popup) != popup;
+  WatchPopup(popup);
   if (popup.empty()) return false;
-  if (isNew) m_PopupSince = m_Diary.now;
-  if (m_Diary.now - m_PopupSince > kLongestPopupSeconds) throw DriveFailure(popup + " does not go away");
 
   const auto answers = kAnswers.find(popup);
   if (answers != kAnswers.end() && TapAny(answers->second)) return true;
@@ -134,6 +141,7 @@ void Newcomer::Explore() {
   if (TapAny(kAnswers.at("Pop_Story"))) return;
   if (IsAnyPopupOpen()) {
     const std::string top = TopPopup();
+    WatchPopup(top);
     if (!top.starts_with("Pop_Explore") && top != "Pop_CommonTip") AnswerPopup();
     return;
   }

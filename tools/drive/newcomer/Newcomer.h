@@ -31,6 +31,7 @@ class Newcomer {
 
  private:
   void MakeMove();
+  void WatchPopup(const std::string& popup);
   bool AnswerPopup();
   void Explore();
   bool ClaimGoal();
@@ -43,8 +44,12 @@ class Newcomer {
   bool WorkOnMap();
   bool ChooseExplorer();
   void OpenUp();
+  // BusTour.cpp: the ride, its boards and its stops.
+  static bool IsRiding();
+  void Ride();
   // Guides.cpp: training and recruiting guides.
   bool WorkWithGuides();
+  bool WorkWithTourGroups();
   static bool CanTrain(const std::string& guideId);
   // The recruited guide of the lowest level whose next level the bag covers; empty if none.
   static std::string TrainableGuide();
@@ -80,4 +85,5 @@ class Newcomer {
   std::string m_Popup, m_Training;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
+  bool m_HasPickedGuide = false;
 };

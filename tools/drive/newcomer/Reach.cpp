@@ -18,15 +18,15 @@ std::string LastBuiltStore() {
   return last;
 }
 
-bool IsAnyGuideFree() {
+}  // namespace
+
+bool Reach::IsAnyGuideFree() {
   const auto guides = GameDataMgr::_TGUserData();
   return std::ranges::any_of(guides->GetGuideIds(), [&](const std::string& id) {
     const auto guide = guides->GetTGUserData(id);
     return guide && guide->lv() > 0 && guide->GetTGNowStatus() == ETGStatus::None;
   });
 }
-
-}  // namespace
 
 bool Reach::CanExplore() {
   const auto world = GameDataMgr::_RouteUserData();
