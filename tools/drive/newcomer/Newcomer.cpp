@@ -103,7 +103,9 @@ void Newcomer::MakeMove() {
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnMap() || WorkWithGuides() || WorkWithTourGroups() || AnswerPopup() || ClaimGoal() || FollowGoal()) return;
+  if (WorkOnMap() || WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() ||
+      FollowGoal())
+    return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
   IsInHall() ? WorkInHall() : WorkInStreet();
