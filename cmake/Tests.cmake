@@ -37,7 +37,8 @@ add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real-window.sh ${C
 foreach(seed 1 2)
   add_test(NAME monkey.${seed} COMMAND sunny-drive monkey --seed ${seed} --minutes 4)
 endforeach()
-add_test(NAME crash-test COMMAND sunny-drive crash-test --rounds 6)
+# Eight rounds reach a kill in each activity of the crash test.
+add_test(NAME crash-test COMMAND sunny-drive crash-test --rounds 8)
 
 add_test(NAME content COMMAND sunny-drive check-content)
 

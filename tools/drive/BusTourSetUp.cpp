@@ -66,6 +66,22 @@ void TapBusTourGroup(Driver& driver, bool smallest) {
   driver.Tap(window->eliminateGridDic().at(*tapAt)->node());
 }
 
+void CheckBusBoardShowsSave() {
+  const auto window = Window_BusTourGroup::Find();
+  const auto station = window ? window->curNotPassStationData() : nullptr;
+  if (!station || !station->eliminateData()) throw DriveFailure("no station's board is open");
+  const BusTourBoard shown = window->CurBoard();
+  const auto& saved = station->eliminateData()->eliminateGridDataL();
+  if (std::ssize(saved) != std::ssize(shown.CellOrder())) throw DriveFailure("the saved board has missing cells");
+  for (const auto& cell : saved) {
+    const auto& piece = shown.At({static_cast<int>(cell.m_X), static_cast<int>(cell.m_Y)});
+    if (!piece || piece->type != cell.m_EleType) {
+      throw DriveFailure(MString::Format("the cell {0},{1} shows another piece than the saved {2}", cell.m_X, cell.m_Y,
+                                         EnumName(cell.m_EleType)));
+    }
+  }
+}
+
 namespace {
 
 // bus-trip STORE GUIDE: what the puzzle's departure does with a route through the store's signed spots and services:
@@ -92,21 +108,7 @@ const ScriptCommand kServiceLevel("service-level", [](Driver&, Words& words) {
   GameDataMgr::_RouteUserData()->SaveData();
 });
 
-// bus-board-shows-save: every piece on the station's board is the one saved in its cell, and no saved piece is missing.
-const ScriptCommand kShowsSave("bus-board-shows-save", [](Driver&, Words&) {
-  const auto window = Window_BusTourGroup::Find();
-  const auto station = window ? window->curNotPassStationData() : nullptr;
-  if (!station || !station->eliminateData()) throw DriveFailure("no station's board is open");
-  const BusTourBoard shown = window->CurBoard();
-  const auto& saved = station->eliminateData()->eliminateGridDataL();
-  if (std::ssize(saved) != std::ssize(shown.CellOrder())) throw DriveFailure("the saved board has missing cells");
-  for (const auto& cell : saved) {
-    const auto& piece = shown.At({static_cast<int>(cell.m_X), static_cast<int>(cell.m_Y)});
-    if (!piece || piece->type != cell.m_EleType) {
-      throw DriveFailure(MString::Format("the cell {0},{1} shows another piece than the saved {2}", cell.m_X, cell.m_Y,
-                                         EnumName(cell.m_EleType)));
-    }
-  }
-});
+// bus-board-shows-save: see CheckBusBoardShowsSave.
+const ScriptCommand kShowsSave("bus-board-shows-save", [](Driver&, Words&) { CheckBusBoardShowsSave(); });
 
 }  // namespace

@@ -13,3 +13,5 @@ Ref<View_BusTourGroup> StartBusTrip(const std::string& storeId, const std::strin
 // Taps a piece of the largest group on the station's board (the cross first), or of the smallest. Nothing while the
 // board is settling.
 void TapBusTourGroup(Driver& driver, bool smallest = false);
+// Fails unless a station's board is open and shows every piece saved in its cells, and no other.
+void CheckBusBoardShowsSave();

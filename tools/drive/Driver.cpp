@@ -147,9 +147,9 @@ void Driver::Until(const std::function<bool()>& condition, double limitSeconds) 
 
 std::string Driver::Look() const { return ScreenProbe().Describe(); }
 
-std::filesystem::path Driver::Shot(const std::filesystem::path& file) {
+std::filesystem::path Driver::Shot(const std::filesystem::path& file, float scale) {
   std::filesystem::path path = (m_Shots.empty() ? ProgramFolder() / "shots" : m_Shots) / file;
   if (!path.has_extension()) path += ".png";
-  if (!Renderer::SaveScreenshot(path)) throw DriveFailure("cannot write " + path.string());
+  if (!Renderer::SaveScreenshot(path, scale)) throw DriveFailure("cannot write " + path.string());
   return path;
 }

@@ -63,8 +63,8 @@ class Driver {
   void Until(const std::function<bool()>& condition, double limitSeconds = kUntilSeconds);
 
   std::string Look() const;
-  // Returns where the picture was written.
-  std::filesystem::path Shot(const std::filesystem::path& file);
+  // Returns where the picture was written; smaller by the scale.
+  std::filesystem::path Shot(const std::filesystem::path& file, float scale = 1);
 
   std::map<std::string, std::string> variables;  // From `let`.
 

@@ -12,6 +12,8 @@
 namespace {
 
 void TryAddExplorePower(int64_t amount) {
+  // A flight that lands after the game has restarted finds no records to add to.
+  if (!GameDataMgr::Instance()->IsInitUserData) return Log::w("添加探索体力时,探索体力用户数据为空");
   const auto power = Bag::ExplorePower();
   if (!power) return Log::w("添加探索体力时,探索体力用户数据为空");
   const auto routes = GameDataMgr::_RouteUserData();

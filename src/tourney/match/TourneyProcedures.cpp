@@ -155,6 +155,12 @@ void TourneyProcedure_RoundChange::OnEnter(const Ref<TourneyProcedureCtrl>& ctrl
 
   OptionalRef<TourneyEliminatePlayer> turn;
   if (m_RoundData) {
+    // Neither side with a move is what a save cut between spending a move and handing over leaves; the turn then goes
+    // to the player, as at the end of the rival's, rather than to nobody.
+    if (TourneyMatchRules::NextTurn(*m_RoundData->selfData(), *m_RoundData->enemyData()) ==
+        TourneyMatchRules::Turn::None) {
+      TourneyMatchRules::HandOver(*m_RoundData->enemyData(), *m_RoundData->selfData());
+    }
     switch (TourneyMatchRules::NextTurn(*m_RoundData->selfData(), *m_RoundData->enemyData())) {
       case TourneyMatchRules::Turn::Enemy:
         turn = ctrl->enemy();

@@ -22,13 +22,17 @@ struct Entry {
   std::string name;
   void (*run)(Driver&, bool quick);
   std::string dataFolder;
+  bool presents = false;  // In a window, on a display of its own when there is none.
 };
 
 const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic100"},
                                      {"logic400", &Benchmark::Logic400, "logic400"},
                                      {"logic1600", &Benchmark::Logic1600, "logic1600"},
-                                     {"draw", &Benchmark::Draw, "draw"},
-                                     {"draw-high-density", &Benchmark::DrawHighDensity, "draw-high-density"},
+                                     {"draw", &Benchmark::Draw, "draw", true},
+                                     {"draw-high-density", &Benchmark::DrawHighDensity, "draw-high-density", true},
+                                     {"map", &Benchmark::Map, "map", true},
+                                     {"match", &Benchmark::Match, "match", true},
+                                     {"ride", &Benchmark::Ride, "ride", true},
                                      {"popups", &Benchmark::Popups, "popups"},
                                      {"memory", &Benchmark::Memory, "played"},
                                      {"start", &Benchmark::Start, "played"},
@@ -58,9 +62,7 @@ int RunBench(const DriveOptions& options) {
   if (entry == kBenchmarks.end()) throw DriveFailure("there is no benchmark " + options.operands.front());
   if (!options.verbose) SetPrintedLogLevel(LogLevel::Error);
   std::optional<Benchmark::VirtualDisplay> display;
-  if (entry->name.starts_with("draw")) {
-    if (!Benchmark::HasDisplay()) display.emplace(kLargeDisplay);
-  }
+  if (entry->presents && !Benchmark::HasDisplay()) display.emplace(kLargeDisplay);
   Driver driver;
   driver.StartHost(options);
   entry->run(driver, length == "quick");

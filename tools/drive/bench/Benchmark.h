@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "drive/Driver.h"
+#include "drive/bench/BareLoop.h"
 
 // The benchmarks of `sunny-drive bench`. Each has a process to itself, whose Host is started, and prints its figures.
 // A quick one does the same for a moment only, to show that it still works.
@@ -16,7 +17,11 @@ void Logic1600(Driver& driver, bool quick);
 void Draw(Driver& driver, bool quick);
 void DrawHighDensity(Driver& driver, bool quick);
 void Popups(Driver& driver, bool quick);
-// Leaves the save that Start loads.
+// The world map with every store, pin and walker; a tourney match; the bus ride.
+void Map(Driver& driver, bool quick);
+void Match(Driver& driver, bool quick);
+void Ride(Driver& driver, bool quick);
+// Leaves the save that Start loads: the agency at the end of the game, with a cup won.
 void Memory(Driver& driver, bool quick);
 void Start(Driver& driver, bool quick);
 // The real program in a window, left alone on the save that `memory` left.
@@ -48,5 +53,18 @@ bool HasDisplay();
 
 // One frame, as a window of 540 x 960 pixels would draw it.
 void DrawFrame();
+
+// Frames drawn at a size and presented in a window of it where there is a display, in milliseconds: the first ones,
+// when nothing is rasterised yet, then the rest, drawn and presented; beside them the bare loop's copies of the same
+// blends.
+struct DrawFigures {
+  std::vector<double> first, whole, presented;
+  BareLoop::Times bare;
+  size_t blends = 0;
+};
+// `run(frames, frame)` runs the frame that many times, with whatever the scene needs between.
+using FrameRunner = std::function<void(int frames, const std::function<void()>& frame)>;
+DrawFigures MeasureDrawing(Driver& driver, int width, int height, const FrameRunner& run, int firstFrames, int frames,
+                           int bareFrames);
 
 }  // namespace Benchmark

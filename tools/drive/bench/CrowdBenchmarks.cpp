@@ -103,45 +103,14 @@ void ReportLogic(Driver& driver, int characters, bool quick) {
 // first frames find nothing rasterised yet.
 void ReportDrawing(Driver& driver, bool quick, int width, int height, const std::string& suffix) {
   Crowd crowd(driver, 100, quick);
-  std::optional<Window> window;
-  if (Benchmark::HasDisplay()) window.emplace("Sunny Trails", width, height);
-  Bitmap picture(width, height);
-  if (window) {
-    const PixelRect area = window->Area();
-    picture = Bitmap(area.right - area.left, area.bottom - area.top);
-  }
-  std::vector<double> drawn, presented;
-  const auto frame = [&] {
-    driver.Step();
-    drawn.push_back(Benchmark::MillisecondsOf([&] { Renderer::Draw(picture, Renderer::Purpose::Moving); }));
-    presented.push_back(Benchmark::MillisecondsOf([&] {
-      if (window) window->Present(picture);
-    }));
-  };
-  crowd.Time(quick ? 1 : kFirstFrames, frame);
-  std::vector<double> first(drawn.size());
-  for (size_t i = 0; i < first.size(); ++i) first[i] = drawn[i] + presented[i];
-  drawn.clear();
-  presented.clear();
-  crowd.Time(quick ? kQuickFrames : kDrawnFrames, frame);
-  std::vector<double> whole(drawn.size());
-  for (size_t i = 0; i < whole.size(); ++i) whole[i] = drawn[i] + presented[i];
-
-  // On a picture of its own, which the renderer cannot have drawn the same before.
-  std::vector<Compositor::BlendCopy> blends;
-  Bitmap recorded(picture.Width(), picture.Height());
-  Compositor::RecordBlends(&recorded, &blends);
-  Renderer::Draw(recorded, Renderer::Purpose::Moving);
-  Compositor::RecordBlends(nullptr, nullptr);
-  const BareLoop::Times bare =
-      BareLoop::Draw(blends, picture, window ? &*window : nullptr, quick ? kQuickFrames : kBareFrames);
-
-  Benchmark::Report("draw_ms" + suffix, Mean(whole), bare.mean);
-  Benchmark::Report("draw_p99_ms" + suffix, Percentile99(whole), bare.p99);
-  Benchmark::Report("draw_first_ms" + suffix, Worst(first), bare.worst);
-  Benchmark::Report("present_ms" + suffix, Mean(presented));
-  Benchmark::Report("draw_blends" + suffix, static_cast<double>(blends.size()));
-  if (!window) LogWarning("No display: drawing was measured without presenting.");
+  const Benchmark::DrawFigures drawn = Benchmark::MeasureDrawing(
+      driver, width, height, [&](int frames, const std::function<void()>& frame) { crowd.Time(frames, frame); },
+      quick ? 1 : kFirstFrames, quick ? kQuickFrames : kDrawnFrames, quick ? kQuickFrames : kBareFrames);
+  Benchmark::Report("draw_ms" + suffix, Mean(drawn.whole), drawn.bare.mean);
+  Benchmark::Report("draw_p99_ms" + suffix, Percentile99(drawn.whole), drawn.bare.p99);
+  Benchmark::Report("draw_first_ms" + suffix, Worst(drawn.first), drawn.bare.worst);
+  Benchmark::Report("present_ms" + suffix, Mean(drawn.presented));
+  Benchmark::Report("draw_blends" + suffix, static_cast<double>(drawn.blends));
 }
 
 }  // namespace

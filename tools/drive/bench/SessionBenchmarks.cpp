@@ -72,13 +72,19 @@ void Visit(Driver& driver, EGameView view, const std::vector<std::string>& butto
 
 }  // namespace
 
+// From the agency at the end of the game, with every feature open and the first cup won.
 void Benchmark::Memory(Driver& driver, bool quick) {
   StartAdvancedGame(driver);
+  WinFirstCup();
   Watch(driver);
   const double startBytes = BytesWritten(), startSeconds = Host::RealSeconds();
   for (const double end = Host::RealSeconds() + (quick ? 0 : kHourSeconds); Host::RealSeconds() < end;) {
     Visit(driver, EGameView::View_Main, {"FBtn_Flyer", "FBtn_Mission", "FBtn_Flyer", "FBtn_Shop", "FBtn_Phone"});
     Visit(driver, EGameView::View_Hall, {"FBtn_ViewEquip", "FBtn_Speed", "FBtn_Ass", "FBtn_TravelLv"});
+    BaseSceneNode::FocusView(EGameView::View_Main);
+    driver.TryTap("FBtn_Spot");
+    Visit(driver, EGameView::View_WordMap,
+          {"FBtn_Tourney", "FBtn_TourGuide", "FBtn_BusTourGroup", "FBtn_SpotService", "FBtn_TGDispatch"});
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -1,5 +1,6 @@
-// `sunny-drive crash-test`. In each round a child checks what the last one left on the disk, plays on, and is killed.
-// What it handed to each save pass is noted in shared memory, which the game knows nothing of.
+// `sunny-drive crash-test`. In each round a child checks what the last one left on the disk, goes on with what that
+// one was in the middle of, plays on, and is killed. What it handed to each save pass is noted in shared memory, which
+// the game knows nothing of.
 
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include "core/SqlMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
+#include "data/save/SLTools.h"
 #include "data/save/SecretHelper.h"
 #include "drive/AdvancedGame.h"
 #include "drive/ChildProcess.h"
@@ -19,6 +21,7 @@
 #include "drive/NewGame.h"
 #include "drive/SharedMemory.h"
 #include "drive/Subcommand.h"
+#include "drive/crash/CrashActivities.h"
 #include "drive/monkey/Monkey.h"
 
 namespace {
@@ -29,6 +32,9 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds kLongestLife(1);
 constexpr int kMostPassesBeforeKill = 20;
 constexpr int kSecondsBetweenRounds = 3600;
+// Rounds come in runs of this many with the same activity: within a run each launch takes up the trip or the round
+// that the last one was killed in, and the first launch of the next run gives it up.
+constexpr int kRoundsPerActivity = 2;
 
 // The ledger lives in memory shared with the child, so its size is fixed.
 constexpr size_t kMostRecords = 64;
@@ -46,11 +52,21 @@ const std::vector<std::string>& Keys() {
 // A hash of each record's text, in the order of Keys().
 using Snapshot = std::array<size_t, kMostRecords>;
 
+// What the kills in the middle of one activity came to.
+struct ActivityTally {
+  int kills;    // While it was under way.
+  int offers;   // The next launch offered to go on.
+  int takenUp;  // And went on.
+};
+
 struct Ledger {
   Snapshot finished;   // As of the last pass that returned.
   Snapshot attempted;  // As of the pass that is under way.
   std::atomic<bool> isWriting;
   int passes, killsInMidWrite, killsAfterCommit;
+  CrashActivity activity;  // Of the round that is being played.
+  bool isUnderWay;         // As of its last move.
+  std::array<ActivityTally, 4> tallies;
 };
 
 // Set in the child that plays.
@@ -127,7 +143,7 @@ Snapshot ReadStore() {
         throw DriveFailure(fmt::format("a copy of {} does not load", key));
       }
     }
-    found[i] = HashOf(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored));
+    found[i] = HashOf(SLTools::WithoutPass(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored)));
   }
   return found;
 }
@@ -145,18 +161,40 @@ void CheckAgainst(Ledger& ledger) {
   ledger.finished = found;
 }
 
-// Every other round dies during a pass, the rest at any moment from the title on.
-void PlayUntilKilled(Driver& driver, Ledger& ledger, uint64_t seed) {
+CrashActivity ActivityOf(int round) {
+  const auto& all = EnumValues<CrashActivity>();
+  return all.at(static_cast<size_t>(round / kRoundsPerActivity) % all.size());
+}
+
+// After the last round's kill: whatever it was in the middle of is offered again, or is over.
+void GoOn(Driver& driver, Monkey& monkey, Ledger& ledger, CrashActivity next) {
+  if (!ledger.isUnderWay) return;
+  ActivityTally& tally = ledger.tallies.at(static_cast<size_t>(ledger.activity));
+  ++tally.kills;
+  const bool takeUp = next == ledger.activity;
+  if (CrashActivities::GoOn(driver, monkey, ledger.activity, takeUp)) {
+    ++tally.offers;
+    tally.takenUp += takeUp;
+  }
+}
+
+// Every other round dies during a pass, the rest at any moment from the start of its activity on.
+void PlayUntilKilled(Driver& driver, Monkey& monkey, Ledger& ledger, uint64_t seed, CrashActivity activity) {
   RandomSource chance(seed);
-  g_Ledger = &ledger;
+  ledger.activity = activity;
+  ledger.isUnderWay = false;
+  CrashActivities::Start(driver, activity, seed);
+  ledger.isUnderWay = true;
   if (seed % 2 == 0) {
     g_PassesUntilKill = chance.Range(2, kMostPassesBeforeKill);
     g_KillAtFraction = chance.Value();
   } else {
     KillAfter(kLongestLife * chance.Value());
   }
-  ContinueGame(driver);
-  for (Monkey monkey(driver, seed); !Host::ExitCode();) monkey.Act();
+  while (!Host::ExitCode()) {
+    CrashActivities::Play(driver, monkey, ledger.isUnderWay ? activity : CrashActivity::Anything);
+    ledger.isUnderWay = ledger.isUnderWay && CrashActivities::IsUnderWay(activity);
+  }
   std::raise(SIGKILL);
 }
 
@@ -186,13 +224,27 @@ int RunCrashTest(const DriveOptions& given) {
     ++*options.host.seed;
     options.host.virtualUnixSeconds += kSecondsBetweenRounds;
     Launch(options, round < rounds ? SIGKILL : 0, [&](Driver& driver) {
+      const uint64_t seed = *options.host.seed;
+      const CrashActivity activity = round < rounds ? ActivityOf(round) : CrashActivity::Anything;
       ReachTitle(driver);
       CheckAgainst(*ledger);
-      round < rounds ? PlayUntilKilled(driver, *ledger, *options.host.seed) : ContinueGame(driver);
+      g_Ledger = &*ledger;
+      ContinueGame(driver);
+      Monkey monkey(driver, seed);
+      GoOn(driver, monkey, *ledger, activity);
+      if (round < rounds) PlayUntilKilled(driver, monkey, *ledger, seed, activity);
     });
   }
   fmt::print("{} kills, {} of them in mid-write ({} past the commit); {} finished passes, none lost\n", rounds,
              ledger->killsInMidWrite, ledger->killsAfterCommit, ledger->passes);
+  const auto tally = [&](CrashActivity activity) { return ledger->tallies.at(static_cast<size_t>(activity)); };
+  for (const auto& [activity, name] :
+       {std::pair(CrashActivity::BusTrip, "a bus trip"), std::pair(CrashActivity::TourneyRound, "a tourney round")}) {
+    fmt::print("{} kills during {}: {} offered again at the next launch, {} taken up, {} given up\n",
+               tally(activity).kills, name, tally(activity).offers, tally(activity).takenUp,
+               tally(activity).offers - tally(activity).takenUp);
+  }
+  fmt::print("{} kills during an explore, each over at the next launch\n", tally(CrashActivity::Explore).kills);
   return 0;
 }
 

@@ -5,8 +5,11 @@
 #include "drive/ScreenProbe.h"
 #include "engine/render/Renderer.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/bustour/puzzle/OneLineGameGridCell.h"
+#include "minigames/bustour/screens/Pop_OneLineGame.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
+#include "ui/screens/PopMgr.h"
 
 namespace {
 
@@ -17,6 +20,9 @@ constexpr double kViewSwitchSeconds = 2;
 // Someone who wants to get back looks for a close button first, however often they have pressed it before.
 constexpr double kLookForCloseChance = 0.4;
 constexpr float kDrawScale = 0.25f;
+// Some puzzles are never solved by chance; a player who has seen the way once may remember it.
+constexpr double kRememberWayChance = 0.15;
+constexpr double kStrokeLegSeconds = 0.15;
 
 constexpr Key kKeys[] = {Key::Back, Key::Back, Key::Enter, Key::Backspace, Key::Left, Key::Space};
 constexpr const char* kTexts[] = {"Sunny", "旅行社", " ", "{0}<b>%s'\"", "-99999999999999999999", "🙈"};
@@ -40,6 +46,7 @@ Monkey::Monkey(Driver& driver, uint64_t seed, Journal journal)
     : m_Driver(driver), m_Random(~seed), m_Journal(std::move(journal)) {}
 
 void Monkey::Act() {
+  if (Chance(kRememberWayChance) && DrawRememberedRoute()) return;
   static constexpr std::pair<int, void (Monkey::*)()> kPercentages[] = {
       {52, &Monkey::TapSomething}, {10, &Monkey::TapTwice}, {8, &Monkey::TapAnywhere},
       {3, &Monkey::Hold},          {8, &Monkey::Drag},      {1, &Monkey::TurnWheel},
@@ -171,4 +178,23 @@ void Monkey::Wait() {
 void Monkey::Draw() {
   Note("draw");
   Renderer::Capture(kDrawScale);
+}
+
+// The route puzzle's solution in one stroke, as its tutorial's hand drew it, and then the departure.
+bool Monkey::DrawRememberedRoute() {
+  const auto puzzle = PopMgr::Instance()->Find<Pop_OneLineGame>();
+  if (!puzzle || !puzzle->oneLineData() || puzzle->isDeparting()) return false;
+  if (!puzzle->CheckCanGo()) {
+    std::vector<Vector2> points;
+    for (const auto& cell : puzzle->oneLineData()->presetPathL()) {
+      const auto grid = puzzle->gridCtrl()->Find({cell->m_X, cell->m_Y});
+      if (!grid || !grid->m_GridCell) return false;
+      points.push_back(m_Driver.Locate(grid->m_GridCell->node()));
+    }
+    Note(fmt::format("draw the remembered route of {} cells", points.size()));
+    m_Driver.DragThrough(points, kStrokeLegSeconds);
+  }
+  if (!m_Driver.TryTap("Pop_OneLineGame.m_UIBtn_Go")) return false;
+  Note("tap Go");
+  return true;
 }

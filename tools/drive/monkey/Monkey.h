@@ -48,6 +48,7 @@ class Monkey {
   void Wait();
   void Draw();
   bool TrySwitchView();
+  bool DrawRememberedRoute();
 
   Driver& m_Driver;
   RandomSource m_Random;

@@ -5,6 +5,7 @@
 #include "drive/AdvancedGame.h"
 #include "drive/ChildProcess.h"
 #include "drive/Driver.h"
+#include "drive/ScreenProbe.h"
 #include "drive/SharedMemory.h"
 #include "drive/Subcommand.h"
 #include "drive/monkey/Monkey.h"
@@ -22,10 +23,34 @@ struct MonkeyProgress {
   int64_t unixSeconds = 0;  // When the next launch takes place.
   size_t actionCount = 0;
   std::array<std::array<char, 200>, 25> lastActions{};
+  // Every screen that has been open, by name, in the order first seen.
+  std::array<std::array<char, 48>, 400> screens{};
+  size_t screenCount = 0;
 
   void Note(const std::string& action) {
     auto& line = lastActions[actionCount++ % lastActions.size()];
     *fmt::format_to_n(line.data(), line.size() - 1, "[{:.2f}] {}", secondsPlayed + Time::Now(), action).out = '\0';
+  }
+
+  void NoteScreens() {
+    for (const Ref<Node>& screen : ScreenProbe().OpenScreens()) {
+      const std::string& name = screen->Name();
+      const auto seen = screens.begin() + static_cast<std::ptrdiff_t>(screenCount);
+      if (screenCount == screens.size() || std::find(screens.begin(), seen, Name(name)) != seen) continue;
+      screens[screenCount++] = Name(name);
+    }
+  }
+
+  static std::array<char, 48> Name(const std::string& name) {
+    std::array<char, 48> fixed{};
+    name.copy(fixed.data(), fixed.size() - 1);
+    return fixed;
+  }
+
+  void PrintScreens() const {
+    fmt::print("{} screens reached:", screenCount);
+    for (size_t i = 0; i < screenCount; ++i) fmt::print(" {}", screens[i].data());
+    fmt::print("\n");
   }
 
   void PrintLastActions() const {
@@ -46,6 +71,7 @@ void PlayOneLaunch(Driver& driver, const DriveOptions& options, double seconds, 
   }
 
   Monkey monkey(driver, seed, [&](const std::string& action) {
+    progress.NoteScreens();
     progress.Note(action);
     if (options.verbose) fmt::print("[{:.2f}] {}\n", progress.secondsPlayed + Time::Now(), action);
   });
@@ -91,6 +117,7 @@ int RunMonkey(const DriveOptions& given) {
   }
   fmt::print("seed {}: {:.1f} minutes, {} actions, {} launches\n", *given.host.seed, progress->secondsPlayed / 60,
              progress->actionCount, progress->launches);
+  progress->PrintScreens();
   return 0;
 }
 

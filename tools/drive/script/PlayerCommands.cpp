@@ -88,8 +88,12 @@ const ScriptCommand kLocate("locate", [](Driver& driver, Words& words) {
   fmt::print("{} at {:.0f} {:.0f}\n", target.Name(), point.x, point.y);
 });
 
+// shot FILE [SCALE]
 const ScriptCommand kShot("shot", [](Driver& driver, Words& words) {
-  fmt::print("wrote {}\n", driver.Shot(words.Take("the file")).string());
+  const std::string file = words.Take("the file");
+  const double scale = words.AtEnd() ? 1 : words.TakeNumber("the scale");
+  if (scale <= 0 || scale > 1) throw DriveFailure("the scale is above 0 and at most 1");
+  fmt::print("wrote {}\n", driver.Shot(file, static_cast<float>(scale)).string());
 });
 
 }  // namespace
