@@ -111,11 +111,15 @@ void ReportDrawing(Driver& driver, bool quick, int width, int height, const std:
     picture = Bitmap(area.right - area.left, area.bottom - area.top);
   }
   std::vector<double> drawn, presented;
+  std::vector<PixelRect> changed;
+  // As the game's window does: what has not changed is neither drawn nor presented again.
   const auto frame = [&] {
     driver.Step();
-    drawn.push_back(Benchmark::MillisecondsOf([&] { Renderer::Draw(picture, Renderer::Purpose::Moving); }));
+    bool any = false;
+    drawn.push_back(
+        Benchmark::MillisecondsOf([&] { any = Renderer::Draw(picture, Renderer::Purpose::Moving, &changed); }));
     presented.push_back(Benchmark::MillisecondsOf([&] {
-      if (window) window->Present(picture);
+      if (window && any) window->Present(picture, changed);
     }));
   };
   crowd.Time(quick ? 1 : kFirstFrames, frame);
