@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "core/NotBuilt.h"
 #include "data/PlacedRegistry.h"
 
 namespace {
@@ -41,10 +40,6 @@ void GameObserverMgr::Init() {
   if (!Entries().Problem().empty()) throw std::logic_error(Entries().Problem());
   m_Running.clear();
   for (const Entry* entry : Entries().InOrder()) {
-    if (!entry->create) {
-      NotBuilt(entry->name);
-      continue;
-    }
     m_Running.push_back(entry->create());
     m_Made[entry->type] = m_Running.back();
   }

@@ -36,7 +36,3 @@ class GameObserverMgr : public Singleton<GameObserverMgr> {
 #define REGISTER_OBSERVER(Class, Place)                                \
   static const bool g_##Class##Registered = GameObserverMgr::Register( \
       #Class, Place, typeid(Class), []() -> Shared<BaseObserver> { return MakeShared<::Class>(); });
-
-// Keeps the place of an observer whose feature is not built yet.
-#define REGISTER_UNBUILT_OBSERVER(Name, Place) \
-  static const bool g_##Name##Registered = GameObserverMgr::Register(#Name, Place, typeid(void), nullptr);

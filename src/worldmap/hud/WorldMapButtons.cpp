@@ -1,6 +1,5 @@
 #include "worldmap/hud/WorldMapButtons.h"
 
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"

@@ -4,7 +4,6 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"

@@ -3,7 +3,6 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/MString.h"
-#include "core/NotBuilt.h"
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
 #include "engine/render/SpriteRenderer.h"
