@@ -135,16 +135,8 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
   if (const int y = static_cast<int>(v >> kFixedShift); stepV == 0 && static_cast<unsigned>(y) < height - 1) {
     return SampleUprightRow(source, y, u, stepU, static_cast<uint16_t>(v >> 8 & 0xff), out, count, mixedRow);
   }
-  // A turned row crosses the source's rows, which the processor does not foresee: it is told a few pixels ahead.
-  constexpr int kAhead = 12;
-  const int64_t aheadU = stepU * kAhead, aheadV = stepV * kAhead;
   for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
     const int x = static_cast<int>(u >> kFixedShift), y = static_cast<int>(v >> kFixedShift);
-    if (const int ahead = static_cast<int>((v + aheadV) >> kFixedShift); static_cast<unsigned>(ahead) < height - 1) {
-      const int across = std::clamp(static_cast<int>((u + aheadU) >> kFixedShift), 0, static_cast<int>(width) - 1);
-      __builtin_prefetch(pixels + (ahead + 1) * width + across);
-      __builtin_prefetch(pixels + ahead * width + across);
-    }
     uint64_t upper, lower;
     if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
       std::memcpy(&upper, pixels + y * width + x, sizeof upper);
