@@ -10,6 +10,7 @@
 #include "app/hud/Window_Main.h"
 #include "app/jumps/JumpHelper.h"
 #include "app/phone/MLocalNotificationMgr.h"
+#include "app/saves/LockedSaveDialog.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
 #include "app/start/Window_SelectSpawnArea.h"
@@ -34,6 +35,7 @@
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/save/GameDataSaveHelper.h"
+#include "data/save/ReadUserData.h"
 #include "data/shell/RedDotExCfgs.h"
 #include "data/shell/RedDotUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
@@ -258,13 +260,30 @@ Routine GameMgr::LoadData() {
   TimeHelper::Instance()->Init();
   co_await LoadABRes(mainViewLoadScheduleABL);
   co_await GameDataMgr::Instance()->InitUserData();
+  const Ref<UITransitions> curtain = UITransitions::Instance();
+  while (GameDataMgr::Instance()->IsUserDataLocked) {
+    curtain->Hide();
+    // 0 while the player thinks it over, 1 to quit, 2 to set the unreadable saves aside.
+    const auto answer = std::make_shared<int>(0);
+    const auto choose = [answer](int choice) {
+      return [answer, choice](Ref<Pop_CommonTip> dialog) {
+        *answer = choice;
+        dialog->Close();
+      };
+    };
+    if (!Opened(LockedSaveDialog::Open(ReadUserData::LockedCopyComesBack(), choose(1), choose(2)))) co_return;
+    co_await WaitUntil([answer] { return *answer != 0; });
+    if (*answer == 1) co_return Host::Quit();
+    ReadUserData::SetAsideLockedCopies();
+    curtain->Play();
+    co_await GameDataMgr::Instance()->InitUserData();
+  }
   if (!GameDataMgr::Instance()->IsInitUserData) co_return;
   MStatistics::OnRegister();
   MStatistics::UserSetOnceOnRegister();
   MStatistics::OnLogin();
   if (!IsFirstTutorialComplete()) RefillTutorialSupplies();
 
-  const Ref<UITransitions> curtain = UITransitions::Instance();
   if (!Window_Comics::WasSeen()) {
     curtain->Hide();
     const Ref<Window_Comics> comic = Window_Comics::Open();

@@ -88,8 +88,15 @@ Routine Manager::InitUserData() {
 }
 
 bool AsyncLoadUserData() {
-  if (Guarded("loading the saved game", &LoadUserData)) return true;
+  Instance()->IsUserDataLocked = false;
+  const bool loaded = Guarded("loading the saved game", &LoadUserData);
+  if (loaded && !ReadUserData::FoundLockedCopies()) return true;
   OnUserDataClear();
+  if (loaded) {
+    LogWarning("The saved game cannot be read with the setting keys.save; it is left as it was");
+    Instance()->IsUserDataLocked = true;
+    return false;
+  }
   Host::Fail("The saved game could not be loaded. It has been left as it was.");
   return false;
 }
@@ -101,9 +108,12 @@ void LoadUserData() {
   if (!RecordSlot::OrderProblem().empty()) throw std::logic_error(RecordSlot::OrderProblem());
   ReadUserData::ChooseCopies();
   for (RecordSlot* slot : RecordSlot::InLoadOrder()) {
-    slot->record = m_SaveablesL.emplace_back(LoadRecord(*slot));
+    const auto record = LoadRecord(*slot);
+    if (!record) return;  // Only the player may set it aside.
+    slot->record = m_SaveablesL.emplace_back(record);
     if (LoadHooks::recordLoaded) LoadHooks::recordLoaded(slot->Key());
   }
+  ReadUserData::FinishLoad(m_SaveablesL);
   g_Unwritten.clear();
   LogInfo(fmt::format("==Game UserData Load total: {} ms", MillisecondsSince(start)));
 }

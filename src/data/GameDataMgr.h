@@ -19,7 +19,8 @@ class Manager : public Singleton<Manager>, public IMgr {
   // Fixes the save folder.
   void Init() override;
   // The two steps of start-up. When one fails it stops the game with a message (Host::Fail) and ends with its flag
-  // unset, so the caller must test the flag and not wait for it.
+  // unset, so the caller must test the flag and not wait for it. A saved game that the save key cannot open stops
+  // nothing: the records stay unloaded, IsUserDataLocked is set, and the player decides.
   Routine InitConfigData();
   Routine InitUserData();
   // Reads every table again. Rows that features still hold stay as they were.
@@ -40,6 +41,7 @@ class Manager : public Singleton<Manager>, public IMgr {
   bool IsInit() const { return IsInitConfig && IsInitUserData; }
   bool IsInitConfig = false;
   bool IsInitUserData = false;
+  bool IsUserDataLocked = false;
 };
 
 inline Manager* Instance() { return Manager::Instance(); }
@@ -54,7 +56,7 @@ struct LoadHooks {
   static inline void (*recordLoaded)(const std::string& key) = nullptr;
 };
 
-// The loads themselves; false after Host::Fail.
+// The loads themselves; false after Host::Fail, or with IsUserDataLocked.
 bool LoadConfig();
 bool AsyncLoadUserData();
 void OnAllUserDataLoaded();

@@ -38,7 +38,10 @@ const Ref<GuideTextTips>& HintPanel() { return GuideManager::Instance()->textTip
 const Ref<AnimCharacterTips>& Speaker() { return GuideManager::Instance()->_CharacterTips(); }
 Ref<BaseGuideMask> Mask() { return GuideManager::Instance()->_Mask(); }
 
-void Record(const std::string& id) { GameDataMgr::_GuideUserData()->SetGuideIdComplete(id); }
+// A tap step without a row of its own records nothing.
+void Record(const std::string& id) {
+  if (!id.empty()) GameDataMgr::_GuideUserData()->SetGuideIdComplete(id);
+}
 
 Ref<Node> NodeOfTarget(const Ref<Component>& target, const std::string& configID) {
   if (!target) throw std::runtime_error("引导 NoButton configID=" + configID);

@@ -272,8 +272,12 @@ TEST_F(SavesTest, ASaveUnderAnotherKeyOrNoKeyIsLeftAloneUntilItsKeyIsBack) {
   const std::string key = Settings::Get("keys.save"), original = FileUtil::ReadFileByPath(TempFile());
   for (const char* otherKey : {"another key", ""}) {
     Settings::Set("keys.save", otherKey);
-    const ExpectedError cause("keys.save"), stop("could not be loaded");
+    // Another key leaves the player to decide; no key at all is refused.
+    const bool refused = *otherKey == '\0';
+    std::optional<ExpectedError> cause, stop;
+    if (refused) cause.emplace("keys.save"), stop.emplace("could not be loaded");
     EXPECT_FALSE(GameDataMgr::AsyncLoadUserData()) << otherKey;
+    EXPECT_EQ(GameDataMgr::Instance()->IsUserDataLocked, !refused) << otherKey;
     EXPECT_TRUE(GameDataMgr::Records().empty());
     PassTime(1);
     EXPECT_EQ(FileUtil::ReadFileByPath(TempFile()), original);
@@ -306,8 +310,20 @@ TEST_F(SavesTest, ACopyKeptAsideComesBackWhenNoOtherCanBeRead) {
 
 TEST_F(SavesTest, AValueThatDoesNotFitKeepsTheRestOfTheRecord) {
   EndRun();
+  // Amounts beyond any count are as much as the goods can hold; negative ones are none.
+  const std::map<std::string, std::string> amounts = {
+      {"goods_leaflet", '"' + std::string(400, '9') + '"'},
+      {"goods_ticket", std::string(30, '9')},
+      {"goods_contract", R"("1e400")"},
+      {"goods_explore", "1e300"},
+      {"goods_guide_EXP", "-5"},
+      {"goods_goodfeeling", R"("-1e400")"},
+  };
+  std::string items;
+  for (const auto& [id, amount] : amounts)
+    items += fmt::format(R"("{0}": {{"ID": "{0}", "Amount": {1}}}, )", id, amount);
   const std::map<std::string, std::string> texts = {
-      {"InBagItemUserData", R"({"Capacity": 18446744073709551616, "Items": {
+      {"InBagItemUserData", R"({"Capacity": 18446744073709551616, "Items": {)" + items + R"(
            "goods_money": {"ID": "goods_money", "Amount": "1720"},
            "goods_diamond": {"ID": "goods_diamond", "Amount": {"much": 1}}, "goods_x": null}})"},
       {"PlayerUserData", R"({"deviceId": [], "m_TravelAgencyName": "Sunny \ud800Trails"})"},
@@ -322,6 +338,10 @@ TEST_F(SavesTest, AValueThatDoesNotFitKeepsTheRestOfTheRecord) {
   EXPECT_EQ(bag->Capacity, 100);
   EXPECT_EQ(bag->GetAmountById("goods_money"), 1720);
   EXPECT_EQ(bag->GetAmountById("goods_diamond"), 0);
+  for (const auto& [id, amount] : amounts) {
+    const int64_t most = GameDataMgr::InBagItemCfgs()->GetTotalMaxAmount(id);
+    EXPECT_EQ(bag->GetAmountById(id), amount.find('-') == std::string::npos ? most : 0) << id << " " << amount;
+  }
   EXPECT_EQ(GameDataMgr::_PlayerUserData()->travelAgencyName(), "Sunny \uFFFDTrails");
 }
 
@@ -370,6 +390,45 @@ TEST_F(SavesTest, AStoreRolledBackOrFromAnotherGameGivesWayToTheFiles) {
     ExpectOnDisk("new");
     EndRun();
   }
+}
+
+TEST_F(SavesTest, EachRecordComesFromTheNewerOfItsCopiesByItsOwnPass) {
+  Note("old");
+  EndRun();
+  SqlMgr::Instance()->Init();
+  const std::string oldText = ReadUserData::ReadSql("TempUserData"), oldStamp = ReadUserData::ReadSql("SavePass");
+  const std::string oldFile = FileUtil::ReadFileByPath(TempFile()), stampFile = SLTools::persistentDataPath() + ".pass";
+  const std::string oldFileStamp = FileUtil::ReadFileByPath(stampFile);
+  StartRun();
+  Note("new");
+  EndRun();
+  const auto passOf = [](const std::string& key) {
+    return SLTools::PassOf(SecretHelper::AESDecrypt(ReadUserData::ReadSql(key)));
+  };
+
+  // Pages of two moments under one stamp: the store's copy of the record is of the earlier one.
+  SqlMgr::Instance()->Init();
+  const std::string newText = ReadUserData::ReadSql("TempUserData");
+  SqlMgr::Instance()->SetString("TempUserData", oldText);
+  StartRun();
+  EXPECT_EQ(Noted(), "new");
+  PassTime(1);
+  ExpectOnDisk("new");
+  EndRun();
+
+  // The files and the store's stamp of the earlier moment, with one record of the later one: the store is mixed, and
+  // once it is written anew, each of its records is of its own stamp's pass.
+  SqlMgr::Instance()->Init();
+  SqlMgr::Instance()->SetStrings({{"TempUserData", newText}, {"SavePass", oldStamp}});
+  FileUtil::WriteFileByPath(TempFile(), oldFile);
+  FileUtil::WriteFileByPath(stampFile, oldFileStamp);
+  StartRun();
+  EXPECT_EQ(Noted(), "new");
+  PassTime(1);
+  ExpectOnDisk("new");
+  SqlMgr::Instance()->Init();
+  const int64_t stamp = SLTools::StoreStamp().pass;
+  for (const std::string& key : RecordSlot::Keys()) EXPECT_EQ(passOf(key), stamp) << key;
 }
 
 TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {

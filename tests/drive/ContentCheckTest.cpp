@@ -1,6 +1,7 @@
 #include "drive/content/ContentCheck.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Bundle.h"
 #include "support/TestSupport.h"
@@ -25,6 +26,13 @@ class BrokenContent : public testing::Test {
     const size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     Write("gamedatas/" + table + ".json", text.replace(at, from.size(), to));
+  }
+
+  // Removes `key` from every row, as when a column is lost.
+  void DropColumn(const std::string& table, const std::string& key) {
+    auto document = nlohmann::ordered_json::parse(Content::FindAsset<TextAsset>(table).Text());
+    for (auto& row : document.at("datas")) row.erase(key);
+    Write("gamedatas/" + table + ".json", document.dump(1));
   }
 
   std::vector<std::string> Problems() {
@@ -92,6 +100,18 @@ TEST_F(BrokenContent, NumbersThatTheGameCannotUseAreNamed) {
           R"(SouvenirCfgs.json, row "Souvenir_2", AwardMoney: is of the wrong type, or out of range)",
           R"(AchievementCfgs.json, row "Achievement_TotalReceptionCusCount_1", Awards[0].GoodsCount: must not be below 0)",
       }) {
+    EXPECT_THAT(problems, Contains(HasSubstr(expected)));
+  }
+}
+
+TEST_F(BrokenContent, AColumnThatOtherTablesReadIsMissedInItsOwnTable) {
+  DropColumn("TGCfgs", "Tags");
+  DropColumn("GuideLanguages", "English");
+  const auto problems = Problems();
+  for (const char* expected : {
+           R"(TGCfgs.json, row "TG2001", Tags: must be set)",
+           R"(GuideLanguages.json, row "Tutorial_1001_1", English: must be set)",
+       }) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }
 }

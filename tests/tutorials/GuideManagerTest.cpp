@@ -40,7 +40,11 @@ class GuideManagerTest : public GameTest {
     GameTest::SetUp();
     SkipIntroductions();
     guide = GuideManager::Instance();
-    for (const auto group : {Guide11, Guide12}) guide->_Model->FindGuideData(EnumName(group))->IsComplete = false;
+    // The groups' own steps make way for the test's.
+    for (const auto group : {Guide11, Guide12}) {
+      for (const auto& step : BaseGuidePoint::FindEnabledGuideGroup(group)) step->node()->SetActive(false);
+      guide->_Model->FindGuideData(EnumName(group))->IsComplete = false;
+    }
   }
 
   // Steps that wait for Next.

@@ -51,6 +51,21 @@ TEST_F(Screens, TheMaskFollowsTheTopmostPopupAndBlocksWhatIsBelow) {
   EXPECT_THAT(changes, ElementsAre(1, 1, 0, 0));
 }
 
+// One title and one close button at a time: a dimming popup hides those below it, a see-through one does not.
+TEST_F(Screens, APopupOverAnotherHidesItUntilItCloses) {
+  Pop_CommonWarning::OpenNewVersion();
+  OpenQuestion();
+  driver.Wait(0.5);
+  driver.Expect("hidden Pop_CommonWarning and visible Pop_CommonTip");
+  const auto blocker = Pop_Mask::Open();
+  driver.Wait(0.5);
+  driver.Expect("hidden Pop_CommonWarning and visible Pop_CommonTip");
+  blocker->Close();
+  driver.Tap("\"OK\"");
+  driver.Until("hidden Pop_CommonTip");
+  driver.Expect("visible Pop_CommonWarning");
+}
+
 TEST_F(Screens, ReopeningKeepsThePopupAndAStaleCloseSparesItsSuccessor) {
   const auto first = Pop_CommonWarning::Open();
   EXPECT_EQ(Pop_CommonWarning::Open(), first);

@@ -50,6 +50,10 @@ void ReachTitle(Driver& driver) {
 void StartNewGame(Driver& driver, bool withTutorials) {
   ReachTitle(driver);
   TapStart(driver);
+  FoundAgency(driver, withTutorials);
+}
+
+void FoundAgency(Driver& driver, bool withTutorials) {
   driver.Tap("Window_Comics.UIBtn_Skip");
   if (!withTutorials) CompleteTutorials();
   driver.Until("hidden Window_Comics");

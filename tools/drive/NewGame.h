@@ -12,6 +12,8 @@ void ReachTitle(Driver& driver);
 // From an empty data folder to the running game, by the player's taps. Without `withTutorials` they count as done,
 // and the game opens on the street.
 void StartNewGame(Driver& driver, bool withTutorials = false);
+// The same from the comic that opens a new game.
+void FoundAgency(Driver& driver, bool withTutorials = false);
 
 // From the title into a game that has been founded already: after a restart, or in a later launch.
 void ContinueGame(Driver& driver);

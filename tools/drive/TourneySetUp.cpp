@@ -1,4 +1,5 @@
-// Set-up lines for the tourney while its way in from the world map and its preparation screen are still to come.
+// Set-up lines for the tourney while its way in from the world map and its preparation screen are still to come, and
+// for the outcome of a match under way.
 
 #include "drive/TourneySetUp.h"
 
@@ -46,6 +47,23 @@ const ScriptCommand kRecruit("recruit-guide", [](Driver&, Words& words) {
 // tourney-tap-group [smallest]: see TapTourneyGroup.
 const ScriptCommand kTapGroup("tourney-tap-group", [](Driver& driver, Words& words) {
   TapTourneyGroup(driver, !words.AtEnd() && words.Take("smallest") == "smallest");
+});
+
+// tourney-rival-targets N: in the match under way, the rival needs N pieces of each of its kinds, counted afresh, so
+// that the player's win does not hang on the seed.
+const ScriptCommand kRivalTargets("tourney-rival-targets", [](Driver&, Words& words) {
+  const auto count = ParseInteger(words.Take("the number of pieces"));
+  if (!count || *count < 1) throw DriveFailure("the number of pieces must be a whole number from 1");
+  const auto window = WindowMgr::Instance()->Find<Window_Tourney>();
+  if (!window) throw DriveFailure("the match is not open");
+  const Ref<TourneyProcedureCtrl> match = window->procedureCtrl();
+  const auto rival = match->round() ? match->round()->enemyData() : nullptr;
+  if (!rival) throw DriveFailure("the match has no rival yet");
+  TourneyEleCounts targets;
+  for (const auto& [kind, needed] : rival->targetDic()) targets[kind] = static_cast<int>(*count);
+  rival->SetTarget(std::move(targets));
+  match->enemy()->RefreshTargetUI();
+  match->enemy()->RefreshProgressUI();
 });
 
 }  // namespace

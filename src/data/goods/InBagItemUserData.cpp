@@ -1,5 +1,7 @@
 #include "data/goods/InBagItemUserData.h"
 
+#include <charconv>
+
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -31,6 +33,22 @@ bool InBagItemUserDataArgs::SetValue(int64_t value) {
   if (ID == GoodsID::ID_Money && value > before) LifetimeCounts::totalEarnMoney.Add(value - before);
   Amount = std::to_string(value);
   return true;
+}
+
+void InBagItemUserDataArgs::LimitHugeAmount(int64_t most) {
+  if (!Amount || Amount->starts_with('-') || ParseInteger(*Amount)) return;
+  double number = 0;
+  const char* end = Amount->data() + Amount->size();
+  const auto [stop, error] = std::from_chars(Amount->data(), end, number);
+  if (stop != end || (error != std::errc::result_out_of_range && !(error == std::errc() && number >= 0x1p63))) return;
+  Amount = std::to_string(most);
+}
+
+void InBagItemUserData::AfterLoaded() {
+  for (const auto& [id, entry] : Items) {
+    const auto row = GameDataMgr::InBagItemCfgs()->GetConfig(id);
+    if (entry) entry->LimitHugeAmount(row ? row->StorageLimit() : std::numeric_limits<int64_t>::max());
+  }
 }
 
 InBagItemUserData::Entry InBagItemUserData::GetDataById(const std::string& id) {

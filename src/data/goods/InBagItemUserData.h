@@ -19,6 +19,8 @@ class InBagItemUserDataArgs {
 
   // Tests no limit and tells nobody; a gain of money counts as earned.
   bool SetValue(int64_t value);
+  // A saved amount beyond any count, as 400 nines or "1e400", becomes `most`.
+  void LimitHugeAmount(int64_t most);
   void SetInBagItemType(EInBagItemType type) { BagItemType = type; }
 
  private:
@@ -36,6 +38,8 @@ class InBagItemUserData : public BaseUserData {
   static constexpr char kOutOfRangeLog[] = "ID{0} prev={1} new={2} 无法添加 因为 数量小于0，或者超过 maxcount={3}";
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // Amounts beyond any count become what the goods can hold at most.
+  void AfterLoaded() override;
 
   // Empty, with an error, for unknown goods or when the bag is full.
   Entry GetDataById(const std::string& id);

@@ -9,7 +9,13 @@
 
 namespace {
 
-bool g_FilesFirst = false;
+bool g_FilesFirst = false;    // For copies of one pass: the files' stamp is later than the store's.
+bool g_StoreForeign = false;  // The store's stamp names another game than the files'.
+int64_t g_StorePass = 0;      // The store's own stamp.
+bool g_StoreMixed = false;    // It holds records of passes beyond its own stamp.
+int64_t g_LatestPass = 0;     // The latest pass of any copy read.
+bool g_SetAsideLocked = false;
+bool g_Locked = false, g_LockedComesBack = false;
 
 // Never replaces an earlier copy, which may be the only one of a long game.
 void KeepUnreadable(const std::string& fileName, const std::string& text) {
@@ -21,86 +27,22 @@ void KeepUnreadable(const std::string& fileName, const std::string& text) {
     path = firstPath + std::to_string(number);
   }
   if (!FileUtil::WriteFileByPath(path, text)) throw std::runtime_error("cannot keep a copy of " + fileName);
-  LogWarning(fmt::format("{} cannot be read and starts anew; its text is kept as {}", fileName, path));
+  LogWarning(fmt::format("{} cannot be read; its text is kept as {}", fileName, path));
 }
 
 // A cipher text that this build's key does not open was most likely written under another key. Starting anew would
-// replace it, so the load stops instead, and putting the key back brings the game back.
+// replace it, so only the player may have it set aside.
 bool WrittenUnderAnotherKey(const std::string& text) {
   return !text.starts_with('{') && SecretHelper::IsCipherText(text) && SecretHelper::AESDecrypt(text).empty();
 }
 
-// The copies kept aside by earlier launches, newest first, that this build can read.
-Shared<BaseUserData> KeptCopy(const RecordSlot& slot) {
-  const std::string firstPath = SLTools::SaveFilePath(slot.Key()) + ".unreadable";
-  std::vector<std::string> paths;
-  for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(paths.size() + 1)) {
-    paths.push_back(path);
-  }
-  for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-    if (auto record = ReadUserData::ParseData(slot, FileUtil::ReadFileByPath(*path))) {
-      LogWarning(fmt::format("{} is brought back from {}", slot.Key(), *path));
-      record->NeedSaveFlag = true;
-      return record;
-    }
-  }
-  return nullptr;
-}
+// A record's copy that reads whole, with the pass that wrote it.
+struct Copy {
+  Shared<BaseUserData> record;
+  int64_t pass = 0;
+};
 
-Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
-  if (auto record = ReadUserData::ParseData(slot, UnstoredTexts::Find(slot.Key()))) {
-    record->NeedSaveFlag = true;  // The first save pass offers it to the store again.
-    return record;
-  }
-  const std::string storeText = ReadUserData::ReadSql(slot.Key());
-  const std::string fileText = ReadUserData::ReadFile(slot.Key());
-  if (g_FilesFirst) {
-    if (auto record = ReadUserData::ParseData(slot, fileText)) {
-      record->NeedSaveFlag = true;  // The store catches up.
-      return record;
-    }
-  }
-  if (auto record = ReadUserData::ParseData(slot, storeText)) return record;
-  if (auto record = ReadUserData::ParseData(slot, fileText)) return record;
-  // A copy with a few values that do not fit keeps the rest of the record.
-  for (const std::string* text : {&storeText, &fileText}) {
-    if (auto record = ReadUserData::ParseData(slot, *text, true)) {
-      record->NeedSaveFlag = true;
-      return record;
-    }
-  }
-  if (WrittenUnderAnotherKey(storeText) || WrittenUnderAnotherKey(fileText)) {
-    throw std::runtime_error(slot.Key() + " cannot be read with the setting keys.save");
-  }
-  if (auto record = KeptCopy(slot)) return record;
-
-  KeepUnreadable(slot.Key(), storeText);
-  KeepUnreadable(slot.Key(), fileText);
-  auto record = slot.Create();
-  record->OnLoadFailAndNew();
-  return record;
-}
-
-}  // namespace
-
-void ReadUserData::ChooseCopies() {
-  const SLTools::PassStamp store = SLTools::StoreStamp(), files = SLTools::FileStamp();
-  g_FilesFirst = files.pass > 0 && (store.game != files.game || files.pass > store.pass);
-  if (g_FilesFirst) {
-    LogWarning(fmt::format("The store holds pass {} of another or an earlier moment; the files of pass {} come first",
-                           store.pass, files.pass));
-  }
-  SLTools::ContinueFrom(g_FilesFirst || store.pass == 0 ? files : store);
-}
-
-Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
-  SLTools::ForgetWritten(slot.Key());
-  auto record = ReadOrCreate(slot);
-  record->AfterLoaded();
-  return record;
-}
-
-Shared<BaseUserData> ReadUserData::ParseData(const RecordSlot& slot, const std::string& text, bool whatFits) {
+Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool whatFits, int64_t* pass) {
   if (text.empty()) return nullptr;
   const std::string json = text.starts_with('{') ? text : SecretHelper::AESDecrypt(text);
   if (json.empty()) {
@@ -111,11 +53,133 @@ Shared<BaseUserData> ReadUserData::ParseData(const RecordSlot& slot, const std::
     auto record = slot.Create();
     const bool read = whatFits ? JsonUtil::ReadWhatFits(json, record->SavedFields(), slot.Key())
                                : JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop);
+    if (read && pass) *pass = SLTools::PassOf(json);
     return read ? record : nullptr;
   } catch (const std::exception& error) {
     LogWarning(fmt::format("{}尝试解密失败 {}", slot.Key(), error.what()));
     return nullptr;
   }
+}
+
+// Of the copies kept aside by earlier launches that this build can read, the one of the latest pass, and of those
+// the newest. What comes back is saved.
+Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
+  const std::string firstPath = SLTools::SaveFilePath(slot.Key()) + ".unreadable";
+  Copy latest;
+  std::string latestPath;
+  int count = 0;
+  for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(++count + 1)) {
+    Copy copy;
+    copy.record = Parse(slot, FileUtil::ReadFileByPath(path), false, &copy.pass);
+    if (copy.record && (!latest.record || copy.pass >= latest.pass)) {
+      latest = copy;
+      latestPath = path;
+    }
+  }
+  if (!latest.record) return nullptr;
+  if (bringBack) LogWarning(fmt::format("{} is brought back from {}", slot.Key(), latestPath));
+  latest.record->NeedSaveFlag = true;
+  return latest.record;
+}
+
+Copy ReadCopy(const RecordSlot& slot, const std::string& text) {
+  Copy copy;
+  copy.record = Parse(slot, text, false, &copy.pass);
+  g_LatestPass = std::max(g_LatestPass, copy.pass);
+  return copy;
+}
+
+// The newer of two copies that read whole. When the other is older or missing, the winner is saved again so that
+// the other catches up.
+Shared<BaseUserData> Newer(const RecordSlot& slot, Copy store, Copy file) {
+  if (!g_StoreForeign && store.pass > g_StorePass && !g_StoreMixed) {
+    g_StoreMixed = true;
+    LogWarning(fmt::format("The store holds {} of pass {}, beyond its own pass {}; it is written anew", slot.Key(),
+                           store.pass, g_StorePass));
+  }
+  const bool fileWins = g_StoreForeign ? file.record != nullptr
+                                       : file.record && (!store.record || file.pass > store.pass ||
+                                                         (file.pass == store.pass && g_FilesFirst));
+  Copy& winner = fileWins ? file : store;
+  const Copy& other = fileWins ? store : file;
+  if (winner.record && (fileWins || !other.record || other.pass != winner.pass)) winner.record->NeedSaveFlag = true;
+  return winner.record;
+}
+
+Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
+  if (const Copy unstored = ReadCopy(slot, UnstoredTexts::Find(slot.Key())); unstored.record) {
+    unstored.record->NeedSaveFlag = true;  // The first save pass offers it to the store again.
+    return unstored.record;
+  }
+  const std::string storeText = ReadUserData::ReadSql(slot.Key());
+  const std::string fileText = ReadUserData::ReadFile(slot.Key());
+  if (auto record = Newer(slot, ReadCopy(slot, storeText), ReadCopy(slot, fileText))) return record;
+  // A copy with a few values that do not fit keeps the rest of the record.
+  for (const std::string* text : {&storeText, &fileText}) {
+    if (auto record = ReadUserData::ParseData(slot, *text, true)) {
+      record->NeedSaveFlag = true;
+      return record;
+    }
+  }
+  if (WrittenUnderAnotherKey(storeText) || WrittenUnderAnotherKey(fileText)) {
+    if (!g_SetAsideLocked) {
+      g_Locked = true;
+      g_LockedComesBack = KeptCopy(slot, false) != nullptr;
+      return nullptr;
+    }
+    LogWarning(slot.Key() + " cannot be read with the setting keys.save, and is set aside as the player chose");
+  }
+  // Kept first: a copy brought back replaces them.
+  KeepUnreadable(slot.Key(), storeText);
+  KeepUnreadable(slot.Key(), fileText);
+  if (auto record = KeptCopy(slot)) return record;
+  auto record = slot.Create();
+  record->OnLoadFailAndNew();
+  // What was kept aside is replaced at once, or it would be found again at the next launch.
+  if (!storeText.empty() || !fileText.empty()) record->NeedSaveFlag = true;
+  return record;
+}
+
+}  // namespace
+
+void ReadUserData::ChooseCopies() {
+  const SLTools::PassStamp store = SLTools::StoreStamp(), files = SLTools::FileStamp();
+  g_StoreForeign = files.pass > 0 && store.game != files.game;
+  g_FilesFirst = files.pass > 0 && (store.game != files.game || files.pass > store.pass);
+  g_StorePass = g_StoreForeign ? 0 : store.pass;
+  g_StoreMixed = false;
+  g_LatestPass = 0;
+  g_Locked = g_LockedComesBack = false;
+  if (g_FilesFirst) {
+    LogWarning(fmt::format("The store holds pass {} of another or an earlier moment; the files of pass {} come first",
+                           store.pass, files.pass));
+  }
+  SLTools::ContinueFrom(g_FilesFirst || store.pass == 0 ? files : store);
+}
+
+void ReadUserData::FinishLoad(const std::vector<Shared<BaseUserData>>& records) {
+  SLTools::ContinueBeyond(g_LatestPass);
+  // A store of mixed moments is written anew whole, so that it agrees with the files again.
+  if (g_StoreMixed) {
+    for (const auto& record : records) record->NeedSaveFlag = true;
+  }
+}
+
+bool ReadUserData::FoundLockedCopies() { return g_Locked; }
+
+bool ReadUserData::LockedCopyComesBack() { return g_LockedComesBack; }
+
+void ReadUserData::SetAsideLockedCopies() { g_SetAsideLocked = true; }
+
+Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
+  SLTools::ForgetWritten(slot.Key());
+  auto record = ReadOrCreate(slot);
+  if (record) record->AfterLoaded();
+  return record;
+}
+
+Shared<BaseUserData> ReadUserData::ParseData(const RecordSlot& slot, const std::string& text, bool whatFits) {
+  return Parse(slot, text, whatFits, nullptr);
 }
 
 std::string ReadUserData::ReadSql(const std::string& fileName) { return SqlMgr::Instance()->GetString(fileName, ""); }

@@ -44,6 +44,16 @@ SLTools::PassStamp ParseStamp(const std::string& text) {
   return {text.substr(0, space), std::max<int64_t>(0, ToLong(text.substr(space + 1)))};
 }
 
+// Each record's text carries the pass that wrote it as its first member, which no record has as a field, so that
+// every version reads it as before.
+constexpr std::string_view kPassMember = "{\"SavePass\":";
+
+std::string WithPass(const std::string& json, int64_t pass) {
+  const size_t next = json.find_first_not_of(" \t\r\n", 1);
+  if (!json.starts_with('{') || next == std::string::npos) return json;
+  return fmt::format("{}{}{}{}", kPassMember, pass, json[next] == '}' ? "" : ",", json.substr(1));
+}
+
 SLTools::PassStamp NextStamp() {
   if (g_LastPass.game.empty()) {
     // Not from Random, whose draws belong to the game.
@@ -122,6 +132,24 @@ void SLTools::ContinueFrom(const PassStamp& stamp) {
   g_LastPass = stamp;
 }
 
+void SLTools::ContinueBeyond(int64_t pass) {
+  const std::lock_guard guard(g_WriteLock);
+  g_LastPass.pass = std::max(g_LastPass.pass, pass);
+}
+
+int64_t SLTools::PassOf(std::string_view json) {
+  if (!json.starts_with(kPassMember)) return 0;
+  json.remove_prefix(kPassMember.size());
+  return std::max<int64_t>(0, ParseInteger(json.substr(0, json.find_first_of(",}"))).value_or(0));
+}
+
+std::string SLTools::WithoutPass(const std::string& json) {
+  if (!json.starts_with(kPassMember)) return json;
+  const size_t end = json.find_first_of(",}", kPassMember.size());
+  if (end == std::string::npos) return json;
+  return "{" + json.substr(json[end] == ',' ? end + 1 : end);
+}
+
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
 
 std::string SLTools::persistentDataPath() {
@@ -143,11 +171,12 @@ bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
   const std::lock_guard guard(g_WriteLock);
   StoredTexts stored;
   std::vector<std::pair<std::string, std::string>> written;
+  const int64_t pass = g_LastPass.pass + 1;  // The one that WriteFileToSave stamps.
   for (const auto& [fileName, text] : texts) {
     if (text.empty()) continue;
     const auto last = g_Written.find(fileName);
     if (skipUnchanged && last != g_Written.end() && last->second == text) continue;
-    if (std::string form = ToStoredForm(fileName, text); !form.empty()) {
+    if (std::string form = ToStoredForm(fileName, WithPass(text, pass)); !form.empty()) {
       stored.emplace_back(fileName, std::move(form));
       written.emplace_back(fileName, text);
     }

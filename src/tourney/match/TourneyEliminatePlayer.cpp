@@ -8,6 +8,7 @@
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
+#include "tourney/screens/TourneyStationCells.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "ui/Widgets.h"
 #include "ui/views/ViewMgr.h"
@@ -17,7 +18,6 @@ REGISTER(Sol_TourneyTargetEstimate)
 REGISTER(TourneyEliminatePlayer)
 REGISTER(TourneyEliminateOwn)
 REGISTER(TourneyEliminateEnemy)
-REGISTER(Sol_TourneyStationBoard)
 
 namespace {
 
@@ -182,13 +182,4 @@ void TourneyEliminateEnemy::RefreshProgressUI() {
 
 void TourneyEliminateEnemy::TweenProgressUI() {
   if (const auto side = sideData()) TweenProgress(side->GetTargetProgress());
-}
-
-// --- station marks
-
-void Sol_TourneyStationBoard::Init(const Shared<TourneyStationUserDataArgs>& station) {
-  stationData = station;
-  const bool isService = station->stationType() == ETourneyStationType::Service;
-  m_KVImg_Icon->SetSprite(LoadSprite("ui", isService ? "Tourney_StationService" : "Tourney_StationSpot"));
-  m_Tran_Visited->SetActive(station->selfIsTrriger());
 }

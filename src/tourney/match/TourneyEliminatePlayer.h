@@ -104,17 +104,3 @@ class TourneyEliminateEnemy : public TourneyEliminatePlayer {
   void RefreshProgressUI() override;
   void TweenProgressUI() override;
 };
-
-// A station's mark on the player's progress bar.
-class Sol_TourneyStationBoard : public SolBase {
-  COMPONENT(Sol_TourneyStationBoard, SolBase, m_KVImg_Icon, m_Tran_Visited)
-
- public:
-  void Init(const Shared<TourneyStationUserDataArgs>& station);
-
-  Shared<TourneyStationUserDataArgs> stationData;
-
- private:
-  Ref<KVImage> m_KVImg_Icon;
-  Ref<Node> m_Tran_Visited;
-};

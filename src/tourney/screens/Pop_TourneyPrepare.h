@@ -60,6 +60,9 @@ class Pop_TourneyPrepare : public PopBase {
   Shared<RoleCfgsItem> m_EnemyRole;
   Shared<TGCfgsItem> m_SelfTG;
   Color m_FullColor, m_NotFullColor;
+  // The own guide's slot, whose button opens the picker, and the start of the match.
+  Ref<Node> m_Tran_SelfTG;
+  Ref<UIButton> m_UIBtn_Go;
 
  private:
   void RefreshBaseInfo();
@@ -73,10 +76,10 @@ class Pop_TourneyPrepare : public PopBase {
   Ref<KVImage> m_KVImg_Cup;
   Ref<KVText> m_KVTxt_CupName, m_KVTxt_RoundName, m_KVTxt_Venue, m_KVTxt_SelfName, m_KVTxt_EnemyName, m_KVTxt_SelfScore,
       m_KVTxt_EnemyScore;
-  Ref<Node> m_Tran_SelfTG, m_Tran_SelfTGAnchor, m_Tran_StationContent, m_Tran_GoGrey;
+  Ref<Node> m_Tran_SelfTGAnchor, m_Tran_StationContent, m_Tran_GoGrey;
   Ref<Sol_TourneyPrepareTGCell> m_Sol_EnemyTG, m_Sol_SelfTGTemplate;
   Ref<Sol_TourneyPrepareStation> m_Sol_Station;
-  Ref<UIButton> m_UIBtn_Close, m_UIBtn_Help, m_UIBtn_Go;
+  Ref<UIButton> m_UIBtn_Close, m_UIBtn_Help;
   OptionalRef<Sol_TourneyPrepareTGCell> m_SelfTGCell;
   std::vector<Ref<Sol_TourneyPrepareStation>> m_StationCells;
 };

@@ -7,6 +7,7 @@
 #include "data/goods/GoodsItem.h"
 #include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/ScrollView.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
@@ -62,7 +63,7 @@ void Sol_TourneyAwardCell::Init(std::string cfgId, ETourneyAwardType type, int64
 // --- Sol_TourneyCell
 
 void Sol_TourneyCell::Init(const Shared<TourneyCfgsItem>& tourney) {
-  if (!std::exchange(m_IsBound, true)) m_PriceBtn->SetOnClick(Bind(this, &Sol_TourneyCell::OnPriceClick));
+  if (!std::exchange(m_IsBound, true)) m_PriceBtn_Tpl->SetOnClick(Bind(this, &Sol_TourneyCell::OnPriceClick));
   tourneyCfg = tourney;
   m_Price = tourney ? tourney->Price : 0;
   m_IsUnlock = tourney && ConditionHelper::IsMeetConditions(tourney->UnlockCond);
@@ -109,8 +110,8 @@ void Sol_TourneyCell::RefreshUI() {
 
   m_Conditions->Show(tourneyCfg->UnlockCond);
   m_Tran_Conditions->SetActive(!m_IsUnlock);
-  m_PriceBtn->Init("Pop_TourneySelect_1002", GoodsItem(GoodsID::ID_Money, m_Price)).RefreshUI();
-  m_PriceBtn->SetActive(m_IsUnlock);
+  m_PriceBtn_Tpl->Init("Pop_TourneySelect_1002", GoodsItem(GoodsID::ID_Money, m_Price)).RefreshUI();
+  m_PriceBtn_Tpl->SetActive(m_IsUnlock);
   m_Tran_GreyMask->SetActive(!m_IsUnlock);
 }
 
@@ -175,6 +176,7 @@ void Pop_TourneySelect::Init(const OpenData&) {
 
 void Pop_TourneySelect::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
+  m_Scrr_TourneyCells->SetEnabled(true);
   m_AllTourney = GameDataMgr::TourneyCfgs()->GetListCopy();
 }
 
@@ -183,13 +185,21 @@ void Pop_TourneySelect::RefreshUI(const OpenData&) {
   int centre = 0;
   const auto best = HighestUnlocked();
   for (size_t i = 0; i < m_AllTourney.size(); ++i) {
-    if (i >= m_Cells.size()) m_Cells.push_back(Instantiate(m_Sol_Cell, m_Sol_Cell->node()->Parent()));
-    m_Cells[i]->SetActive(true);
-    m_Cells[i]->Init(m_AllTourney[i]);
+    if (i >= m_CellL.size()) m_CellL.push_back(Instantiate(m_Sol_Cell, m_Sol_Cell->node()->Parent()));
+    m_CellL[i]->SetActive(true);
+    m_CellL[i]->Init(m_AllTourney[i]);
     if (m_AllTourney[i] == best) centre = static_cast<int>(i);
   }
-  for (size_t i = m_AllTourney.size(); i < m_Cells.size(); ++i) m_Cells[i]->SetActive(false);
+  for (size_t i = m_AllTourney.size(); i < m_CellL.size(); ++i) m_CellL[i]->SetActive(false);
   m_CenterList->CenterIndex(centre, 0);
+}
+
+void Pop_TourneySelect::CentreCell(const Ref<Sol_TourneyCell>& cell) {
+  int index = 0;
+  for (const auto& other : m_CellL) {
+    if (other == cell) return m_CenterList->CenterIndex(index, 0);
+    if (other->ActiveSelf()) ++index;
+  }
 }
 
 void Pop_TourneySelect::Move(int step) {

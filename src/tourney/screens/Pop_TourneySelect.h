@@ -9,6 +9,7 @@ class CenterListItem;
 class ConditionList;
 class GoodsTemplete;
 class PriceBtnTpl;
+class ScrollView;
 struct TourneyCfgsItem;
 
 // A prize slot: goods, or a facility level.
@@ -32,7 +33,8 @@ class Sol_TourneyAwardCell : public SolBase {
 // A cup on the sign-up list: its best ranking, prizes, conditions and entry fee.
 class Sol_TourneyCell : public SolBase {
   COMPONENT(Sol_TourneyCell, SolBase, m_KVImg_Icon, m_KVTxt_Name, m_KVTxt_Rank, m_Tran_BestRank, m_Tran_NormalBg,
-            m_Tran_ChampionBg, m_Sol_AwardCell, m_Tran_Conditions, m_Conditions, m_PriceBtn, m_Tran_GreyMask, m_CupAnim)
+            m_Tran_ChampionBg, m_Sol_AwardCell, m_Tran_Conditions, m_Conditions, m_PriceBtn_Tpl, m_Tran_GreyMask,
+            m_CupAnim)
 
  public:
   void Init(const Shared<TourneyCfgsItem>& tourney);
@@ -42,6 +44,7 @@ class Sol_TourneyCell : public SolBase {
   Shared<TourneyCfgsItem> tourneyCfg;
   int64_t m_Price = 0;
   bool m_IsUnlock = false;
+  Ref<PriceBtnTpl> m_PriceBtn_Tpl;  // enters the cup
 
  private:
   void OnPriceClick();
@@ -53,7 +56,6 @@ class Sol_TourneyCell : public SolBase {
   Ref<Sol_TourneyAwardCell> m_Sol_AwardCell;
   Ref<Node> m_Tran_Conditions;
   Ref<ConditionList> m_Conditions;
-  Ref<PriceBtnTpl> m_PriceBtn;
   Ref<Node> m_Tran_GreyMask;
   OptionalRef<Animator> m_CupAnim;
   std::vector<Ref<Sol_TourneyAwardCell>> m_AwardCells;
@@ -62,7 +64,8 @@ class Sol_TourneyCell : public SolBase {
 
 // The cups to enter.
 class Pop_TourneySelect : public PopBase {
-  COMPONENT(Pop_TourneySelect, PopBase, m_Sol_Cell, m_CenterList, m_UIBtn_Close, m_UIBtn_Next, m_UIBtn_Last)
+  COMPONENT(Pop_TourneySelect, PopBase, m_Sol_Cell, m_CenterList, m_Scrr_TourneyCells, m_UIBtn_Close, m_UIBtn_Next,
+            m_UIBtn_Last)
 
  public:
   static Ref<Pop_TourneySelect> Open(const OpenData& data = {});
@@ -72,7 +75,12 @@ class Pop_TourneySelect : public PopBase {
   void Init(const OpenData& data) override;
   void OnOpen(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;
-  const std::vector<Ref<Sol_TourneyCell>>& cells() const { return m_Cells; }
+  // Brings that cell to the middle at once.
+  void CentreCell(const Ref<Sol_TourneyCell>& cell);
+
+  // The cups in the list's order; a disabled scroll view holds the list still.
+  std::vector<Ref<Sol_TourneyCell>> m_CellL;
+  Ref<ScrollView> m_Scrr_TourneyCells;
 
  private:
   void Move(int step);
@@ -81,5 +89,4 @@ class Pop_TourneySelect : public PopBase {
   Ref<CenterListItem> m_CenterList;
   Ref<UIButton> m_UIBtn_Close, m_UIBtn_Next, m_UIBtn_Last;
   std::vector<Shared<TourneyCfgsItem>> m_AllTourney;
-  std::vector<Ref<Sol_TourneyCell>> m_Cells;
 };

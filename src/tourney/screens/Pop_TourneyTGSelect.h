@@ -21,6 +21,8 @@ class Sol_TourneyTGSelectTGCell : public SolBase {
   void Init(const Ref<Pop_TourneyTGSelect>& pop, const Shared<TGCfgsItem>& tgCfgsItem, bool isTheSelectCell);
   void OnEnabled() override;
   void OnDisabled() override;
+  // Greys the guide while resting, touring or already raced.
+  void RefreshStatus();
 
   Ref<Pop_TourneyTGSelect> m_Pop;
   Shared<TGCfgsItem> tgCfgsItem;
@@ -30,9 +32,9 @@ class Sol_TourneyTGSelectTGCell : public SolBase {
   Shared<TGRarityCfgsItem> rarityCfg;
   bool m_IsTheSelectCell = false;
   bool tourneyIsUseTG = false;
+  OptionalRef<UIButton> m_UIBtn;  // selects the guide
 
  private:
-  void RefreshStatus();
   void OnClick();
   std::string TimerName() const { return std::to_string(GetHashCode()); }
 
@@ -40,7 +42,6 @@ class Sol_TourneyTGSelectTGCell : public SolBase {
   Ref<KVImage> m_KVImg_Border, m_KVImg_Icon;
   Ref<KVText> m_KVTxt_Lv;
   Ref<Node> m_Tran_Select, m_Tran_GreyMask, m_Tran_Used, m_Tran_Rest, m_Tran_OnTour;
-  OptionalRef<UIButton> m_UIBtn;
 };
 
 // A row of up to five guides of the picker's list.
@@ -84,6 +85,9 @@ class Pop_TourneyTGSelect : public PopBase {
   std::vector<Shared<TGCfgsItem>> m_TGCfgL;
   SelectCall m_OnSelectTG;
   Color m_FullColor, m_NotFullColor;
+  // The rows of guides, and the confirmation that hands the chosen one back.
+  Ref<TableView> m_TV_TGContent;
+  Ref<UIButton> m_UIBtn_MakeSure;
 
  private:
   void OnMakeSure();
@@ -96,7 +100,6 @@ class Pop_TourneyTGSelect : public PopBase {
       m_Tran_EstimateContent;
   Ref<Sol_TourneyTGSelectTGCell> m_Sol_SelectCell;
   Ref<Sol_TourneyTargetEstimate> m_Sol_Estimate;
-  Ref<TableView> m_TV_TGContent;
-  Ref<UIButton> m_UIBtn_MakeSure, m_UIBtn_Close;
+  Ref<UIButton> m_UIBtn_Close;
   std::vector<Ref<Sol_TourneyTargetEstimate>> m_Estimates;
 };

@@ -16,9 +16,9 @@ class Pop_TourneyWaiteStart : public PopBase {
   void RefreshUI(const OpenData& data = {}) override;
 
   bool m_IsFirstStart = true;
+  Ref<UIButton> m_UIBtn_Close;  // starts the match
 
  private:
   Ref<KVImage> m_KVImg_Cup;
   Ref<KVText> m_KVTxt_Name, m_KVTxt_Round, m_KVTxt_Hint;
-  Ref<UIButton> m_UIBtn_Close;
 };

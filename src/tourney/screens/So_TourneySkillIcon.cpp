@@ -16,19 +16,10 @@ void So_TourneySkillIcon::Init(const std::string& skillId) {
 }
 
 void So_TourneySkillIcon::RefreshUI() {
-  if (!m_KVImg_Icon || !skillCfg) return;
-  m_KVImg_Icon->SetSprite(ScreenPart::LoadSprite("ui", skillCfg->IconRes));
-}
-
-void Sol_TourneySkillRelease::Init(const std::string& skillId) {
-  skillID = skillId;
-  m_RTran = node();
-  skillCfg = GameDataMgr::TourneySkillCfgs()->GetConfig(skillId);
-  RefreshUI();
+  if (m_KVImg_Icon && skillCfg) m_KVImg_Icon->SetSprite(ScreenPart::LoadSprite("ui", skillCfg->IconRes));
 }
 
 void Sol_TourneySkillRelease::RefreshUI() {
-  if (!skillCfg) return;
-  if (m_KVImg_Icon) m_KVImg_Icon->SetSprite(ScreenPart::LoadSprite("ui", skillCfg->IconRes));
-  if (m_KVTxt_Name) m_KVTxt_Name->SetText(_ToLanguage(skillCfg->NameID));
+  Base::RefreshUI();
+  if (m_KVTxt_Name && skillCfg) m_KVTxt_Name->SetText(_ToLanguage(skillCfg->NameID));
 }

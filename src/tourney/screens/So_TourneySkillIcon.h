@@ -13,7 +13,7 @@ class So_TourneySkillIcon : public GameBase {
  public:
   void OnPauseToggle() override {}
   void Init(const std::string& skillId);
-  void RefreshUI();
+  virtual void RefreshUI();
   Ref<Node> rTran() const { return m_RTran ? m_RTran.Get() : node(); }
 
   std::string skillID;
@@ -24,21 +24,13 @@ class So_TourneySkillIcon : public GameBase {
   OptionalRef<KVImage> m_KVImg_Icon;
 };
 
-// The banner shown while an element skill takes effect.
-class Sol_TourneySkillRelease : public GameBase {
-  COMPONENT(Sol_TourneySkillRelease, GameBase, m_KVImg_Icon, m_KVTxt_Name)
+// The banner shown while an element skill takes effect: the skill's icon and its name.
+class Sol_TourneySkillRelease : public So_TourneySkillIcon {
+  COMPONENT(Sol_TourneySkillRelease, So_TourneySkillIcon, m_KVTxt_Name)
 
  public:
-  void OnPauseToggle() override {}
-  void Init(const std::string& skillId);
-  void RefreshUI();
-  Ref<Node> rTran() const { return m_RTran ? m_RTran.Get() : node(); }
-
-  std::string skillID;
-  Shared<TourneySkillCfgsItem> skillCfg;
-  OptionalRef<Node> m_RTran;
+  void RefreshUI() override;
 
  private:
-  OptionalRef<KVImage> m_KVImg_Icon;
   OptionalRef<KVText> m_KVTxt_Name;
 };

@@ -10,6 +10,7 @@
 REGISTER(Sol_TourneyStationNotSkill)
 REGISTER(Sol_TourneyPrepareStation)
 REGISTER(Sol_TourneyNotSkillStation)
+REGISTER(Sol_TourneyStationBoard)
 
 void Sol_TourneyStationNotSkill::Init(const Shared<TourneyStationUserDataArgs>& station) {
   data = station;
@@ -46,6 +47,13 @@ void Sol_TourneyPrepareStation::Init(const Shared<TourneyStationUserDataArgs>& s
   Sol_TourneyStationNotSkill::Init(station);
   isValid = station && TourneyProcedure_Station::CheckStationCanIn(*station);
   UIGrayCT::Apply(node(), !isValid);
+}
+
+void Sol_TourneyStationBoard::Init(const Shared<TourneyStationUserDataArgs>& station) {
+  Sol_TourneyStationNotSkill::Init(station);
+  stationData = station;
+  UIGrayCT::Apply(node(), !station || !TourneyProcedure_Station::CheckStationCanIn(*station));
+  m_Tran_Visited->SetActive(station && station->selfIsTrriger());
 }
 
 void Sol_TourneyNotSkillStation::Init(const Shared<TourneyStationUserDataArgs>& station) {

@@ -32,6 +32,20 @@ class Sol_TourneyPrepareStation : public Sol_TourneyStationNotSkill {
   bool isValid = false;
 };
 
+// A station's mark on the player's progress bar: grey when the agency cannot take its cards, ticked once the player
+// has stopped there.
+class Sol_TourneyStationBoard : public Sol_TourneyStationNotSkill {
+  COMPONENT(Sol_TourneyStationBoard, Sol_TourneyStationNotSkill, m_Tran_Visited)
+
+ public:
+  void Init(const Shared<TourneyStationUserDataArgs>& station);
+
+  Shared<TourneyStationUserDataArgs> stationData;
+
+ private:
+  Ref<Node> m_Tran_Visited;
+};
+
 // A station listed in the warning before a match: it will offer the player no cards.
 class Sol_TourneyNotSkillStation : public Sol_TourneyStationNotSkill {
   COMPONENT(Sol_TourneyNotSkillStation, Sol_TourneyStationNotSkill)

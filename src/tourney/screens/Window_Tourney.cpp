@@ -8,6 +8,7 @@
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/screens/Pop_TourneySkillList.h"
+#include "tourney/screens/TourneyStationCells.h"
 #include "ui/Widgets.h"
 #include "ui/screens/WindowMgr.h"
 

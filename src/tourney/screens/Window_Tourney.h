@@ -11,12 +11,12 @@ class TourneyProcedureCtrl;
 class Window_Tourney : public WindowBase {
   COMPONENT(Window_Tourney, WindowBase, m_TourneyProcedureCtrl, m_UIBtn_Help, m_Sld_SelfProgress, m_Sld_EnemyProgress,
             m_EliminateAreaCanvas, m_SelfSkillFXCanvas, m_EnemySkillFXCanvas, m_SelfEliminateFXCanvas,
-            m_EnemyEliminateFXCanvas, m_KVTxt_Title, m_KVTxt_SelfName, m_KVTxt_EnemyName, m_Tran_SelfTargetContent,
-            m_Tran_EnemyTargetContent, m_Tran_SelfHighlight, m_Tran_EnemyHighlight, m_Tran_SelfMask, m_Tran_EnemyMask,
-            m_KVTxt_SelfMaskTip, m_Tran_SelfActionPoint, m_Tran_EnemyActionPoint, m_KVTxt_SelfActionPoint,
-            m_KVTxt_EnemyActionPoint, m_Tran_ActionPointMask, m_Tran_EnemyRoundTip, m_Tran_StationContent,
-            m_Sol_TourneyStationBoard, m_Tran_SelfPower, m_Tran_EnemyPower, m_KVImg_SelfPower, m_KVImg_EnemyPower,
-            m_KVTxt_SelfPower, m_KVTxt_EnemyPower)
+            m_EnemyEliminateFXCanvas, m_Tran_TopTitle, m_KVTxt_Title, m_KVTxt_SelfName, m_KVTxt_EnemyName,
+            m_Tran_SelfTargetContent, m_Tran_EnemyTargetContent, m_Tran_SelfHighlight, m_Tran_EnemyHighlight,
+            m_Tran_SelfMask, m_Tran_EnemyMask, m_KVTxt_SelfMaskTip, m_Tran_SelfActionPoint, m_Tran_EnemyActionPoint,
+            m_KVTxt_SelfActionPoint, m_KVTxt_EnemyActionPoint, m_Tran_ActionPointMask, m_Tran_EnemyRoundTip,
+            m_Tran_StationContent, m_Sol_TourneyStationBoard, m_Tran_SelfPower, m_Tran_EnemyPower, m_KVImg_SelfPower,
+            m_KVImg_EnemyPower, m_KVTxt_SelfPower, m_KVTxt_EnemyPower)
 
  public:
   static Ref<Window_Tourney> Open(const OpenData& data = {});
@@ -35,6 +35,7 @@ class Window_Tourney : public WindowBase {
   Ref<Slider> m_Sld_SelfProgress, m_Sld_EnemyProgress;
   OptionalRef<Canvas> m_EliminateAreaCanvas, m_SelfSkillFXCanvas, m_EnemySkillFXCanvas, m_SelfEliminateFXCanvas,
       m_EnemyEliminateFXCanvas;
+  Ref<Node> m_Tran_TopTitle;
   Ref<KVText> m_KVTxt_Title, m_KVTxt_SelfName, m_KVTxt_EnemyName;
   Ref<Node> m_Tran_SelfTargetContent, m_Tran_EnemyTargetContent, m_Tran_SelfHighlight, m_Tran_EnemyHighlight,
       m_Tran_SelfMask, m_Tran_EnemyMask;

@@ -13,7 +13,6 @@ TourneySkill_AroundXEliminate::TourneySkill_AroundXEliminate(std::string skillId
                                                              Ref<Sol_TourneyGrid> grid)
     : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)),
       m_AroundIndex(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes),
       m_TargetFX(m_SkillCfg->FXRes1) {}
 
 std::vector<Ref<Sol_TourneyGrid>> TourneySkill_AroundXEliminate::GetAroundGrids(const Ref<Sol_TourneyGrid>& centre,
@@ -64,7 +63,6 @@ TourneySkill_ConvertOtherXEleProperty::TourneySkill_ConvertOtherXEleProperty(std
     : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)),
       m_ConvertEleCount(m_SkillCfg->IntArg(0)),
       m_TargetProperty(m_SkillCfg->IntArg(1)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes),
       m_TargetFX(m_SkillCfg->FXRes1) {
   // Chosen now, while the group that freed the skill is still going: the cells, not the pieces in them.
   m_TargetGridL = GetTargetGrids();
@@ -104,7 +102,6 @@ TourneySkill_EliminateXOtherSkillEle::TourneySkill_EliminateXOtherSkillEle(std::
                                                                            Ref<Sol_TourneyGrid> grid)
     : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)),
       m_EliminateSkillEleCount(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes),
       m_TargetFX(m_SkillCfg->FXRes1) {}
 
 std::vector<Ref<Sol_TourneyGrid>> TourneySkill_EliminateXOtherSkillEle::GetTargetGrids() const {
@@ -156,8 +153,7 @@ Routine TourneySkillExtraTargetBase::IAddExtraTarget() {
 TourneySkill_ExtraAddPropertyX::TourneySkill_ExtraAddPropertyX(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
                                                                Ref<Sol_TourneyGrid> grid)
     : TourneySkillExtraTargetBase(std::move(skillId), ctrl, std::move(grid)),
-      m_ExtraAddTargetCount(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes) {}
+      m_ExtraAddTargetCount(m_SkillCfg->IntArg(0)) {}
 
 TourneyEleCounts TourneySkill_ExtraAddPropertyX::ExtraCounts(const TourneyEleCounts& last) const {
   TourneyEleCounts extra;
@@ -168,8 +164,7 @@ TourneyEleCounts TourneySkill_ExtraAddPropertyX::ExtraCounts(const TourneyEleCou
 TourneySkill_DoubleAddPropertyX::TourneySkill_DoubleAddPropertyX(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
                                                                  Ref<Sol_TourneyGrid> grid)
     : TourneySkillExtraTargetBase(std::move(skillId), ctrl, std::move(grid)),
-      m_ExtraDoubleTarget(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes) {}
+      m_ExtraDoubleTarget(m_SkillCfg->IntArg(0)) {}
 
 TourneyEleCounts TourneySkill_DoubleAddPropertyX::ExtraCounts(const TourneyEleCounts& last) const {
   TourneyEleCounts extra;
@@ -183,8 +178,7 @@ TourneyEleCounts TourneySkill_DoubleAddPropertyX::ExtraCounts(const TourneyEleCo
 TourneySkill_ComboAddPropertyX::TourneySkill_ComboAddPropertyX(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
                                                                Ref<Sol_TourneyGrid> grid)
     : TourneySkillExtraTargetBase(std::move(skillId), ctrl, std::move(grid)),
-      m_ExtraDoubleTarget(m_SkillCfg->FloatArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes) {}
+      m_ExtraDoubleTarget(m_SkillCfg->FloatArg(0)) {}
 
 TourneyEleCounts TourneySkill_ComboAddPropertyX::ExtraCounts(const TourneyEleCounts& last) const {
   const auto [cleared, count] = *last.begin();

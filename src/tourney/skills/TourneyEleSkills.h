@@ -13,7 +13,7 @@ class TourneySkill_AroundXEliminate : public TourneySkillEleBase {
   std::vector<Ref<Sol_TourneyGrid>> GetAroundGrids(const Ref<Sol_TourneyGrid>& centre, int rings) const;
 
   int m_AroundIndex = 0;
-  std::string m_ReleaseFX, m_TargetFX;
+  std::string m_TargetFX;
 
  private:
   Routine IPlayTargteFX();
@@ -31,7 +31,7 @@ class TourneySkill_ConvertOtherXEleProperty : public TourneySkillEleBase {
 
   int m_ConvertEleCount = 0;
   int m_TargetProperty = 0;
-  std::string m_ReleaseFX, m_TargetFX;
+  std::string m_TargetFX;
   std::vector<Ref<Sol_TourneyGrid>> m_TargetGridL;
 
  private:
@@ -49,7 +49,7 @@ class TourneySkill_EliminateXOtherSkillEle : public TourneySkillEleBase {
   std::vector<Ref<Sol_TourneyGrid>> GetTargetGrids() const;
 
   int m_EliminateSkillEleCount = 0;
-  std::string m_ReleaseFX, m_TargetFX;
+  std::string m_TargetFX;
   std::vector<Ref<Sol_TourneyGrid>> m_TargetGridL;
 
  private:
@@ -76,7 +76,6 @@ class TourneySkill_ExtraAddPropertyX : public TourneySkillExtraTargetBase {
   ETourneySkillType skillType() const override { return ETourneySkillType::ExtraAddPropertyX; }
 
   int m_ExtraAddTargetCount = 0;
-  std::string m_ReleaseFX;
 
  protected:
   TourneyEleCounts ExtraCounts(const TourneyEleCounts& last) const override;
@@ -88,7 +87,6 @@ class TourneySkill_DoubleAddPropertyX : public TourneySkillExtraTargetBase {
   ETourneySkillType skillType() const override { return ETourneySkillType::DoubleAddPropertyX; }
 
   int m_ExtraDoubleTarget = 0;
-  std::string m_ReleaseFX;
 
  protected:
   TourneyEleCounts ExtraCounts(const TourneyEleCounts& last) const override;
@@ -100,7 +98,6 @@ class TourneySkill_ComboAddPropertyX : public TourneySkillExtraTargetBase {
   ETourneySkillType skillType() const override { return ETourneySkillType::ComboAddPropertyX; }
 
   float m_ExtraDoubleTarget = 0;
-  std::string m_ReleaseFX;
 
  protected:
   TourneyEleCounts ExtraCounts(const TourneyEleCounts& last) const override;
@@ -114,7 +111,7 @@ class TourneySkill_ExtraAddPowerX : public TourneySkillEleBase {
   Routine IRelease() override;
 
   int m_ExtraAddTargetCount = 0;
-  std::string m_ReleaseFX, m_FlyFX, m_TargetFX;
+  std::string m_FlyFX, m_TargetFX;
 
  private:
   Routine IFlyPower();
@@ -130,7 +127,7 @@ class TourneySkill_RandomXEliminate : public TourneySkillEleBase {
   std::vector<Ref<Sol_TourneyGrid>> RandomGetHaveEleGrids(int count) const;
 
   int m_EliminateCount = 0;
-  std::string m_ReleaseFX, m_FlyFX, m_TargetFX;
+  std::string m_FlyFX, m_TargetFX;
   std::vector<Ref<Sol_TourneyGrid>> m_WaiteEliminateGridL;
 
  private:
@@ -149,7 +146,7 @@ class TourneySkill_GetOtherXSkillEle : public TourneySkillEleBase {
   std::vector<Ref<Sol_TourneyGrid>> RandomGetHaveEleNotSkillGrids(int count) const;
 
   int m_EliminateCount = 0;
-  std::string m_ReleaseFX, m_FlyFX;
+  std::string m_FlyFX;
   std::vector<Ref<Sol_TourneyGrid>> m_WaiteGetSkillGridL, m_WaiteSetSkillGridL;
 
  private:
@@ -166,7 +163,6 @@ class TourneySkill_RandomScrollXY : public TourneySkillEleBase {
   std::vector<Ref<Sol_TourneyGrid>> RandomGetColumnEle(RandomSource& chance, int& steps) const;
 
   int m_ScrollCount = 0;
-  std::string m_ReleaseFX;
 
  private:
   Routine IRandomScroll();

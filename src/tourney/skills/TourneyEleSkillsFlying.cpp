@@ -22,7 +22,6 @@ TourneySkill_ExtraAddPowerX::TourneySkill_ExtraAddPowerX(std::string skillId, co
                                                          Ref<Sol_TourneyGrid> grid)
     : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)),
       m_ExtraAddTargetCount(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes),
       m_FlyFX(m_SkillCfg->FXRes1),
       m_TargetFX(m_SkillCfg->FXRes2) {}
 
@@ -78,7 +77,6 @@ TourneySkill_RandomXEliminate::TourneySkill_RandomXEliminate(std::string skillId
                                                              Ref<Sol_TourneyGrid> grid)
     : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)),
       m_EliminateCount(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes),
       m_FlyFX(m_SkillCfg->FXRes1),
       m_TargetFX(m_SkillCfg->FXRes2) {}
 
@@ -140,7 +138,6 @@ TourneySkill_GetOtherXSkillEle::TourneySkill_GetOtherXSkillEle(std::string skill
                                                                Ref<Sol_TourneyGrid> grid)
     : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)),
       m_EliminateCount(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes),
       m_FlyFX(m_SkillCfg->FXRes1) {}
 
 std::vector<Ref<Sol_TourneyGrid>> TourneySkill_GetOtherXSkillEle::RandomGetOtherHaveSkillEleAndSelfNotHaveSkillGrids(
@@ -220,9 +217,7 @@ Routine TourneySkill_GetOtherXSkillEle::IPlayFlyTargetFX() {
 
 TourneySkill_RandomScrollXY::TourneySkill_RandomScrollXY(std::string skillId, const Ref<TourneySkillCtrl>& ctrl,
                                                          Ref<Sol_TourneyGrid> grid)
-    : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)),
-      m_ScrollCount(m_SkillCfg->IntArg(0)),
-      m_ReleaseFX(m_SkillCfg->ReleaseRes) {}
+    : TourneySkillEleBase(std::move(skillId), ctrl, std::move(grid)), m_ScrollCount(m_SkillCfg->IntArg(0)) {}
 
 Routine TourneySkill_RandomScrollXY::IRelease() {
   co_await TourneySkillBase::IRelease();

@@ -106,7 +106,7 @@ Routine TourneySkillBase::WaitUntilZero(Shared<int> counter) {
 
 TourneySkillEleBase::TourneySkillEleBase(std::string skillId, const Ref<TourneySkillCtrl>& skillCtrl,
                                          Ref<Sol_TourneyGrid> grid)
-    : TourneySkillBase(std::move(skillId), skillCtrl), m_Grid(std::move(grid)) {}
+    : TourneySkillBase(std::move(skillId), skillCtrl), m_Grid(std::move(grid)), m_ReleaseFX(m_SkillCfg->ReleaseRes) {}
 
 bool TourneySkillEleBase::isSelf() const { return m_Grid->isSelfGrid(); }
 
@@ -125,9 +125,9 @@ void TourneySkillEleBase::SpawnSkillEneity() {
 Routine TourneySkillEleBase::IPlayReleaseFX() {
   if (m_SkillIcon) Destroy(m_SkillIcon->node());
   m_SkillIcon = nullptr;
-  if (m_SkillCfg->ReleaseRes.empty()) co_return;
+  if (m_ReleaseFX.empty()) co_return;
   if (m_SkillReleaseGo) Destroy(m_SkillReleaseGo.Get());
-  m_SkillReleaseGo = SpawnFX(m_SkillCfg->ReleaseRes, isSelf(), m_Grid->node()->Position());
+  m_SkillReleaseGo = SpawnFX(m_ReleaseFX, isSelf(), m_Grid->node()->Position());
   if (!m_SkillReleaseGo) co_return;
   KeepOnScreen(m_SkillReleaseGo.Get());
   RaiseAboveEffects(m_SkillReleaseGo.Get(), FXContent(isSelf()));

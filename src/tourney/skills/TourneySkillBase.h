@@ -75,6 +75,7 @@ class TourneySkillEleBase : public TourneySkillBase {
 
   Ref<Sol_TourneyGrid> m_Grid;
   OptionalRef<So_TourneySkillIcon> m_SkillIcon;
+  std::string m_ReleaseFX;  // the banner, from the skill's row
 
  protected:
   bool isSelf() const;

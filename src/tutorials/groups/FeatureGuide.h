@@ -25,6 +25,13 @@ class FeatureGuide : public BaseGuidePoint {
   void TriggerOn(const EventOf<Args>& event) {
     MEventCentre::AddListener<Args>(this, event, Bind(this, [this](const Args&) { ScheduleGateCheck(); }));
   }
+  // Only the events whose payload passes the test.
+  template <class Args, class Test>
+  void TriggerOn(const EventOf<Args>& event, Test test) {
+    MEventCentre::AddListener<Args>(this, event, Bind(this, [this, test](const Args& args) {
+                                      if (test(args)) ScheduleGateCheck();
+                                    }));
+  }
 
  private:
   Routine OnStartGuide_Loop() override;

@@ -6,7 +6,6 @@
 #include "characters/nodes/AStarAgentForCharacter.h"
 #include "characters/nodes/CustomerNode.h"
 #include "characters/nodes/FSMSystem.h"
-#include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "engine/input/Input.h"
 #include "engine/input/SceneSelectable.h"
@@ -26,15 +25,11 @@
 #include "minigames/bustour/screens/Pop_OneLineGame.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "platform/analytics/MStatistics.h"
-#include "progression/observers/GameObserverMgr.h"
-#include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
-#include "tourguides/model/TGUserData.h"
-#include "tourguides/model/TGroupUserDataArgs.h"
-#include "tourguides/observers/TGObserver.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/groups/FeatureGuide.h"
+#include "tutorials/groups/FreeTourGuide.h"
 #include "tutorials/mask/GuideMask.h"
 #include "tutorials/model/GuideUserData.h"
 #include "tutorials/tips/GuideHandTips.h"
@@ -74,7 +69,6 @@ class Guide11 : public FeatureGuide {
   Routine ISecondConversation();
   Routine IThirdConversation();
   Routine IDrawSolution(Ref<Pop_OneLineGame> puzzle);
-  static void FreeGuide(const Shared<const TGCfgsItem>& guide);
   static bool SolutionHasSignedSpot(const Pop_OneLineGame& puzzle);
   static OptionalRef<Sol_EliminateGrid> FindGroupToClear(const Window_BusTourGroup& window);
   static bool IsRecorded(const char* id) { return GameDataMgr::_GuideUserData()->IsGuideIdComplete(id); }
@@ -163,20 +157,6 @@ Routine Guide11::IFirstConversation() {
   co_await ISecondConversation();
 }
 
-// The set-up's first guide may be resting or touring; for the tutorial it is free at once.
-void Guide11::FreeGuide(const Shared<const TGCfgsItem>& guide) {
-  const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
-  if (!record) return;
-  if (record->GetTGNowStatus() == ETGStatus::InTourGp) {
-    const auto tours = GameDataMgr::_TGroupDispatchUserData();
-    const auto tour = tours->GetTargetTGInTGPTGroupData(guide->ID);
-    if (tour && tour->status() == ETGroupStatus::OnTour) tour->SetEndTime(TimeHelper::GetServerTime());
-    if (const auto observer = GameObserverMgr::Instance()->Get<TGObserver>()) observer->CheckHaveTGroupEnd();
-  } else {
-    record->SetExploreCDEndTime(TimeHelper::GetServerTime());
-  }
-}
-
 bool Guide11::SolutionHasSignedSpot(const Pop_OneLineGame& puzzle) {
   const auto world = GameDataMgr::_RouteUserData();
   return puzzle.oneLineData() && std::ranges::any_of(puzzle.oneLineData()->presetPathL(), [&](const auto& cell) {
@@ -193,7 +173,8 @@ Routine Guide11::ISecondConversation() {
   const Ref<Pop_BusTGroupTGSet> setUp = PopMgr::Instance()->Find<Pop_BusTGroupTGSet>();
   const auto row = setUp->m_TV_Content->CellAt<Sol_TGroupTGHLayout>(0);
   const Ref<Sol_TGroupTGCell> first = row->m_SolTGroupTgCellL.at(0);
-  FreeGuide(first->tgCfg());
+  // The set-up's first guide may be resting or touring; for the tutorial it is free at once.
+  FreeTourGuideForTutorial(first->tgCfg()->ID);
   first->RefreshUI();
   SetHighlight(first->node(), true);
   co_await IWaitUntilClickButton(first->m_UIBtn_CellBtn, "cguide_11004");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "ui/UIMgr.h"
+#include "ui/screens/PopCover.h"
 
 REGISTER(PopMgr)
 
@@ -40,6 +41,9 @@ void PopMgr::MaskVisible() {
   const auto top = m_Screens.PlaceMask(mask->node(), UIMgr::Instance()->m_PopContent).As<PopBase>();
   SetPopMaskActive(static_cast<bool>(top));
   if (top) mask->alpha = top->isShowMask || !top->IsActiveAndEnabled() ? 1 : 0;
+  for (const Ref<Node>& child : UIMgr::Instance()->m_PopContent->Children()) {
+    if (child->GetComponent<PopBase>() && PopCover::IsUnderTheDim(*child)) child->GetOrAddComponent<PopCover>();
+  }
 }
 
 void PopMgr::SetPopMaskActive(bool active) {

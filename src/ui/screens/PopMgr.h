@@ -5,7 +5,8 @@
 
 class CanvasGroup;
 
-// Opens and closes popups, and keeps their one shared mask just under the topmost.
+// Opens and closes popups, and keeps their one shared mask just under the topmost; a popup under a dimming mask
+// hides (PopCover).
 class PopMgr : public MonoSingleton<PopMgr>, public ScreenMgr {
   COMPONENT(PopMgr, MonoSingleton<PopMgr>)
 

@@ -36,6 +36,15 @@ class HallPlacesTest : public HallTest {
   }
 
   static Ref<Slot_ViewHall_Desk> Desk(ESlotViewHall type) { return Slot<Slot_ViewHall_Desk>(type); }
+  // A drink shop, and that many customers of one face sent into the hall, where it is the only shop.
+  Ref<Slot_ViewHall_Consume> DrinkShopWith(int customers) {
+    Build("Hall_DrinkShop");
+    driver.Wait(1);
+    for (int i = 0; i < customers; ++i) {
+      GameFactoryMgr::CustomerFactory->SpawnCustomer_Hall(GameDataMgr::CustomerCfgs()->datas.at(0)->ID);
+    }
+    return Slot<Slot_ViewHall_Consume>(DrinkShop);
+  }
   static bool IsAt(const Ref<CharacterNode>& who, ESlotViewHall place) {
     const auto deal = Slot<Slot_Base>(place).As<IUsableSlot>()->DealFor(who->equipUserType());
     return std::ranges::count(deal->GetInUseUser(), Ref<IEquipUsr>(who)) > 0;
@@ -176,15 +185,25 @@ TEST_F(HallPlacesTest, ASalesmanCalledBackOnHisWayOutWalksToTheNewDeskBeforeHeSi
 }
 
 TEST_F(HallPlacesTest, AShopGoesOnWhenTheCustomerItServesVanishes) {
-  Build("Hall_DrinkShop");
-  driver.Wait(1);
-  const auto queue = Slot<Slot_ViewHall_Consume>(DrinkShop)->customerDeal();
-  for (int i = 0; i < 2; ++i) {
-    GameFactoryMgr::CustomerFactory->SpawnCustomer_Hall(GameDataMgr::CustomerCfgs()->datas.at(0)->ID);
-  }
+  const auto queue = DrinkShopWith(2)->customerDeal();
   driver.Until([&] { return queue->nowUseUser() && queue->HasInUseUser(); });
   queue->nowUseUser().As<CustomerNode>()->Dispose();
   driver.Until([] { return ActionCondDataHelper::totalDrinkShopSaleCount.Get() == 1; });
+}
+
+// Look-alikes waiting at one shop stand apart rather than in one another, while the fan in front of it has room.
+TEST_F(HallPlacesTest, CustomersWaitingAtAShopKeepRoomFromEachOther) {
+  const auto queue = DrinkShopWith(5)->customerDeal();
+  driver.Until([&] { return std::ssize(queue->GetInUseUser()) >= 3 && queue->GetOnTheWayUser().empty(); });
+  std::vector<Ref<IEquipUsr>> waiting = queue->GetInUseUser();
+  waiting.push_back(queue->nowUseUser());
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    for (size_t j = i + 1; j < waiting.size(); ++j) {
+      const float apart =
+          glm::distance(Vector2(waiting[i]->GetTran()->Position()), Vector2(waiting[j]->GetTran()->Position()));
+      EXPECT_GE(apart, 0.25f) << "customers " << i << " and " << j;
+    }
+  }
 }
 
 TEST_F(HallPlacesTest, ABeginnerIsPointedAtAWaitingCustomerOnceTheHandIsFree) {
@@ -199,12 +218,7 @@ TEST_F(HallPlacesTest, ABeginnerIsPointedAtAWaitingCustomerOnceTheHandIsFree) {
 }
 
 TEST_F(HallPlacesTest, AShopServesOneAtATimeAndTheCashierFetchesTheMoney) {
-  Build("Hall_DrinkShop");
-  driver.Wait(1);
-  const auto shop = Slot<Slot_ViewHall_Consume>(DrinkShop);
-  for (int i = 0; i < 2; ++i) {
-    GameFactoryMgr::CustomerFactory->SpawnCustomer_Hall(GameDataMgr::CustomerCfgs()->datas.at(0)->ID);
-  }
+  const auto shop = DrinkShopWith(2);
   driver.Until([&] { return shop->customerDeal()->nowUseUser() && shop->customerDeal()->HasInUseUser(); });
   driver.Until([&] { return ActionCondDataHelper::totalDrinkShopSaleCount.Get() == 2; });
 

@@ -93,6 +93,7 @@ void CheckText(ContentCheck& check, const Cell& text) {
   const auto report = [&](std::string_view problem) {
     check.Report(fmt::format("text/{}.tsv, \"{}\"", text["FID"].Text(), key), problem);
   };
+  if (!check.Has(text, "English") || !check.Has(text, "Chinese")) return;
   if (english.empty() || chinese.empty()) return report("needs a text in both languages");
   if (Placeholders(english) != Placeholders(chinese)) report("the languages have different placeholders");
 

@@ -137,13 +137,15 @@ void CheckGuides(ContentCheck& check) {
   }
   for (const auto key : {"DefaultTG", "AwardTGID"}) {
     for (const Cell& given : check.Everywhere(key)) {
-      check.Require(given.Text().empty() || guides.Row(given.Text())["Tags"].Contains("CanRecruit"), given,
+      const Cell guide = guides.Row(given.Text());
+      check.Require(given.Text().empty() || (check.Has(guide, "Tags") && guide["Tags"].Contains("CanRecruit")), given,
                     "the guide must be tagged CanRecruit");
     }
   }
   for (const auto& [rounds, level] : {std::pair{"RouteTGCfgs", "TGLv"}, {"RoundCfgs", "TGLV"}}) {
     for (const Cell& round : check.Everywhere(rounds)) {
-      check.Require(guides.Row(round["TGID"].Text())["TGLevel"].Find("Level", round[level].Text()).Exists(),
+      const Cell guide = guides.Row(round["TGID"].Text());
+      check.Require(check.Has(guide, "TGLevel") && guide["TGLevel"].Find("Level", round[level].Text()).Exists(),
                     round[level], "the guide has no such level");
     }
   }

@@ -145,3 +145,11 @@ void ContentCheck::Report(const std::string& place, std::string_view problem) {
 void ContentCheck::Require(bool met, const Cell& cell, std::string_view demand) {
   if (!met) Report(cell, demand);
 }
+
+bool ContentCheck::Has(const Cell& row, std::string_view key) {
+  const Cell value = row[key];
+  if (value.Exists() || !row.Exists()) return value.Exists();
+  const std::string problem = fmt::format("{}: must be set", value.Place());
+  if (std::ranges::find(m_Problems, problem) == m_Problems.end()) m_Problems.push_back(problem);
+  return false;
+}

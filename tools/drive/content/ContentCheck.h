@@ -30,6 +30,9 @@ class ContentCheck {
   void Report(const Cell& cell, std::string_view problem) { Report(cell.Place(), problem); }
   // Reports `demand` when it is not met.
   void Require(bool met, const Cell& cell, std::string_view demand);
+  // For a rule that reads a value of a row, perhaps of another table: a row that lacks it is reported in its own
+  // table, once. True when the value is there; a row that is not there at all is left to the references.
+  bool Has(const Cell& row, std::string_view key);
 
  private:
   void ReadTables();

@@ -13,6 +13,7 @@
 #include "core/SqlMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
+#include "data/save/SLTools.h"
 #include "data/save/SecretHelper.h"
 #include "drive/AdvancedGame.h"
 #include "drive/ChildProcess.h"
@@ -142,7 +143,7 @@ Snapshot ReadStore() {
         throw DriveFailure(fmt::format("a copy of {} does not load", key));
       }
     }
-    found[i] = HashOf(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored));
+    found[i] = HashOf(SLTools::WithoutPass(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored)));
   }
   return found;
 }

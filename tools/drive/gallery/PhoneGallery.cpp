@@ -32,6 +32,8 @@ const GalleryEntry kMoreGames("Pop_Phone.MoreGames", PhoneAfter({"m_UIBtn_MoreGa
 const GalleryEntry kSettings("Pop_Phone.Settings", PhoneAfter({"m_UIBtn_Setting"}));
 const GalleryEntry kSound("Pop_Phone.Sound", PhoneAfter({"m_UIBtn_Setting", "m_UIBtn_Sound", "m_UIBtn_BGMSwitch"}));
 const GalleryEntry kLanguage("Pop_Phone.Language", PhoneAfter({"m_UIBtn_Setting", "m_UIBtn_Lan"}));
+// The warehouse opens over the phone, which hides until it closes.
+const GalleryEntry kOverPhone("Pop_Phone.Warehouse", PhoneAfter({"m_UIBtn_Warehouse"}));
 
 const GalleryEntry kWarehouse("Pop_Warehouse", [](Driver&) {
   for (const auto& row : GameDataMgr::InBagItemCfgs()->GetListCopy()) {

@@ -1,5 +1,6 @@
 // What the player is told when the game cannot be saved.
 
+#include "app/saves/LockedSaveDialog.h"
 #include "drive/gallery/Gallery.h"
 #include "ui/screens/Pop_CommonTip.h"
 
@@ -12,6 +13,14 @@ const GalleryEntry kSaveFailed("Pop_CommonTip_SaveFailed", [](Driver&) {
       .SetAgreenButtonTxt("Common_1003")
       .SetAgreenAction(&Pop_CommonTip::Dismiss)
       .RefreshUI();
+});
+
+const GalleryEntry kSaveLocked("Pop_CommonTip_SaveLocked", [](Driver&) {
+  LockedSaveDialog::Open(false, &Pop_CommonTip::Dismiss, &Pop_CommonTip::Dismiss);
+});
+
+const GalleryEntry kSaveLockedBringsBack("Pop_CommonTip_SaveLockedBringsBack", [](Driver&) {
+  LockedSaveDialog::Open(true, &Pop_CommonTip::Dismiss, &Pop_CommonTip::Dismiss);
 });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <regex>
 
 #include "drive/ScreenProbe.h"
@@ -27,6 +28,7 @@ class Inspection {
       if (control->IsInteractable() && IsOffScreen(*control)) Report(*control, "is a tap target off the screen");
     }
     InspectTopTitle();
+    InspectStackedTitles();
     InspectTapTargets();
     return m_Defects;
   }
@@ -58,6 +60,22 @@ class Inspection {
       const Rect over = title.Intersection(m_Probe.VisibleRect(entry.node));
       if (!over.IsEmpty()) Report(*text, "is drawn over the title of " + (*top)->Name() + ": " + text->PlainText());
     }
+  }
+
+  // A popup over another shows alone: two titles or two close buttons leave the eye and the finger asking which
+  // popup they are in.
+  void InspectStackedTitles() {
+    std::string framed;
+    int count = 0;
+    for (const Ref<Node>& screen : m_Probe.OpenScreens()) {
+      if (!screen->Name().starts_with("Pop_")) continue;
+      const bool showsFrame = std::ranges::any_of(std::array{"TitlePlate", "Close"}, [&](const char* part) {
+        const Ref<Node> found = FindChild(screen, part);
+        return found && m_Probe.IsVisible(found);
+      });
+      if (showsFrame) framed += (count++ == 0 ? "" : " and ") + screen->Name();
+    }
+    if (count > 1) m_Defects.push_back("the titles or close buttons of " + framed + " show at once");
   }
 
   // Where tap targets of two screens overlap, a finger cannot tell which it will get. The scene lies under the HUD by

@@ -77,6 +77,25 @@ const GalleryEntry kMatch("Window_Tourney", [](Driver& driver) {
   driver.Wait(1);
 });
 
+// The marks on the progress bar: the round's spots signed, so only its services, not set up, are grey.
+const GalleryEntry kStationMarks("Window_Tourney_StationMarks", [](Driver& driver) {
+  const auto round = EnterCup(false);
+  const auto world = GameDataMgr::_RouteUserData();
+  for (const auto& station : round->stationDataL()) {
+    if (station->stationType() != ETourneyStationType::Spot) continue;
+    world->OnFindRoute(station->cfgID());
+    world->OnOpenUpRoute(station->cfgID());
+    world->OnSignRoute(station->cfgID());
+  }
+  TourneyObserver::OpenRace(true);
+  driver.Until("visible Pop_TourneyWaiteStart", 10);
+  driver.Tap("Pop_TourneyWaiteStart/Start");
+  driver.Until("hidden Pop_TourneyRoundChange", 6);
+  // The guides' word on the signed routes waits for another time.
+  PopMgr::Instance()->CloseAll();
+  driver.Wait(1);
+});
+
 const GalleryEntry kRoundChange("Pop_TourneyRoundChange", [](Driver&) {
   EnterCup(true);
   Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{false, false, 1, "Role_TG1001"});

@@ -246,6 +246,8 @@ bool Newcomer::Idle() {
   nextIdle = -1;
   m_Driver.Wait(static_cast<double>(slowChance.Range(m_Pace.idleFor[0], m_Pace.idleFor[1])));
   m_InViewSince = m_Diary.now;
+  // What opened meanwhile is new to the eyes that come back, even when it is of the kind that closed before.
+  m_Popup.clear();
   return true;
 }
 

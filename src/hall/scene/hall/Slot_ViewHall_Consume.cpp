@@ -22,11 +22,43 @@ void Slot_ViewHall_Consume_CustomerDeal::UseEquip(const Ref<IEquipUsr>& user) {
   user->GetNavable()->AddDestination(RandomGetAInAreaPoint(), Bind(this, [this, user] { OnArrived(user); }));
 }
 
+namespace {
+
+// About a shoulder's width: two who wait closer than this stand in one another.
+constexpr float kRoomToWait = 0.28f;
+
+}  // namespace
+
+Vector3 Slot_ViewHall_Consume_CustomerDeal::PointOfFan(float degrees, float distance) const {
+  const Vector2 direction = Normalized(Affine::From({}, degrees, Vector2(1)).ApplyToVector(m_StartDir));
+  return m_OrignPos->Position() + Vector3(direction * distance, 0);
+}
+
 Vector3 Slot_ViewHall_Consume_CustomerDeal::RandomGetAInAreaPoint() const {
   const float degrees = Random::Range(0.0f, m_Angle);
   const float distance = Random::Range(0.0f, m_Radius);
-  const Vector2 direction = Normalized(Affine::From({}, degrees, Vector2(1)).ApplyToVector(m_StartDir));
-  return m_OrignPos->Position() + Vector3(direction * distance, 0);
+  const Vector3 drawn = PointOfFan(degrees, distance);
+  // Where the drawn point is taken, the nearest point of the fan with room will do; a full fan takes the drawn one.
+  std::vector<Vector2> taken;
+  for (const Ref<IEquipUsr>& user : Living(m_OnTheWayUser)) taken.emplace_back(user->GetNavable()->GetCurTargetPos());
+  for (const Ref<IEquipUsr>& user : Living(m_InUseUser)) taken.emplace_back(user->GetTran()->Position());
+  if (m_NowUseUser) taken.emplace_back(m_NowUseUser->GetTran()->Position());
+  const auto hasRoom = [&](const Vector3& point) {
+    return std::ranges::none_of(taken,
+                                [&](Vector2 other) { return glm::distance(Vector2(point), other) < kRoomToWait; });
+  };
+  if (hasRoom(drawn)) return drawn;
+  constexpr int kTurns = 12, kRings = 4;
+  std::optional<Vector3> nearest;
+  for (int turn = 0; turn <= kTurns; ++turn) {
+    for (int ring = 1; ring <= kRings; ++ring) {
+      const Vector3 point = PointOfFan(m_Angle * turn / kTurns, m_Radius * ring / kRings);
+      if (hasRoom(point) && (!nearest || glm::distance(Vector2(point), Vector2(drawn)) <
+                                             glm::distance(Vector2(*nearest), Vector2(drawn))))
+        nearest = point;
+    }
+  }
+  return nearest.value_or(drawn);
 }
 
 void Slot_ViewHall_Consume_CustomerDeal::OnArrived(const Ref<IEquipUsr>& user) {

@@ -31,6 +31,7 @@ class Slot_ViewHall_Consume_CustomerDeal : public BaseUsableSlotDeal {
  private:
   void OnArrived(const Ref<IEquipUsr>& user);
   Ref<Slot_ViewHall_Consume> slot() const;
+  Vector3 PointOfFan(float degrees, float distance) const;
 
   Ref<Node> m_OrignPos;
   Vector2 m_StartDir;
