@@ -143,7 +143,10 @@ void GuideManager::CoverHintsUnderNewerPopups() {
       (m_Mask->HighlightsWithin(root->m_PopContent) || m_Mask->HighlightsWithin(root->m_StackPopContent));
   // A tutorial's hand may point into a popup that its step opened.
   const bool isPointing = IsGuiding() && m_HandTips && m_HandTips->IsShowing();
-  const bool isCovered = popups > m_PopsUnderHints && !isPointedInto && !isPointing;
+  // What the tutorial lifts may lie in a popup that another one hides, whichever came first: then the hint goes
+  // under that one too, and comes back when it closes.
+  const bool pointsIntoHidden = m_Mask && m_Mask->HighlightsHidden();
+  const bool isCovered = pointsIntoHidden || (popups > m_PopsUnderHints && !isPointedInto && !isPointing);
   cover->alpha = isCovered ? 0 : 1;
   cover->blocksRaycasts = !isCovered;
 }
