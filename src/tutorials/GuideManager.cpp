@@ -35,7 +35,13 @@ std::optional<std::string> GuideStep() {
   if (!guide->IsGuiding() || !guide->_CurrentGudeCfg) return std::nullopt;
   return guide->_CurrentGudeCfg->ID;
 }
-const bool kUIHooked = (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, true);
+bool IsPointedInto(const Ref<Node>& screen) {
+  const Ref<GuideManager> guide = GuideManager::Instance();
+  const Ref<BaseGuideMask> mask = guide ? guide->_Mask() : nullptr;
+  return mask && mask->HighlightsWithin(screen);
+}
+const bool kUIHooked =
+    (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, UIHooks::isPointedInto = &IsPointedInto, true);
 
 // The tutorials pick up where the player was as soon as their record has loaded.
 void OnRecordLoaded(const std::string& key) {
