@@ -41,8 +41,10 @@ bool Newcomer::TrainGuide(const std::string& guideId) {
   for (const auto& cell : collection->m_AreadyRecruitTGMapCellL) {
     if (!cell->tgUserData || cell->tgUserData->id() != guideId) continue;
     m_Training = guideId;
+    // The tap opens the guide's card, and the collection may draw its cells anew meanwhile.
     m_Driver.TryTap(cell->node());
     m_Driver.Wait(m_Pace.secondsPerMove);
+    break;
   }
   return true;
 }
