@@ -35,7 +35,13 @@ std::optional<std::string> GuideStep() {
   if (!guide->IsGuiding() || !guide->_CurrentGudeCfg) return std::nullopt;
   return guide->_CurrentGudeCfg->ID;
 }
-const bool kUIHooked = (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, true);
+bool IsPointedInto(const Ref<Node>& screen) {
+  const Ref<GuideManager> guide = GuideManager::Instance();
+  const Ref<BaseGuideMask> mask = guide ? guide->_Mask() : nullptr;
+  return mask && mask->HighlightsWithin(screen);
+}
+const bool kUIHooked =
+    (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, UIHooks::isPointedInto = &IsPointedInto, true);
 
 // The tutorials pick up where the player was as soon as their record has loaded.
 void OnRecordLoaded(const std::string& key) {
@@ -143,10 +149,7 @@ void GuideManager::CoverHintsUnderNewerPopups() {
       (m_Mask->HighlightsWithin(root->m_PopContent) || m_Mask->HighlightsWithin(root->m_StackPopContent));
   // A tutorial's hand may point into a popup that its step opened.
   const bool isPointing = IsGuiding() && m_HandTips && m_HandTips->IsShowing();
-  // What the tutorial lifts may lie in a popup that another one hides, whichever came first: then the hint goes
-  // under that one too, and comes back when it closes.
-  const bool pointsIntoHidden = m_Mask && m_Mask->HighlightsHidden();
-  const bool isCovered = pointsIntoHidden || (popups > m_PopsUnderHints && !isPointedInto && !isPointing);
+  const bool isCovered = popups > m_PopsUnderHints && !isPointedInto && !isPointing;
   cover->alpha = isCovered ? 0 : 1;
   cover->blocksRaycasts = !isCovered;
 }

@@ -12,6 +12,8 @@ struct UIHooks {
   static inline void (*hideHandTip)() = nullptr;
   // The id of the tutorial step being played; empty while none is.
   static inline std::optional<std::string> (*guideStep)() = nullptr;
+  // Whether a tutorial lifts a part of that screen above the rest, to be tapped there.
+  static inline bool (*isPointedInto)(const Ref<Node>& screen) = nullptr;
 
   static void PlaySound(const std::string& clipName) {
     if (playSound) playSound(clipName);
@@ -21,4 +23,5 @@ struct UIHooks {
     if (hideHandTip) hideHandTip();
   }
   static std::optional<std::string> GuideStep() { return guideStep ? guideStep() : std::nullopt; }
+  static bool IsPointedInto(const Ref<Node>& screen) { return isPointedInto && isPointedInto(screen); }
 };

@@ -36,6 +36,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"UIHooks::clickSound", UIHooks::clickSound != nullptr},
       {"UIHooks::hideHandTip", UIHooks::hideHandTip != nullptr},
       {"UIHooks::guideStep", UIHooks::guideStep != nullptr},
+      {"UIHooks::isPointedInto", UIHooks::isPointedInto != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},

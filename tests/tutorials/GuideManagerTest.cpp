@@ -4,7 +4,6 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "support/GameTest.h"
@@ -13,9 +12,7 @@
 #include "tutorials/model/GuideUserData.h"
 #include "tutorials/tips/AnimCharacterTips.h"
 #include "tutorials/tips/GuideHandTips.h"
-#include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
-#include "ui/screens/Pop_CommonWarning.h"
 
 // A step whose script waits for a switch to go on, and then for a popup that never comes.
 class ToggleThenPopupStep : public BaseGuidePoint {
@@ -143,31 +140,6 @@ TEST_F(GuideManagerTest, TheMaskPutsBackWhatItLifted) {
   raised.HeilightOff();
   EXPECT_EQ(widget->SiblingIndex(), place);
   EXPECT_EQ(sprite->sortingOrder, 0);
-}
-
-// A hint that points into a popup goes under whatever popup hides that one, even one opened before the hint.
-TEST_F(GuideManagerTest, AHintIntoAHiddenPopupGoesUnderThePopupThatHidesIt) {
-  Pop_CommonWarning::OpenNewVersion();
-  driver.Wait(0.5);
-  const auto below = PopMgr::Instance()->Find<Pop_CommonWarning>();
-  ASSERT_TRUE(below);
-  const Ref<CanvasGroup> hints = guide->GetComponent<CanvasGroup>();
-  const Ref<BaseGuideMask> mask = guide->_Mask();
-  mask->SetHighlight(below->node()->Children().front(), true);
-  guide->NoteHintShown();
-  driver.Step(2);
-  EXPECT_EQ(hints->alpha, 1);
-
-  Pop_CommonTip::Open()->SetAgreenButtonTxt("Common_1003").SetAgreenAction(&Pop_CommonTip::Dismiss).RefreshUI();
-  guide->NoteHintShown();
-  driver.Wait(0.5);
-  EXPECT_EQ(hints->alpha, 0);
-  EXPECT_FALSE(hints->blocksRaycasts);
-  driver.Tap("\"OK\"");
-  driver.Until("hidden Pop_CommonTip");
-  driver.Step(2);
-  EXPECT_EQ(hints->alpha, 1);
-  mask->CancelHighlights();
 }
 
 TEST_F(GuideManagerTest, TheHandLeavesWhenItsTimeIsUpOrItsTargetGoes) {

@@ -8,7 +8,6 @@
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/mask/SortingOrderLayerTool.h"
-#include "ui/screens/PopCover.h"
 
 REGISTER(BaseGuideMask)
 REGISTER(GuideMask)
@@ -41,16 +40,6 @@ void GuideMask::ToggleMaskColor(bool isClear) { _Canvas->alpha = isClear ? 0 : 1
 bool GuideMask::HighlightsWithin(const Ref<Node>& root) const {
   return std::ranges::any_of(_HightLightings,
                              [&](const Ref<Node>& lifted) { return lifted && lifted->IsChildOf(root); });
-}
-
-bool GuideMask::HighlightsHidden() const {
-  const auto isHidden = [](const Ref<Node>& lifted) {
-    for (Ref<Node> place = lifted; place; place = place->Parent()) {
-      if (const Ref<PopCover> cover = place->GetComponent<PopCover>(); cover && cover->IsCovered()) return true;
-    }
-    return false;
-  };
-  return std::ranges::any_of(_HightLightings, isHidden);
 }
 
 void GuideMask::SetTarget(const Ref<BaseGuidePoint>& target) { SetHighlight(target->node(), true); }

@@ -21,8 +21,6 @@ class BaseGuideMask : public Component {
   void SetHighlights(const std::vector<Ref<Node>>& targets, bool isHighligh);
   // Whether something below that node is lifted.
   virtual bool HighlightsWithin(const Ref<Node>& root) const = 0;
-  // Whether something lifted lies in a popup that a popup above hides for now.
-  virtual bool HighlightsHidden() const = 0;
 
   bool isFading = false;  // While set, the next step waits.
 
@@ -41,7 +39,6 @@ class GuideMask : public BaseGuideMask {
   void SetHighlight(const Ref<Node>& target, bool isHighligh) override;
   void CancelHighlights() override;
   bool HighlightsWithin(const Ref<Node>& root) const override;
-  bool HighlightsHidden() const override;
 
   int _LayerOrderBase() const;
 

@@ -13,5 +13,5 @@ class PopCover : public DrawModifier {
   void Modify(DrawScope& scope) override;
   bool IsCovered() const;
   // Whether that popup, a child of the popup layer, lies under the dim.
-  static bool IsUnderTheDim(const Node& popup);
+  static bool IsUnderTheDim(const Ref<Node>& popup);
 };
