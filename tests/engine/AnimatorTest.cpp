@@ -31,6 +31,15 @@ class NotingBehaviour : public StateBehaviour {
 };
 REGISTER(NotingBehaviour)
 
+// Has nothing to do while its state lasts.
+class EnteringBehaviour : public StateBehaviour {
+  REFLECTED(EnteringBehaviour, StateBehaviour)
+
+ public:
+  void OnStateEnter(const Ref<Animator>& host) override { notes.push_back("enter " + host->CurrentState()); }
+};
+REGISTER(EnteringBehaviour)
+
 class AnimatorTest : public testing::Test {
  protected:
   void Use(const std::string& states) {
@@ -138,6 +147,19 @@ TEST_F(AnimatorTest, OnlyTheLastRequestIsEnteredAndBehavioursDieWithTheHost) {
   DestroyImmediate(node);
   EXPECT_FALSE(behaviour);
   EXPECT_THAT(notes, ElementsAre("enter A", "exit A", "enter C", "update C", "exit C", "enter C"));
+}
+
+TEST_F(AnimatorTest, AStateWhoseBehaviourDoesNothingEachFrameLeavesTheOthersTold) {
+  notes.clear();
+  Use(R"(<State name="Quiet" behaviour="EnteringBehaviour"/><State name="Busy" behaviour="NotingBehaviour"/>)");
+  for (const char* state : {"Busy", "Quiet", "Busy"}) {
+    Frame::Run(2);
+    animator->Play(state);
+    Frame::Step();
+  }
+  Frame::Run(2);
+  EXPECT_THAT(notes, ElementsAre("enter Quiet", "enter Busy", "update Busy", "update Busy", "exit Busy", "enter Quiet",
+                                 "enter Busy", "update Busy", "update Busy"));
 }
 
 TEST_F(AnimatorTest, MistakesNameFileAndLine) {

@@ -19,7 +19,6 @@
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
-#include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
 namespace {
@@ -61,18 +60,18 @@ void FillBag() {
   }
 }
 
-void SignUpPartners(const std::string& storeId, int64_t level) {
+// At their first level, which leaves room under the agency's limit to find more.
+void SignUpPartners(const std::string& storeId) {
   const auto world = GameDataMgr::_RouteUserData();
   const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(storeId);
   for (const std::string& serviceId : area ? area->ServiceIds : std::vector<std::string>{}) {
     const auto service = world->GetSpotServiceData(serviceId);
-    const auto row = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId);
-    if (service && row) service->SetLv(std::min(level, row->maxLv));
+    if (service && service->lv() < 1) service->SetLv(1);
   }
 }
 
 // Store by store in the map's order, since each is built on the spots of the one before.
-void OpenWorld(int64_t level) {
+void OpenWorld() {
   const auto world = GameDataMgr::_RouteUserData();
   const auto& stores = GameDataMgr::TAStoreCfgs()->datas;
   for (size_t i = 0; i < std::min(stores.size(), kSignedStores + 1); ++i) {
@@ -90,7 +89,7 @@ void OpenWorld(int64_t level) {
         break;
       }
     }
-    if (i < kSignedStores) SignUpPartners(store->ID, level);
+    if (i < kSignedStores) SignUpPartners(store->ID);
   }
   world->SaveData();
 }
@@ -125,7 +124,7 @@ void AdvanceAgency(Driver& driver, int64_t level) {
   BuildFacilities(level);
   HireStaff(level);
   FillBag();
-  OpenWorld(level);
+  OpenWorld();
   RecruitGuides(level);
   FillBus();
   do {

@@ -40,10 +40,6 @@ void SlideWithHand(Driver& driver) {
   }
 }
 
-TapTarget PointOfHand() {
-  return Camera::WorldToScreen(Vector2(GuideManager::Instance()->HandTips()->node()->Position()));
-}
-
 // `follow-tutorial [MOVES]`
 const ScriptCommand kFollowTutorial("follow-tutorial", [](Driver& driver, Words& words) {
   if (words.AtEnd()) return FollowTutorial(driver);
@@ -52,6 +48,10 @@ const ScriptCommand kFollowTutorial("follow-tutorial", [](Driver& driver, Words&
 });
 
 }  // namespace
+
+TapTarget PointOfHand() {
+  return Camera::WorldToScreen(Vector2(GuideManager::Instance()->HandTips()->node()->Position()));
+}
 
 bool MakeTutorialMove(Driver& driver) {
   const Ref<GuideManager> guide = GuideManager::Instance();

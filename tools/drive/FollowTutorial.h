@@ -1,6 +1,11 @@
 #pragma once
 
+#include "drive/TapTarget.h"
+
 class Driver;
+
+// Where the hint hand points now.
+TapTarget PointOfHand();
 
 // Waits for the running tutorial's next request and does as it says: hears one dialogue out, or taps where the hint
 // hand points until the tutorial moves on. False when the tutorial has ended instead.

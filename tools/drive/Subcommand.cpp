@@ -1,9 +1,9 @@
 #include "drive/Subcommand.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "drive/TempFolder.h"
+#include "engine/host/CommandLine.h"
 
 namespace {
 
@@ -12,19 +12,19 @@ std::vector<const Subcommand*>& Subcommands() {
   return all;
 }
 
-void AddOptions(CLI::App& parser, const Subcommand& subcommand, DriveOptions& options) {
-  parser.add_option("operands", options.operands, "What to work on");
-  parser.add_option("--data-dir", options.host.dataDir, "Where the game saves; a fresh temporary folder by default");
-  parser.add_option("--seed", *options.host.seed, "Seeds every random draw");
-  parser.add_option("--lang", options.host.language, "English or Chinese");
-  parser.add_option("--scene", options.scene, "A template to load instead of the game");
-  parser.add_option("--shots", options.shots, "Where screenshots go");
-  parser.add_flag("--dev", options.host.development, "Development mode");
-  parser.add_flag("--verbose", options.verbose, "Prints every log line and every script line");
+void AddOptions(CommandLine& parser, const Subcommand& subcommand, DriveOptions& options) {
+  parser.AddOption("operands", options.operands, "What to work on");
+  parser.AddOption("--data-dir", options.host.dataDir, "Where the game saves; a fresh temporary folder by default");
+  parser.AddOption("--seed", *options.host.seed, "Seeds every random draw");
+  parser.AddOption("--lang", options.host.language, "English or Chinese");
+  parser.AddOption("--scene", options.scene, "A template to load instead of the game");
+  parser.AddOption("--shots", options.shots, "Where screenshots go");
+  parser.AddFlag("--dev", options.host.development, "Development mode");
+  parser.AddFlag("--verbose", options.verbose, "Prints every log line and every script line");
   for (const Subcommand::Option& option : subcommand.options) {
-    parser.add_option(option.name, options.extras[option.name], option.help);
+    parser.AddOption(option.name, options.extras[option.name], option.help);
   }
-  parser.preparse_callback([&](size_t) {
+  parser.BeforeParsing([&] {
     for (const Subcommand::Option& option : subcommand.options) options.extras[option.name] = option.fallback;
   });
 }
@@ -50,11 +50,11 @@ Subcommand::Subcommand(std::string name, std::string help, Function run, std::ve
 
 int Subcommand::Main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // Keeps its lines in step with the log's.
-  CLI::App app("Plays and checks Sunny Trails without a window.");
-  app.require_subcommand(1);
+  CommandLine line("Plays and checks Sunny Trails without a window.");
+  line.RequireSubcommand();
   DriveOptions options;
-  for (const Subcommand* each : Subcommands()) AddOptions(*app.add_subcommand(each->name, each->help), *each, options);
-  CLI11_PARSE(app, argc, argv);
-  const auto chosen = std::ranges::find(Subcommands(), app.get_subcommands().front()->get_name(), &Subcommand::name);
+  for (const Subcommand* each : Subcommands()) AddOptions(line.AddSubcommand(each->name, each->help), *each, options);
+  if (const auto stop = line.Parse(argc, argv)) return *stop;
+  const auto chosen = std::ranges::find(Subcommands(), line.ChosenSubcommand(), &Subcommand::name);
   return Run(**chosen, std::move(options));
 }

@@ -18,6 +18,6 @@ class CharacterBehaviour : public StateBehaviour {
 
  protected:
   virtual void OnEnter() {}
-  virtual void OnUpdate() {}
+  virtual void OnUpdate() { DoesNothingEachFrame(); }
   virtual void OnExit() {}
 };

@@ -80,6 +80,7 @@ void Animator::OnDestroyed() {
 }
 
 void Animator::DropBehaviours() {
+  m_IdleUpdates.clear();
   for (const auto& behaviour : std::exchange(m_Behaviours, {})) {
     if (!behaviour) continue;
     Guarded("OnHostDestroyed", [&] { behaviour->OnHostDestroyed(); });
@@ -104,6 +105,7 @@ void Animator::AdoptController() {
   for (size_t i = 0; i < m_Graph->states.size(); ++i) {
     if (!m_Graph->states[i].behaviour) continue;
     m_Behaviours.resize(m_Graph->states.size());
+    m_IdleUpdates.resize(m_Graph->states.size());
     m_Behaviours[i] = std::static_pointer_cast<StateBehaviour>(m_Graph->states[i].behaviour->Create());
   }
 }
@@ -193,7 +195,7 @@ void Animator::UpdateHeld(float seconds) {
       if (m_Time > from && m_Time + kTolerance >= std::floor(from) + 1) m_Time = std::max(m_Time, std::floor(from) + 1);
       m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
       FireEvents(from, false);
-      if (seconds > 0 || Time::DeltaTime() == 0) Tell(&StateBehaviour::OnStateUpdate);
+      if (seconds > 0 || Time::DeltaTime() == 0) TellUpdate();
     }
     FollowTransitions();
   });
@@ -217,6 +219,16 @@ void Animator::Tell(void (StateBehaviour::*callback)(const Ref<Animator>&)) {
   if (m_Current < 0 || m_Behaviours.empty() || !m_Behaviours[m_Current]) return;
   const Shared<StateBehaviour> behaviour = m_Behaviours[m_Current];
   Guarded(behaviour->Class().name, [&] { (*behaviour.*callback)(this); });
+}
+
+// An update that did nothing once does nothing for good, since it is the class's own and the class never changes.
+void Animator::TellUpdate() {
+  if (m_Current < 0 || m_Behaviours.empty() || m_IdleUpdates[m_Current]) return;
+  // Another animator may be updated from within this one's behaviour.
+  const bool outer = std::exchange(StateBehaviour::s_IdleUpdate, false);
+  Tell(&StateBehaviour::OnStateUpdate);
+  if (std::exchange(StateBehaviour::s_IdleUpdate, outer) && m_Current < std::ssize(m_IdleUpdates))
+    m_IdleUpdates[m_Current] = true;
 }
 
 // All events up to now run, in order of time, even when one of them hides the node or requests another state.

@@ -96,10 +96,12 @@ class Animator : public Component {
   void FireEvents(double from, bool fromEntry);
   void FollowTransitions();
   void Tell(void (StateBehaviour::*callback)(const Ref<Animator>&));
+  void TellUpdate();
 
   Shared<const AnimatorGraph> m_Graph;
   std::unique_ptr<Poser> m_Poser;
   std::vector<Shared<StateBehaviour>> m_Behaviours;  // By state; null where it has none.
+  std::vector<bool> m_IdleUpdates;                   // By state: its behaviour's update has been seen to do nothing.
   std::vector<std::pair<std::string, float>> m_Parameters;
   std::vector<AddedEvent> m_AddedEvents;
   std::optional<Request> m_Request;

@@ -4,15 +4,84 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
 namespace {
+
 std::atomic<int> g_NextHashCode{1};
+
+// Places of one size, side by side in large blocks, reused most recent first. Any thread may take and give back.
+template <size_t Size>
+class SlotPool {
+ public:
+  static void* Take() {
+    const std::lock_guard guard(Lock());
+    Slot*& free = Free();
+    if (!free) Grow(free);
+    return std::exchange(free, free->next);
+  }
+
+  static void Give(void* place) {
+    const std::lock_guard guard(Lock());
+    Free() = new (place) Slot{Free()};
+  }
+
+ private:
+  union Slot {
+    Slot* next;
+    alignas(std::max_align_t) unsigned char bytes[Size];
+  };
+  static constexpr size_t kSlotsPerBlock = 4096;
+
+  // Never freed, so that a lifetime may outlast the static objects at exit.
+  static std::mutex& Lock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+  }
+  static Slot*& Free() {
+    static Slot* free = nullptr;
+    return free;
+  }
+  static void Grow(Slot*& free) {
+    Slot* block = new Slot[kSlotsPerBlock];
+    for (size_t i = kSlotsPerBlock; i-- > 0;) free = new (&block[i]) Slot{free};
+  }
+};
+
+// Every Ref test reads a lifetime. A frame of a large crowd tests thousands of them, and those of the nodes of one
+// figure, made together, then share a few cache lines instead of lying wherever the heap had room.
+template <class T>
+struct LifetimeAllocator {
+  using value_type = T;
+  LifetimeAllocator() = default;
+  template <class U>
+  LifetimeAllocator(const LifetimeAllocator<U>&) {}
+
+  T* allocate(size_t count) {
+    if (count != 1) return std::allocator<T>().allocate(count);
+    return static_cast<T*>(SlotPool<sizeof(T)>::Take());
+  }
+  void deallocate(T* place, size_t count) {
+    if (count != 1) return std::allocator<T>().deallocate(place, count);
+    SlotPool<sizeof(T)>::Give(place);
+  }
+  template <class U>
+  bool operator==(const LifetimeAllocator<U>&) const {
+    return true;
+  }
+};
+
+std::shared_ptr<Lifetime> NewLifetime(Object* object) {
+  return std::allocate_shared<Lifetime>(LifetimeAllocator<Lifetime>(), Lifetime{object});
 }
 
-Object::Object() : m_Lifetime(std::make_shared<Lifetime>(Lifetime{this})), m_HashCode(g_NextHashCode++) {}
+}  // namespace
+
+Object::Object() : m_Lifetime(NewLifetime(this)), m_HashCode(g_NextHashCode++) {}
 
 Object::Object(const Object&) : Object() {}
 
@@ -24,7 +93,7 @@ std::shared_ptr<Object> Object::Pin() const { return const_cast<Object*>(this)->
 
 void Object::ExpireBindings() {
   m_Lifetime->object = nullptr;
-  m_Lifetime = std::make_shared<Lifetime>(Lifetime{this});
+  m_Lifetime = NewLifetime(this);
 }
 
 std::string ReadableTypeName(const std::type_info& type) {

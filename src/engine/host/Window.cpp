@@ -42,13 +42,17 @@ bool LacksGraphicsDevice() {
   return std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
 }
 
+// Null where the window's own pixels are drawn into.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   if (!LacksGraphicsDevice()) {
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return renderer;
   }
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_GetWindowSurface(window)) return nullptr;
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
+
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
 }  // namespace
 
@@ -69,7 +73,7 @@ void Window::Open(const std::string& title, int width, int height) {
   m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m_Window) m_Renderer = CreateRenderer(m_Window);
-  if (!m_Renderer) {
+  if (!m_Window || (!m_Renderer && !SDL_GetWindowSurface(m_Window))) {
     const std::string reason = SDL_GetError();
     Close();
     throw std::runtime_error(fmt::format("The game's window cannot be opened: {}.", reason));
@@ -88,7 +92,11 @@ void Window::Close() {
 
 PixelRect Window::Area() const {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+  if (m_Renderer) {
+    SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+  } else {
+    SDL_GetWindowSizeInPixels(m_Window, &width, &height);
+  }
   const SDL_Rect area = FitScreen(width, height);
   return {area.x, area.y, area.x + area.w, area.y + area.h};
 }
@@ -96,7 +104,11 @@ PixelRect Window::Area() const {
 void Window::SetPixelSize(int width, int height) {
   int points = 0, pixels = 0, ignored = 0;
   SDL_GetWindowSize(m_Window, &points, &ignored);
-  SDL_GetRendererOutputSize(m_Renderer, &pixels, &ignored);
+  if (m_Renderer) {
+    SDL_GetRendererOutputSize(m_Renderer, &pixels, &ignored);
+  } else {
+    SDL_GetWindowSizeInPixels(m_Window, &pixels, &ignored);
+  }
   const float pixelsPerPoint = points > 0 && pixels > 0 ? static_cast<float>(pixels) / points : 1;
   SDL_SetWindowSize(m_Window, std::lround(width / pixelsPerPoint), std::lround(height / pixelsPerPoint));
 }
@@ -109,24 +121,70 @@ void Window::DrawScene() {
     stale = true;
   }
   // Where nothing has changed, the display keeps what it shows.
-  if (Renderer::Draw(m_Picture, Renderer::Purpose::Moving) || stale) Present(m_Picture);
+  const bool changed = Renderer::Draw(m_Picture, Renderer::Purpose::Moving, &m_Changed);
+  if (stale) {
+    m_SurfaceShown = false;
+    Present(m_Picture);
+  } else if (changed) {
+    Present(m_Picture, m_Changed);
+  }
 }
 
-void Window::Present(const Bitmap& picture) {
+void Window::Present(const Bitmap& picture, const std::vector<PixelRect>& changed) {
   const PixelRect place = Area();
-  const SDL_Rect area{place.left, place.top, place.right - place.left, place.bottom - place.top};
+  const SDL_Rect area = ToSdl(place);
   if (area.w != picture.Width() || area.h != picture.Height()) return;
-  if (!m_Texture || m_TextureWidth != area.w || m_TextureHeight != area.h) {
+  if (!m_Renderer) return PresentOnSurface(picture, changed);
+  const bool fresh = !m_Texture || m_TextureWidth != area.w || m_TextureHeight != area.h;
+  if (fresh) {
     if (m_Texture) SDL_DestroyTexture(m_Texture);
     m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
     m_TextureWidth = area.w;
     m_TextureHeight = area.h;
   }
-  SDL_UpdateTexture(m_Texture, nullptr, picture.Row(0), area.w * sizeof(Pixel));
+  const std::vector<PixelRect> everything{picture.Bounds()};
+  for (const PixelRect& rect : fresh ? everything : changed) {
+    const PixelRect part = rect.Intersection(picture.Bounds());
+    if (part.IsEmpty()) continue;
+    const SDL_Rect to = ToSdl(part);
+    SDL_UpdateTexture(m_Texture, &to, picture.Row(part.top) + part.left, area.w * sizeof(Pixel));
+  }
   SDL_SetRenderDrawColor(m_Renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(m_Renderer);
   SDL_RenderCopy(m_Renderer, m_Texture, nullptr, &area);
   SDL_RenderPresent(m_Renderer);
+}
+
+// Copies only the changed rows into the window's pixels and hands only those to the display.
+void Window::PresentOnSurface(const Bitmap& picture, const std::vector<PixelRect>& changed) {
+  SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
+  if (!surface) return;
+  const PixelRect place = Area();
+  std::vector<SDL_Rect> shown;
+  const auto copy = [&](const PixelRect& rect) {
+    const PixelRect part = rect.Intersection(picture.Bounds());
+    if (part.IsEmpty()) return;
+    const SDL_Rect to{place.left + part.left, place.top + part.top, part.right - part.left, part.bottom - part.top};
+    auto* first =
+        static_cast<uint8_t*>(surface->pixels) + to.y * surface->pitch + to.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, picture.Row(part.top) + part.left,
+                      picture.Width() * sizeof(Pixel), surface->format->format, first, surface->pitch);
+    shown.push_back(to);
+  };
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  // The texture's size stands for the surface's here.
+  if (!m_SurfaceShown || surface->w != m_TextureWidth || surface->h != m_TextureHeight) {
+    m_TextureWidth = surface->w;
+    m_TextureHeight = surface->h;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBarColor.r, kBarColor.g, kBarColor.b));
+    copy(picture.Bounds());
+    shown = {{0, 0, surface->w, surface->h}};
+    m_SurfaceShown = true;
+  } else {
+    for (const PixelRect& rect : changed) copy(rect);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!shown.empty()) SDL_UpdateWindowSurfaceRects(m_Window, shown.data(), static_cast<int>(shown.size()));
 }
 
 void Window::ShowError(const std::string& message) {

@@ -114,19 +114,32 @@ Affine FromTopLeft(Vector2 topLeft) { return Translation(topLeft) * Scaling({1, 
 
 template <class... Parts>
 bool Painter::Noted(const Parts&... parts) {
-  if (!m_Fingerprint) return false;
+  if (!m_Note) return false;
+  uint64_t& hash = m_Note->fingerprint;
   const Placement& placed = m_Placement;
-  Mix(*m_Fingerprint, placed.toPixels);
-  Mix(*m_Fingerprint, placed.clip);
-  Mix(*m_Fingerprint, placed.alpha);
-  Mix(*m_Fingerprint, placed.resizing);
-  (Mix(*m_Fingerprint, parts), ...);
-  return !m_Draws;
+  Mix(hash, placed.toPixels);
+  Mix(hash, placed.clip);
+  Mix(hash, placed.alpha);
+  Mix(hash, placed.resizing);
+  (Mix(hash, parts), ...);
+  return true;
+}
+
+void Painter::NoteCover(const PixelRect& area) {
+  constexpr int kMargin = 2;
+  const PixelRect wider{area.left - kMargin, area.top - kMargin, area.right + kMargin, area.bottom + kMargin};
+  const PixelRect covers = wider.Intersection(m_Compositor.Clip());
+  if (covers.IsEmpty()) return;
+  PixelRect& sum = m_Note->covers;
+  sum = sum.IsEmpty() ? covers
+                      : PixelRect{std::min(sum.left, covers.left), std::min(sum.top, covers.top),
+                                  std::max(sum.right, covers.right), std::max(sum.bottom, covers.bottom)};
 }
 
 void Painter::Place(const Placement& placement) {
   m_Placement = placement;
-  m_Compositor.SetClip(placement.clip);
+  m_Compositor.SetClip(m_Within ? placement.clip.Intersection(*m_Within) : placement.clip);
+  if (m_Note) *m_Note = {};
 }
 
 bool Painter::IsInView(Vector2 size, const Affine& toPixels) const {
@@ -136,7 +149,7 @@ bool Painter::IsInView(Vector2 size, const Affine& toPixels) const {
 Pixel Painter::Tint(Color color) const { return ToPixel(color.WithAlpha(color.a * m_Placement.alpha)); }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style) {
-  if (Noted(sprite ? sprite.GetPicture().id : 0, area, style)) return;
+  const bool noting = Noted(sprite ? sprite.GetPicture().id : 0, area, style);
   const Vector2 size = area.Size();
   const Vector2 topLeft{style.flipX ? area.max.x : area.min.x, style.flipY ? area.min.y : area.max.y};
   const Affine toPixels =
@@ -144,6 +157,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const Pixel tint = Tint(style.grey ? Greyed(style.color) : style.color);
   const bool unfilled = style.fill != FillMode::None && !(style.fillAmount > 0);
   if (tint == 0 || unfilled || !IsInView(size, toPixels)) return;
+  if (noting) return NoteCover(Compositor::BoundsOf(size, toPixels));
 
   if (!sprite && IsUpright(toPixels) && style.fill == FillMode::None) {
     const Vector2 a = toPixels.origin, b = toPixels.Apply(size);
@@ -177,19 +191,20 @@ void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPi
 }
 
 void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint) {
-  if (Noted(layout.Revision(), box, paint)) return;
+  const bool noting = Noted(layout.Revision(), box, paint);
   const Affine toPixels = m_Placement.toPixels * FromTopLeft(layout.TopLeftIn(box));
   const Pixel tint = Tint({1, 1, 1, paint.color.a});
   if (tint == 0 || !IsInView(layout.Size(), toPixels)) return;
   float scale = Larger(ScaleOf(toPixels));
   if (m_Placement.resizing || !IsUpright(toPixels)) scale = StandardScale(scale * kOversampling);
   const TextRaster raster(layout, paint, scale);
+  if (noting) return NoteCover(raster.Covers(toPixels));
   raster.Draw(m_Compositor, RasterCache::Shared().Get(raster.Key(), [&] { return raster.Render(); }), toPixels, tint);
 }
 
 // The triangles are drawn hard-edged at a higher resolution, which is then filtered down.
 void Painter::DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey) {
-  if (Noted(mesh.vertices, mesh.indices, texture ? texture.GetPicture().id : 0, grey)) return;
+  const bool noting = Noted(mesh.vertices, mesh.indices, texture ? texture.GetPicture().id : 0, grey);
   if (mesh.indices.empty()) return;
   Vector2 low = mesh.vertices.at(0).position, high = low;
   for (const Mesh::Vertex& vertex : mesh.vertices) {
@@ -198,7 +213,11 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey) {
   }
   const Affine boundsToPixels = m_Placement.toPixels * Translation(low);
   if (!IsInView(high - low, boundsToPixels)) return;
-  const PixelRect box = Compositor::BoundsOf(high - low, boundsToPixels).Intersection(m_Compositor.Clip());
+  const PixelRect whole = Compositor::BoundsOf(high - low, boundsToPixels);
+  if (noting) return NoteCover(whole);
+  // Over the placement's clip rather than the compositor's, so that the samples do not depend on what part of the
+  // target is being drawn again.
+  const PixelRect box = whole.Intersection(m_Placement.clip).Intersection(m_Compositor.Target().Bounds());
 
   const Bitmap* texels = nullptr;
   if (texture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/FillMode.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/raster/Compositor.h"
@@ -32,12 +34,19 @@ class Painter {
     bool resizing = false;
   };
 
+  // What a drawable would draw, summed up, so that a frame can be told from the last without drawing it.
+  struct Note {
+    uint64_t fingerprint = 0;
+    PixelRect covers;  // At least every pixel it would touch.
+  };
+
   explicit Painter(Bitmap& target) : m_Compositor(target) {}
-  // Sums up in `fingerprint` what it draws, or would draw, so that a frame can be told from the last.
-  Painter(Bitmap& target, uint64_t& fingerprint, bool draws)
-      : m_Compositor(target), m_Fingerprint(&fingerprint), m_Draws(draws) {}
+  // Only sums up in `note`, from the next Place() on.
+  Painter(Bitmap& target, Note& note) : m_Compositor(target), m_Note(&note) {}
 
   void Place(const Placement& placement);
+  // Narrows the next placement's clip, for drawing a part of the target again.
+  void Within(const PixelRect& area) { m_Within = area; }
 
   // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.
   void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});
@@ -53,9 +62,11 @@ class Painter {
   // True when it only sums up.
   template <class... Parts>
   bool Noted(const Parts&... parts);
+  // Where a noting painter would have drawn: `area` and a margin for rounding and filtering, within the clip.
+  void NoteCover(const PixelRect& area);
 
   Compositor m_Compositor;
   Placement m_Placement;
-  uint64_t* m_Fingerprint = nullptr;
-  bool m_Draws = true;
+  Note* m_Note = nullptr;
+  std::optional<PixelRect> m_Within;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
@@ -18,22 +19,116 @@ PixelRect ToPixels(const Rect& box) {
   return {NearestPixel(box.min.x), NearestPixel(box.min.y), NearestPixel(box.max.x), NearestPixel(box.max.y)};
 }
 
-// What a target was last drawn with.
+// What a target was last drawn with, and each drawable's note in it, from back to front.
 struct LastPicture {
   const Bitmap* target = nullptr;
   int width = 0, height = 0;
   Pixel background = 0;
-  uint64_t fingerprint = 0;
-  bool operator==(const LastPicture&) const = default;
+  std::vector<Painter::Note> notes;
 };
 
-constexpr uint64_t kEmptyFingerprint = 0xcbf29ce484222325;
 LastPicture s_Last;
-bool s_StoodStill = false;  // Whether the last moving picture came out as the one before.
+
+// Where drawables come, go, change or change places, in tiles of the target: a frame draws again only those tiles.
+class ChangedTiles {
+ public:
+  ChangedTiles(int width, int height) : m_Columns((width + kTile - 1) / kTile), m_Rows((height + kTile - 1) / kTile) {
+    m_Changed.assign(static_cast<size_t>(m_Columns) * m_Rows, false);
+  }
+
+  void Add(const PixelRect& area) {
+    if (area.IsEmpty()) return;
+    const int right = std::min(m_Columns, (area.right + kTile - 1) / kTile);
+    const int bottom = std::min(m_Rows, (area.bottom + kTile - 1) / kTile);
+    for (int row = std::max(0, area.top / kTile); row < bottom; ++row) {
+      for (int column = std::max(0, area.left / kTile); column < right; ++column) {
+        m_Changed[row * m_Columns + column] = true;
+      }
+    }
+  }
+
+  // As few rectangles as runs of tiles allow; runs of the same columns in rows one under the other become one.
+  std::vector<PixelRect> Rectangles(const PixelRect& bounds) const {
+    std::vector<PixelRect> found;
+    std::vector<size_t> open;  // Of `found`, those that reach down to the row above.
+    for (int row = 0; row < m_Rows; ++row) {
+      std::vector<size_t> reaching;
+      for (int column = 0; column < m_Columns;) {
+        if (!m_Changed[row * m_Columns + column]) {
+          ++column;
+          continue;
+        }
+        const int from = column;
+        while (column < m_Columns && m_Changed[row * m_Columns + column]) ++column;
+        const PixelRect run{from * kTile, row * kTile, column * kTile, (row + 1) * kTile};
+        const auto above = std::ranges::find_if(open, [&](size_t i) {
+          return found[i].left == run.left && found[i].right == run.right && found[i].bottom == run.top;
+        });
+        if (above != open.end()) {
+          found[*above].bottom = run.bottom;
+          reaching.push_back(*above);
+        } else {
+          reaching.push_back(found.size());
+          found.push_back(run);
+        }
+      }
+      open = std::move(reaching);
+    }
+    for (PixelRect& rect : found) rect = rect.Intersection(bounds);
+    return found;
+  }
+
+  double Share() const {
+    return static_cast<double>(std::ranges::count(m_Changed, true)) / std::max<size_t>(1, m_Changed.size());
+  }
+
+ private:
+  static constexpr int kTile = 32;
+  int m_Columns, m_Rows;
+  std::vector<bool> m_Changed;
+};
+
+uint64_t KeyOf(const Painter::Note& note) {
+  const PixelRect& at = note.covers;
+  uint64_t key = note.fingerprint;
+  for (const int side : {at.left, at.top, at.right, at.bottom})
+    key = (key ^ static_cast<uint32_t>(side)) * 0x100000001b3;
+  return key;
+}
+
+// The drawables that differ between two frames, and those that changed places with others.
+void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Painter::Note>& now, ChangedTiles& tiles) {
+  std::unordered_map<uint64_t, int> left;  // Notes of the other frame not yet matched.
+  const auto unmatched = [&](const std::vector<Painter::Note>& from, const std::vector<Painter::Note>& in) {
+    left.clear();
+    for (const Painter::Note& note : in) ++left[KeyOf(note)];
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < from.size(); ++i) {
+      const auto found = left.find(KeyOf(from[i]));
+      if (found != left.end() && found->second > 0) {
+        --found->second;
+        kept.push_back(i);
+      } else {
+        tiles.Add(from[i].covers);
+      }
+    }
+    return kept;
+  };
+  const std::vector<size_t> keptBefore = unmatched(before, now), keptNow = unmatched(now, before);
+  for (size_t i = 0; i < keptNow.size() && i < keptBefore.size(); ++i) {
+    const Painter::Note &a = before[keptBefore[i]], &b = now[keptNow[i]];
+    if (KeyOf(a) == KeyOf(b)) continue;
+    tiles.Add(a.covers);
+    tiles.Add(b.covers);
+  }
+}
+
+// Beyond this share of the picture, drawing it all costs less than drawing its parts.
+constexpr double kMostToRedraw = 0.7;
 
 }  // namespace
 
-bool Renderer::Draw(Bitmap& target, Purpose purpose) {
+bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changedAreas) {
   const Ref<Camera> camera = Camera::Main();
   const Pixel background = ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1));
 
@@ -70,43 +165,53 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose) {
     }
   }
 
-  // A moving picture that would come out as the last one of this target is left as it is. After a change another is
-  // likely, so the picture is summed up while it is drawn; after a still one, it is summed up first.
-  const bool compares = purpose == Purpose::Moving && !streaks;
-  LastPicture picture{&target, target.Width(), target.Height(), background, kEmptyFingerprint};
-  // Only an uncompared picture has streaks, so only a painter that draws meets them.
-  const auto drawAll = [&](Painter& painter) {
+  const PixelRect whole = target.Bounds();
+  if (changedAreas) changedAreas->clear();
+  // Streaks cover everything, so only pictures without them are compared with the last.
+  if (purpose == Purpose::Still || streaks) {
+    if (s_Last.target == &target) s_Last = {};
+    target.Fill(background);
+    Painter painter(target);
     for (size_t i = 0; i < placed.size(); ++i) {
       if (streaks && i == streaksAt) DrawSpeedEffect(target, camera->speedEffect);
       painter.Place(placed[i].placement);
       Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
     }
     if (streaks && streaksAt >= placed.size()) DrawSpeedEffect(target, camera->speedEffect);
-  };
-  bool changed = true;
-  if (compares && s_StoodStill && s_Last.target == &target) {
-    Painter noting(target, picture.fingerprint, false);
-    drawAll(noting);
-    if (picture == s_Last) return false;
-    s_StoodStill = false;
-    target.Fill(background);
-    Painter painter(target);
-    drawAll(painter);
-  } else if (compares) {
-    target.Fill(background);
-    Painter painter(target, picture.fingerprint, true);
-    drawAll(painter);
-    changed = !(picture == s_Last);
-    s_StoodStill = !changed;
-  } else {
-    target.Fill(background);
-    Painter painter(target);
-    drawAll(painter);
-    picture = {};
+    if (changedAreas) changedAreas->push_back(whole);
+    RasterCache::Shared().EndFrame();
+    return true;
   }
-  if (compares || s_Last.target == &target) s_Last = picture;
+
+  // A moving picture draws again only where it would come out otherwise than the last one of this target.
+  std::vector<Painter::Note> notes(placed.size());
+  for (size_t i = 0; i < placed.size(); ++i) {
+    Painter noting(target, notes[i]);
+    noting.Place(placed[i].placement);
+    Guarded("drawing", [&] { placed[i].drawable->Draw(noting); });
+  }
+  const bool sameTarget = s_Last.target == &target && s_Last.width == target.Width() &&
+                          s_Last.height == target.Height() && s_Last.background == background;
+  std::vector<PixelRect> areas{whole};
+  if (sameTarget) {
+    ChangedTiles tiles(target.Width(), target.Height());
+    AddChanges(s_Last.notes, notes, tiles);
+    if (tiles.Share() < kMostToRedraw) areas = tiles.Rectangles(whole);
+  }
+  s_Last = {&target, target.Width(), target.Height(), background, std::move(notes)};
+  for (const PixelRect& area : areas) {
+    target.FillArea(area, background);
+    Painter painter(target);
+    painter.Within(area);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      if (s_Last.notes[i].covers.Intersection(area).IsEmpty()) continue;
+      painter.Place(placed[i].placement);
+      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
+    }
+  }
+  if (changedAreas) *changedAreas = areas;
   RasterCache::Shared().EndFrame();
-  return changed;
+  return !areas.empty();
 }
 
 Bitmap Renderer::Capture(float scale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/raster/Bitmap.h"
 
@@ -11,7 +12,8 @@ class Renderer {
   enum class Purpose { Still, Moving };
 
   // False when a moving picture would be the same as the one this target already holds, which is then left alone.
-  static bool Draw(Bitmap& target, Purpose purpose);
+  // Of a moving picture, only what changed is drawn again; `changed`, when given, receives those areas.
+  static bool Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changed = nullptr);
 
   // `scale` is pixels to a UI unit.
   static Bitmap Capture(float scale = 1);

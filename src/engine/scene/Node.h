@@ -178,8 +178,9 @@ class Node final : public Object {
   float m_Depth = 0, m_Rotation = 0;
   LayoutHints m_Hints;
 
-  // While a node is stale, so is everything below it.
-  mutable bool m_WorldStale = true;
+  // While a node is stale, so is everything below it. Until a child works out its world again, all children are
+  // stale too, and marking this node need not visit them.
+  mutable bool m_WorldStale = true, m_FreshChild = false;
   mutable Affine m_World;
   mutable float m_WorldDepth = 0;
 };

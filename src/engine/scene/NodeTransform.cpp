@@ -9,6 +9,7 @@
 void Node::InvalidateWorld() {
   if (m_WorldStale) return;
   m_WorldStale = true;
+  if (!std::exchange(m_FreshChild, false)) return;
   for (const auto& child : m_Children) child->InvalidateWorld();
 }
 
@@ -47,6 +48,7 @@ const Affine& Node::LocalToWorld() const {
     if (m_Parent) {
       m_World = m_Parent->LocalToWorld() * m_World;
       m_WorldDepth += m_Parent->m_WorldDepth;
+      m_Parent->m_FreshChild = true;
     }
     m_WorldStale = false;
   }

@@ -2,6 +2,7 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Compositor.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -33,6 +34,47 @@ TEST_F(FrameTest, AMovingFrameThatWouldComeOutTheSameIsLeftAlone) {
   EXPECT_TRUE(Renderer::Draw(other, Renderer::Purpose::Moving));
   EXPECT_TRUE(Renderer::Draw(other, Renderer::Purpose::Still));
   EXPECT_TRUE(Renderer::Draw(other, Renderer::Purpose::Moving));
+}
+
+// A moving picture is drawn again only where something changed; it must come out as the whole picture would.
+TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
+  AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="48" fill="#FF0000" stroke="#000"
+    stroke-width="4"/></svg>)");
+  const auto scene = Build(R"(<Node>
+    <SpriteRenderer name='Back' sprite='Box' scale='4' pos='0.3 0.2'/>
+    <SpriteRenderer name='Walker' sprite='Box' pos='-1.2 0.4'/>
+    <SpriteRenderer name='Turner' sprite='Box' pos='1.1 -0.6' rotation='7'/>
+    <SpriteRenderer name='Shade' sprite='Box' pos='0.7 1.9' color='#0000ff80'/>
+    <Canvas><Text name='Count' fontSize='30' text='12345'/></Canvas>
+  </Node>)");
+  const auto walker = scene->Find("Walker"), turner = scene->Find("Turner");
+  const auto shade = scene->Find("Shade")->GetComponent<SpriteRenderer>();
+  const auto count = scene->GetComponentInChildren<Text>();
+  Bitmap moving(270, 480), whole(270, 480);
+  std::vector<PixelRect> changed;
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"nothing", [] {}},
+      {"a walk between pixels", [&] { walker->SetLocalPosition(Vector2(-1.1237f, 0.4311f)); }},
+      {"a turn", [&] { turner->SetLocalRotation(9.5f); }},
+      {"behind another", [&] { walker->SetLocalPosition(Vector3(0.9f, -0.5f, 1)); }},
+      {"in front again", [&] { walker->SetLocalPosition(Vector3(0.95f, -0.55f, -1)); }},
+      {"faded",
+       [&] {
+         shade->color = Color{0, 1, 0, 0.3f};
+       }},
+      {"a new text", [&] { count->text = "12346"; }},
+      {"gone", [&] { shade->SetEnabled(false); }},
+      {"back", [&] { shade->SetEnabled(true); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    Renderer::Draw(moving, Renderer::Purpose::Moving, &changed);
+    Renderer::Draw(whole, Renderer::Purpose::Still);
+    EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
+    int area = 0;
+    for (const PixelRect& rect : changed) area += (rect.right - rect.left) * (rect.bottom - rect.top);
+    if (std::string_view(what) != "nothing") EXPECT_LT(area, moving.Width() * moving.Height() / 2) << what;
+  }
 }
 
 TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {

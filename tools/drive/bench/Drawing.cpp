@@ -14,11 +14,14 @@ Benchmark::DrawFigures Benchmark::MeasureDrawing(Driver& driver, int width, int 
     picture = Bitmap(area.right - area.left, area.bottom - area.top);
   }
   std::vector<double> drawn, presented;
+  std::vector<PixelRect> changed;
+  // As the game's window does: what has not changed is neither drawn nor presented again.
   const auto frame = [&] {
     driver.Step();
-    drawn.push_back(MillisecondsOf([&] { Renderer::Draw(picture, Renderer::Purpose::Moving); }));
+    bool any = false;
+    drawn.push_back(MillisecondsOf([&] { any = Renderer::Draw(picture, Renderer::Purpose::Moving, &changed); }));
     presented.push_back(MillisecondsOf([&] {
-      if (window) window->Present(picture);
+      if (window && any) window->Present(picture, changed);
     }));
   };
   const auto sums = [&] {

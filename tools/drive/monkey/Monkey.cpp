@@ -46,7 +46,8 @@ Monkey::Monkey(Driver& driver, uint64_t seed, Journal journal)
     : m_Driver(driver), m_Random(~seed), m_Journal(std::move(journal)) {}
 
 void Monkey::Act() {
-  if (Chance(kRememberWayChance) && DrawRememberedRoute()) return;
+  // Chance is drawn only over the puzzle, so that elsewhere a seed plays as it always has.
+  if (PopMgr::Instance()->Find<Pop_OneLineGame>() && Chance(kRememberWayChance) && DrawRememberedRoute()) return;
   static constexpr std::pair<int, void (Monkey::*)()> kPercentages[] = {
       {52, &Monkey::TapSomething}, {10, &Monkey::TapTwice}, {8, &Monkey::TapAnywhere},
       {3, &Monkey::Hold},          {8, &Monkey::Drag},      {1, &Monkey::TurnWheel},

@@ -7,11 +7,15 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "tutorials/GuideManager.h"
+#include "worldmap/model/RouteUserData.h"
 
 namespace {
 
-constexpr const char* kFeatures[] = {SysID::FBtn_Ass,     SysID::SpawnGarbage, SysID::DoubleFunc,
-                                     SysID::FBtn_Mission, SysID::FBtn_Shop,    SysID::FBtn_Spot};
+constexpr const char* kFeatures[] = {
+    SysID::FBtn_Ass,  SysID::SpawnGarbage,   SysID::DoubleFunc,       SysID::FBtn_Mission,    SysID::FBtn_Shop,
+    SysID::FBtn_Spot, SysID::ReqNotSignSpot, SysID::RECOMMSpotFunc,   SysID::FBtn_TGDispatch, SysID::TGroupFunc,
+    SysID::Souvenir,  SysID::StationLottery, SysID::FBtn_SpotService, SysID::TourneyFunc};
 
 bool IsMoneyOnADesk() {
   return std::ranges::any_of(GameDataMgr::_ViewEquipUserData()->equipDataL(),
@@ -36,14 +40,31 @@ void Diary::Observe() {
   for (const char* feature : kFeatures) {
     if (unlocked.contains(feature) || !SystemUnlockHelper::CheckIsUnlock(feature)) continue;
     unlocked[feature] = now;
+    lastNews = now;
     Print(fmt::format("unlocked {}", feature));
+  }
+  for (const GuideGroupType tutorial : EnumValues<GuideGroupType>()) {
+    const std::string name(EnumName(tutorial));
+    if (tutorial == GuideGroupType::Null || tutorials.contains(name)) continue;
+    if (!GuideManager::Instance()->IsGuideComplete(tutorial)) continue;
+    tutorials[name] = now;
+    lastNews = now;
+    Print(fmt::format("finished {}", name));
+  }
+  if (const int64_t signs = std::ssize(GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign}));
+      signs != signedRoutes) {
+    signedRoutes = signs;
+    lastNews = now;
+    Print(fmt::format("{} routes signed", signedRoutes));
   }
 
   longestWaitToBuy = std::max(longestWaitToBuy, now - lastPurchase);
   longestGoal = std::max(longestGoal, now - lastGoal);
+  longestQuiet = std::max(longestQuiet, now - lastNews);
   if (const int order = GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder; order != goal) {
     goal = order;
     lastGoal = now;
+    lastNews = now;
     Print(fmt::format("goal {}", goal));
   }
 }
@@ -52,6 +73,7 @@ void Diary::NotePurchase(const std::string& id, int64_t level, int64_t price) {
   Observe();
   ++purchases;
   lastPurchase = now;
+  lastNews = now;
   Print(fmt::format("bought {} {} for {}", id, level, price));
 }
 

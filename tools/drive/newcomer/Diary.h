@@ -17,9 +17,13 @@ struct Diary {
   int64_t goal = 0, lastGoal = 0, longestGoal = 0;
   int64_t onlineIncome = 0, otherIncome = 0;
   int64_t leaflets = 0;  // Handed out.
-  OrderedMap<std::string, int64_t> unlocked;
+  int64_t signedRoutes = 0;
+  // The longest stretch without anything new: a purchase, a goal, a feature, a tutorial or a route.
+  int64_t lastNews = 0, longestQuiet = 0;
+  // When each feature opened and each tutorial ended.
+  OrderedMap<std::string, int64_t> unlocked, tutorials;
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
-         unlocked)
+         signedRoutes, longestQuiet, unlocked, tutorials)
 
  private:
   void Print(const std::string& event) const;

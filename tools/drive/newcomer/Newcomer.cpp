@@ -11,6 +11,7 @@
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/model/TutorialMissionCfgs.h"
 #include "progression/model/TutorialMissionUserData.h"
 #include "tutorials/BaseGuidePoint.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int64_t kLongestPopupSeconds = 60, kMissionCheckSeconds = 180, kVisitorPauseSeconds = 30;
-constexpr int64_t kLongShiftSeconds = 40, kShortShiftSeconds = 15;
+constexpr int64_t kLongShiftSeconds = 40, kShortShiftSeconds = 15, kTutorialQuietSeconds = 5;
 // While saving up for a goal, only what costs less than this share of it is bought on the side.
 constexpr double kPocketMoneyShare = 0.3;
 
@@ -33,8 +34,12 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_GetOnlineOrder", {"Pop_GetOnlineOrder.m_UIBtn_Get"}},
     {"Pop_Mission", {"Sol_DailyMission.m_UIBtn_Get", "Sol_Achievement.m_UIBtn_Get", "Sol_SpecialMission.m_UIBtn_Get"}},
     {"Pop_NewCusCome", {"Pop_NewCusCome.m_UIBtn_GetAward"}},
+    {"Pop_ExploreGameFindSpot", {"Pop_ExploreGameFindSpot.m_UIBtn_Continue"}},
     {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
-    {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next"}},
+    {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next", "Pop_Story/Close"}},
+    {"Pop_RateUs", {"Pop_RateUs.m_Close"}},
+    {"Pop_NewTGInfo", {"Pop_NewTGInfo.m_UIBtn_Continue"}},
+    {"Pop_TGGetAward", {"Pop_TGGetAward/Btn_NormalGet"}},
 };
 
 // Once a tutorial has handed an explore to the player, it asks for nothing until it speaks or points again.
@@ -46,23 +51,6 @@ bool IsTutorialAsking(Driver& driver) {
 }
 
 Ref<Window_ExploreGame> OpenExplore() { return WindowMgr::Instance()->FindActive<Window_ExploreGame>(); }
-
-bool IsAnyPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
-
-std::string TopPopup() {
-  const std::vector<Ref<Node>> screens = ScreenProbe().OpenScreens();
-  const auto top = std::find_if(screens.rbegin(), screens.rend(),
-                                [](const Ref<Node>& screen) { return screen->Name().starts_with("Pop_"); });
-  return top == screens.rend() ? "" : (*top)->Name();
-}
-
-// Where the Go button of the current goal leads: its kind, and the facility or assistant if it names one.
-std::pair<std::string, std::string> GoalJump() {
-  const int order = GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder;
-  const auto goal = GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(order);
-  if (!goal) return {};
-  return {goal->GetJumpType(), goal->GetMainJumpValue()};
-}
 
 Diary diary;
 // The slow player's own chance, apart from the game's, so that a miss changes nothing but what the player does.
@@ -97,28 +85,46 @@ void Newcomer::MakeMove() {
     AnswerPopup();
     return;
   }
+  if (!isGuiding || IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) m_TutorialQuietSince = m_Diary.now;
   if (isGuiding && (!isExploring || IsTutorialAsking(m_Driver))) {
     m_Driver.Wait(m_Pace.readingSeconds);
-    MakeTutorialMove(m_Driver);
+    // A tutorial that asks for nothing while popups are open waits for the player to clear them.
+    if (IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) {
+      MakeTutorialMove(m_Driver);
+    } else if (m_Diary.now - m_TutorialQuietSince >= kTutorialQuietSeconds) {
+      AnswerPopup();
+    }
     return;
   }
   if (isExploring) return Explore();
-  if (AnswerPopup() || ClaimGoal()) return;
+  if (IsRiding()) return Ride();
+  if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
+  if (WorkOnMap() || WorkWithGuides() || WorkWithTourGroups() || AnswerPopup() || ClaimGoal() || FollowGoal()) return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
   IsInHall() ? WorkInHall() : WorkInStreet();
 }
 
+// Fails when the same popup has stayed on top for longer than a person would put up with.
+void Newcomer::WatchPopup(const std::string& popup) {
+  if (std::exchange(m_Popup, popup) != popup) m_PopupSince = m_Diary.now;
+  if (!popup.empty() && m_Diary.now - m_PopupSince > kLongestPopupSeconds) {
+    throw DriveFailure(popup + " does not go away");
+  }
+}
+
 bool Newcomer::AnswerPopup() {
   const std::string popup = IsAnyPopupOpen() ? TopPopup() : "";
-  const bool isNew = std::exchange(m_Popup, popup) != popup;
+  WatchPopup(popup);
   if (popup.empty()) return false;
-  if (isNew) m_PopupSince = m_Diary.now;
-  if (m_Diary.now - m_PopupSince > kLongestPopupSeconds) throw DriveFailure(popup + " does not go away");
 
   const auto answers = kAnswers.find(popup);
   if (answers != kAnswers.end() && TapAny(answers->second)) return true;
-  TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"}) || TapAny({popup + ".m_UIBtn_Close"});
+  if (TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"})) return true;
+  try {
+    TapAny({popup + ".m_UIBtn_Close"});
+  } catch (const DriveFailure&) {  // A popup whose close button has another name, or that is still opening.
+  }
   return true;
 }
 
@@ -135,6 +141,7 @@ void Newcomer::Explore() {
   if (TapAny(kAnswers.at("Pop_Story"))) return;
   if (IsAnyPopupOpen()) {
     const std::string top = TopPopup();
+    WatchPopup(top);
     if (!top.starts_with("Pop_Explore") && top != "Pop_CommonTip") AnswerPopup();
     return;
   }
@@ -180,8 +187,8 @@ bool Newcomer::Shop() {
   }
   const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
   if (cheapest == purchases.end()) return false;
-  if (isSaving &&
-      static_cast<double>(cheapest->offer.price) > static_cast<double>(goal->offer.price) * kPocketMoneyShare)
+  const int64_t target = isSaving ? goal->offer.price : BranchGoalPrice();
+  if (target > 0 && static_cast<double>(cheapest->offer.price) > static_cast<double>(target) * kPocketMoneyShare)
     return false;
   OpenFromList(*cheapest);
   return true;
@@ -278,6 +285,24 @@ bool Newcomer::TapThrough(const std::vector<std::string>& targets) {
     m_Driver.Wait(m_Pace.secondsPerMove);
   }
   return true;
+}
+
+bool Newcomer::IsAnyPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
+
+std::string Newcomer::TopPopup() {
+  const std::vector<Ref<Node>> screens = ScreenProbe().OpenScreens();
+  const auto top = std::find_if(screens.rbegin(), screens.rend(), [](const Ref<Node>& screen) {
+    // The mask that dims what lies under the top popup is no popup of its own.
+    return screen->Name().starts_with("Pop_") && screen->Name() != "Pop_Mask";
+  });
+  return top == screens.rend() ? "" : (*top)->Name();
+}
+
+std::pair<std::string, std::string> Newcomer::GoalJump() {
+  const int order = GameDataMgr::_TutorialMissionUserData()->CurrentMissionOrder;
+  const auto goal = GameDataMgr::TutorialMissionCfgs()->GetMissionByOrder(order);
+  if (!goal) return {};
+  return {goal->GetJumpType(), goal->GetMainJumpValue()};
 }
 
 bool Newcomer::IsInHall() const { return ScenesNavigation::IsFocused(EGameView::View_Hall); }

@@ -31,9 +31,30 @@ class Newcomer {
 
  private:
   void MakeMove();
+  void WatchPopup(const std::string& popup);
   bool AnswerPopup();
   void Explore();
   bool ClaimGoal();
+  // Goals.cpp: goals that lead out to the map and the guides, by their Go button and the hand that it shows.
+  bool FollowGoal();
+  bool FollowHand();
+  // What the goal's branch store costs, once nothing but money holds it back; 0 for any other goal.
+  static int64_t BranchGoalPrice();
+  // WorldMap.cpp: the map's screens on the way to an explore, an open-up game and a signed route.
+  bool WorkOnMap();
+  bool ChooseExplorer();
+  void OpenUp();
+  // BusTour.cpp: the ride, its boards and its stops.
+  static bool IsRiding();
+  void Ride();
+  // Guides.cpp: training and recruiting guides.
+  bool WorkWithGuides();
+  bool WorkWithTourGroups();
+  static bool CanTrain(const std::string& guideId);
+  // The recruited guide of the lowest level whose next level the bag covers; empty if none.
+  static std::string TrainableGuide();
+  bool TrainGuide(const std::string& guideId);
+  static bool CanRecruit();
   bool ClaimMissions();
   bool Shop();
   void OpenFromList(const Purchase& purchase);
@@ -53,9 +74,16 @@ class Newcomer {
   bool IsInHall() const;
   bool IsOnMap() const;
 
+  // Where the Go button of the current goal leads: its kind, and the facility or assistant if it names one.
+  static std::pair<std::string, std::string> GoalJump();
+  static bool IsAnyPopupOpen();
+  static std::string TopPopup();
+
   Driver& m_Driver;
   Diary& m_Diary;
   Pace m_Pace;
-  std::string m_Popup;
+  std::string m_Popup, m_Training;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
+  int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
+  bool m_HasPickedGuide = false;
 };

@@ -52,6 +52,11 @@ class Bitmap {
   Pixel At(int x, int y) const { return Row(y)[x]; }
 
   void Fill(Pixel pixel) { std::fill(m_Pixels.begin(), m_Pixels.end(), pixel); }
+  // Within the bitmap.
+  void FillArea(const PixelRect& area, Pixel pixel) {
+    const PixelRect box = area.Intersection(Bounds());
+    for (int y = box.top; y < box.bottom; ++y) std::fill(Row(y) + box.left, Row(y) + box.right, pixel);
+  }
   // For a finished picture: its blank margins then cost nothing to draw.
   void FindInk();
   void TurnGrey();

@@ -71,33 +71,71 @@ Pixel Bilinear(uint64_t upper, uint64_t lower, uint16_t across, uint16_t down) {
   return static_cast<Pixel>(__builtin_bit_cast(uint64_t, __builtin_convertvector(mixed, PairBytes)));
 }
 
-void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, Pixel* out, int count) {
+// Four pairs of pixels mixed, each `weight` / 256 of the way from `from` to `to`; the weights are 1 to 256. Works
+// as Bilinear does, channel by channel, so that both give the same pixels.
+Quad Mixed(Quad from, Quad to, Quad weight) {
+  const Quad rest = 256 - weight;
+  const Quad even = ((from & kEven) * rest + (to & kEven) * weight) >> 8 & kEven;
+  const Quad odd = ((from >> 8 & kEven) * rest + (to >> 8 & kEven) * weight) & ~kEven;
+  return even | odd;
+}
+
+// Along an upright row both source rows stay the same: they are mixed once for the columns that the row reads, with a
+// transparent column at either side, and then each pixel mixes two neighbours of that.
+void SampleUprightRow(const Bitmap& source, int y, int64_t u, int64_t stepU, uint16_t down, Pixel* out, int count,
+                      std::vector<Pixel>& mixedRow) {
+  const int width = source.Width();
+  const int64_t last = u + stepU * (count - 1);
+  const int from = std::clamp(static_cast<int>(std::min(u, last) >> kFixedShift), -2, width - 1);
+  const int to = std::clamp(static_cast<int>(std::max(u, last) >> kFixedShift) + 1, 0, width);
+  // mixed[k] is column from + k, for k in [0, to - from]; outside [0, width) it is transparent.
+  mixedRow.assign(to - from + 1 + kQuad, 0);
+  Pixel* mixed = mixedRow.data();
+  const Pixel* upper = source.Row(y);
+  const Pixel* lower = source.Row(y + 1);
+  const int begin = std::max(from, 0), end = std::min(to + 1, width);
+  const Quad downs = Quad{} + down;
+  int x = begin;
+  for (; x + kQuad <= end; x += kQuad) {
+    Quad above, below;
+    std::memcpy(&above, upper + x, sizeof above);
+    std::memcpy(&below, lower + x, sizeof below);
+    const Quad result = Mixed(above, below, downs);
+    std::memcpy(mixed + (x - from), &result, sizeof result);
+  }
+  for (; x < end; ++x) mixed[x - from] = Mixed(Quad{} + upper[x], Quad{} + lower[x], downs)[0];
+
+  int i = 0;
+  for (; i + kQuad <= count; i += kQuad) {
+    Quad left, right, across;
+    for (int lane = 0; lane < kQuad; ++lane, u += stepU) {
+      const int k = std::clamp(static_cast<int>(u >> kFixedShift) - from, 0, to - from);
+      left[lane] = mixed[k];
+      right[lane] = mixed[k + 1];
+      across[lane] = static_cast<uint32_t>(u >> 8 & 0xff);
+    }
+    const Quad result = Mixed(left, right, across);
+    std::memcpy(out + i, &result, sizeof result);
+  }
+  for (; i < count; ++i, u += stepU) {
+    const int k = std::clamp(static_cast<int>(u >> kFixedShift) - from, 0, to - from);
+    out[i] = Mixed(Quad{} + mixed[k], Quad{} + mixed[k + 1], Quad{} + static_cast<uint32_t>(u >> 8 & 0xff))[0];
+  }
+}
+
+// From the `first` step on: the steps are whole numbers of the fixed point, so each pixel's place does not depend on
+// where the row was cut.
+void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pixel* out, int count,
+               std::vector<Pixel>& mixedRow) {
   const auto fixed = [](float value) { return static_cast<int64_t>(value * (1 << kFixedShift)); };
   const int64_t stepU = fixed(step.x), stepV = fixed(step.y);
   const unsigned width = source.Width(), height = source.Height();
   const Pixel* pixels = source.Row(0);
-  int64_t u = fixed(start.x), v = fixed(start.y);
-  int i = 0;
-  // Along an upright row the two source rows stay the same, so only the columns need checking.
+  int64_t u = fixed(start.x) + stepU * first, v = fixed(start.y) + stepV * first;
   if (const int y = static_cast<int>(v >> kFixedShift); stepV == 0 && static_cast<unsigned>(y) < height - 1) {
-    const Pixel* upperRow = pixels + y * width;
-    const Pixel* lowerRow = upperRow + width;
-    const auto down = static_cast<uint16_t>(v >> 8 & 0xff);
-    for (; i < count; ++i, u += stepU) {
-      const int x = static_cast<int>(u >> kFixedShift);
-      uint64_t upper, lower;
-      if (static_cast<unsigned>(x) < width - 1) {
-        std::memcpy(&upper, upperRow + x, sizeof upper);
-        std::memcpy(&lower, lowerRow + x, sizeof lower);
-      } else {
-        upper = PairAtEdge(source, x, y);
-        lower = PairAtEdge(source, x, y + 1);
-      }
-      out[i] = Bilinear(upper, lower, u >> 8 & 0xff, down);
-    }
-    return;
+    return SampleUprightRow(source, y, u, stepU, static_cast<uint16_t>(v >> 8 & 0xff), out, count, mixedRow);
   }
-  for (; i < count; ++i, u += stepU, v += stepV) {
+  for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
     const int x = static_cast<int>(u >> kFixedShift), y = static_cast<int>(v >> kFixedShift);
     uint64_t upper, lower;
     if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
@@ -107,7 +145,8 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, Pixel* out, in
       upper = PairAtEdge(source, x, y);
       lower = PairAtEdge(source, x, y + 1);
     }
-    out[i] = Bilinear(upper, lower, u >> 8 & 0xff, v >> 8 & 0xff);
+    // Much of a rotated part is the clear margin around it.
+    out[i] = (upper | lower) == 0 ? 0 : Bilinear(upper, lower, u >> 8 & 0xff, v >> 8 & 0xff);
   }
 }
 
@@ -204,22 +243,26 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   const PixelRect ink = source.Ink();
   if (ink.IsEmpty() || !IsInvertible(toTarget)) return;
   const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
-  const PixelRect box = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget).Intersection(m_Clip);
+  const PixelRect whole = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget);
+  const PixelRect box = whole.Intersection(m_Clip);
   if (box.IsEmpty()) return;
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
   if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);
   const Affine toSource = toTarget.Inverse();
   const Vector2 step = toSource.xAxis;
   m_Row.resize(box.right - box.left);
+  // Each row starts from the left of the whole drawing, whatever the clip, so that a part drawn again under a smaller
+  // clip comes out as the same pixels.
+  const int skipped = box.left - whole.left;
   for (int y = box.top; y < box.bottom; ++y) {
-    const Vector2 start = toSource.Apply({box.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
-    float first = 0, last = box.right - box.left;
+    const Vector2 start = toSource.Apply({whole.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
+    float first = skipped, last = box.right - whole.left;
     NarrowToSource(start.x - ink.left, step.x, ink.right - ink.left, first, last);
     NarrowToSource(start.y - ink.top, step.y, ink.bottom - ink.top, first, last);
     if (last <= first) continue;
     const int count = static_cast<int>(last - first);
-    SampleRow(source, start + step * first, step, m_Row.data(), count);
-    BlendRow(m_Target.Row(y) + box.left + static_cast<int>(first), m_Row.data(), count, tint);
+    SampleRow(source, start, step, static_cast<int>(first), m_Row.data(), count, m_Mixed);
+    BlendRow(m_Target.Row(y) + whole.left + static_cast<int>(first), m_Row.data(), count, tint);
   }
 }
 
@@ -257,7 +300,7 @@ void Compositor::FillTriangle(std::array<Corner, 3> corners, const Bitmap* textu
         color = Pack(Unpack(a.color) * shareA + Unpack(b.color) * shareB + Unpack(c.color) * shareC);
         if (texture) {
           Pixel texel;
-          SampleRow(*texture, a.texel * shareA + b.texel * shareB + c.texel * shareC, {0, 0}, &texel, 1);
+          SampleRow(*texture, a.texel * shareA + b.texel * shareB + c.texel * shareC, {0, 0}, 0, &texel, 1, m_Mixed);
           color = Tinted(texel, color);
         }
       }

@@ -23,6 +23,7 @@ class Compositor {
 
   explicit Compositor(Bitmap& target) : m_Target(target), m_Clip(target.Bounds()) {}
 
+  const Bitmap& Target() const { return m_Target; }
   const PixelRect& Clip() const { return m_Clip; }
   void SetClip(const PixelRect& clip) { m_Clip = clip.Intersection(m_Target.Bounds()); }
 
@@ -52,4 +53,5 @@ class Compositor {
   Bitmap& m_Target;
   PixelRect m_Clip;
   std::vector<Pixel> m_Row;
+  std::vector<Pixel> m_Mixed;  // Two source rows mixed, for sampling an upright row.
 };

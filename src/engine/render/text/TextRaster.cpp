@@ -23,16 +23,29 @@ RasterCache::Key TextRaster::Key() const {
        static_cast<int>(m_Paint.outline * kScaleSteps), static_cast<int>(ToPixel(m_Paint.outlineColor)), m_Paint.grey}};
 }
 
-Bitmap TextRaster::Render() const {
+Vector2 TextRaster::RenderedSize() const {
   const auto pixels = [&](float units) { return static_cast<int>(std::ceil(units * m_Scale)) + 2 * m_Margin; };
-  Bitmap bitmap(pixels(m_Layout.Size().x), pixels(m_Layout.Size().y));
+  return Vector2(pixels(m_Layout.Size().x), pixels(m_Layout.Size().y));
+}
+
+Affine TextRaster::ToPixels(const Affine& blockToPixels) const {
+  return blockToPixels * Scaling(Vector2(1, 1) / m_Scale) * Translation(Vector2(-m_Margin, -m_Margin));
+}
+
+PixelRect TextRaster::Covers(const Affine& blockToPixels) const {
+  return Compositor::BoundsOf(RenderedSize(), ToPixels(blockToPixels));
+}
+
+Bitmap TextRaster::Render() const {
+  const Vector2 size = RenderedSize();
+  Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
   m_Layout.Rasterise(bitmap, Vector2(m_Margin, m_Margin), m_Scale, m_Paint);
   if (m_Paint.grey) bitmap.TurnGrey();
   return bitmap;
 }
 
 void TextRaster::Draw(Compositor& compositor, const Bitmap& rendered, const Affine& blockToPixels, Pixel tint) const {
-  const Affine toPixels = blockToPixels * Scaling(Vector2(1, 1) / m_Scale) * Translation(Vector2(-m_Margin, -m_Margin));
+  const Affine toPixels = ToPixels(blockToPixels);
   constexpr float kUnnoticeable = 0.004f;
   if (IsUpright(toPixels) && std::abs(toPixels.xAxis.x - 1) + std::abs(toPixels.yAxis.y - 1) < kUnnoticeable) {
     compositor.Copy(rendered, NearestPixel(toPixels.origin.x), NearestPixel(toPixels.origin.y), tint);

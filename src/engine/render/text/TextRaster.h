@@ -14,10 +14,15 @@ class TextRaster {
   Bitmap Render() const;
   // `blockToPixels` starts from the layout's coordinates. Where it matches the scale, no pixel is blurred.
   void Draw(Compositor& compositor, const Bitmap& rendered, const Affine& blockToPixels, Pixel tint) const;
+  // The pixels that Draw could touch.
+  PixelRect Covers(const Affine& blockToPixels) const;
 
  private:
   const TextLayout& m_Layout;
   TextPaint m_Paint;
   float m_Scale;
   int m_Margin;  // Pixels around the block, for outlines, accents and tails.
+
+  Affine ToPixels(const Affine& blockToPixels) const;
+  Vector2 RenderedSize() const;
 };

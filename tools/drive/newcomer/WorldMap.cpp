@@ -1,0 +1,75 @@
+// The map's screens on the way to a signed route: the explore's choice of guide, the offer to open a found route up,
+// and the open-up game itself, whose guides are lined up best first and which then plays on by itself.
+
+#include "drive/Driver.h"
+#include "drive/newcomer/Newcomer.h"
+#include "drive/newcomer/Reach.h"
+#include "engine/ui/TableView.h"
+#include "minigames/explore/screens/Pop_ExploreTGSelect.h"
+#include "minigames/openup/screens/OpenUpPanels.h"
+#include "minigames/openup/screens/Window_OpenUpGame.h"
+#include "tourguides/model/TGUserData.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/screens/WindowMgr.h"
+#include "ui/widgets/UIButton.h"
+
+namespace {
+
+bool IsFree(const Sol_ExploreTGCell& cell) {
+  return cell.tgCfgsItem && cell.node()->ActiveInHierarchy() &&
+         GameDataMgr::_TGUserData()->GetTGUserData(cell.tgCfgsItem->ID)->GetTGNowStatus() == ETGStatus::None;
+}
+
+}  // namespace
+
+bool Newcomer::WorkOnMap() {
+  const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
+  const auto select = PopMgr::Instance()->Find<Pop_ExploreTGSelect>();
+  // The guide is below the recommended score: a newcomer tries all the same.
+  if (top == "Pop_CommonTip" && select) return TapAny({"Pop_CommonTip.m_UIBtn_Agreen"});
+  if (top == "Pop_ExploreTGSelect") return ChooseExplorer();
+  if (top == "Pop_NewSpotGoOpenUp") return TapAny({"Pop_NewSpotGoOpenUp.m_UIBtn_Agreen"});
+  if (top == "Pop_SpotSign" && Reach::CanSignNext()) return TapAny({"Pop_SpotSign.m_UIBtn_OpenUp"});
+  return false;
+}
+
+// The strongest free guide goes, as the list puts the strongest first.
+bool Newcomer::ChooseExplorer() {
+  const auto select = PopMgr::Instance()->Find<Pop_ExploreTGSelect>();
+  if (!Reach::CanExplore()) return false;
+  if (select->selectTG()) return TapAny({"Pop_ExploreTGSelect.m_UIBtn_GoExplore"});
+  for (int row = 0; row < select->m_TV_Content->CellCount(); ++row) {
+    const auto cells = select->m_TV_Content->CellAt<Sol_ExploreTGSelectHorLayout>(row);
+    if (!cells) continue;
+    for (const auto& cell : cells->m_SolL) {
+      if (IsFree(*cell) && m_Driver.TryTap(cell->m_UIBtn->node())) return true;
+    }
+  }
+  return false;
+}
+
+void Newcomer::OpenUp() {
+  using Status = Window_OpenUpGame::EOpenUpGameStatus;
+  const auto game = WindowMgr::Instance()->FindActive<Window_OpenUpGame>();
+  switch (game->curStatus) {
+    case Status::Prepare:
+      if (!game->GetAEmptySelectTGData()) {
+        m_Driver.TryTap(game->m_Group_Select->m_UIBtn_Start->node());
+        return;
+      }
+      for (const auto& cell : game->m_Group_Select->m_WaiteSelectTGCellL) {
+        if (cell->tgArgs && !cell->tgArgs->m_IsSelect && m_Driver.TryTap(cell->m_SelectBtn->node())) return;
+      }
+      // Fewer guides than places: the game cannot start, and the player leaves it.
+      m_Driver.TryTap(game->m_Group_Select->m_UIBtn_Exit->node());
+      return;
+    case Status::RoundTalk:
+      if (!game->isAuto) m_Driver.TryTap(game->m_Group_Guides->m_UIBtn_Auto->node());
+      return;
+    case Status::Lose:
+      m_Driver.TryTap(game->m_Group_OpenUpLose->m_UIBtn_ContinueBtn->node());
+      return;
+    default:
+      return;
+  }
+}
