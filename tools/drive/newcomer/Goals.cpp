@@ -34,13 +34,14 @@ bool IsBeyondHall(const std::string& jump) {
 bool Newcomer::FollowGoal() {
   const auto [jump, value] = GoalJump();
   if (m_Diary.now < m_NextGoalTry) return false;
-  const bool isWithinReach = jump == "JumpToUpgradeGuide"   ? CanTrain(value)
-                             : jump == "JumpToRecruitGuide" ? CanRecruit()
-                             : jump == "JumpToSignSpot"     ? Reach::CanSignNext()
-                             : jump == "JumpToExplore"      ? Reach::CanExplore()
-                             : jump == "JumpToBuildBranch"  ? Reach::CanBuild(value)
-                             : jump == "JumpToTourGroup"    ? Reach::IsAnyGuideFree()
-                                                            : false;
+  const bool isWithinReach = jump == "JumpToUpgradeGuide"            ? CanTrain(value)
+                             : jump == "JumpToRecruitGuide"          ? CanRecruit()
+                             : jump == "JumpToSignSpot"              ? Reach::CanSignNext()
+                             : jump == "JumpToExplore"               ? Reach::CanExplore()
+                             : jump == "JumpToBuildBranch"           ? Reach::CanBuild(value)
+                             : jump == "JumpToTourGroup"             ? Reach::IsAnyGuideFree()
+                             : jump == "JumpToOutsideLotteryMachine" ? CanDraw()
+                                                                     : false;
   if (!isWithinReach && IsBeyondHall(jump)) {
     // Travel notes for a guide's level come from explores, which the map's own button starts; the agency's later
     // levels ask for stronger guides and more sights.
@@ -59,6 +60,12 @@ bool Newcomer::FollowGoal() {
   if (!isWithinReach) return false;
   m_NextGoalTry = m_Diary.now + kGoalRetrySeconds;
   if (!TapThrough({"FBtn_TutorialMission", "Pop_TutorialMission._ButtonGo"})) return false;
+  // The hand hovers above the lucky machine, which is tapped itself.
+  if (jump == "JumpToOutsideLotteryMachine") {
+    m_Driver.Wait(m_Pace.readingSeconds);
+    TapThrough({"LotterySelect"});
+    return true;
+  }
   FollowHand();
   return true;
 }

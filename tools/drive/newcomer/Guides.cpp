@@ -38,14 +38,15 @@ bool Newcomer::TrainGuide(const std::string& guideId) {
   if (!TapThrough({"FBtn_TourGuide"})) return false;
   const auto collection = PopMgr::Instance()->Find<Pop_TGMap>();
   if (!collection) return true;
+  // The list is drawn anew once a card has been tapped, so the card is found first.
+  Ref<Sol_TGMapCell> card;
   for (const auto& cell : collection->m_AreadyRecruitTGMapCellL) {
-    if (!cell->tgUserData || cell->tgUserData->id() != guideId) continue;
-    m_Training = guideId;
-    // The tap opens the guide's card, and the collection may draw its cells anew meanwhile.
-    m_Driver.TryTap(cell->node());
-    m_Driver.Wait(m_Pace.secondsPerMove);
-    break;
+    if (cell && cell->tgUserData && cell->tgUserData->id() == guideId) card = cell;
   }
+  if (!card) return true;
+  m_Training = guideId;
+  m_Driver.TryTap(card->node());
+  m_Driver.Wait(m_Pace.secondsPerMove);
   return true;
 }
 

@@ -40,6 +40,8 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_RateUs", {"Pop_RateUs.m_Close"}},
     {"Pop_NewTGInfo", {"Pop_NewTGInfo.m_UIBtn_Continue"}},
     {"Pop_TGGetAward", {"Pop_TGGetAward/Btn_NormalGet"}},
+    // Its offer is taken by watching an ad.
+    {"Pop_ChooseAward", {"Pop_ChooseAward.m_UIBtn_Cancel"}},
 };
 
 // Once a tutorial has handed an explore to the player, it asks for nothing until it speaks or points again.
@@ -89,6 +91,8 @@ void Newcomer::MakeMove() {
   if (isGuiding && (!isExploring || IsTutorialAsking(m_Driver))) {
     m_Driver.Wait(m_Pace.readingSeconds);
     // A tutorial that asks for nothing while popups are open waits for the player to clear them.
+    // On the bus the tutorial also leaves the next stop's board to the player.
+    if (!IsTutorialAsking(m_Driver) && IsRiding()) return Ride();
     if (IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) {
       MakeTutorialMove(m_Driver);
     } else if (m_Diary.now - m_TutorialQuietSince >= kTutorialQuietSeconds) {
@@ -99,7 +103,9 @@ void Newcomer::MakeMove() {
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnMap() || WorkWithGuides() || WorkWithTourGroups() || AnswerPopup() || ClaimGoal() || FollowGoal()) return;
+  if (WorkOnMap() || WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() ||
+      FollowGoal())
+    return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
   IsInHall() ? WorkInHall() : WorkInStreet();
@@ -121,9 +127,11 @@ bool Newcomer::AnswerPopup() {
   const auto answers = kAnswers.find(popup);
   if (answers != kAnswers.end() && TapAny(answers->second)) return true;
   if (TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"})) return true;
-  try {
-    TapAny({popup + ".m_UIBtn_Close"});
-  } catch (const DriveFailure&) {  // A popup whose close button has another name, or that is still opening.
+  for (const char* field : {".m_UIBtn_Close", ".m_UIBtn_Cancel"}) {
+    try {
+      if (TapAny({popup + field})) return true;
+    } catch (const DriveFailure&) {  // A popup without that field.
+    }
   }
   return true;
 }

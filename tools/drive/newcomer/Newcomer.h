@@ -47,6 +47,9 @@ class Newcomer {
   // BusTour.cpp: the ride, its boards and its stops.
   static bool IsRiding();
   void Ride();
+  // Lottery.cpp: a draw at the station's lucky machine.
+  static bool CanDraw();
+  bool WorkAtLottery();
   // Guides.cpp: training and recruiting guides.
   bool WorkWithGuides();
   bool WorkWithTourGroups();

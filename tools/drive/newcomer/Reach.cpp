@@ -50,6 +50,8 @@ int64_t Reach::BranchPrice(const std::string& storeId) {
 }
 
 bool Reach::CanBuild(const std::string& storeId) {
+  const auto store = GameDataMgr::_RouteUserData()->GetTAStoreData(storeId);
+  if (store && store->status() == ETAStoreStatus::WaiteCheck) return true;
   const int64_t price = BranchPrice(storeId);
   return price > 0 && Bag::Money()->Count() >= price;
 }
