@@ -35,10 +35,13 @@ std::optional<std::string> GuideStep() {
   if (!guide->IsGuiding() || !guide->_CurrentGudeCfg) return std::nullopt;
   return guide->_CurrentGudeCfg->ID;
 }
+// The tutorial points into a screen while its hand rests on a part that it lifted out of that screen.
 bool IsPointedInto(const Ref<Node>& screen) {
   const Ref<GuideManager> guide = GuideManager::Instance();
   const Ref<BaseGuideMask> mask = guide ? guide->_Mask() : nullptr;
-  return mask && mask->HighlightsWithin(screen);
+  const Ref<GuideHandTips> hand = guide ? guide->HandTips() : nullptr;
+  if (!mask || !hand || !hand->IsShowing()) return false;
+  return mask->HighlightsWithin(screen, Vector2(hand->node()->Position()));
 }
 const bool kUIHooked =
     (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, UIHooks::isPointedInto = &IsPointedInto, true);

@@ -12,7 +12,7 @@ struct UIHooks {
   static inline void (*hideHandTip)() = nullptr;
   // The id of the tutorial step being played; empty while none is.
   static inline std::optional<std::string> (*guideStep)() = nullptr;
-  // Whether a tutorial lifts a part of that screen above the rest, to be tapped there.
+  // Whether a tutorial points into that screen, at a part that it lifted above the rest.
   static inline bool (*isPointedInto)(const Ref<Node>& screen) = nullptr;
 
   static void PlaySound(const std::string& clipName) {

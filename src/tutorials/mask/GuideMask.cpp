@@ -37,9 +37,10 @@ void GuideMask::ToggleMaskVisible(bool visible) {
 
 void GuideMask::ToggleMaskColor(bool isClear) { _Canvas->alpha = isClear ? 0 : 1; }
 
-bool GuideMask::HighlightsWithin(const Ref<Node>& root) const {
-  return std::ranges::any_of(_HightLightings,
-                             [&](const Ref<Node>& lifted) { return lifted && lifted->IsChildOf(root); });
+bool GuideMask::HighlightsWithin(const Ref<Node>& root, std::optional<Vector2> at) const {
+  return std::ranges::any_of(_HightLightings, [&](const Ref<Node>& lifted) {
+    return lifted && lifted->IsChildOf(root) && (!at || lifted->WorldRect().Contains(*at));
+  });
 }
 
 void GuideMask::SetTarget(const Ref<BaseGuidePoint>& target) { SetHighlight(target->node(), true); }

@@ -20,7 +20,8 @@ class BaseGuideMask : public Component {
   virtual void CancelHighlights() = 0;
   void SetHighlights(const std::vector<Ref<Node>>& targets, bool isHighligh);
   // Whether something below that node is lifted.
-  virtual bool HighlightsWithin(const Ref<Node>& root) const = 0;
+  // With a point, only the lifted parts that hold it count.
+  virtual bool HighlightsWithin(const Ref<Node>& root, std::optional<Vector2> at = {}) const = 0;
 
   bool isFading = false;  // While set, the next step waits.
 
@@ -38,7 +39,7 @@ class GuideMask : public BaseGuideMask {
   void SetTarget(const Ref<BaseGuidePoint>& target) override;
   void SetHighlight(const Ref<Node>& target, bool isHighligh) override;
   void CancelHighlights() override;
-  bool HighlightsWithin(const Ref<Node>& root) const override;
+  bool HighlightsWithin(const Ref<Node>& root, std::optional<Vector2> at = {}) const override;
 
   int _LayerOrderBase() const;
 

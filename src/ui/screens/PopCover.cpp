@@ -7,22 +7,26 @@
 
 REGISTER(PopCover)
 
-bool PopCover::IsCovered() const { return IsUnderTheDim(node()); }
+bool PopCover::IsCovered() const { return IsUnderTheDim(node(), true); }
 
-bool PopCover::IsUnderTheDim(const Ref<Node>& popup) {
+bool PopCover::IsUnderTheDim(const Ref<Node>& popup, bool heedTutorial) {
   const Ref<UIMgr> root = UIMgr::Instance();
   const Ref<CanvasGroup> mask = root ? root->popMask : nullptr;
   if (!mask || !mask->node()->ActiveSelf() || mask->node()->Parent() != popup->Parent()) return false;
   const int place = popup->SiblingIndex();
-  // A part that a tutorial lifts out of it must stay in sight, with the popup around it.
-  if (place > mask->node()->SiblingIndex() || UIHooks::IsPointedInto(popup)) return false;
+  if (place > mask->node()->SiblingIndex()) return false;
   // Under the mask, and a popup above that dims what lies below it; a see-through one, such as the blocker of
-  // taps, leaves the popups below as they were.
-  const std::vector<Ref<Node>>& siblings = popup->Parent()->Children();
-  return std::any_of(siblings.begin() + place + 1, siblings.end(), [](const Ref<Node>& above) {
-    const Ref<PopBase> pop = above->ActiveSelf() ? above->GetComponent<PopBase>() : nullptr;
-    return pop && pop->isShowMask;
-  });
+  // taps, leaves the popups below as they were. The uppermost popup that a tutorial lifts a part out of stays in
+  // sight with that part, so that the step can be tapped.
+  bool isDimmed = false, isPointedAbove = false;
+  const std::vector<Ref<Node>> siblings = popup->Parent()->Children();
+  for (auto above = siblings.begin() + place + 1; above != siblings.end(); ++above) {
+    const Ref<PopBase> pop = (*above)->ActiveSelf() ? (*above)->GetComponent<PopBase>() : nullptr;
+    if (!pop) continue;
+    isDimmed = isDimmed || pop->isShowMask;
+    isPointedAbove = isPointedAbove || (heedTutorial && UIHooks::IsPointedInto(*above));
+  }
+  return isDimmed && (!heedTutorial || isPointedAbove || !UIHooks::IsPointedInto(popup));
 }
 
 void PopCover::Modify(DrawScope& scope) {

@@ -12,6 +12,7 @@ class PopCover : public DrawModifier {
  public:
   void Modify(DrawScope& scope) override;
   bool IsCovered() const;
-  // Whether that popup, a child of the popup layer, lies under the dim.
-  static bool IsUnderTheDim(const Ref<Node>& popup);
+  // Whether that popup, a child of the popup layer, lies under the dim; heeding the tutorial, not while it points
+  // into that popup and into none above.
+  static bool IsUnderTheDim(const Ref<Node>& popup, bool heedTutorial);
 };

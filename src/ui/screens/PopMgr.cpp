@@ -42,7 +42,7 @@ void PopMgr::MaskVisible() {
   SetPopMaskActive(static_cast<bool>(top));
   if (top) mask->alpha = top->isShowMask || !top->IsActiveAndEnabled() ? 1 : 0;
   for (const Ref<Node>& child : UIMgr::Instance()->m_PopContent->Children()) {
-    if (child->GetComponent<PopBase>() && PopCover::IsUnderTheDim(child)) child->GetOrAddComponent<PopCover>();
+    if (child->GetComponent<PopBase>() && PopCover::IsUnderTheDim(child, false)) child->GetOrAddComponent<PopCover>();
   }
 }
 
