@@ -39,6 +39,7 @@ bool Newcomer::FollowGoal() {
                              : jump == "JumpToSignSpot"              ? Reach::CanSignNext()
                              : jump == "JumpToExplore"               ? Reach::CanExplore()
                              : jump == "JumpToBuildBranch"           ? Reach::CanBuild(value)
+                             : jump == "JumpToSpotService"           ? CanSignService()
                              : jump == "JumpToTourGroup"             ? Reach::IsAnyGuideFree()
                              : jump == "JumpToOutsideLotteryMachine" ? CanDraw()
                                                                      : false;

@@ -103,8 +103,8 @@ void Newcomer::MakeMove() {
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnMap() || WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() ||
-      FollowGoal())
+  if (WorkOnMap() || WorkWithServices() || WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() ||
+      AnswerPopup() || ClaimGoal() || FollowGoal())
     return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;

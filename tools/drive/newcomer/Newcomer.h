@@ -50,6 +50,9 @@ class Newcomer {
   // Lottery.cpp: a draw at the station's lucky machine.
   static bool CanDraw();
   bool WorkAtLottery();
+  // Services.cpp: a find of partners and its signing.
+  static bool CanSignService();
+  bool WorkWithServices();
   // Guides.cpp: training and recruiting guides.
   bool WorkWithGuides();
   bool WorkWithTourGroups();
