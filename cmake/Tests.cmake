@@ -14,6 +14,10 @@ gtest_discover_tests(sunny-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PR
 file(GLOB plays CONFIGURE_DEPENDS tests/play/*.play)
 foreach(play ${plays})
   get_filename_component(name ${play} NAME_WE)
+  # The whole game from the first launch is long; it plays in the plain build only.
+  if(name STREQUAL "whole-game" AND CMAKE_BUILD_TYPE STREQUAL "Asan")
+    continue()
+  endif()
   # Scripts named dev-* play a development build.
   set(flags "")
   if(name MATCHES "^dev-")
