@@ -138,7 +138,7 @@ void Painter::NoteCover(const PixelRect& area) {
 
 void Painter::Place(const Placement& placement) {
   m_Placement = placement;
-  m_Compositor.SetClip(m_Within ? placement.clip.Intersection(*m_Within) : placement.clip);
+  m_Compositor.SetClip(placement.clip);
   if (m_Note) *m_Note = {};
 }
 
@@ -242,5 +242,5 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey) {
                             texels);
   }
   if (grey) samples.TurnGrey();
-  m_Compositor.Draw(samples, samplesToPixels, Tint({1, 1, 1, 1}));
+  m_Compositor.Draw(m_Compositor.Hold(samples), samplesToPixels, Tint({1, 1, 1, 1}));
 }

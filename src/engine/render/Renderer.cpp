@@ -9,6 +9,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpeedEffect.h"
+#include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
 
 namespace {
@@ -125,6 +126,8 @@ void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Pain
 
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
 constexpr double kMostToRedraw = 0.7;
+// The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
+constexpr int kBandRows = 32;
 
 }  // namespace
 
@@ -199,15 +202,36 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     if (tiles.Share() < kMostToRedraw) areas = tiles.Rectangles(whole);
   }
   s_Last = {&target, target.Width(), target.Height(), background, std::move(notes)};
-  for (const PixelRect& area : areas) {
-    target.FillArea(area, background);
-    Painter painter(target);
-    painter.Within(area);
-    for (size_t i = 0; i < placed.size(); ++i) {
-      if (s_Last.notes[i].covers.Intersection(area).IsEmpty()) continue;
-      painter.Place(placed[i].placement);
-      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
+  // The drawables that touch a changed area only say what they would blend, here, on this thread; the blending is
+  // then done band by band, the bands shared out over the pixel workers.
+  static BlendList kept;
+  kept.Clear();
+  Painter painter(target, kept);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const PixelRect& covers = s_Last.notes[i].covers;
+    if (std::ranges::none_of(areas, [&](const PixelRect& area) { return !covers.Intersection(area).IsEmpty(); })) {
+      continue;
     }
+    painter.Place(placed[i].placement);
+    Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
+  }
+  // Recorded blends are done whole, each once.
+  const bool recording = Compositor::RecordsBlendsOf(target);
+  std::vector<PixelRect> bands;
+  for (const PixelRect& area : areas) {
+    const int rows = recording ? std::max(1, area.bottom - area.top) : kBandRows;
+    for (int top = area.top; top < area.bottom; top += rows) {
+      bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
+    }
+  }
+  const auto drawBand = [&](int i) {
+    target.FillArea(bands[i], background);
+    kept.Replay(target, bands[i]);
+  };
+  if (recording) {
+    for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));
+  } else {
+    PixelWorkers::Share(static_cast<int>(bands.size()), drawBand);
   }
   if (changedAreas) *changedAreas = areas;
   RasterCache::Shared().EndFrame();
