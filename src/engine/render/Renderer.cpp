@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <limits>
-#include <unordered_map>
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
@@ -99,14 +98,26 @@ uint64_t KeyOf(const Painter::Note& note) {
 
 // The drawables that differ between two frames, and those that changed places with others.
 void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Painter::Note>& now, ChangedTiles& tiles) {
-  std::unordered_map<uint64_t, int> left;  // Notes of the other frame not yet matched.
+  // The notes of the other frame not yet matched: each key once, with how many times it is left.
+  std::vector<std::pair<uint64_t, int>> left;
   const auto unmatched = [&](const std::vector<Painter::Note>& from, const std::vector<Painter::Note>& in) {
     left.clear();
-    for (const Painter::Note& note : in) ++left[KeyOf(note)];
+    for (const Painter::Note& note : in) left.emplace_back(KeyOf(note), 1);
+    std::ranges::sort(left);
+    size_t kinds = 0;
+    for (size_t i = 0; i < left.size(); ++i) {
+      if (kinds > 0 && left[kinds - 1].first == left[i].first) {
+        ++left[kinds - 1].second;
+      } else {
+        left[kinds++] = left[i];
+      }
+    }
+    left.resize(kinds);
     std::vector<size_t> kept;
     for (size_t i = 0; i < from.size(); ++i) {
-      const auto found = left.find(KeyOf(from[i]));
-      if (found != left.end() && found->second > 0) {
+      const uint64_t key = KeyOf(from[i]);
+      const auto found = std::ranges::lower_bound(left, key, {}, &std::pair<uint64_t, int>::first);
+      if (found != left.end() && found->first == key && found->second > 0) {
         --found->second;
         kept.push_back(i);
       } else {
