@@ -43,6 +43,9 @@ void OpenMatch(Driver& driver) {
   driver.Until("visible Pop_TourneyWaiteStart", 10);
 }
 
+// The round of the match under way.
+TourneyUserData::Round MatchRound() { return GameDataMgr::_TourneyUserData()->inRaceData()->GetCurCompeteData(); }
+
 // The match under way, its first banner gone.
 void StartMatch(Driver& driver) {
   OpenMatch(driver);
@@ -106,8 +109,8 @@ const GalleryEntry kStationMarks("Window_Tourney_StationMarks", [](Driver& drive
 std::function<void(Driver&)> Banner(bool rivalWins) {
   return [rivalWins](Driver& driver) {
     StartMatch(driver);
-    const auto round = GameDataMgr::_TourneyUserData()->inRaceData()->GetNextCompeteData();
-    const std::string role = rivalWins ? round->competeRoleID() : GameDataMgr::TGCfgs()->GetConfig(kGuide)->RoleID;
+    const std::string role =
+        rivalWins ? MatchRound()->competeRoleID() : GameDataMgr::TGCfgs()->GetConfig(kGuide)->RoleID;
     Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{rivalWins, rivalWins, 1, role});
   };
 }
@@ -115,20 +118,24 @@ std::function<void(Driver&)> Banner(bool rivalWins) {
 const GalleryEntry kRoundChange("Pop_TourneyRoundChange", Banner(false));
 const GalleryEntry kRivalWins("Pop_TourneyRoundChange_RivalWins", Banner(true));
 
+// The end of a round shows over its match.
 const GalleryEntry kWon("Pop_TourneySettlement_Won", [](Driver& driver) {
-  EnterCup(true)->SetResult(ETourneyRoundResult::Won);
+  StartMatch(driver);
+  MatchRound()->SetResult(ETourneyRoundResult::Won);
   Pop_TourneySettlement::Open();
   driver.Wait(4);
 });
 
-const GalleryEntry kLost("Pop_TourneySettlement_Lost", [](Driver&) {
-  EnterCup(true)->SetResult(ETourneyRoundResult::Lost);
+const GalleryEntry kLost("Pop_TourneySettlement_Lost", [](Driver& driver) {
+  StartMatch(driver);
+  MatchRound()->SetResult(ETourneyRoundResult::Lost);
   Pop_TourneySettlement::Open();
 });
 
-const GalleryEntry kCantGo("Pop_TourneyStationCantGo", [](Driver&) {
-  const auto round = EnterCup(true);
-  const auto& stations = round->stationDataL();
+// Met on the road of the match.
+const GalleryEntry kCantGo("Pop_TourneyStationCantGo", [](Driver& driver) {
+  StartMatch(driver);
+  const auto& stations = MatchRound()->stationDataL();
   Pop_TourneyStationCantGo::Open(Common_GeneralArgs{stations.empty() ? OpenData() : OpenData(stations.front())});
 });
 
