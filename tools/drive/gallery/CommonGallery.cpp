@@ -12,12 +12,16 @@
 
 namespace {
 
+// The question of a bus tour left half done.
 const GalleryEntry kTip("Pop_CommonTip", [](Driver&) {
-  Pop_CommonTip::OpenNewVersion()
-      ->SetAgreenAction(&Pop_CommonTip::Dismiss)
-      .SetCancelButtonTxt("Common_1002")
+  Pop_CommonTip::Open()
+      ->SetTitle("Pop_HaveBusTGroupTip_1001")
+      .SetContent("Pop_HaveBusTGroupTip_1002")
+      .SetAgreenButtonTxt("Pop_HaveBusTGroupTip_1003")
+      .SetCancelButtonTxt("Pop_HaveBusTGroupTip_1004")
+      .SetCancelButtonDownTxt("Pop_HaveBusTGroupTip_1005")
+      .SetAgreenAction(&Pop_CommonTip::Dismiss)
       .SetCancelAction(&Pop_CommonTip::Dismiss)
-      .SetADBtn(&Pop_CommonTip::Dismiss, "Common_1009", _ToSpriteText("💎") + "+20")
       .RefreshUI();
 });
 
