@@ -3,9 +3,9 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "drive/gallery/Gallery.h"
+#include "hall/scene/street/Slot_ViewMain_Vehicle.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/Notification_Normal.h"
-#include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/Pop_CommonWarning.h"
 #include "ui/screens/UITransitions.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
@@ -13,17 +13,8 @@
 namespace {
 
 // The question of a bus tour left half done.
-const GalleryEntry kTip("Pop_CommonTip", [](Driver&) {
-  Pop_CommonTip::Open()
-      ->SetTitle("Pop_HaveBusTGroupTip_1001")
-      .SetContent("Pop_HaveBusTGroupTip_1002")
-      .SetAgreenButtonTxt("Pop_HaveBusTGroupTip_1003")
-      .SetCancelButtonTxt("Pop_HaveBusTGroupTip_1004")
-      .SetCancelButtonDownTxt("Pop_HaveBusTGroupTip_1005")
-      .SetAgreenAction(&Pop_CommonTip::Dismiss)
-      .SetCancelAction(&Pop_CommonTip::Dismiss)
-      .RefreshUI();
-});
+const GalleryEntry kTip("Pop_CommonTip",
+                        [](Driver&) { Slot_ViewMain_Vehicle::OpenLastNotCompleteInBusTourGroupTip(); });
 
 const GalleryEntry kWarning("Pop_CommonWarning", [](Driver&) { Pop_CommonWarning::OpenNewVersion(); });
 
