@@ -96,15 +96,16 @@ void Newcomer::MakeMove() {
     if (IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) {
       MakeTutorialMove(m_Driver);
     } else if (m_Diary.now - m_TutorialQuietSince >= kTutorialQuietSeconds) {
-      AnswerPopup();
+      // In a tourney match, a station's cards wait for the player's pick before anything under them can be closed.
+      if (!WorkAtTourney()) AnswerPopup();
     }
     return;
   }
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnMap() || WorkWithServices() || WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() ||
-      AnswerPopup() || ClaimGoal() || FollowGoal())
+  if (WorkAtTourney() || WorkOnMap() || WorkWithServices() || WorkWithGuides() || WorkWithTourGroups() ||
+      WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
     return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
