@@ -102,5 +102,5 @@ class Newcomer {
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
   bool m_HasPickedGuide = false;
-  int64_t m_NextTourneyLook = 0, m_RacerWaitSince = -1;
+  int64_t m_NextTourneyLook = 0, m_NextRacerLook = 0, m_RacerWaitSince = -1;
 };

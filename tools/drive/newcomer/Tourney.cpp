@@ -122,8 +122,8 @@ bool Newcomer::WorkAtTourney() {
   if (top == "Pop_TourneySchedule") {
     if (m_Driver.Holds("visible Pop_TourneySchedule.m_ImgTxt_Countdown")) {
       m_NextTourneyLook = m_Diary.now + kTourneyLookSeconds;
-      TapAny({"Pop_TourneySchedule.m_UIBtn_Close"});
     }
+    TapAny({"Pop_TourneySchedule.m_UIBtn_Close"});
     return true;
   }
   if (top == "Pop_TourneyPrepare") return PrepareRound();
@@ -170,8 +170,10 @@ bool Newcomer::EnterCup() {
   return TapAny({"Pop_TourneySelect.m_UIBtn_Close"});
 }
 
+// With every guide that could race out on tour, the round waits for a later look.
 bool Newcomer::PrepareRound() {
   const auto prepare = PopMgr::Instance()->FindActive<Pop_TourneyPrepare>();
+  if (m_Diary.now < m_NextRacerLook) return TapAny({"Pop_TourneyPrepare.m_UIBtn_Close"});
   if (!prepare->m_SelfTG) return TapAny({"Pop_TourneyPrepare.m_Tran_SelfTG"});
   return TapAny({"Pop_TourneyPrepare.m_UIBtn_Go"});
 }
@@ -197,13 +199,14 @@ bool Newcomer::PickRacer() {
       unused.begin() + static_cast<std::ptrdiff_t>(std::min(kept, unused.size())), unused.end());
   if (racers.empty()) racers = unused;
   std::erase_if(racers, [&](const auto& cell) { return !isFree(cell); });
-  if (racers.empty() && m_Diary.now - m_RacerWaitSince > kGuideWaitSeconds) {
+  if (racers.empty() && m_RacerWaitSince >= 0 && m_Diary.now - m_RacerWaitSince > kGuideWaitSeconds) {
     std::ranges::copy_if(unused, std::back_inserter(racers), isFree);
   }
   if (racers.empty()) {
     if (m_RacerWaitSince < 0) m_RacerWaitSince = m_Diary.now;
-    m_NextTourneyLook = m_Diary.now + kTourneyLookSeconds;
-    return TapAny({"Pop_TourneyTGSelect.m_UIBtn_Close"}) || true;
+    m_NextTourneyLook = m_NextRacerLook = m_Diary.now + kTourneyLookSeconds;
+    TapAny({"Pop_TourneyTGSelect.m_UIBtn_Close"});
+    return true;
   }
   const int64_t recommended = picker->m_Args.m_RecommTGScore;
   const auto guides = GameDataMgr::_TGUserData();
@@ -215,7 +218,8 @@ bool Newcomer::PickRacer() {
     m_RacerWaitSince = -1;
     return TapAny({"Pop_TourneyTGSelect.m_UIBtn_MakeSure"});
   }
-  return m_Driver.TryTap(choice->m_UIBtn->node()) || true;
+  m_Driver.TryTap(choice->m_UIBtn->node());
+  return true;
 }
 
 void Newcomer::PlayMatch(TourneyProcedureCtrl& match) {
