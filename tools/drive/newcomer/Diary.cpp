@@ -73,10 +73,12 @@ void Diary::Observe() {
   }
 }
 
-// Each round's outcome once per try, as its settlement shows it; the final's win is the cup's.
+// Each round's outcome once per try, as its settlement shows it; the final's win is the cup's. What was decided before
+// the first look, in an earlier launch, is not taken down again.
 void Diary::ObserveTourney() {
   if (!SystemUnlockHelper::CheckIsUnlock(SysID::TourneyFunc)) return;
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
+  const bool isFirstLook = !std::exchange(m_HasLookedAtTourney, true);
   if (!run) return;
   const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(run->tourneyCfgID());
   const auto final = cup ? cup->GetFinalRoundCfg() : nullptr;
@@ -85,7 +87,7 @@ void Diary::ObserveTourney() {
       m_Decided.erase(round->cfgID());
       continue;
     }
-    if (!m_Decided.insert(round->cfgID()).second) continue;
+    if (!m_Decided.insert(round->cfgID()).second || isFirstLook) continue;
     const bool won = round->result() == ETourneyRoundResult::Won;
     ++(won ? roundsWon : roundsLost);
     lastNews = now;

@@ -34,6 +34,7 @@ struct Diary {
 
   // The rounds of the run whose outcome has been taken down.
   std::set<std::string> m_Decided;
+  bool m_HasLookedAtTourney = false;
 
   double m_Start = -1;
 };
