@@ -62,9 +62,10 @@ int64_t nextIdle = -1;
 const StateProvider kDiary(StateProvider::Live,
                            [](const StateProvider::Offer& offer) { offer("Diary", ValueOf(diary)); });
 
-// `play-until MINUTE [slow]`
+// `play-until MINUTE [slow]`; `+MINUTES` plays that much longer.
 const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
-  const int64_t second = std::llround(words.TakeNumber("the minute") * 60);
+  const bool isLonger = words.Peek().starts_with('+');
+  const int64_t second = std::llround(words.TakeNumber("the minute") * 60) + (isLonger ? diary.now : 0);
   Newcomer(driver, diary, words.Accept("slow") ? Pace::Slow() : Pace::Quick()).PlayUntil(second);
 });
 
