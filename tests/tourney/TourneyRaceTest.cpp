@@ -1,6 +1,11 @@
+#include "core/ExtendMethods.h"
+#include "data/player/PlayerUserData.h"
 #include "drive/TourneySkillSetUp.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "support/GameTest.h"
+#include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
 #include "ui/views/ViewMgr.h"
 
@@ -14,6 +19,13 @@ Rect BusBounds(const Slot_ViewTourneyCar& car) {
     bus = {glm::min(bus.min, bounds.min), glm::max(bus.max, bounds.max)};
   }
   return bus;
+}
+
+// What the side of the bus says.
+std::string Sign(const Slot_ViewTourneyCar& car) {
+  std::string words;
+  for (const auto& text : car.m_CarContent->GetComponentsInChildren<WorldText>()) words += text->text;
+  return words;
 }
 
 float CarX(const Slot_ViewTourneyCar& car) { return car.node()->FindDescendant("Car")->Position().x; }
@@ -59,6 +71,18 @@ TEST_F(TourneyRaceTest, TheNearGuideStaysClearOfTheFarBus) {
   }
   EXPECT_NEAR(leads.at(1), leads.at(2), 0.01f);
   EXPECT_LT(leads.at(0), leads.at(1));
+}
+
+// The race uses the street's bus for both sides, with the player's agency on it; the rival's bears its own name.
+TEST_F(TourneyRaceTest, EachBusBearsItsOwnAgency) {
+  ASSERT_TRUE(self && enemy);
+  const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
+  const auto rival = GameDataMgr::TourneyCfgs()
+                         ->GetConfig(run->tourneyCfgID())
+                         ->GetTargetEnemyTACfg(run->GetCurCompeteData()->competeTAID());
+  ASSERT_TRUE(rival);
+  EXPECT_EQ(Sign(*self), GameDataMgr::_PlayerUserData()->travelAgencyName());
+  EXPECT_EQ(Sign(*enemy), _ToLanguage(rival->NameID));
 }
 
 }  // namespace
