@@ -65,6 +65,7 @@ int Remaining(const TourneySideUserDataArgs& side, int property) {
   return side.GetRemainTarget(static_cast<ETourneyEleType>(property));
 }
 
+// What a card's text promises the player right now: its place in the list, or nothing when it would clear what is done.
 int CardHelp(const TourneySkillCfgsItem& card, const TourneySideUserDataArgs& self,
              const TourneySideUserDataArgs& rival) {
   const auto type = ParseEnum<ETourneySkillType>(card.Type);
