@@ -197,7 +197,7 @@ bool Newcomer::Shop() {
   }
   const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
   if (cheapest == purchases.end()) return false;
-  const int64_t target = isSaving ? goal->offer.price : BranchGoalPrice();
+  const int64_t target = isSaving ? goal->offer.price : std::max(BranchGoalPrice(), CupFee());
   if (target > 0 && static_cast<double>(cheapest->offer.price) > static_cast<double>(target) * kPocketMoneyShare)
     return false;
   OpenFromList(*cheapest);

@@ -56,6 +56,8 @@ class Newcomer {
   bool WorkWithServices();
   // Tourney.cpp: the cups, from the sign-up to the last round's award.
   bool WorkAtTourney();
+  // The fee of the next cup to enter, which the newcomer saves up for; 0 while a run is on or no cup waits.
+  static int64_t CupFee();
   bool GoToTourney();
   bool EnterCup();
   bool PrepareRound();

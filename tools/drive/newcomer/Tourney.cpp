@@ -156,6 +156,12 @@ bool Newcomer::GoToTourney() {
   return TapThrough({"Window_WordMap/FBtn_Tourney"});
 }
 
+int64_t Newcomer::CupFee() {
+  if (!SystemUnlockHelper::CheckIsUnlock("TourneyFunc") || GameDataMgr::_TourneyUserData()->inRaceData()) return 0;
+  const auto cup = CupToWin();
+  return cup && ConditionHelper::IsMeetConditions(cup->UnlockCond) ? cup->Price : 0;
+}
+
 // The first cup not won yet, when it is open and the bag covers its fee; else the list is closed again.
 bool Newcomer::EnterCup() {
   const auto list = PopMgr::Instance()->FindActive<Pop_TourneySelect>();
