@@ -9,6 +9,8 @@ struct Diary {
   // Takes down what has changed since the last call.
   void Observe();
   void NotePurchase(const std::string& id, int64_t level, int64_t price);
+  // A timed game's result, with the award that it shows.
+  void NoteTimedGame(const std::string& game, bool won, const std::string& award);
   void PrintBalance() const;
 
   int64_t now = 0;
@@ -22,8 +24,10 @@ struct Diary {
   int64_t lastNews = 0, longestQuiet = 0;
   // When each feature opened and each tutorial ended.
   OrderedMap<std::string, int64_t> unlocked, tutorials;
+  // Timed games by their name: how many were played and won, and when the first was played.
+  OrderedMap<std::string, int64_t> gamesPlayed, gamesWon, firstGames;
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
-         signedRoutes, longestQuiet, unlocked, tutorials)
+         signedRoutes, longestQuiet, unlocked, tutorials, gamesPlayed, gamesWon, firstGames)
 
  private:
   void Print(const std::string& event) const;

@@ -68,6 +68,12 @@ const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
   Newcomer(driver, diary, words.Accept("slow") ? Pace::Slow() : Pace::Quick()).PlayUntil(second);
 });
 
+// `play-on MINUTES [slow]`: that much longer than the play so far.
+const ScriptCommand kPlayOn("play-on", [](Driver& driver, Words& words) {
+  const int64_t seconds = std::llround(words.TakeNumber("the minutes") * 60);
+  Newcomer(driver, diary, words.Accept("slow") ? Pace::Slow() : Pace::Quick()).PlayUntil(diary.now + seconds);
+});
+
 }  // namespace
 
 void Newcomer::PlayUntil(int64_t secondOfPlay) {
@@ -103,8 +109,8 @@ void Newcomer::MakeMove() {
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnMap() || WorkWithServices() || WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() ||
-      AnswerPopup() || ClaimGoal() || FollowGoal())
+  if (WorkOnTimedGame() || WorkOnMap() || WorkWithServices() || WorkWithGuides() || WorkWithTourGroups() ||
+      WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
     return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
