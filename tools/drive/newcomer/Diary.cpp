@@ -107,6 +107,17 @@ void Diary::NotePurchase(const std::string& id, int64_t level, int64_t price) {
   Print(fmt::format("bought {} {} for {}", id, level, price));
 }
 
+void Diary::NoteTimedGame(const std::string& game, bool won, const std::string& award) {
+  Observe();
+  ++gamesPlayed[game];
+  if (!firstGames.contains(game)) firstGames[game] = now;
+  if (won) {
+    ++gamesWon[game];
+    lastNews = now;
+  }
+  Print(fmt::format("{} {} ({})", won ? "won" : "lost", game, award));
+}
+
 void Diary::PrintBalance() const {
   Print(fmt::format("{} coins; earned {} online and {} otherwise; {} customers; score {}", Bag::Money()->Count(),
                     onlineIncome, otherIncome, ActionCondDataHelper::totalReceptionCusCount.Get(),

@@ -10,6 +10,8 @@ struct Diary {
   // Takes down what has changed since the last call.
   void Observe();
   void NotePurchase(const std::string& id, int64_t level, int64_t price);
+  // A timed game's result, with the award that it shows.
+  void NoteTimedGame(const std::string& game, bool won, const std::string& award);
   void PrintBalance() const;
 
   int64_t now = 0;
@@ -25,8 +27,11 @@ struct Diary {
   int64_t roundsWon = 0, roundsLost = 0;
   // When each feature opened, each tutorial ended and each cup was won.
   OrderedMap<std::string, int64_t> unlocked, tutorials, cups;
+  // Timed games by their name: how many were played and won, and when the first was played.
+  OrderedMap<std::string, int64_t> gamesPlayed, gamesWon, firstGames;
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
-         signedRoutes, longestQuiet, roundsWon, roundsLost, unlocked, tutorials, cups)
+         signedRoutes, longestQuiet, roundsWon, roundsLost, unlocked, tutorials, cups, gamesPlayed, gamesWon,
+         firstGames)
 
  private:
   void Print(const std::string& event) const;

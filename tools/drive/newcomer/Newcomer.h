@@ -51,6 +51,8 @@ class Newcomer {
   // Lottery.cpp: a draw at the station's lucky machine.
   static bool CanDraw();
   bool WorkAtLottery();
+  // TimedGames.cpp: a visitor's timed game, taken up, played by what the screen shows, and its result closed.
+  bool WorkOnTimedGame();
   // Services.cpp: a find of partners and its signing.
   static bool CanSignService();
   bool WorkWithServices();
