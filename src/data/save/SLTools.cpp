@@ -88,26 +88,51 @@ bool WriteToStore(const StoredTexts& texts) {
   return SqlMgr::Instance()->SetStrings(texts);
 }
 
+// The files of passes that the store has taken, in the stored form, with the stamp of the latest; they land later,
+// each with the latest text of its record. Guarded by g_WriteLock.
+std::map<std::string, std::string> g_FilesBehind;
+std::string g_FilesBehindStamp;
+bool g_FilesOverdue = false;  // One could not be written the last time, or the store has just come back.
+bool g_StoreRefused = false;  // The last pass did not reach the store.
+
+// With g_WriteLock held. Each file is tried, so that one that cannot be written holds up no other.
+bool WriteBehind() {
+  for (auto next = g_FilesBehind.begin(); next != g_FilesBehind.end();) {
+    const auto& [fileName, text] = *next;
+    if (FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text)) {
+      if (!g_StoreRefused) g_Failing.erase(fileName);
+      next = g_FilesBehind.erase(next);
+    } else {
+      if (g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
+      ++next;
+    }
+  }
+  g_FilesOverdue = !g_FilesBehind.empty();
+  // Only once every file of the pass is written may they claim it.
+  if (!g_FilesOverdue && !g_FilesBehindStamp.empty()) {
+    FileUtil::WriteFileByPath(StampFile(), std::exchange(g_FilesBehindStamp, {}));
+  }
+  return !g_FilesOverdue;
+}
+
 // With g_WriteLock held.
-bool WriteFileToSave(StoredTexts texts) {
+bool WriteFileToSave(StoredTexts texts, SLTools::Files files) {
   const std::string stamp = StampText(NextStamp());
   texts.emplace_back(kStampKey, stamp);
   const bool stored = WriteToStore(texts);
   texts.pop_back();
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
-  bool filesWritten = true;
-  for (const auto& [fileName, text] : texts) {
-    const bool written = FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text);
-    filesWritten = filesWritten && written;
-    if (written && stored) {
-      g_Failing.erase(fileName);
-    } else if (g_Failing.insert(fileName).second) {
-      Report("存档文件写入不成功_" + fileName);
-    }
+  // Once the store is back, both copies are made whole again without waiting.
+  g_FilesOverdue = g_FilesOverdue || (stored && g_StoreRefused);
+  g_StoreRefused = !stored;
+  for (auto& [fileName, text] : texts) {
+    if (!stored && g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
+    g_FilesBehind[fileName] = std::move(text);
   }
-  // Only once every file of the pass is written may they claim it.
-  if (filesWritten) FileUtil::WriteFileByPath(StampFile(), stamp);
-  return stored && filesWritten;
+  g_FilesBehindStamp = stamp;
+  // Without the store's copy the files are all there is.
+  if (!stored || files == SLTools::Files::Now) return WriteBehind() && stored;
+  return true;
 }
 
 bool SaveDirectly(const std::vector<BaseUserData*>& records) {
@@ -167,7 +192,7 @@ void SLTools::SetPersistentDataPath(const std::string& folder) {
 
 std::string SLTools::SaveFilePath(const std::string& fileName) { return persistentDataPath() + "//" + fileName; }
 
-bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
+bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged, Files files) {
   const std::lock_guard guard(g_WriteLock);
   StoredTexts stored;
   std::vector<std::pair<std::string, std::string>> written;
@@ -181,14 +206,36 @@ bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
       written.emplace_back(fileName, text);
     }
   }
-  if (stored.empty()) return true;
+  if (stored.empty()) return files == Files::Later || WriteBehind();
   // A pass that failed anywhere is written again in full, since the store may have rolled it back.
-  if (!WriteFileToSave(stored)) {
+  if (!WriteFileToSave(std::move(stored), files)) {
     for (const auto& [fileName, text] : written) g_Written.erase(fileName);
     return false;
   }
   for (auto& [fileName, text] : written) g_Written[fileName] = std::move(text);
   return true;
+}
+
+bool SLTools::WriteFilesBehind() {
+  const std::lock_guard guard(g_WriteLock);
+  return WriteBehind();
+}
+
+bool SLTools::HasFilesBehind() {
+  const std::lock_guard guard(g_WriteLock);
+  return !g_FilesBehind.empty();
+}
+
+bool SLTools::FilesOverdue() {
+  const std::lock_guard guard(g_WriteLock);
+  return g_FilesOverdue;
+}
+
+void SLTools::DropFilesBehind() {
+  const std::lock_guard guard(g_WriteLock);
+  g_FilesBehind.clear();
+  g_FilesBehindStamp.clear();
+  g_FilesOverdue = false;
 }
 
 void SLTools::ForgetWritten(const std::string& fileName) {
