@@ -568,6 +568,36 @@ TEST_F(SavesTest, SaveAllWritesEveryRecordEvenAfterTheFolderIsDeleted) {
   ExpectOnDisk("all");
 }
 
+// The pass stands last in what this version writes, and first in what earlier ones wrote.
+TEST_F(SavesTest, EachTextCarriesThePassThatWroteIt) {
+  for (const std::string written : {R"({"note":"a"})", "{\n  \"note\": \"a\"\n}\n", "{}", "{ }"}) {
+    ASSERT_TRUE(SLTools::SaveStr("TempUserData", written));
+    SqlMgr::Instance()->Init();
+    const std::string stored = SecretHelper::AESDecrypt(ReadUserData::ReadSql("TempUserData"));
+    EXPECT_EQ(SLTools::PassOf(stored), SLTools::StoreStamp().pass) << stored;
+    EXPECT_GT(SLTools::PassOf(stored), 0) << stored;
+    EXPECT_TRUE(stored.ends_with("}")) << stored;
+    EXPECT_EQ(SLTools::WithoutPass(stored), written.substr(0, written.find_last_of('}') + 1)) << stored;
+  }
+  const struct {
+    std::string text;
+    int64_t pass;
+    std::string without;
+  } cases[] = {
+      {R"({"SavePass":12,"note":"a"})", 12, R"({"note":"a"})"},
+      {R"({"SavePass":12})", 12, "{}"},
+      {R"({"note":"a","SavePass":7})", 7, R"({"note":"a"})"},
+      {R"({"note":{"SavePass":3}})", 0, R"({"note":{"SavePass":3}})"},
+      {R"({"note":""SavePass":3}"})", 0, R"({"note":""SavePass":3}"})"},
+      {R"({"note":"a"})", 0, R"({"note":"a"})"},
+      {R"({"noteSavePass":3})", 0, R"({"noteSavePass":3})"},
+  };
+  for (const auto& [text, pass, without] : cases) {
+    EXPECT_EQ(SLTools::PassOf(text), pass) << text;
+    EXPECT_EQ(SLTools::WithoutPass(text), without) << text;
+  }
+}
+
 TEST_F(SavesTest, TemporaryValuesAreTexts) {
   const auto temp = GameDataMgr::_TempUserData();
   EXPECT_EQ(temp->Get("key", "default"), "default");

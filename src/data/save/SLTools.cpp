@@ -44,14 +44,35 @@ SLTools::PassStamp ParseStamp(const std::string& text) {
   return {text.substr(0, space), std::max<int64_t>(0, ToLong(text.substr(space + 1)))};
 }
 
-// Each record's text carries the pass that wrote it as its first member, which no record has as a field, so that
-// every version reads it as before.
-constexpr std::string_view kPassMember = "{\"SavePass\":";
+// Each record's text carries the pass that wrote it as its last member, which no record has as a field, so that every
+// version reads it as before. At the end it leaves the rest of the cipher text as it was: where a record keeps its
+// length, the store then writes only the pages from its first change on. Earlier texts carry it first.
+constexpr std::string_view kPassMember = "\"SavePass\":";
+constexpr std::string_view kPassFirst = "{\"SavePass\":";
+constexpr std::string_view kBlanks = " \t\r\n";
 
 std::string WithPass(const std::string& json, int64_t pass) {
-  const size_t next = json.find_first_not_of(" \t\r\n", 1);
-  if (!json.starts_with('{') || next == std::string::npos) return json;
-  return fmt::format("{}{}{}{}", kPassMember, pass, json[next] == '}' ? "" : ",", json.substr(1));
+  const size_t close = json.find_last_not_of(kBlanks), last = json.find_last_not_of(kBlanks, close - 1);
+  if (!json.starts_with('{') || close == std::string::npos || json[close] != '}' || last == std::string::npos) {
+    return json;
+  }
+  return fmt::format("{}{}{}{}}}", json.substr(0, close), json[last] == '{' ? "" : ",", kPassMember, pass);
+}
+
+// Where the pass member that WithPass added begins (its comma included), and its number's digits.
+struct PassAtEnd {
+  size_t start = std::string_view::npos;
+  std::string_view digits;
+};
+
+PassAtEnd FindPassAtEnd(std::string_view json) {
+  if (!json.ends_with('}')) return {};
+  const size_t digitsStart = json.find_last_not_of("0123456789", json.size() - 2) + 1;
+  if (digitsStart == json.size() - 1 || !json.substr(0, digitsStart).ends_with(kPassMember)) return {};
+  const size_t member = digitsStart - kPassMember.size();
+  const size_t before = member == 0 ? std::string_view::npos : json.find_last_not_of(kBlanks, member - 1);
+  if (before == std::string_view::npos || (json[before] != ',' && json[before] != '{')) return {};
+  return {json[before] == ',' ? before : member, json.substr(digitsStart, json.size() - 1 - digitsStart)};
 }
 
 SLTools::PassStamp NextStamp() {
@@ -163,16 +184,22 @@ void SLTools::ContinueBeyond(int64_t pass) {
 }
 
 int64_t SLTools::PassOf(std::string_view json) {
-  if (!json.starts_with(kPassMember)) return 0;
-  json.remove_prefix(kPassMember.size());
-  return std::max<int64_t>(0, ParseInteger(json.substr(0, json.find_first_of(",}"))).value_or(0));
+  std::string_view digits = FindPassAtEnd(json).digits;
+  if (json.starts_with(kPassFirst)) {
+    digits = json.substr(kPassFirst.size());
+    digits = digits.substr(0, digits.find_first_of(",}"));
+  }
+  return std::max<int64_t>(0, ParseInteger(digits).value_or(0));
 }
 
 std::string SLTools::WithoutPass(const std::string& json) {
-  if (!json.starts_with(kPassMember)) return json;
-  const size_t end = json.find_first_of(",}", kPassMember.size());
-  if (end == std::string::npos) return json;
-  return "{" + json.substr(json[end] == ',' ? end + 1 : end);
+  if (json.starts_with(kPassFirst)) {
+    const size_t end = json.find_first_of(",}", kPassFirst.size());
+    if (end == std::string::npos) return json;
+    return "{" + json.substr(json[end] == ',' ? end + 1 : end);
+  }
+  const PassAtEnd pass = FindPassAtEnd(json);
+  return pass.digits.empty() ? json : json.substr(0, pass.start) + "}";
 }
 
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
