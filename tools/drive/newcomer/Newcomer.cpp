@@ -14,6 +14,7 @@
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/model/TutorialMissionCfgs.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "progression/screens/Pop_Story.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/tips/GuideHandTips.h"
@@ -36,7 +37,6 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_NewCusCome", {"Pop_NewCusCome.m_UIBtn_GetAward"}},
     {"Pop_ExploreGameFindSpot", {"Pop_ExploreGameFindSpot.m_UIBtn_Continue"}},
     {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
-    {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next", "Pop_Story/Close"}},
     {"Pop_RateUs", {"Pop_RateUs.m_Close"}},
     {"Pop_NewTGInfo", {"Pop_NewTGInfo.m_UIBtn_Continue"}},
     {"Pop_TGGetAward", {"Pop_TGGetAward/Btn_NormalGet"}},
@@ -126,6 +126,7 @@ bool Newcomer::AnswerPopup() {
   WatchPopup(popup);
   if (popup.empty()) return false;
 
+  if (popup == "Pop_Story" && TalkBack()) return true;
   const auto answers = kAnswers.find(popup);
   if (answers != kAnswers.end() && TapAny(answers->second)) return true;
   if (TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"})) return true;
@@ -148,7 +149,8 @@ void Newcomer::Explore() {
     return;
   }
   // A person met on the grid talks under the float of the pools, which is the top popup meanwhile.
-  if (TapAny(kAnswers.at("Pop_Story"))) return;
+  if (IsAnyPopupOpen()) WatchPopup(TopPopup());
+  if (TalkBack()) return;
   if (IsAnyPopupOpen()) {
     const std::string top = TopPopup();
     WatchPopup(top);
@@ -162,6 +164,23 @@ void Newcomer::Explore() {
   } else {
     TapAny({"Window_ExploreGame.m_UIBtn_EndGame"});
   }
+}
+
+// Picks the first option of a choice; one that the bag or the guide's points cannot pay for only brings a message, so
+// the next tap goes to the option after it (the last one is free). With the choice made, the talk goes on.
+bool Newcomer::TalkBack() {
+  const auto story = PopMgr::Instance()->Find<Pop_Story>();
+  if (!story) return false;
+  if (Misses("Pop_Story/Option")) return true;
+  const auto options = story->node()->GetComponentsInChildren<Sol_ChatChooseCell>();
+  for (size_t tried = 0; tried < options.size(); ++tried) {
+    const size_t option = (m_NextOption + tried) % options.size();
+    if (!m_Driver.TryTap(options[option]->node())) continue;
+    m_NextOption = option + 1;
+    return true;
+  }
+  m_NextOption = 0;
+  return TapAny({"Pop_Story/Next", "Pop_Story/Close"});
 }
 
 bool Newcomer::ClaimGoal() {

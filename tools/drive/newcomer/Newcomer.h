@@ -34,6 +34,7 @@ class Newcomer {
   void MakeMove();
   void WatchPopup(const std::string& popup);
   bool AnswerPopup();
+  bool TalkBack();
   void Explore();
   bool ClaimGoal();
   // Goals.cpp: goals that lead out to the map and the guides, by their Go button and the hand that it shows.
@@ -105,6 +106,7 @@ class Newcomer {
   std::string m_Popup, m_Training;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
+  size_t m_NextOption = 0;
   bool m_HasPickedGuide = false;
   int64_t m_NextTourneyLook = 0, m_NextRacerLook = 0, m_RacerWaitSince = -1;
 };
