@@ -53,9 +53,19 @@ void StartMatch(Driver& driver) {
   driver.Until("hidden Pop_TourneyRoundChange", 6);
 }
 
-const GalleryEntry kSelect("Pop_TourneySelect", [](Driver&) { Pop_TourneySelect::Open(); });
+// The cup's screens open from the map's cup button.
+void OpenMap(Driver& driver) {
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
+}
 
-const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver&) {
+const GalleryEntry kSelect("Pop_TourneySelect", [](Driver& driver) {
+  OpenMap(driver);
+  Pop_TourneySelect::Open();
+});
+
+const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver& driver) {
+  OpenMap(driver);
   const auto round = EnterCup(false);
   round->SetStartTime(TimeHelper::GetServerTime() + 1800);
   Pop_TourneySchedule::Open();
