@@ -2,6 +2,7 @@
 
 #include "core/TimeHelper.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/animation/Animator.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourney/model/TourneyUserData.h"
@@ -121,7 +122,12 @@ std::function<void(Driver&)> Banner(bool rivalWins) {
     StartMatch(driver);
     const std::string role =
         rivalWins ? MatchRound()->competeRoleID() : GameDataMgr::TGCfgs()->GetConfig(kGuide)->RoleID;
-    Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{rivalWins, rivalWins, 1, role});
+    const auto banner = Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{rivalWins, rivalWins, 1, role});
+    // Stopped where its clip holds it in the middle of the screen.
+    const Ref<Animator> clip = banner->node()->GetComponent<Animator>();
+    clip->Play(rivalWins ? "Pop_TourneyRoundChange_GameEnd" : "Pop_TourneyRoundChange_RoundChange", 0.5f);
+    driver.Step();
+    clip->speed = 0;
   };
 }
 
