@@ -73,6 +73,8 @@ const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
 void Newcomer::PlayUntil(int64_t secondOfPlay) {
   m_InViewSince = m_Diary.now;
   for (m_Diary.Observe(); m_Diary.now < secondOfPlay || IsAnyPopupOpen(); m_Diary.Observe()) {
+    // A popup that went away while other moves were made is new when it comes back.
+    if (!IsAnyPopupOpen()) WatchPopup("");
     if (!Idle()) MakeMove();
     m_Driver.Wait(m_Pace.secondsPerMove);
   }
@@ -146,7 +148,7 @@ void Newcomer::Explore() {
     return;
   }
   // A person met on the grid talks under the float of the pools, which is the top popup meanwhile.
-  if (TapAny(kAnswers.at("Pop_Story"))) return;
+  if (AnswerChat()) return;
   if (IsAnyPopupOpen()) {
     const std::string top = TopPopup();
     WatchPopup(top);
@@ -160,6 +162,28 @@ void Newcomer::Explore() {
   } else {
     TapAny({"Window_ExploreGame.m_UIBtn_EndGame"});
   }
+}
+
+namespace {
+
+// The options of the chat's choice that can be tapped now, in the order of the screen.
+std::vector<Ref<Node>> ChatOptions() {
+  std::vector<Ref<Node>> options;
+  for (const Ref<Node>& node : ScreenProbe().Tappables()) {
+    if (node->Name() == "Option" && node->Path().find("/Pop_Story/") != std::string::npos) options.push_back(node);
+  }
+  return options;
+}
+
+}  // namespace
+
+// An option that the guide cannot afford is refused and stays open to taps; the next one is tried then.
+bool Newcomer::AnswerChat() {
+  const std::vector<Ref<Node>> options = m_ChatOption == 0 ? std::vector<Ref<Node>>() : ChatOptions();
+  const bool tapped = options.empty() ? TapAny(kAnswers.at("Pop_Story"))
+                                      : m_Driver.TryTap(options[static_cast<size_t>(m_ChatOption) % options.size()]);
+  m_ChatOption = tapped && !ChatOptions().empty() ? m_ChatOption + 1 : 0;
+  return tapped;
 }
 
 bool Newcomer::ClaimGoal() {

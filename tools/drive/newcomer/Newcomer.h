@@ -75,6 +75,8 @@ class Newcomer {
 
   // Taps the first of them that can be tapped right now.
   bool TapAny(const std::vector<std::string>& targets);
+  // Picks an option of the chat under way, or talks on.
+  bool AnswerChat();
   // Taps one after the other, with a look at each. False when something got in the way.
   bool TapThrough(const std::vector<std::string>& targets);
   bool IsInHall() const;
@@ -91,5 +93,6 @@ class Newcomer {
   std::string m_Popup, m_Training;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
+  int m_ChatOption = 0;  // The option of the chat's choice to try next.
   bool m_HasPickedGuide = false;
 };
