@@ -14,12 +14,13 @@
 
 namespace {
 
-const std::vector<GoodsItem> kGoods = {{GoodsID::ID_Money, 12500}, {GoodsID::ID_Diamond, 20}, {GoodsID::ID_TGEXP, 3}};
+const std::vector<GoodsItem> kAwardGoods = {
+    {GoodsID::ID_Money, 12500}, {GoodsID::ID_Diamond, 20}, {GoodsID::ID_TGEXP, 3}};
 
 const GalleryEntry kOffer("Pop_CommonSingleAD", [](Driver&) {
   Pop_CommonSingleAD::Open()
       ->SetTitle("Common_1032")
-      .SetIllustrationsSprite(ABNames::ui, kGoods[0].GetIconResName())
+      .SetIllustrationsSprite(ABNames::ui, kAwardGoods[0].GetIconResName())
       .SetTip("NewVersion_UI_1003")
       .SetTipOutline(_ToSpriteText("💎") + "+20")
       .SetAdBtnTxt("Common_1009")
@@ -33,17 +34,17 @@ const GalleryEntry kOfferLists("Pop_CommonSingleAD_Lists", [](Driver&) {
   Pop_CommonSingleAD::Open()
       ->SetTitle("Common_1032")
       .SetPropertyInfo({{_ToLanguage("Common_TGProperty_1001"), "+40", "+65"}})
-      .SetGoodsInfo(kGoods)
+      .SetGoodsInfo(kAwardGoods)
       .SetGetBtnTxt("Common_1003")
       .RefreshUI();
 });
 
-const GalleryEntry kAward("Pop_AwardGetTip", [](Driver&) { ShowAwardTip(kGoods); });
+const GalleryEntry kAward("Pop_AwardGetTip", [](Driver&) { ShowAwardTip(kAwardGoods); });
 
-const GalleryEntry kChoice("Pop_ChooseAward", [](Driver&) {
+const GalleryEntry kChooseAward("Pop_ChooseAward", [](Driver&) {
   Pop_ChooseAward::Open()
       ->SetDes("Pop_ChooseAward_1001")
-      .SetWaiteChooseGoods(kGoods)
+      .SetWaiteChooseGoods(kAwardGoods)
       .SetAdBtn("Common_1009", {})
       .SetCancelBtn("Common_1002", {})
       .RefreshUI();

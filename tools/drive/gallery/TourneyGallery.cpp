@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr char kCup[] = "Tourney_1001";
+constexpr char kTourneyCup[] = "Tourney_1001";
 constexpr char kGuide[] = "TG1001";
 // Signed routes that open the cup.
 constexpr int kRoutesToOpen = 18;
@@ -27,7 +27,7 @@ constexpr int kRoutesToOpen = 18;
 TourneyUserData::Round EnterCup(bool underWay) {
   const auto tourney = GameDataMgr::_TourneyUserData();
   GameDataMgr::_TGUserData()->SetTGLv(kGuide, 6);
-  tourney->ReportTourney(kCup);
+  tourney->ReportTourney(kTourneyCup);
   tourney->SpawnTourneySchedule();
   const auto round = tourney->inRaceData()->GetNextCompeteData();
   tourney->SetCurRoundTourneyPlayerTG(round->cfgID(), kGuide);
@@ -101,13 +101,13 @@ const GalleryEntry kRoundChange("Pop_TourneyRoundChange", [](Driver&) {
   Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{false, false, 1, "Role_TG1001"});
 });
 
-const GalleryEntry kWon("Pop_TourneySettlement_Won", [](Driver& driver) {
+const GalleryEntry kTourneyWon("Pop_TourneySettlement_Won", [](Driver& driver) {
   EnterCup(true)->SetResult(ETourneyRoundResult::Won);
   Pop_TourneySettlement::Open();
   driver.Wait(4);
 });
 
-const GalleryEntry kLost("Pop_TourneySettlement_Lost", [](Driver&) {
+const GalleryEntry kTourneyLost("Pop_TourneySettlement_Lost", [](Driver&) {
   EnterCup(true)->SetResult(ETourneyRoundResult::Lost);
   Pop_TourneySettlement::Open();
 });
