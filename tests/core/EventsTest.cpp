@@ -23,10 +23,10 @@ template <class Event, class... Payload>
 concept Sends = requires(const Event& event, const Payload&... payload) { MEventCentre::Broadcast(event, payload...); };
 
 using Plain = void (*)();
-using Text = void (*)(const OnCommonStringArgs&);
+using TextHandler = void (*)(const OnCommonStringArgs&);
 using Level = void (*)(const OnEquipLvChangeArgs&);
-static_assert(Hears<decltype(kEvent), Plain> && !Hears<decltype(kEvent), Text>);
-static_assert(Hears<decltype(kText), Text> && !Hears<decltype(kText), Level> && !Hears<decltype(kText), Plain>);
+static_assert(Hears<decltype(kEvent), Plain> && !Hears<decltype(kEvent), TextHandler>);
+static_assert(Hears<decltype(kText), TextHandler> && !Hears<decltype(kText), Level> && !Hears<decltype(kText), Plain>);
 static_assert(Sends<decltype(kEvent)> && !Sends<decltype(kEvent), OnCommonStringArgs>);
 static_assert(Sends<decltype(kText), OnCommonStringArgs> && !Sends<decltype(kText), OnEquipLvChangeArgs> &&
               !Sends<decltype(kText)>);

@@ -25,7 +25,7 @@ using testing::Pair;
 constexpr const char* kStore = "TAStore_1001";
 constexpr const char* kGuide = "TG2001";
 
-std::vector<std::pair<std::string, int64_t>> Counts(const std::vector<GoodsItem>& goods) {
+std::vector<std::pair<std::string, int64_t>> GoodsCounts(const std::vector<GoodsItem>& goods) {
   std::vector<std::pair<std::string, int64_t>> counts;
   for (const GoodsItem& each : goods) counts.emplace_back(each.GoodsID, each.Count());
   return counts;
@@ -41,10 +41,10 @@ Ref<Sol_ExploreTGCell> FirstListCell(const Ref<Pop_ExploreTGSelect>& popup) {
 }
 
 TEST(ExploreGoodsTest, PickUpsOfOneGoodsAddUpInTheOrderTheyFirstCame) {
-  EXPECT_THAT(Counts(MergeExploreGoods({})), ElementsAre());
-  EXPECT_THAT(Counts(MergeExploreGoods({{"goods_money", 5}, {"goods_diamond", 1}, {"goods_money", 7}})),
+  EXPECT_THAT(GoodsCounts(MergeExploreGoods({})), ElementsAre());
+  EXPECT_THAT(GoodsCounts(MergeExploreGoods({{"goods_money", 5}, {"goods_diamond", 1}, {"goods_money", 7}})),
               ElementsAre(Pair("goods_money", 12), Pair("goods_diamond", 1)));
-  EXPECT_THAT(Counts(MergeExploreGoods({{"goods_timber", 2}, {"goods_timber", 3}, {"goods_timber", 4}})),
+  EXPECT_THAT(GoodsCounts(MergeExploreGoods({{"goods_timber", 2}, {"goods_timber", 3}, {"goods_timber", 4}})),
               ElementsAre(Pair("goods_timber", 9)));
 }
 

@@ -37,7 +37,7 @@ TourneyBoard::Cells BiggestGroup(const TourneyBoard& board) {
 }
 
 // A word, or the value of the variable it names with a `$`.
-std::string Value(const Driver& driver, const std::string& word) {
+std::string WordValue(const Driver& driver, const std::string& word) {
   if (!word.starts_with('$')) return word;
   const auto found = driver.variables.find(word.substr(1));
   if (found == driver.variables.end()) throw DriveFailure("no variable " + word);
@@ -46,7 +46,7 @@ std::string Value(const Driver& driver, const std::string& word) {
 
 // tourney-skill-piece SKILL: the piece that the next `tourney-tap-group` taps carries that skill.
 const ScriptCommand kSkillPiece("tourney-skill-piece", [](Driver& driver, Words& words) {
-  const std::string skill = Value(driver, words.Take("the skill"));
+  const std::string skill = WordValue(driver, words.Take("the skill"));
   if (!GameDataMgr::TourneySkillCfgs()->GetConfig(skill)) throw DriveFailure("there is no skill " + skill);
   if (!PutTourneySkillOnBiggestGroup(skill)) throw DriveFailure("the player's board has no group");
 });

@@ -21,7 +21,7 @@ REGISTER(CustomerBehaviour_Behav7)
 namespace {
 
 constexpr const char* kCarTemplate = "Spcus_4050_Car";
-constexpr float kShake = 0.1f;
+constexpr float kBehav7Shake = 0.1f;
 constexpr float kRunUp = 5;  // How far beyond the car point the drive begins and, mirrored, ends.
 constexpr Vector3 kDriverSeat{0, 0.5f, 0};
 constexpr float kBeatRise = 0.2f, kShortestBeat = 1, kLongestBeat = 3;
@@ -33,7 +33,7 @@ void CustomerBehaviour_Behav7::SetStartPoint() {
   m_Passengers.clear();
   m_Customer->SetCurView(EGameView::View_Main);
   SetStamina({FloatAt(m_Arguments, kWorkSeconds), FloatAt(m_Arguments, kHitPoints), FloatAt(m_Arguments, kDamagePerTap),
-              FloatAt(m_Arguments, kSecondsBetweenHits), kShake});
+              FloatAt(m_Arguments, kSecondsBetweenHits), kBehav7Shake});
   m_Slot_SpawnCharacter = RequireStreet();
   if (!m_Slot_SpawnCharacter) return;
 

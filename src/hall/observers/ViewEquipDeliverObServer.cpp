@@ -13,7 +13,7 @@ REGISTER_OBSERVER(ViewEquipDeliverObServer, 100)
 
 namespace {
 
-constexpr const char* kTimer = "ViewEquipDeliverTimer";
+constexpr const char* kDeliverTimer = "ViewEquipDeliverTimer";
 
 // Only a new look that the player had to wait for is worth a banner.
 bool IsNews(const ViewEquipCfgsItem& row, const HallEquipLV& level) {
@@ -43,7 +43,7 @@ ViewEquipDeliverObServer::ViewEquipDeliverObServer() { CheckEquipInDeliver(); }
 
 void ViewEquipDeliverObServer::Clear() {
   equipIDL.clear();
-  TimerMgr::Instance()->Destroy(kTimer);
+  TimerMgr::Instance()->Destroy(kDeliverTimer);
   m_IsTimerRunning = false;
 }
 
@@ -74,8 +74,8 @@ void ViewEquipDeliverObServer::CheckIsNeedRepeatCheck() {
   const bool isNeeded = !equipIDL.empty();
   if (std::exchange(m_IsTimerRunning, isNeeded) == isNeeded) return;
   if (isNeeded) {
-    TimerMgr::Instance()->AddTimerRepeat(kTimer, 1, Bind(this, &ViewEquipDeliverObServer::CheckEquipIsDone));
+    TimerMgr::Instance()->AddTimerRepeat(kDeliverTimer, 1, Bind(this, &ViewEquipDeliverObServer::CheckEquipIsDone));
   } else {
-    TimerMgr::Instance()->Destroy(kTimer);
+    TimerMgr::Instance()->Destroy(kDeliverTimer);
   }
 }

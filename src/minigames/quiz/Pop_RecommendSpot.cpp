@@ -44,7 +44,7 @@ namespace {
 constexpr const char* kTag = "Pop_RecommendSpot";
 constexpr int kCandidates = 3, kWrongCandidates = kCandidates - 1;
 constexpr int kCloseSeconds = 3;
-constexpr float kPercent = 100;
+constexpr float kPercentScale = 100;
 
 }  // namespace
 
@@ -132,7 +132,8 @@ void Pop_RecommendSpot::BuildSteps() {
     step.m_StepStartTime = i == 0 ? 0 : FloatAt(ends, i - 1);
     step.m_StepEndTime = i < std::ssize(ends) ? FloatAt(ends, i) : m_TotalTime;
     step.m_MoneyAmount = std::max<int64_t>(0, LongAt(settings->RECOMMStepExplorePowrBuff, i));
-    const float goodwill = FloatAt(settings->RECOMMStepGoodfeelingBuff, i) / kPercent * static_cast<float>(likability);
+    const float goodwill =
+        FloatAt(settings->RECOMMStepGoodfeelingBuff, i) / kPercentScale * static_cast<float>(likability);
     step.m_GoodfeelingAmount = static_cast<int64_t>(std::ceil(goodwill));
     const std::string& tip = m_RECOMMSpotCfg ? TextAt(m_RECOMMSpotCfg->Tips, i) : TextAt({}, 0);
     step.m_TipMsg = tip.empty() ? "" : _ToLanguage(tip);

@@ -24,7 +24,7 @@ constexpr std::pair<const char*, const char*> kReportedGoods[] = {
     {"expbook", GoodsID::ID_TGEXP},       {"contract", GoodsID::ID_Contract},
     {"flyer_count", GoodsID::ID_Leaflet}, {"explore_count", GoodsID::ID_ExplorePower}};
 
-IAnalyticsService& Service() { return *AnalyticsServices::gameplay; }
+IAnalyticsService& GameplayService() { return *AnalyticsServices::gameplay; }
 
 }  // namespace
 
@@ -55,11 +55,12 @@ void ThinkingAnalyticsBridge::Init() {
   const std::vector<std::string> appIds =
       Settings::GetList(Tools::IsDev() ? "analytics.debugAppIds" : "analytics.appIds");
   if (appIds.empty()) return Log::e(kTag, "初始化失败,没有上报实例成功初始化");
-  Service().Configure(ToInt(Settings::Get("analytics.autoTrackType")), ToInt(Settings::Get("analytics.networkType")));
-  for (const std::string& appId : appIds) Service().Start(appId, Settings::Get("analytics.host"));
+  GameplayService().Configure(ToInt(Settings::Get("analytics.autoTrackType")),
+                              ToInt(Settings::Get("analytics.networkType")));
+  for (const std::string& appId : appIds) GameplayService().Start(appId, Settings::Get("analytics.host"));
 
   Log::i(kTag, "初始化成功DeviceID:" + Tools::GetDeviceID());
-  Service().Identify(Tools::GetDeviceID());
+  GameplayService().Identify(Tools::GetDeviceID());
   UpdateDynamicSuperProperties();
   MStatistics::UserSetOnceOnAppLaunch();
   MStatistics::UserSetOnAppLaunch();
@@ -71,17 +72,17 @@ bool ThinkingAnalyticsBridge::CheckIsInit(bool isShowLog) const {
 }
 
 void ThinkingAnalyticsBridge::OnEvent(const std::string& actionId, const AnalyticsProperties& parameters) {
-  if (CheckIsInit()) Service().Track(actionId, parameters);
+  if (CheckIsInit()) GameplayService().Track(actionId, parameters);
 }
 
 void ThinkingAnalyticsBridge::UserSet(const AnalyticsProperties& properties) {
-  if (CheckIsInit()) Service().SetUserProperties(properties, false);
+  if (CheckIsInit()) GameplayService().SetUserProperties(properties, false);
 }
 
 void ThinkingAnalyticsBridge::UserSetOnce(const AnalyticsProperties& properties) {
-  if (CheckIsInit()) Service().SetUserProperties(properties, true);
+  if (CheckIsInit()) GameplayService().SetUserProperties(properties, true);
 }
 
 void ThinkingAnalyticsBridge::UpdateDynamicSuperProperties() {
-  if (CheckIsInit()) Service().SetSuperProperties(&DynamicProp);
+  if (CheckIsInit()) GameplayService().SetSuperProperties(&DynamicProp);
 }

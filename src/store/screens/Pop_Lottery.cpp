@@ -37,7 +37,9 @@ constexpr float kFlipSeconds = 2, kCollectSeconds = 1;
 constexpr char m_LotteryAnimLoopCount[] = "LotteryAnimLoopCount";
 constexpr char kShortColor[] = "#FF8891", kEnoughColor[] = "#FFFFFF";
 
-Shared<LotteryDailyUserDataArgs> Record() { return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>(); }
+Shared<LotteryDailyUserDataArgs> LotteryRecord() {
+  return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>();
+}
 
 LuckyDrawCfgs::Awards DrawAwards() {
   LuckyDrawCfgs::Awards awards;
@@ -104,18 +106,18 @@ void Pop_Lottery::GetReady() {
 
 void Pop_Lottery::DrawForTickets() {
   if (lotteryStatus != WaiteLottery) return;
-  const int64_t cost = Record()->GetCurLotteryNeedTicketNum();
+  const int64_t cost = LotteryRecord()->GetCurLotteryNeedTicketNum();
   if (const PayResult paid = Purse::Pay(GoodsID::ID_Ticket, cost); !paid) {
     UIMgr::ShowMessageCenter(paid.reason);
   } else {
-    Record()->SetLotteryCount(Record()->lotteryCount() + 1);
+    LotteryRecord()->SetLotteryCount(LotteryRecord()->lotteryCount() + 1);
     ChangeCurStatus(InLottery);
   }
   RefreshUI();
 }
 
 void Pop_Lottery::DrawForAd() {
-  if (lotteryStatus != WaiteLottery || Record()->adLotteryCount() < 1 || AdsPlayMgr::Reward()->isInAd) return;
+  if (lotteryStatus != WaiteLottery || LotteryRecord()->adLotteryCount() < 1 || AdsPlayMgr::Reward()->isInAd) return;
   // Bind, not Keep: without the machine there is no draw, and none is spent.
   AdsPlayMgr::Reward()->Play(Bind(this, &Pop_Lottery::OnDrawAdWatched), "广告车站抽奖");
 }
@@ -144,10 +146,10 @@ void Pop_Lottery::Draw() {
 void Pop_Lottery::GiveDrawBack() {
   Log::e("Pop_Lottery", "The station lottery's pools gave no prize");
   if (m_IsAdLottery) {
-    Record()->SetADLotteryCount(Record()->adLotteryCount() + 1);
+    LotteryRecord()->SetADLotteryCount(LotteryRecord()->adLotteryCount() + 1);
   } else {
-    Record()->SetLotteryCount(Record()->lotteryCount() - 1);
-    Purse::Grant(GoodsID::ID_Ticket, Record()->GetCurLotteryNeedTicketNum());
+    LotteryRecord()->SetLotteryCount(LotteryRecord()->lotteryCount() - 1);
+    Purse::Grant(GoodsID::ID_Ticket, LotteryRecord()->GetCurLotteryNeedTicketNum());
   }
   ChangeCurStatus(WaiteLottery);
 }
@@ -243,7 +245,7 @@ void Pop_Lottery::RefreshUI(const OpenData&) {
 }
 
 void Pop_Lottery::RefreshTickets() {
-  const int64_t held = Bag::Ticket()->Count(), cost = Record()->GetCurLotteryNeedTicketNum();
+  const int64_t held = Bag::Ticket()->Count(), cost = LotteryRecord()->GetCurLotteryNeedTicketNum();
   m_KVTxt_TicketNum->SetText(
       MString::Format("<Color={0}>{1}</Color>/{2}", held < cost ? kShortColor : kEnoughColor, held, cost));
   m_BtnEff->SetActive(held >= cost);
@@ -251,10 +253,10 @@ void Pop_Lottery::RefreshTickets() {
 
 void Pop_Lottery::RefreshDrawTexts() {
   const auto observer = ADLotteryObserver::Instance();
-  m_ImgTxt_TicketCost->SetText(
-      MString::Format(_ToLanguage("Common_1004"), Bag::Ticket()->IconRes(), Record()->GetCurLotteryNeedTicketNum()));
-  m_ImgTxt_ADCount->SetText(
-      MString::Format(_ToLanguage("Common_1021_F3"), "Ads_icon", Record()->adLotteryCount(), Tuning()->ADLotteryLimit));
+  m_ImgTxt_TicketCost->SetText(MString::Format(_ToLanguage("Common_1004"), Bag::Ticket()->IconRes(),
+                                               LotteryRecord()->GetCurLotteryNeedTicketNum()));
+  m_ImgTxt_ADCount->SetText(MString::Format(_ToLanguage("Common_1021_F3"), "Ads_icon",
+                                            LotteryRecord()->adLotteryCount(), Tuning()->ADLotteryLimit));
   m_KVTxt_CountDown->SetActive(lotteryStatus == WaiteLottery && observer->CheckNeedRecoverADLottery());
   m_KVTxt_CountDown->SetText(
       MString::Format(_ToLanguage("Pop_Lottery_1012_F1"), Tools::FormatTime(observer->GetRecoverADLotteryNeedCD())));

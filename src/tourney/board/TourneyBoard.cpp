@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char kTag[] = "Tourney";
+constexpr char kBoardTag[] = "Tourney";
 
 bool Has(const TourneyBoard::Cells& cells, TourneyCellPos pos) {
   return std::find(cells.begin(), cells.end(), pos) != cells.end();
@@ -36,7 +36,7 @@ std::vector<WeightedType> TypesOf(const Shared<TourneyTAStoreCfgsItem>& venue) {
     }
   }
   if (types.empty()) {
-    Log::e(kTag, "The tourney venue " + (venue ? venue->ID : std::string("(unknown)")) + " lists no pieces");
+    Log::e(kBoardTag, "The tourney venue " + (venue ? venue->ID : std::string("(unknown)")) + " lists no pieces");
     for (const auto type : {ETourneyEleType::Property1, ETourneyEleType::Property2, ETourneyEleType::Property3,
                             ETourneyEleType::Property4}) {
       types.push_back({type, 1});

@@ -24,7 +24,7 @@ REGISTER(TourneyGridCtrl)
 
 namespace {
 
-constexpr char kTag[] = "Tourney";
+constexpr char kGridTag[] = "Tourney";
 constexpr float kFlyTime = 0.5f;
 constexpr float kEnemyIconScale = 1.8867925f;
 
@@ -133,12 +133,12 @@ void Sol_TourneyEleCell::RefreshUI() {
   const std::string bg = BgSprite(eleType);
   const std::string icon = IconSprite(eleType);
   if (bg.empty()) {
-    Log::w(kTag, MString::Format("属性为:{0} 的大奖赛棋子未查找到对应的背景资源", EnumName(eleType)));
+    Log::w(kGridTag, MString::Format("属性为:{0} 的大奖赛棋子未查找到对应的背景资源", EnumName(eleType)));
   } else {
     m_KVImg_Bg->SetSprite(LoadSprite("ui", bg));
   }
   if (icon.empty()) {
-    Log::w(kTag, MString::Format("属性为:{0} 的大奖赛棋子未查找到对应的Icon资源", EnumName(eleType)));
+    Log::w(kGridTag, MString::Format("属性为:{0} 的大奖赛棋子未查找到对应的Icon资源", EnumName(eleType)));
   } else {
     m_KVImg_Icon->SetSprite(LoadSprite("ui", icon));
   }

@@ -37,7 +37,7 @@ REGISTER(SceneNode_Tourney)
 
 namespace {
 
-constexpr char kTag[] = "Tourney";
+constexpr char kViewTag[] = "Tourney";
 // The race's own scenery and stations.
 constexpr char kBundle[] = "view_tourney";
 
@@ -121,7 +121,7 @@ void Slot_ViewTourneyCar::SetCar(int64_t level) {
   const auto cars = GameDataMgr::ViewEquipCfgs();
   const auto vehicle = cars->GetConfig(cars->ConvertSlotTypeToID(EnumName(ESlotViewMain::Vehicle)));
   const auto row = vehicle ? vehicle->GetTargetLvCfg(level) : nullptr;
-  if (!row) return Log::w(kTag, "No car of level " + std::to_string(level) + " for the race");
+  if (!row) return Log::w(kViewTag, "No car of level " + std::to_string(level) + " for the race");
   if (m_CarIns) Destroy(m_CarIns.Get());
   m_CarIns = InstantiateFrom("equip", row->ItemPrefab, m_CarContent);
   if (!m_CarIns) return;
@@ -131,7 +131,7 @@ void Slot_ViewTourneyCar::SetCar(int64_t level) {
 
 void Slot_ViewTourneyCar::SetRole(const std::string& roleId) {
   const auto role = GameDataMgr::RoleCfgs()->GetConfig(roleId);
-  if (!role) return Log::w(kTag, "No role " + roleId + " to drive in the race");
+  if (!role) return Log::w(kViewTag, "No role " + roleId + " to drive in the race");
   const Sprite head = ScreenPart::LoadSprite("character", role->HeadIconRes);
   for (const auto& renderer : m_TGHeadSPL) renderer->sprite = head;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kEnemyScale = 1.8867925f;
+constexpr float kFlyingEnemyScale = 1.8867925f;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ Routine TourneySkill_ExtraAddPowerX::IFlyPower() {
   const Ref<Node> text = isSelf() ? window->m_KVTxt_SelfPower->node() : window->m_KVTxt_EnemyPower->node();
   const Vector2 layerScale = fly->Parent()->WorldScale();
   Vector2 size = image->Size() * image->WorldScale() / layerScale;
-  if (!isSelf()) size = size * kEnemyScale;
+  if (!isSelf()) size = size * kFlyingEnemyScale;
   auto arrived = MakeShared<bool>(false);
   const Ref<Node> flying = fly.Get();
   Track(Sequence::Create()
@@ -195,7 +195,7 @@ Routine TourneySkill_GetOtherXSkillEle::IPlayFlyTargetFX() {
     icon->SetRotation(0);
     FitToCell(icon.Get(), from->node());
     if (const auto skillIcon = icon->GetComponent<So_TourneySkillIcon>()) skillIcon->Init(taken);
-    const float start = isSelf() ? 0.53f : kEnemyScale;
+    const float start = isSelf() ? 0.53f : kFlyingEnemyScale;
     icon->SetLocalScale(Vector3(start, start, 1));
     const float seconds = glm::distance(from->node()->Position(), to->node()->Position()) / 10;
     const Ref<Node> shot = icon.Get();

@@ -34,7 +34,7 @@ REGISTER(FollowTarget)
 namespace {
 
 constexpr float kAlreadyThere = 0.1f;
-constexpr const char* kTag = "Slot_ViewWordMap_Map";
+constexpr const char* kMapSlotTag = "Slot_ViewWordMap_Map";
 
 bool Above(Vector3 scale, Vector3 threshold) { return glm::dot(scale, scale) > glm::dot(threshold, threshold); }
 
@@ -50,7 +50,7 @@ constexpr CoordErrors kServiceCoordErrors{" 的服务商坐标未配置", " 的�
 // Logs what is wrong with a pin's coordinates, and puts such a pin at the origin. A text that is no number reads as 0.
 Vector3 PinPosition(const std::vector<std::string>& coord, const std::string& id, const CoordErrors& errors) {
   if (coord.size() < 2) {
-    Log::e(kTag, "ID:" + id + (coord.empty() ? errors.missing : errors.malformed));
+    Log::e(kMapSlotTag, "ID:" + id + (coord.empty() ? errors.missing : errors.malformed));
     return {};
   }
   return Vector3(MapCoordToPoint(coord), 0);

@@ -42,7 +42,7 @@ namespace {
 constexpr float kCheckDelay = 2;
 constexpr float kRestoreSeconds = 0.5f;
 
-Shared<RouteUserData> Route() { return GameDataMgr::_RouteUserData(); }
+Shared<RouteUserData> RouteData() { return GameDataMgr::_RouteUserData(); }
 
 }  // namespace
 
@@ -113,10 +113,10 @@ void Pop_SpotMenue::RefreshUI(const OpenData&) {
   m_Tran_Conds->SetActive(notBuilt && !m_TAStoreCfg->TABuildCond.empty());
   if (notBuilt) m_Conds->Show(m_TAStoreCfg->TABuildCond);
 
-  const size_t signedRoutes = Route()->GetSecondAreaAllSignRoute(m_SecondAreaCfg->ID).size();
+  const size_t signedRoutes = RouteData()->GetSecondAreaAllSignRoute(m_SecondAreaCfg->ID).size();
   m_KVTxt_SpotCount->SetText(MString::Format(_ToLanguage("Common_1006_F2"), std::to_string(signedRoutes),
                                              std::to_string(m_TAStoreCfg->TravelRouteCfgs.size())));
-  const auto [services, all] = Route()->GetTAStoreUnLockServiceProgress(m_TAStoreCfg->ID);
+  const auto [services, all] = RouteData()->GetTAStoreUnLockServiceProgress(m_TAStoreCfg->ID);
   m_KVTxt_ServiceStar->SetText(MString::Format("{0}/{1}", std::to_string(services), std::to_string(all)));
   m_UIBtn_Last->SetActive(!m_LastTAStoreID.empty());
   m_UIBtn_Next->SetActive(!m_NextTAStoreID.empty() && !notBuilt);
@@ -169,7 +169,7 @@ void Pop_SpotMenue::ScheduleCheck() {
 
 void Pop_SpotMenue::Check() {
   if (!m_TAStoreData || m_TAStoreData->status() != ETAStoreStatus::WaiteCheck) return;
-  Route()->OnTAStoreBuilded({m_TAStoreData->taStoreId()});
+  RouteData()->OnTAStoreBuilded({m_TAStoreData->taStoreId()});
   RefreshUI();
   m_Tran_CheckFinishFX->SetActive(true);
 }
@@ -188,7 +188,7 @@ void Pop_SpotMenue::Build() {
     return;
   }
   ReddotMgr::Instance()->MarkReddot(RedDotTypes::SpotBuild_Item, false, m_TAStoreCfg->ID);
-  Route()->BuildTAStore(m_TAStoreCfg->ID);
+  RouteData()->BuildTAStore(m_TAStoreCfg->ID);
   if (m_TAStorePoint) {
     m_TAStorePoint->InitData();
     m_TAStorePoint->RefreshView();
@@ -209,7 +209,7 @@ void Pop_SpotMenue::SpeedUp() {
 void Pop_SpotMenue::FinishBuildingNow() {
   if (!m_TAStoreData || m_TAStoreData->status() != ETAStoreStatus::InBuilding) return;
   isGuideFree = false;
-  Route()->OnTAStoreBuildedWaiteCheck({m_TAStoreData->taStoreId()});
+  RouteData()->OnTAStoreBuildedWaiteCheck({m_TAStoreData->taStoreId()});
   TimerMgr::Instance()->Destroy(kTimerKey);
   if (node()) RefreshUI();
 }

@@ -20,7 +20,7 @@ REGISTER(Pop_ServiceSkillList)
 
 namespace {
 
-Sprite UISprite(const std::string& name) { return AssetBundleMgr::Instance()->LoadSprite("ui", name); }
+Sprite LoadUISprite(const std::string& name) { return AssetBundleMgr::Instance()->LoadSprite("ui", name); }
 
 struct Totals {
   int64_t score = 0, signBonus = 0, goodRate = 0;
@@ -81,8 +81,8 @@ void Pop_SpotServiceDetail::RefreshUI(const OpenData&) {
 void Pop_SpotServiceDetail::RefreshBaseInfoUI() {
   if (!m_ServiceCfg) return;
   m_KVTxt_Name->SetText(_ToLanguage(m_ServiceCfg->NameID));
-  m_KVImg_Icon->SetSprite(UISprite(m_ServiceCfg->IconRes));
-  m_KVImg_Bg->SetSprite(UISprite(m_ServiceCfg->BgRes));
+  m_KVImg_Icon->SetSprite(LoadUISprite(m_ServiceCfg->IconRes));
+  m_KVImg_Bg->SetSprite(LoadUISprite(m_ServiceCfg->BgRes));
   m_KVImg_Star->SetActive(static_cast<bool>(m_CurLv));
   if (m_CurLv) m_KVTxt_Lv->SetText(std::to_string(m_CurLv->Level));
   m_KVTxt_Status->SetText(_ToLanguage(!m_CurLv   ? "Pop_SpotServiceDetail_1002"
@@ -148,8 +148,8 @@ void Sol_ServiceSkillCell::Init(const Shared<ServiceSkillTypeCfgsItem>& type) {
 void Sol_ServiceSkillCell::RefreshUI() {
   if (!m_Type) return;
   m_KVTxt_Name->SetText(_ToLanguage(m_Type->NameID));
-  m_KVImg_IconBg->SetSprite(UISprite(m_Type->BgRes));
-  m_KVImg_Icon->SetSprite(UISprite(m_Type->IconRes));
+  m_KVImg_IconBg->SetSprite(LoadUISprite(m_Type->BgRes));
+  m_KVImg_Icon->SetSprite(LoadUISprite(m_Type->IconRes));
   m_KVTxt_GlobalAffect->SetText(GameDataMgr::ServiceSkillTypeCfgs()->GetGlobalAffectDes(m_Type->ID));
 }
 

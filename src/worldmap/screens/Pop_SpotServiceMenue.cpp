@@ -22,7 +22,7 @@ REGISTER(Pop_SpotServiceMenue)
 
 namespace {
 
-constexpr float kRestoreSeconds = 0.5f;
+constexpr float kMenuRestoreSeconds = 0.5f;
 constexpr float kUIUnitsPerWorldUnit = 100;
 
 // Gives the image the pin's sprite, at the size the pin covers on the map.
@@ -166,5 +166,5 @@ void Pop_SpotServiceMenue::RestoreMapScale(bool showMask) {
   const auto map = ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
   if (!map) return;
   const Vector3 centre = Camera::Main()->node()->Position();
-  map->FocusToTargetPoint(centre, map->preFocusScale(), {}, showMask ? kRestoreSeconds : -1, showMask, true);
+  map->FocusToTargetPoint(centre, map->preFocusScale(), {}, showMask ? kMenuRestoreSeconds : -1, showMask, true);
 }

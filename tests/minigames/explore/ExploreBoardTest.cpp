@@ -72,7 +72,7 @@ Shared<ExploreGoodsAward> Goods(std::string id, EExploreAwardTag tag) {
 const ExploreAwardInfo& FinalOf(const ExploreGridGeneration& game) { return *game.board.FinalAwardCell()->award; }
 
 // The board in a line per row, for comparing two games.
-std::string Text(const ExploreBoard& board) {
+std::string BoardText(const ExploreBoard& board) {
   std::string text;
   for (const ExploreCellInfo& cell : board.cells) {
     text += cell.index == board.guide ? 'G' : cell.hasObstacle() ? '#' : cell.award ? 'A' : '.';
@@ -146,7 +146,7 @@ TEST(ExploreGridGenerationTest, OneSeedMakesOneGame) {
     game.PlaceObstacles(2);
     game.PlaceNormalAwards(EExploreAwardTag::NormalAward1, {}, nullptr);
     game.CoverWithFog(10);
-    return Text(game.board);
+    return BoardText(game.board);
   };
   EXPECT_EQ(make(7), make(7));
   EXPECT_NE(make(7), make(8));
@@ -242,10 +242,10 @@ TEST(ExploreGridGenerationTest, ObstaclesGrowInClustersThatCutNoCellOff) {
     for (const ExploreCellInfo& cell : board.cells) {
       if (!cell.hasObstacle()) continue;
       ++obstacles;
-      EXPECT_LE(board.GetConnectObstacleGrid(cell.index).size(), 3u) << Text(board);
+      EXPECT_LE(board.GetConnectObstacleGrid(cell.index).size(), 3u) << BoardText(board);
     }
-    EXPECT_EQ(obstacles, 6) << Text(board);
-    EXPECT_FALSE(board.CheckHaveAnyNotObstacleGridCantGo({})) << Text(board);
+    EXPECT_EQ(obstacles, 6) << BoardText(board);
+    EXPECT_FALSE(board.CheckHaveAnyNotObstacleGridCantGo({})) << BoardText(board);
   }
 }
 
@@ -283,7 +283,7 @@ TEST(ExploreGridGenerationTest, AwardsKeepTheirDistanceAndFogCoversTheRest) {
       const bool besideGuide = ExploreBoard::Distance(cell.index, board.guide) == 1;
       const bool besideGoal = ExploreBoard::Distance(cell.index, goal.index) == 1;
       if (cell.award && !cell.award->isFinal) {
-        EXPECT_FALSE(besideGuide || besideGoal || cell.index == board.guide) << Text(board);
+        EXPECT_FALSE(besideGuide || besideGoal || cell.index == board.guide) << BoardText(board);
         if (cell.award->type == ExploreGridAwardType::NPCEvent) {
           EXPECT_EQ(cell.award->npcEvent, seed % 2 ? forced : event);
           EXPECT_FALSE(cell.frag);  // people are always in sight
@@ -301,7 +301,7 @@ TEST(ExploreGridGenerationTest, AwardsKeepTheirDistanceAndFogCoversTheRest) {
       // Side by side, two tiles never ask for the same property.
       for (const ExploreIndex side : board.GetAroundFourGrid(cell.index)) {
         const auto& other = board.Find(side)->frag;
-        if (other) EXPECT_NE(other->property, cell.frag->property) << Text(board);
+        if (other) EXPECT_NE(other->property, cell.frag->property) << BoardText(board);
       }
       // Around the guide the costs show; elsewhere they are hidden.
       const bool around = std::abs(cell.index.x - board.guide.x) <= 1 && std::abs(cell.index.y - board.guide.y) <= 1;
@@ -310,7 +310,7 @@ TEST(ExploreGridGenerationTest, AwardsKeepTheirDistanceAndFogCoversTheRest) {
     EXPECT_EQ(debris, 3);
     EXPECT_EQ(fogged1, 2);
     EXPECT_EQ(fogged2, 3);  // all there are
-    EXPECT_LE(std::ranges::max(perProperty) - std::ranges::min(perProperty), 4) << Text(board);
+    EXPECT_LE(std::ranges::max(perProperty) - std::ranges::min(perProperty), 4) << BoardText(board);
   }
 }
 

@@ -85,7 +85,7 @@ void CheckNamed(ContentCheck& check, const AssetKeys& assets, std::string_view w
 }
 
 // The loaders log what is wrong.
-void LoadEverything() {
+void LoadEveryAsset() {
   for (const auto& bundle : Content::Bundles()) {
     for (const auto& name : Sprite::NamesIn(*bundle)) bundle->Load<Sprite>(name);
     for (const auto& file : bundle->Files(".xml")) {
@@ -148,7 +148,7 @@ void CheckNamesAreUnique(ContentCheck& check) {
 
 void CheckAssets(ContentCheck& check) {
   CheckNamesAreUnique(check);
-  LoadEverything();
+  LoadEveryAsset();
   for (const auto& sprites : kSprites) CheckNamed<Sprite>(check, sprites, "sprite");
   for (const auto& templates : kTemplates) CheckNamed<Template>(check, templates, "template");
   for (const Cell& facility : check.Rows("ViewEquipCfgs")) {

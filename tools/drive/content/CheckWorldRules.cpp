@@ -124,7 +124,7 @@ void CheckSightsScores(ContentCheck& check) {
   }
 }
 
-void CheckGuides(ContentCheck& check) {
+void CheckWorldGuides(ContentCheck& check) {
   const Cell guides = check.Table("TGCfgs");
   for (const Cell& guide : guides.Items()) {
     RequireCounting(check, guide["TGLevel"], "Level");
@@ -188,6 +188,6 @@ void CheckWorldRules(ContentCheck& check) {
   CheckStores(check);
   CheckServices(check);
   CheckSightsScores(check);
-  CheckGuides(check);
+  CheckWorldGuides(check);
   CheckGames(check);
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::vector<GoodsItem> kGoods = {{GoodsID::ID_Money, 12500}, {GoodsID::ID_Diamond, 20}, {GoodsID::ID_TGEXP, 3}};
+const std::vector<GoodsItem> kAwardGoods = {
+    {GoodsID::ID_Money, 12500}, {GoodsID::ID_Diamond, 20}, {GoodsID::ID_TGEXP, 3}};
 
 // The dialog as the game uses it: the print shop's offer of leaflets for an ad, a branch store for its price, and a
 // sponsor's purse.
@@ -47,12 +48,12 @@ const GalleryEntry kOfferLists("Pop_CommonSingleAD_Lists", [](Driver&) {
       .RefreshUI();
 });
 
-const GalleryEntry kAward("Pop_AwardGetTip", [](Driver&) { ShowAwardTip(kGoods); });
+const GalleryEntry kAward("Pop_AwardGetTip", [](Driver&) { ShowAwardTip(kAwardGoods); });
 
-const GalleryEntry kChoice("Pop_ChooseAward", [](Driver&) {
+const GalleryEntry kChooseAward("Pop_ChooseAward", [](Driver&) {
   Pop_ChooseAward::Open()
       ->SetDes("Pop_ChooseAward_1001")
-      .SetWaiteChooseGoods(kGoods)
+      .SetWaiteChooseGoods(kAwardGoods)
       .SetAdBtn("Common_1009", {})
       .SetCancelBtn("Common_1002", {})
       .RefreshUI();

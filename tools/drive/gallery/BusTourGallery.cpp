@@ -58,7 +58,7 @@ const GalleryEntry kSetUpEmptyBus("Pop_BusTGroupTGSet.NotFull", [](Driver&) {
   Pop_BusTGroupTGSet::Open();
 });
 
-const GalleryEntry kStores("Pop_BusTGroupTASelect", [](Driver&) {
+const GalleryEntry kBusStores("Pop_BusTGroupTASelect", [](Driver&) {
   ReadyBus();
   GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
   Pop_BusTGroupTASelect::Open(kStore);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char kStore[] = "TAStore_1001";
+constexpr char kExploreStore[] = "TAStore_1001";
 constexpr char kGuide[] = "TG2001";
 constexpr int kSteps = 4;
 constexpr int64_t kDrained = 1000;  // more than any pool holds
@@ -20,7 +20,8 @@ constexpr int64_t kDrained = 1000;  // more than any pool holds
 Ref<Window_ExploreGame> OpenGame(Driver& driver) {
   SkipIntroductions();
   GameDataMgr::_TGUserData()->SetTGLv(kGuide, 3);
-  const Ref<Window_ExploreGame> window = Window_ExploreGame::Open(Window_ExploreGameOpenArgs{kStore, kGuide, {}});
+  const Ref<Window_ExploreGame> window =
+      Window_ExploreGame::Open(Window_ExploreGameOpenArgs{kExploreStore, kGuide, {}});
   driver.Wait(1);
   return window;
 }

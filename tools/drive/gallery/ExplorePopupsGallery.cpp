@@ -67,7 +67,7 @@ const GalleryEntry kBag("Pop_ExploreGameBag", [](Driver&) {
 
 const GalleryEntry kBagEmpty("Pop_ExploreGameBag.Empty", [](Driver&) { Pop_ExploreGameBag::Open({}); });
 
-const GalleryEntry kResult("Pop_ExploreGameResult", [](Driver&) {
+const GalleryEntry kExploreResult("Pop_ExploreGameResult", [](Driver&) {
   Pop_ExploreGameResult::Open(Pop_ExploreGameResultOpenArgs{
       "TAStore_1001", 1, 120, true, "Route_1002", SomeGoods(), {}, {Route("Route_1002")}});
 });

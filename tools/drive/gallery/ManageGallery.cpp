@@ -75,7 +75,7 @@ const GalleryEntry kDeliveries("Pop_Deliver", [](Driver& driver) {
   driver.Wait(2);
 });
 
-const GalleryEntry kStaff("Pop_AssMgrList", [](Driver&) {
+const GalleryEntry kStaffList("Pop_AssMgrList", [](Driver&) {
   Hire("Ass_Sales1", 1);
   Hire("Ass_Cleaner", 6);
   Pop_AssMgrList::Open();

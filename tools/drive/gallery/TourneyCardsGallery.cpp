@@ -38,11 +38,11 @@ void OpenCards(Driver& driver, bool mine) {
   driver.Wait(0.5);
 }
 
-const GalleryEntry kCards("Pop_TourneyStationCard", [](Driver& driver) { OpenCards(driver, true); });
+const GalleryEntry kStationCards("Pop_TourneyStationCard", [](Driver& driver) { OpenCards(driver, true); });
 
 const GalleryEntry kRivalCard("Pop_TourneyStationCard_Rival", [](Driver& driver) { OpenCards(driver, false); });
 
-const GalleryEntry kPrepare("Pop_TourneyPrepare", [](Driver& driver) {
+const GalleryEntry kTourneyPrepare("Pop_TourneyPrepare", [](Driver& driver) {
   EnterCupWithGuides(driver);
   Pop_TourneyPrepare::Open();
 });

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr char kCup[] = "Tourney_1001";
+constexpr char kTourneyCup[] = "Tourney_1001";
 constexpr char kGuide[] = "TG1001";
 // Signed routes that open the cup.
 constexpr int kRoutesToOpen = 18;
@@ -29,7 +29,7 @@ constexpr int kRoutesToOpen = 18;
 TourneyUserData::Round EnterCup(bool underWay) {
   const auto tourney = GameDataMgr::_TourneyUserData();
   GameDataMgr::_TGUserData()->SetTGLv(kGuide, 6);
-  tourney->ReportTourney(kCup);
+  tourney->ReportTourney(kTourneyCup);
   tourney->SpawnTourneySchedule();
   const auto round = tourney->inRaceData()->GetNextCompeteData();
   tourney->SetCurRoundTourneyPlayerTG(round->cfgID(), kGuide);
@@ -135,14 +135,14 @@ const GalleryEntry kRoundChange("Pop_TourneyRoundChange", Banner(false));
 const GalleryEntry kRivalWins("Pop_TourneyRoundChange_RivalWins", Banner(true));
 
 // The end of a round shows over its match.
-const GalleryEntry kWon("Pop_TourneySettlement_Won", [](Driver& driver) {
+const GalleryEntry kTourneyWon("Pop_TourneySettlement_Won", [](Driver& driver) {
   StartMatch(driver);
   MatchRound()->SetResult(ETourneyRoundResult::Won);
   Pop_TourneySettlement::Open();
   driver.Wait(4);
 });
 
-const GalleryEntry kLost("Pop_TourneySettlement_Lost", [](Driver& driver) {
+const GalleryEntry kTourneyLost("Pop_TourneySettlement_Lost", [](Driver& driver) {
   StartMatch(driver);
   MatchRound()->SetResult(ETourneyRoundResult::Lost);
   Pop_TourneySettlement::Open();

@@ -22,7 +22,7 @@ REGISTER(ExploreGridController)
 
 namespace {
 
-constexpr char kTag[] = "Window_ExploreGame";
+constexpr char kExploreWindowTag[] = "Window_ExploreGame";
 constexpr char kTutorialEvent[] = "NPCEvent_2006_A_1";
 constexpr float kMostScale = 1.3f;  // of a small grid, beyond which cells would look swollen
 
@@ -36,7 +36,7 @@ void ExploreGridController::Init(const Ref<Window_ExploreGame>& window, const st
   std::vector<std::string> ids = exploreMapIds;
   if (ids.empty() && window->taStoreCfg()) ids = window->taStoreCfg()->ExploreGameIDs;
   m_ExploreCfg = ids.empty() ? nullptr : GameDataMgr::ExploreMapCfg()->GetConfig(_GetRandElement(ids));
-  if (!m_ExploreCfg) Log::e(kTag, MString::Format("找不到门店{0}的探索地图", window->taStoreCfgID()));
+  if (!m_ExploreCfg) Log::e(kExploreWindowTag, MString::Format("找不到门店{0}的探索地图", window->taStoreCfgID()));
   entryGameFindRouteCount = static_cast<int64_t>(routes->GetRouteDataExcludeStatus(ERouteStatus::None).size());
   adAddActionCount = m_ExploreCfg ? m_ExploreCfg->GetADAddAction() : 0;
   m_Generation.reset();
@@ -251,7 +251,7 @@ OptionalRef<ExploreGrid> ExploreGridController::GuideNexitGrid() const {
 
 OptionalRef<ExploreGrid> ExploreGridController::GetGridToForce(ExploreIndex index, const std::string& failure) const {
   const auto cell = GetGrid(index);
-  if (!cell) Log::e(kTag, MString::Format(failure, MString::Format("({0}, {1})", index.x, index.y)));
+  if (!cell) Log::e(kExploreWindowTag, MString::Format(failure, MString::Format("({0}, {1})", index.x, index.y)));
   return cell;
 }
 

@@ -25,7 +25,7 @@ REGISTER(Pop_QTELive)
 
 namespace {
 
-constexpr float kWalkSeconds = 1, kLeaveChatSeconds = 2, kGuideChatSeconds = 999999;
+constexpr float kLiveWalkSeconds = 1, kLeaveChatSeconds = 2, kGuideChatSeconds = 999999;
 constexpr int kHalfChance = 50;
 
 }  // namespace
@@ -91,7 +91,7 @@ void QTELiveRoleGroup::SetCusInWaitePos() {
 
 void QTELiveRoleGroup::MoveTo(const Ref<Node>& point, Action<> onArrive) {
   SetRoleMove();
-  m_TweenerL.push_back(Tween::Move(node(), Vector2(point->Position()), kWalkSeconds)
+  m_TweenerL.push_back(Tween::Move(node(), Vector2(point->Position()), kLiveWalkSeconds)
                            .SetEase(Ease::Linear)
                            .OnComplete(std::move(onArrive)));
 }

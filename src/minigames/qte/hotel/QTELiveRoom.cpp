@@ -15,7 +15,7 @@ REGISTER(QTELiveRoom)
 
 namespace {
 
-constexpr float kSlideSeconds = 1, kSlideAway = 640;
+constexpr float kRoomSlideSeconds = 1, kSlideAway = 640;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void QTELiveRoom::CheckIn(const Ref<QTELiveRoleGroup>& ins) {
   const int cusPoint = ins->cusPointInfo();
   const float away = m_StartAnchoreX > 0 ? kSlideAway : -kSlideAway;
   const Vector2 rest(m_StartAnchoreX, m_RoomRTran->LocalPosition().y);
-  m_TweenerL.push_back(Tween::MoveLocal(m_RoomRTran, Vector2(away, rest.y), kSlideSeconds)
+  m_TweenerL.push_back(Tween::MoveLocal(m_RoomRTran, Vector2(away, rest.y), kRoomSlideSeconds)
                            .SetEase(Ease::Linear)
                            .OnComplete(Bind(this, [this, cusPoint] {
                              if (!m_Pop) return;
@@ -80,7 +80,7 @@ void QTELiveRoom::CheckIn(const Ref<QTELiveRoleGroup>& ins) {
 
 void QTELiveRoom::NewRoomReplace() {
   const Vector2 rest(m_StartAnchoreX, m_RoomRTran->LocalPosition().y);
-  m_TweenerL.push_back(Tween::MoveLocal(m_RoomRTran, rest, kSlideSeconds).SetEase(Ease::Linear));
+  m_TweenerL.push_back(Tween::MoveLocal(m_RoomRTran, rest, kRoomSlideSeconds).SetEase(Ease::Linear));
 }
 
 void QTELiveRoom::KillTweens() {
