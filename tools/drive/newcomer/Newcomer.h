@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 
 class Driver;
+class TourneyProcedureCtrl;
 
 // How quickly and how surely the newcomer plays.
 struct Pace {
@@ -33,6 +34,7 @@ class Newcomer {
   void MakeMove();
   void WatchPopup(const std::string& popup);
   bool AnswerPopup();
+  bool TalkBack();
   void Explore();
   bool ClaimGoal();
   // Goals.cpp: goals that lead out to the map and the guides, by their Go button and the hand that it shows.
@@ -50,9 +52,22 @@ class Newcomer {
   // Lottery.cpp: a draw at the station's lucky machine.
   static bool CanDraw();
   bool WorkAtLottery();
+  // TimedGames.cpp: a visitor's timed game, taken up, played by what the screen shows, and its result closed.
+  bool WorkOnTimedGame();
   // Services.cpp: a find of partners and its signing.
   static bool CanSignService();
   bool WorkWithServices();
+  // Tourney.cpp: the cups, from the sign-up to the last round's award.
+  bool WorkAtTourney();
+  // The fee of the next cup to enter, which the newcomer saves up for; 0 while a run is on or no cup waits.
+  static int64_t CupFee();
+  bool GoToTourney();
+  bool EnterCup();
+  bool PrepareRound();
+  bool PickRacer();
+  void PlayMatch(TourneyProcedureCtrl& match);
+  void TapBestGroup(TourneyProcedureCtrl& match);
+  void TakeStationCard(TourneyProcedureCtrl& match);
   // Guides.cpp: training and recruiting guides.
   bool WorkWithGuides();
   bool WorkWithTourGroups();
@@ -75,8 +90,6 @@ class Newcomer {
 
   // Taps the first of them that can be tapped right now.
   bool TapAny(const std::vector<std::string>& targets);
-  // Picks an option of the chat under way, or talks on.
-  bool AnswerChat();
   // Taps one after the other, with a look at each. False when something got in the way.
   bool TapThrough(const std::vector<std::string>& targets);
   bool IsInHall() const;
@@ -93,6 +106,7 @@ class Newcomer {
   std::string m_Popup, m_Training;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
-  int m_ChatOption = 0;  // The option of the chat's choice to try next.
+  size_t m_NextOption = 0;
   bool m_HasPickedGuide = false;
+  int64_t m_NextTourneyLook = 0, m_NextRacerLook = 0, m_RacerWaitSince = -1;
 };
