@@ -16,6 +16,8 @@ class Guide2 : public FeatureGuide {
   bool IsGateOpen() const override { return SystemUnlockHelper::CheckIsUnlock("DoubleFunc"); }
   bool IsReady() const override { return static_cast<bool>(FBtn_Double::Instance()); }
   Routine IStart() override;
+
+  bool m_IsTaken = false;
 };
 
 REGISTER(Guide2)
@@ -24,17 +26,18 @@ Routine Guide2::IStart() {
   PopMgr::Instance()->CloseAll();
   co_await IShowCharacterIfNeed("cguide_2001");
   ShowGuideText("cguide_2001");
-  // A player who closes the offer as fast as it opens is pointed at the button again.
-  Ref<Pop_CommonSingleAD> offer;
-  while (!offer) {
+  // A player who closes the offer without taking it is pointed at the button again.
+  for (m_IsTaken = false; !m_IsTaken;) {
     co_await IWaitUntilClickButton(FBtn_Double::Instance()->_Button);
     co_await ExpectPopup<Pop_CommonSingleAD>();
-    offer = PopMgr::Instance()->Find<Pop_CommonSingleAD>();
+    const Ref<Pop_CommonSingleAD> offer = PopMgr::Instance()->Find<Pop_CommonSingleAD>();
     offer->SetAdBtnTxt("免费").RefreshUI();
+    offer->m_UIBtn_ADGet->onClick.Add(Bind(this, [this] { m_IsTaken = true; }));
     co_await WaitSeconds(kOfferOpenSeconds);
-    if (offer && !offer->IsActiveAndEnabled()) offer = nullptr;
+    if (offer && offer->IsActiveAndEnabled()) {
+      co_await IWaitUntilClickButton(offer->m_UIBtn_ADGet, "", {.completeIfInvisible = true});
+    }
   }
-  co_await IWaitUntilClickButton(offer->m_UIBtn_ADGet);
 
   MStatistics::OnTutorial("GuideReportID_22");
   co_await IShowCharacterIfNeed("cguide_2002");
