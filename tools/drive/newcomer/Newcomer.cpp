@@ -52,6 +52,14 @@ bool IsTutorialAsking(Driver& driver) {
          (guide->_CurrentGuide && guide->_CurrentGuide->anyTapShown());
 }
 
+// Of the options that can be tapped now, the one after the last one tried; none when the chat shows none.
+Ref<Node> NextStoryOption() {
+  static size_t tries = 0;
+  std::vector<Ref<Node>> shown = TapTarget("Pop_Story/Option").Find();
+  std::erase_if(shown, [](const Ref<Node>& option) { return !ScreenProbe().FindReach(option).point; });
+  return shown.empty() ? nullptr : shown[tries++ % shown.size()];
+}
+
 Ref<Window_ExploreGame> OpenExplore() { return WindowMgr::Instance()->FindActive<Window_ExploreGame>(); }
 
 Diary diary;
@@ -151,8 +159,10 @@ void Newcomer::Explore() {
               "Pop_CommonTip.m_UIBtn_Agreen", "Pop_CommonTip.m_UIBtn_Cancel"})) {
     return;
   }
-  // A person met on the grid talks under the float of the pools, which is the top popup meanwhile.
-  if (TapAny(kAnswers.at("Pop_Story"))) return;
+  // A person met on the grid talks under the float of the pools, which is the top popup meanwhile. An option that the
+  // pools cannot cover does nothing, so each try takes the option after the last one tried.
+  if (const Ref<Node> option = NextStoryOption(); option && m_Driver.TryTap(option)) return;
+  if (TapAny({"Pop_Story/Next", "Pop_Story/Close"})) return;
   if (IsAnyPopupOpen()) {
     const std::string top = TopPopup();
     WatchPopup(top);

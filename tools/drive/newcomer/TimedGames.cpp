@@ -25,7 +25,7 @@ namespace {
 // No timed game runs this long; one that does is stuck.
 constexpr double kLongestGameSeconds = 90;
 constexpr double kResultReadingSeconds = 1.5;
-// A look at the belts takes this share of the player's move; a drag onto a room takes a move of its own.
+// A look at the belts takes this share of the player's move, a look at the guests a whole move, and a drag this long.
 constexpr double kFoodLookShare = 0.5, kHotelDragSeconds = 0.35;
 constexpr int kShopLookFrames = 3;
 // The singer's hand is a little early or late, by up to this share of a short note; a slip is much later.
@@ -369,9 +369,8 @@ const TimedGame kTimedGames[] = {
 }  // namespace
 
 bool Newcomer::WorkOnTimedGame() {
-  if (IsRiding()) return false;
-  const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
-  if (top.empty()) return IsInHall() && HearVisitor();
+  if (IsRiding() || !IsAnyPopupOpen()) return false;
+  const std::string top = TopPopup();
   if (top == "Pop_QTEMissionGet") {
     WatchPopup(top);
     return TapAny({"Pop_QTEMissionGet.m_UIBtn_Get"});
