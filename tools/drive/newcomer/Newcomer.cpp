@@ -52,12 +52,18 @@ bool IsTutorialAsking(Driver& driver) {
          (guide->_CurrentGuide && guide->_CurrentGuide->anyTapShown());
 }
 
-// Of the options that can be tapped now, the one after the last one tried; none when the chat shows none.
+// The first option that can be tapped now; the one after it when the option tried last is still in view, its tap
+// having done nothing. None when the chat shows none.
 Ref<Node> NextStoryOption() {
-  static size_t tries = 0;
+  static Node* tried = nullptr;
+  static size_t skipped = 0;
   std::vector<Ref<Node>> shown = TapTarget("Pop_Story/Option").Find();
   std::erase_if(shown, [](const Ref<Node>& option) { return !ScreenProbe().FindReach(option).point; });
-  return shown.empty() ? nullptr : shown[tries++ % shown.size()];
+  if (shown.empty()) return nullptr;
+  skipped = std::ranges::any_of(shown, [](const Ref<Node>& option) { return option.Get() == tried; }) ? skipped + 1 : 0;
+  const Ref<Node>& option = shown[skipped % shown.size()];
+  tried = option.Get();
+  return option;
 }
 
 Ref<Window_ExploreGame> OpenExplore() { return WindowMgr::Instance()->FindActive<Window_ExploreGame>(); }
@@ -160,7 +166,7 @@ void Newcomer::Explore() {
     return;
   }
   // A person met on the grid talks under the float of the pools, which is the top popup meanwhile. An option that the
-  // pools cannot cover does nothing, so each try takes the option after the last one tried.
+  // pools cannot cover does nothing, and the next one is tried.
   if (const Ref<Node> option = NextStoryOption(); option && m_Driver.TryTap(option)) return;
   if (TapAny({"Pop_Story/Next", "Pop_Story/Close"})) return;
   if (IsAnyPopupOpen()) {
