@@ -5,6 +5,7 @@
 // and on to the shelf with the picture in its bubble. Singing: the pad tapped as a note's middle crosses the line, and
 // held from a long note's first star to its last.
 
+#include <charconv>
 #include <deque>
 #include <set>
 
@@ -385,7 +386,10 @@ bool Newcomer::WorkOnTimedGame() {
   }
   m_Driver.Wait(kResultReadingSeconds);
   const bool won = m_Driver.Holds(fmt::format("visible {}.m_KVImg_Girl_True", top));
-  m_Diary.NoteTimedGame(game->name, won, TextIn(pop->FindDescendant("Score")));
+  int64_t award = 0;
+  const std::string score = TextIn(pop->FindDescendant("Score"));
+  std::from_chars(score.data(), score.data() + score.size(), award);
+  m_Diary.NoteTimedGame(game->name, won, award);
   TapThrough({top + "/Close"});
   return true;
 }
