@@ -172,7 +172,7 @@ class ShopFloor {
     m_Rows = static_cast<int>(floor.Height() / m_Cell);
   }
 
-  // Which way to go from `from` to get into `goal`; zero once there, or when nothing leads there.
+  // Which way to go from `from` to get into `goal`: zero once there, straight at it when no way round leads there.
   Vector2 Heading(Vector2 from, const Rect& goal) const {
     if (goal.Contains(from)) return {0, 0};
     const int start = CellAt(from);
@@ -217,7 +217,7 @@ class ShopFloor {
            std::clamp(static_cast<int>(at.x), 0, kColumns - 1);
   }
   Rect Inner(const Rect& area) const { return {area.min + Vector2(m_Cell / 2), area.max - Vector2(m_Cell / 2)}; }
-  // Half a cell off every shelf and wall, so that the guide does not catch on a corner.
+  // Half a cell off the walls and a whole cell off every shelf, so that the guide does not catch on a corner.
   bool IsBlocked(Vector2 point) const {
     if (!Inner(m_Floor).Contains(point)) return true;
     return std::ranges::any_of(m_Shelves, [&](const Rect& shelf) {
@@ -262,11 +262,6 @@ class Thumb {
   bool m_IsDown = false;
 };
 
-struct Shopper {
-  Ref<Node> node;
-  std::string wish;
-};
-
 void PlayShop(Driver& driver, const Ref<Node>& pop, const Pace&) {
   const Ref<Node> guide = pop->FindDescendant("Guide");
   const std::vector<Ref<Node>> mats = pop->FindDescendant("Waiting")->Children();
@@ -278,26 +273,25 @@ void PlayShop(Driver& driver, const Ref<Node>& pop, const Pace&) {
     for (const Ref<QTEShopItem>& ware : wares) shelves.push_back(ware->node()->Find("Block")->WorldRect());
     const Vector2 at(guide->Position());
     // A shopper with its wish in a bubble either stands on a mat and waits, or walks behind the guide.
-    std::vector<Shopper> waiting, following;
+    std::vector<std::string> followingWishes;
     std::vector<Rect> waitingMats;
     for (const Ref<QTEShopCus>& shopper : pop->GetComponentsInChildren<QTEShopCus>()) {
       const Ref<Node> bubble = shopper->node()->Find("Bubbles/Wish");
-      if (!bubble || !bubble->ActiveInHierarchy()) continue;
-      const Shopper seen{shopper->node(), PicturesIn(bubble).empty() ? "" : PicturesIn(bubble).back()};
+      const std::vector<std::string> wish = PicturesIn(bubble);
+      if (wish.empty()) continue;
       const auto mat = std::ranges::find_if(mats, [&](const Ref<Node>& each) {
         return glm::distance(Vector2(each->Position()), Vector2(shopper->node()->Position())) < 1e-3f;
       });
       if (mat == mats.end()) {
-        following.push_back(seen);
+        followingWishes.push_back(wish.back());
       } else {
-        waiting.push_back(seen);
         waitingMats.push_back((*mat)->Find("Area")->WorldRect());
       }
     }
     std::optional<Rect> goal;
-    if (!following.empty()) {
+    if (!followingWishes.empty()) {
       for (const Ref<QTEShopItem>& ware : wares) {
-        if (PicturesIn(ware->node()->Find("Shelf/Icon")) == std::vector{following.front().wish}) {
+        if (PicturesIn(ware->node()->Find("Shelf/Icon")) == std::vector{followingWishes.front()}) {
           goal = ware->node()->Find("Area")->WorldRect();
         }
       }
