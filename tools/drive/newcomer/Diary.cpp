@@ -7,6 +7,8 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyUserData.h"
 #include "tutorials/GuideManager.h"
 #include "worldmap/model/RouteUserData.h"
 
@@ -58,6 +60,8 @@ void Diary::Observe() {
     Print(fmt::format("{} routes signed", signedRoutes));
   }
 
+  ObserveTourney();
+
   longestWaitToBuy = std::max(longestWaitToBuy, now - lastPurchase);
   longestGoal = std::max(longestGoal, now - lastGoal);
   longestQuiet = std::max(longestQuiet, now - lastNews);
@@ -66,6 +70,32 @@ void Diary::Observe() {
     lastGoal = now;
     lastNews = now;
     Print(fmt::format("goal {}", goal));
+  }
+}
+
+// Each round's outcome once per try, as its settlement shows it; the final's win is the cup's. What was decided before
+// the first look, in an earlier launch, is not taken down again.
+void Diary::ObserveTourney() {
+  if (!SystemUnlockHelper::CheckIsUnlock(SysID::TourneyFunc)) return;
+  const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
+  const bool isFirstLook = !std::exchange(m_HasLookedAtTourney, true);
+  if (!run) return;
+  const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(run->tourneyCfgID());
+  const auto final = cup ? cup->GetFinalRoundCfg() : nullptr;
+  for (const auto& round : run->GetAllInRaceRoundDataL()) {
+    if (round->result() == ETourneyRoundResult::Undecided) {
+      m_Decided.erase(round->cfgID());
+      continue;
+    }
+    if (!m_Decided.insert(round->cfgID()).second || isFirstLook) continue;
+    const bool won = round->result() == ETourneyRoundResult::Won;
+    ++(won ? roundsWon : roundsLost);
+    lastNews = now;
+    Print(fmt::format("{} {}", won ? "won" : "lost", round->cfgID()));
+    if (won && final && final->ID == round->cfgID() && !cups.contains(cup->ID)) {
+      cups[cup->ID] = now;
+      Print(fmt::format("won the cup {}", cup->ID));
+    }
   }
 }
 

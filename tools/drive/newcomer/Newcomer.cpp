@@ -14,6 +14,7 @@
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/model/TutorialMissionCfgs.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "progression/screens/Pop_Story.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/tips/GuideHandTips.h"
@@ -36,7 +37,6 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"Pop_NewCusCome", {"Pop_NewCusCome.m_UIBtn_GetAward"}},
     {"Pop_ExploreGameFindSpot", {"Pop_ExploreGameFindSpot.m_UIBtn_Continue"}},
     {"Pop_SpMissionGet", {"Pop_SpMissionGet.m_UIBtn_Complete", "Pop_SpMissionGet.m_UIBtn_Get"}},
-    {"Pop_Story", {"Pop_Story/Option", "Pop_Story/Next", "Pop_Story/Close"}},
     {"Pop_RateUs", {"Pop_RateUs.m_Close"}},
     {"Pop_NewTGInfo", {"Pop_NewTGInfo.m_UIBtn_Continue"}},
     {"Pop_TGGetAward", {"Pop_TGGetAward/Btn_NormalGet"}},
@@ -52,20 +52,6 @@ bool IsTutorialAsking(Driver& driver) {
          (guide->_CurrentGuide && guide->_CurrentGuide->anyTapShown());
 }
 
-// The first option that can be tapped now; the one after it when the option tried last is still in view, its tap
-// having done nothing. None when the chat shows none.
-Ref<Node> NextStoryOption() {
-  static Node* tried = nullptr;
-  static size_t skipped = 0;
-  std::vector<Ref<Node>> shown = TapTarget("Pop_Story/Option").Find();
-  std::erase_if(shown, [](const Ref<Node>& option) { return !ScreenProbe().FindReach(option).point; });
-  if (shown.empty()) return nullptr;
-  skipped = std::ranges::any_of(shown, [](const Ref<Node>& option) { return option.Get() == tried; }) ? skipped + 1 : 0;
-  const Ref<Node>& option = shown[skipped % shown.size()];
-  tried = option.Get();
-  return option;
-}
-
 Ref<Window_ExploreGame> OpenExplore() { return WindowMgr::Instance()->FindActive<Window_ExploreGame>(); }
 
 Diary diary;
@@ -76,16 +62,11 @@ int64_t nextIdle = -1;
 const StateProvider kDiary(StateProvider::Live,
                            [](const StateProvider::Offer& offer) { offer("Diary", ValueOf(diary)); });
 
-// `play-until MINUTE [slow]`
+// `play-until MINUTE [slow]`; `+MINUTES` plays that much longer.
 const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
-  const int64_t second = std::llround(words.TakeNumber("the minute") * 60);
+  const bool isLonger = words.Peek().starts_with('+');
+  const int64_t second = std::llround(words.TakeNumber("the minute") * 60) + (isLonger ? diary.now : 0);
   Newcomer(driver, diary, words.Accept("slow") ? Pace::Slow() : Pace::Quick()).PlayUntil(second);
-});
-
-// `play-on MINUTES [slow]`: that much longer than the play so far.
-const ScriptCommand kPlayOn("play-on", [](Driver& driver, Words& words) {
-  const int64_t seconds = std::llround(words.TakeNumber("the minutes") * 60);
-  Newcomer(driver, diary, words.Accept("slow") ? Pace::Slow() : Pace::Quick()).PlayUntil(diary.now + seconds);
 });
 
 }  // namespace
@@ -116,15 +97,16 @@ void Newcomer::MakeMove() {
     if (IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) {
       MakeTutorialMove(m_Driver);
     } else if (m_Diary.now - m_TutorialQuietSince >= kTutorialQuietSeconds) {
-      AnswerPopup();
+      // In a tourney match, a station's cards wait for the player's pick before anything under them can be closed.
+      if (!WorkAtTourney()) AnswerPopup();
     }
     return;
   }
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnTimedGame() || WorkOnMap() || WorkWithServices() || WorkWithGuides() || WorkWithTourGroups() ||
-      WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
+  if (WorkAtTourney() || WorkOnTimedGame() || WorkOnMap() || WorkWithServices() || WorkWithGuides() ||
+      WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
     return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
@@ -144,6 +126,7 @@ bool Newcomer::AnswerPopup() {
   WatchPopup(popup);
   if (popup.empty()) return false;
 
+  if (popup == "Pop_Story" && TalkBack()) return true;
   const auto answers = kAnswers.find(popup);
   if (answers != kAnswers.end() && TapAny(answers->second)) return true;
   if (TapAny({popup + "/Close", popup + "/Collect", popup + "/Cheer"})) return true;
@@ -165,10 +148,9 @@ void Newcomer::Explore() {
               "Pop_CommonTip.m_UIBtn_Agreen", "Pop_CommonTip.m_UIBtn_Cancel"})) {
     return;
   }
-  // A person met on the grid talks under the float of the pools, which is the top popup meanwhile. An option that the
-  // pools cannot cover does nothing, and the next one is tried.
-  if (const Ref<Node> option = NextStoryOption(); option && m_Driver.TryTap(option)) return;
-  if (TapAny({"Pop_Story/Next", "Pop_Story/Close"})) return;
+  // A person met on the grid talks under the float of the pools, which is the top popup meanwhile.
+  if (IsAnyPopupOpen()) WatchPopup(TopPopup());
+  if (TalkBack()) return;
   if (IsAnyPopupOpen()) {
     const std::string top = TopPopup();
     WatchPopup(top);
@@ -182,6 +164,23 @@ void Newcomer::Explore() {
   } else {
     TapAny({"Window_ExploreGame.m_UIBtn_EndGame"});
   }
+}
+
+// Picks the first option of a choice; one that the bag or the guide's points cannot pay for only brings a message, so
+// the next tap goes to the option after it (the last one is free). With the choice made, the talk goes on.
+bool Newcomer::TalkBack() {
+  const auto story = PopMgr::Instance()->Find<Pop_Story>();
+  if (!story) return false;
+  if (Misses("Pop_Story/Option")) return true;
+  const auto options = story->node()->GetComponentsInChildren<Sol_ChatChooseCell>();
+  for (size_t tried = 0; tried < options.size(); ++tried) {
+    const size_t option = (m_NextOption + tried) % options.size();
+    if (!m_Driver.TryTap(options[option]->node())) continue;
+    m_NextOption = option + 1;
+    return true;
+  }
+  m_NextOption = 0;
+  return TapAny({"Pop_Story/Next", "Pop_Story/Close"});
 }
 
 bool Newcomer::ClaimGoal() {
@@ -217,7 +216,7 @@ bool Newcomer::Shop() {
   }
   const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
   if (cheapest == purchases.end()) return false;
-  const int64_t target = isSaving ? goal->offer.price : BranchGoalPrice();
+  const int64_t target = isSaving ? goal->offer.price : std::max(BranchGoalPrice(), CupFee());
   if (target > 0 && static_cast<double>(cheapest->offer.price) > static_cast<double>(target) * kPocketMoneyShare)
     return false;
   OpenFromList(*cheapest);

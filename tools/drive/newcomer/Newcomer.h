@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 
 class Driver;
+class TourneyProcedureCtrl;
 
 // How quickly and how surely the newcomer plays.
 struct Pace {
@@ -33,6 +34,7 @@ class Newcomer {
   void MakeMove();
   void WatchPopup(const std::string& popup);
   bool AnswerPopup();
+  bool TalkBack();
   void Explore();
   bool ClaimGoal();
   // Goals.cpp: goals that lead out to the map and the guides, by their Go button and the hand that it shows.
@@ -55,6 +57,17 @@ class Newcomer {
   // Services.cpp: a find of partners and its signing.
   static bool CanSignService();
   bool WorkWithServices();
+  // Tourney.cpp: the cups, from the sign-up to the last round's award.
+  bool WorkAtTourney();
+  // The fee of the next cup to enter, which the newcomer saves up for; 0 while a run is on or no cup waits.
+  static int64_t CupFee();
+  bool GoToTourney();
+  bool EnterCup();
+  bool PrepareRound();
+  bool PickRacer();
+  void PlayMatch(TourneyProcedureCtrl& match);
+  void TapBestGroup(TourneyProcedureCtrl& match);
+  void TakeStationCard(TourneyProcedureCtrl& match);
   // Guides.cpp: training and recruiting guides.
   bool WorkWithGuides();
   bool WorkWithTourGroups();
@@ -93,5 +106,7 @@ class Newcomer {
   std::string m_Popup, m_Training;
   int64_t m_PopupSince = 0, m_InViewSince = 0, m_NextMissionCheck = 0, m_NextVisitor = 0;
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
+  size_t m_NextOption = 0;
   bool m_HasPickedGuide = false;
+  int64_t m_NextTourneyLook = 0, m_NextRacerLook = 0, m_RacerWaitSince = -1;
 };

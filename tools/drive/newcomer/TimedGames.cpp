@@ -364,8 +364,10 @@ const TimedGame kTimedGames[] = {
 }  // namespace
 
 bool Newcomer::WorkOnTimedGame() {
-  if (IsRiding() || !IsAnyPopupOpen()) return false;
-  const std::string top = TopPopup();
+  if (IsRiding()) return false;
+  // A visitor's bubble in the hall is heard before the coins are picked up.
+  const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
+  if (top.empty()) return IsInHall() && HearVisitor();
   if (top == "Pop_QTEMissionGet") {
     WatchPopup(top);
     return TapAny({"Pop_QTEMissionGet.m_UIBtn_Get"});
