@@ -107,8 +107,9 @@ void Diary::NotePurchase(const std::string& id, int64_t level, int64_t price) {
   Print(fmt::format("bought {} {} for {}", id, level, price));
 }
 
-void Diary::NoteTimedGame(const std::string& game, bool won, const std::string& award) {
+void Diary::NoteTimedGame(const std::string& game, bool won, int64_t award) {
   Observe();
+  gamesAward += award;
   ++gamesPlayed[game];
   if (!firstGames.contains(game)) firstGames[game] = now;
   if (won) {

@@ -11,7 +11,7 @@ struct Diary {
   void Observe();
   void NotePurchase(const std::string& id, int64_t level, int64_t price);
   // A timed game's result, with the award that it shows.
-  void NoteTimedGame(const std::string& game, bool won, const std::string& award);
+  void NoteTimedGame(const std::string& game, bool won, int64_t award);
   void PrintBalance() const;
 
   int64_t now = 0;
@@ -29,9 +29,10 @@ struct Diary {
   OrderedMap<std::string, int64_t> unlocked, tutorials, cups;
   // Timed games by their name: how many were played and won, and when the first was played.
   OrderedMap<std::string, int64_t> gamesPlayed, gamesWon, firstGames;
+  int64_t gamesAward = 0;  // What their result cards showed, together.
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
          signedRoutes, longestQuiet, roundsWon, roundsLost, unlocked, tutorials, cups, gamesPlayed, gamesWon,
-         firstGames)
+         firstGames, gamesAward)
 
  private:
   void Print(const std::string& event) const;

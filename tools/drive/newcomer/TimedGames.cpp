@@ -5,6 +5,7 @@
 // and on to the shelf with the picture in its bubble. Singing: the pad tapped as a note's middle crosses the line, and
 // held from a long note's first star to its last.
 
+#include <charconv>
 #include <deque>
 #include <set>
 
@@ -25,7 +26,7 @@ namespace {
 // No timed game runs this long; one that does is stuck.
 constexpr double kLongestGameSeconds = 90;
 constexpr double kResultReadingSeconds = 1.5;
-// A look at the belts takes this share of the player's move; a drag onto a room takes a move of its own.
+// A look at the belts takes this share of the player's move, a look at the guests a whole move, and a drag this long.
 constexpr double kFoodLookShare = 0.5, kHotelDragSeconds = 0.35;
 constexpr int kShopLookFrames = 3;
 // The singer's hand is a little early or late, by up to this share of a short note; a slip is much later.
@@ -171,7 +172,7 @@ class ShopFloor {
     m_Rows = static_cast<int>(floor.Height() / m_Cell);
   }
 
-  // Which way to go from `from` to get into `goal`; zero once there, or when nothing leads there.
+  // Which way to go from `from` to get into `goal`: zero once there, straight at it when no way round leads there.
   Vector2 Heading(Vector2 from, const Rect& goal) const {
     if (goal.Contains(from)) return {0, 0};
     const int start = CellAt(from);
@@ -216,7 +217,7 @@ class ShopFloor {
            std::clamp(static_cast<int>(at.x), 0, kColumns - 1);
   }
   Rect Inner(const Rect& area) const { return {area.min + Vector2(m_Cell / 2), area.max - Vector2(m_Cell / 2)}; }
-  // Half a cell off every shelf and wall, so that the guide does not catch on a corner.
+  // Half a cell off the walls and a whole cell off every shelf, so that the guide does not catch on a corner.
   bool IsBlocked(Vector2 point) const {
     if (!Inner(m_Floor).Contains(point)) return true;
     return std::ranges::any_of(m_Shelves, [&](const Rect& shelf) {
@@ -261,11 +262,6 @@ class Thumb {
   bool m_IsDown = false;
 };
 
-struct Shopper {
-  Ref<Node> node;
-  std::string wish;
-};
-
 void PlayShop(Driver& driver, const Ref<Node>& pop, const Pace&) {
   const Ref<Node> guide = pop->FindDescendant("Guide");
   const std::vector<Ref<Node>> mats = pop->FindDescendant("Waiting")->Children();
@@ -277,26 +273,25 @@ void PlayShop(Driver& driver, const Ref<Node>& pop, const Pace&) {
     for (const Ref<QTEShopItem>& ware : wares) shelves.push_back(ware->node()->Find("Block")->WorldRect());
     const Vector2 at(guide->Position());
     // A shopper with its wish in a bubble either stands on a mat and waits, or walks behind the guide.
-    std::vector<Shopper> waiting, following;
+    std::vector<std::string> followingWishes;
     std::vector<Rect> waitingMats;
     for (const Ref<QTEShopCus>& shopper : pop->GetComponentsInChildren<QTEShopCus>()) {
       const Ref<Node> bubble = shopper->node()->Find("Bubbles/Wish");
-      if (!bubble || !bubble->ActiveInHierarchy()) continue;
-      const Shopper seen{shopper->node(), PicturesIn(bubble).empty() ? "" : PicturesIn(bubble).back()};
+      const std::vector<std::string> wish = PicturesIn(bubble);
+      if (wish.empty()) continue;
       const auto mat = std::ranges::find_if(mats, [&](const Ref<Node>& each) {
         return glm::distance(Vector2(each->Position()), Vector2(shopper->node()->Position())) < 1e-3f;
       });
       if (mat == mats.end()) {
-        following.push_back(seen);
+        followingWishes.push_back(wish.back());
       } else {
-        waiting.push_back(seen);
         waitingMats.push_back((*mat)->Find("Area")->WorldRect());
       }
     }
     std::optional<Rect> goal;
-    if (!following.empty()) {
+    if (!followingWishes.empty()) {
       for (const Ref<QTEShopItem>& ware : wares) {
-        if (PicturesIn(ware->node()->Find("Shelf/Icon")) == std::vector{following.front().wish}) {
+        if (PicturesIn(ware->node()->Find("Shelf/Icon")) == std::vector{followingWishes.front()}) {
           goal = ware->node()->Find("Area")->WorldRect();
         }
       }
@@ -370,6 +365,7 @@ const TimedGame kTimedGames[] = {
 
 bool Newcomer::WorkOnTimedGame() {
   if (IsRiding()) return false;
+  // A visitor's bubble in the hall is heard before the coins are picked up.
   const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
   if (top.empty()) return IsInHall() && HearVisitor();
   if (top == "Pop_QTEMissionGet") {
@@ -386,7 +382,10 @@ bool Newcomer::WorkOnTimedGame() {
   }
   m_Driver.Wait(kResultReadingSeconds);
   const bool won = m_Driver.Holds(fmt::format("visible {}.m_KVImg_Girl_True", top));
-  m_Diary.NoteTimedGame(game->name, won, TextIn(pop->FindDescendant("Score")));
+  int64_t award = 0;
+  const std::string score = TextIn(pop->FindDescendant("Score"));
+  std::from_chars(score.data(), score.data() + score.size(), award);
+  m_Diary.NoteTimedGame(game->name, won, award);
   TapThrough({top + "/Close"});
   return true;
 }
