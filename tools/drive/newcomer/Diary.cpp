@@ -7,6 +7,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "tourguides/model/TGUserData.h"
 #include "tutorials/GuideManager.h"
 #include "worldmap/model/RouteUserData.h"
 
@@ -56,6 +57,25 @@ void Diary::Observe() {
     signedRoutes = signs;
     lastNews = now;
     Print(fmt::format("{} routes signed", signedRoutes));
+  }
+
+  int64_t taken = 0;
+  for (const ETAStoreStatus status :
+       {ETAStoreStatus::InBuilding, ETAStoreStatus::WaiteCheck, ETAStoreStatus::AreadyBuilded}) {
+    taken += std::ssize(GameDataMgr::_RouteUserData()->GetTAStoreByBuildStatus(status));
+  }
+  if (taken != stores) {
+    stores = taken;
+    lastNews = now;
+    Print(fmt::format("{} stores", stores));
+  }
+  const auto guides = GameDataMgr::_TGUserData();
+  int64_t levels = 0;
+  for (const std::string& id : guides->GetGuideIds()) levels += guides->GetTGLv(id);
+  if (levels != guideLevels) {
+    guideLevels = levels;
+    lastNews = now;
+    Print(fmt::format("{} guide levels", guideLevels));
   }
 
   longestWaitToBuy = std::max(longestWaitToBuy, now - lastPurchase);

@@ -18,12 +18,16 @@ struct Diary {
   int64_t onlineIncome = 0, otherIncome = 0;
   int64_t leaflets = 0;  // Handed out.
   int64_t signedRoutes = 0;
+  // Summed over the recruited guides: a level trained or a guide recruited is something bought too.
+  int64_t guideLevels = 0;
+  // Branch stores paid for, built or still building.
+  int64_t stores = 0;
   // The longest stretch without anything new: a purchase, a goal, a feature, a tutorial or a route.
   int64_t lastNews = 0, longestQuiet = 0;
   // When each feature opened and each tutorial ended.
   OrderedMap<std::string, int64_t> unlocked, tutorials;
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
-         signedRoutes, longestQuiet, unlocked, tutorials)
+         signedRoutes, guideLevels, stores, longestQuiet, unlocked, tutorials)
 
  private:
   void Print(const std::string& event) const;

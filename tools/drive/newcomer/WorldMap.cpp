@@ -5,10 +5,16 @@
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
 #include "engine/ui/TableView.h"
+#include "minigames/explore/model/ExploreBoard.h"
+#include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/UIButton.h"
@@ -21,6 +27,30 @@ bool IsFree(const Sol_ExploreTGCell& cell) {
 }
 
 }  // namespace
+
+// The window tells how many steps away the goal is, so the player heads for it: what lies uncovered is picked up on
+// the way, for it costs nothing more, and of the fog that the pools can pay for, the tile nearest the goal is opened.
+bool Newcomer::StepTowardsGoal() {
+  const auto window = WindowMgr::Instance()->FindActive<Window_ExploreGame>();
+  if (!window || UIMgr::Instance()->HaveAnyPop()) return false;
+  const ExploreBoard board = window->exploreGridController()->board();
+  const ExploreCellInfo* goal = board.FinalAwardCell();
+  OptionalRef<ExploreGrid> best;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
+    const auto frag = cell->frag();
+    const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
+    const bool shows = frag && frag->curFragStatus() == EFragStatus::ShowProperty;
+    if (!(cleared && cell->award()) && !shows) continue;
+    if (!window->explorePlayer()->CheckCanGoToTargetGrid(cell)) continue;
+    const int distance = cleared ? -1 : goal ? ExploreBoard::Distance(cell->indexV2(), goal->index) : 0;
+    if (distance < bestDistance) {
+      best = cell;
+      bestDistance = distance;
+    }
+  }
+  return best && m_Driver.TryTap(best->node());
+}
 
 bool Newcomer::WorkOnMap() {
   const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
