@@ -115,7 +115,6 @@ STARTER_MISSIONS = [
     (count("UpTALvToLv", 5), gems(40)),
     (count("TotalBuildedTAStoreCount", 3) | jump("JumpToBuildBranch", "TAStore_1003"), goods(ENERGY, 30)),
     (count("TotalSignSpotCount", 15), gems(60)),
-    (count("RecruitTGCount", 2), goods(NOTES, 200)),
     (count("UpTALvToLv", 6), gems(50)),
     (count("TotalBuildedTAStoreCount", 4) | jump("JumpToBuildBranch", "TAStore_1004"), goods(ENERGY, 40)),
     (count("TotalSignSpotCount", 18), goods(NOTES, 400)),

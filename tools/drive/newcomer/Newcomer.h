@@ -45,6 +45,7 @@ class Newcomer {
   // WorldMap.cpp: the map's screens on the way to an explore, an open-up game and a signed route.
   bool WorkOnMap();
   bool ChooseExplorer();
+  bool OpenFoundSpot();
   // Taps the next cell on the way to the explore's goal; false when the guide can go nowhere.
   bool StepTowardsGoal();
   void OpenUp();

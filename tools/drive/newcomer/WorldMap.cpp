@@ -18,6 +18,8 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/UIButton.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 
 namespace {
 
@@ -52,6 +54,17 @@ bool Newcomer::StepTowardsGoal() {
   return best && m_Driver.TryTap(best->node());
 }
 
+// A route found earlier, whose open-up was lost or put off, waits in the store's list of spots as not signed yet.
+bool Newcomer::OpenFoundSpot() {
+  const auto found = GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Find});
+  const auto spots = PopMgr::Instance()->Find<Pop_TAStoreSpotInfo>();
+  if (found.empty() || !spots || !Reach::CanSignNext()) return false;
+  const Ref<Node> cell = spots->m_Group_TAStoreSpotList->GetTargetRouteCell(found.front()->routeId());
+  if (!cell) return false;
+  const Ref<Node> place = cell->FindDescendant("Place");
+  return m_Driver.TryTap(place ? place : cell);
+}
+
 bool Newcomer::WorkOnMap() {
   const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
   const auto select = PopMgr::Instance()->Find<Pop_ExploreTGSelect>();
@@ -60,6 +73,7 @@ bool Newcomer::WorkOnMap() {
   if (top == "Pop_ExploreTGSelect") return ChooseExplorer();
   if (top == "Pop_NewSpotGoOpenUp") return TapAny({"Pop_NewSpotGoOpenUp.m_UIBtn_Agreen"});
   if (top == "Pop_SpotSign" && Reach::CanSignNext()) return TapAny({"Pop_SpotSign.m_UIBtn_OpenUp"});
+  if (top == "Pop_TAStoreSpotInfo") return OpenFoundSpot();
   return false;
 }
 
