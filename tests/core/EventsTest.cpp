@@ -84,6 +84,35 @@ TEST(MEventCentre, AnOwnerHasOneListenerPerEventAndDropsThemTogether) {
   EXPECT_EQ(MEventCentre::ListenerCount(kEvent), 1);
 }
 
+// Many owners on one event, as a crowd listens: removing and freeing some leaves the rest in the order they came, and
+// each can still be found to be refused twice or removed.
+TEST(MEventCentre, ManyListenersKeepTheirOrderThroughRemovalsAndFreedOwners) {
+  struct Voice : Object {
+    void Speak() { *said += std::to_string(number) + ","; }
+    std::string* said = nullptr;
+    int number = 0;
+  };
+  std::string said;
+  std::vector<Shared<Voice>> voices;
+  for (int i = 0; i < 30; ++i) {
+    voices.push_back(MakeShared<Voice>());
+    voices.back()->said = &said;
+    voices.back()->number = i;
+    MEventCentre::AddListener(kEvent, Bind(voices.back(), &Voice::Speak));
+  }
+  for (int i = 0; i < 30; i += 3) MEventCentre::RemoveListener(kEvent, Bind(voices[i], &Voice::Speak));
+  for (int i = 1; i < 30; i += 3) voices[i] = nullptr;
+  MEventCentre::AddListener(kEvent, Bind(voices[0], &Voice::Speak));
+  EXPECT_EQ(MEventCentre::ListenerCount(kEvent), 11);
+
+  CapturedLog log;
+  MEventCentre::AddListener(kEvent, Bind(voices[2], &Voice::Speak));
+  MEventCentre::RemoveListener(kEvent, Bind(voices[5], &Voice::Speak));
+  MEventCentre::Broadcast(kEvent);
+  EXPECT_EQ(log.Count("same delegate"), 1);
+  EXPECT_EQ(said, "2,8,11,14,17,20,23,26,29,0,");
+}
+
 TEST(MEventCentre, AListenersErrorReachesTheSender) {
   MEventCentre::AddListener(kEvent, [] { throw std::runtime_error("no"); });
   MEventCentre::AddListener(kEvent, [] { ADD_FAILURE(); });

@@ -3,6 +3,7 @@
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/FileUtil.h"
+#include "core/LinkedMap.h"
 #include "core/NodeSearch.h"
 #include "core/Settings.h"
 #include "core/StringUtil.h"
@@ -133,6 +134,24 @@ TEST(Collections, SortPageAndLookUp) {
   _TryGetOrNewDicValue(table, "a", [] { return 2; });
   EXPECT_THAT(_ToList(table), ElementsAre(1, 2));
   EXPECT_EQ(_TryGetValueSafely(table, "missing", 7), 7);
+}
+
+// Entries keep the order they came in through erasing in the middle, erasing while walking, coming back and moving.
+TEST(Collections, ALinkedMapKeepsTheOrderOfArrival) {
+  LinkedMap<std::string, int> table;
+  for (const char* key : {"a", "b", "c", "d", "e"}) table[key] = key[0] - 'a';
+  EXPECT_EQ(table.erase("c"), 1);
+  EXPECT_EQ(table.erase("c"), 0);
+  table["b"] = 10;
+  table["c"] = 20;
+  for (auto entry = table.begin(); entry != table.end();)
+    entry = entry->second == 3 ? table.erase(entry) : std::next(entry);
+  const LinkedMap<std::string, int> moved = std::exchange(table, {});
+  EXPECT_TRUE(table.empty());
+  EXPECT_THAT(_ToList(moved), ElementsAre(0, 10, 4, 20));
+  EXPECT_EQ(_TryGetValueSafely(moved, "e", -1), 4);
+  EXPECT_EQ(_TryGetValueSafely(moved, "d", -1), -1);
+  EXPECT_EQ(moved.back().first, "c");
 }
 
 TEST(Nodes, AreSearchedBreadthFirstAndRemovedExceptOne) {

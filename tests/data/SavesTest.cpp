@@ -94,6 +94,8 @@ class SavesTest : public GameDataTest {
     StartRun();
   }
 
+  // The record files follow the store some seconds later.
+  static void CatchUpFiles() { PassTime(GameDataSaveHelper::kFilesInterval + 1); }
   // As the next launch would find it.
   static void ExpectOnDisk(const std::string& note) {
     SqlMgr::Instance()->Init();
@@ -188,6 +190,45 @@ TEST_F(LaunchesTest, AKillNeverSeparatesAPaymentFromWhatItBought) {
   }
 }
 
+// A pass reaches the store on one frame and the record files on a later one. The child pays in one record for what it
+// gets in another and dies before the files have all landed: before any, after the bag's alone, or after both.
+TEST_F(LaunchesTest, AKillWhileTheFilesFollowTheStoreLosesNothing) {
+  enum class Landed { None, TheBagOnly, Both };
+  for (const Landed landed : {Landed::None, Landed::TheBagOnly, Landed::Both}) {
+    const int64_t bought = 100 + static_cast<int>(landed);
+    InChildProcess([&] {
+      Launch();
+      CatchUpFiles();
+      SetGoods(GoodsID::ID_Diamond, bought);
+      GameDataMgr::_TempUserData()->Set("bought", bought);
+      GameDataMgr::Instance()->Update(0);
+      ASSERT_TRUE(GameDataSaveHelper::WriteQueue());
+      EXPECT_TRUE(SLTools::HasFilesBehind());
+      if (landed != Landed::None) {
+        // A folder where the file should be stops it, whoever runs the game.
+        if (landed == Landed::TheBagOnly) fs::remove(TempFile()), fs::create_directories(TempFile() + "/in the way");
+        SLTools::WriteFilesBehind();
+      }
+      std::fflush(nullptr);
+      _exit(testing::Test::HasFailure() ? 1 : 0);  // As a kill would: nothing more is written.
+    });
+    if (fs::is_directory(TempFile())) fs::remove_all(TempFile());
+    Launch();
+    EXPECT_EQ(Goods(GoodsID::ID_Diamond), bought);
+    EXPECT_EQ(GameDataMgr::_TempUserData()->GetLong("bought"), bought);
+    CatchUpFiles();
+    EndRun();
+    // The files have caught up, and read alone as the same moment.
+    fs::rename(Host::DataDir() / "korvane/db", Host::DataDir() / "store aside");
+    Launch();
+    EXPECT_EQ(Goods(GoodsID::ID_Diamond), bought);
+    EXPECT_EQ(GameDataMgr::_TempUserData()->GetLong("bought"), bought);
+    EndRun();
+    fs::remove_all(Host::DataDir() / "korvane/db");
+    fs::rename(Host::DataDir() / "store aside", Host::DataDir() / "korvane/db");
+  }
+}
+
 TEST_F(LaunchesTest, TheWorkerThreadWritesAndCanBeRestarted) {
   LoadTables();
   Host::Options().virtualTime = false;
@@ -239,7 +280,7 @@ TEST_F(SavesTest, ADamagedDatabaseIsSetAsideAndWrittenAnew) {
     EXPECT_EQ(Noted(), before);
     EXPECT_TRUE(fs::remove(database.string() + ".damaged"));
     Note(later);
-    PassTime(1);
+    CatchUpFiles();
     ExpectOnDisk(later);
   }
 }
@@ -412,7 +453,7 @@ TEST_F(SavesTest, EachRecordComesFromTheNewerOfItsCopiesByItsOwnPass) {
   SqlMgr::Instance()->SetString("TempUserData", oldText);
   StartRun();
   EXPECT_EQ(Noted(), "new");
-  PassTime(1);
+  CatchUpFiles();
   ExpectOnDisk("new");
   EndRun();
 
@@ -424,7 +465,7 @@ TEST_F(SavesTest, EachRecordComesFromTheNewerOfItsCopiesByItsOwnPass) {
   FileUtil::WriteFileByPath(stampFile, oldFileStamp);
   StartRun();
   EXPECT_EQ(Noted(), "new");
-  PassTime(1);
+  CatchUpFiles();
   ExpectOnDisk("new");
   SqlMgr::Instance()->Init();
   const int64_t stamp = SLTools::StoreStamp().pass;
@@ -444,7 +485,7 @@ TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {
 
 TEST_F(SavesTest, AFullDiskIsReportedOnceAndTheNewestTextWrittenLater) {
   Note("old");
-  PassTime(1);
+  CatchUpFiles();
   const CapturedLog log;
   {
     const FullDisk fullDisk;
@@ -490,7 +531,7 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
     fs::remove_all(Host::DataDir() / folder);
     FileUtil::WriteFileByPath(Host::DataDir() / folder, "");
     Note(folder);
-    PassTime(1);
+    CatchUpFiles();
     EXPECT_TRUE(log.Contains("存档文件写入不成功_TempUserData"));
     const std::string other =
         folder == "korvane/db" ? ReadUserData::ReadFile("TempUserData") : ReadUserData::ReadSql("TempUserData");
@@ -506,12 +547,12 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
 TEST_F(SavesTest, ATextThatReturnsIsWrittenAgain) {
   for (const std::string note : {"first", "second", "first", "first"}) {
     Note(note);
-    PassTime(1);
+    CatchUpFiles();
     ExpectOnDisk(note);
   }
   fs::remove(TempFile());
   Note("third");
-  PassTime(1);
+  CatchUpFiles();
   ExpectOnDisk("third");
 }
 
@@ -525,6 +566,36 @@ TEST_F(SavesTest, SaveAllWritesEveryRecordEvenAfterTheFolderIsDeleted) {
   EXPECT_EQ(std::distance(fs::directory_iterator(SLTools::persistentDataPath()), {}), 27);
   GameDataSaveHelper::Flush();
   ExpectOnDisk("all");
+}
+
+// The pass stands last in what this version writes, and first in what earlier ones wrote.
+TEST_F(SavesTest, EachTextCarriesThePassThatWroteIt) {
+  for (const std::string written : {R"({"note":"a"})", "{\n  \"note\": \"a\"\n}\n", "{}", "{ }"}) {
+    ASSERT_TRUE(SLTools::SaveStr("TempUserData", written));
+    SqlMgr::Instance()->Init();
+    const std::string stored = SecretHelper::AESDecrypt(ReadUserData::ReadSql("TempUserData"));
+    EXPECT_EQ(SLTools::PassOf(stored), SLTools::StoreStamp().pass) << stored;
+    EXPECT_GT(SLTools::PassOf(stored), 0) << stored;
+    EXPECT_TRUE(stored.ends_with("}")) << stored;
+    EXPECT_EQ(SLTools::WithoutPass(stored), written.substr(0, written.find_last_of('}') + 1)) << stored;
+  }
+  const struct {
+    std::string text;
+    int64_t pass;
+    std::string without;
+  } cases[] = {
+      {R"({"SavePass":12,"note":"a"})", 12, R"({"note":"a"})"},
+      {R"({"SavePass":12})", 12, "{}"},
+      {R"({"note":"a","SavePass":7})", 7, R"({"note":"a"})"},
+      {R"({"note":{"SavePass":3}})", 0, R"({"note":{"SavePass":3}})"},
+      {R"({"note":""SavePass":3}"})", 0, R"({"note":""SavePass":3}"})"},
+      {R"({"note":"a"})", 0, R"({"note":"a"})"},
+      {R"({"noteSavePass":3})", 0, R"({"noteSavePass":3})"},
+  };
+  for (const auto& [text, pass, without] : cases) {
+    EXPECT_EQ(SLTools::PassOf(text), pass) << text;
+    EXPECT_EQ(SLTools::WithoutPass(text), without) << text;
+  }
 }
 
 TEST_F(SavesTest, TemporaryValuesAreTexts) {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "characters/nodes/CustomerNode.h"
+#include "core/LinkedMap.h"
 
 // Makes and removes every customer. Requests are served two a second, unless they are immediate. Figures are pooled,
 // and costume sprites are kept for everybody who wears them.
@@ -56,7 +57,7 @@ class CustomerFactory : public Object, public ISkinSpriteCache {
   Sprite GetSkinSprite(const std::string& resName) override;
   void SetSkinSprite(const std::string& resName, const Sprite& sprite) override;
 
-  OrderedMap<std::string, Shared<CustomerArgs>> allCusGroupD;
+  LinkedMap<std::string, Shared<CustomerArgs>> allCusGroupD;
 
  private:
   struct WaiteSpawnCusInfo {

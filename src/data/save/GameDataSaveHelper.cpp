@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr std::chrono::duration<double> kPassInterval = std::chrono::milliseconds(800);
+using Seconds = std::chrono::duration<double>;
+constexpr Seconds kPassInterval = std::chrono::milliseconds(800);
+constexpr Seconds kFilesInterval(GameDataSaveHelper::kFilesInterval);
 
 struct SaveQueue {
   std::mutex passLock;  // Held for a whole pass, so that passes reach the disk in order. Taken before `lock`.
@@ -21,6 +23,9 @@ struct SaveQueue {
   std::condition_variable stopped;
   std::thread worker;
   double nextVirtualPass = 0;
+  // When the files are to catch up with the store next, in Host::RealSeconds on a virtual host.
+  double nextFiles = 0;
+  std::chrono::steady_clock::time_point nextWorkerFiles;
 };
 
 // Never destroyed: the worker may still be running when the process exits.
@@ -34,14 +39,33 @@ bool WaitForNextPass() {
   return !Queue().stopped.wait_for(guard, kPassInterval, [] { return Queue().StopThread; });
 }
 
-void RunWorker() {
-  while (WaitForNextPass()) Guarded("save worker", &GameDataSaveHelper::Flush);
+// After the store has taken a pass.
+void CatchUpFiles() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < Queue().nextWorkerFiles && !SLTools::FilesOverdue()) return;
+  SLTools::WriteFilesBehind();
+  Queue().nextWorkerFiles = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(kFilesInterval);
 }
 
+void RunWorker() {
+  while (WaitForNextPass()) {
+    Guarded("save worker", &GameDataSaveHelper::WriteQueue);
+    Guarded("save worker", &CatchUpFiles);
+  }
+}
+
+// The frame of a pass pays for its encryption and its one transaction only; the files land on a later frame.
 void RunVirtualPass() {
-  if (!Host::IsVirtual() || Host::RealSeconds() < Queue().nextVirtualPass) return;
-  Queue().nextVirtualPass = Host::RealSeconds() + kPassInterval.count();
-  GameDataSaveHelper::Flush();
+  if (!Host::IsVirtual()) return;
+  const double now = Host::RealSeconds();
+  if (now >= Queue().nextVirtualPass) {
+    Queue().nextVirtualPass = now + kPassInterval.count();
+    GameDataSaveHelper::WriteQueue();
+    // A file that could not be written is tried again after every pass, as the store is.
+    if (SLTools::FilesOverdue()) Queue().nextFiles = now;
+  } else if (now >= Queue().nextFiles && SLTools::HasFilesBehind()) {
+    Queue().nextFiles = SLTools::WriteFilesBehind() ? now + kFilesInterval.count() : Queue().nextVirtualPass;
+  }
 }
 
 const FrameStep kVirtualPass(FramePhase::Background, &RunVirtualPass);
@@ -63,6 +87,8 @@ void GameDataSaveHelper::Start() {
   const std::lock_guard guard(Queue().lock);
   if (!std::exchange(Queue().StopThread, false)) return;
   Queue().nextVirtualPass = Host::RealSeconds() + kPassInterval.count();
+  Queue().nextFiles = 0;
+  Queue().nextWorkerFiles = {};
   if (!Host::IsVirtual()) Queue().worker = std::thread(&RunWorker);
 }
 
@@ -74,6 +100,7 @@ void GameDataSaveHelper::Stop() {
   }
   Queue().stopped.notify_all();
   if (Queue().worker.joinable()) Queue().worker.join();
+  SLTools::DropFilesBehind();
 }
 
 void GameDataSaveHelper::AddDataStr(const std::string& fileName, const std::string& text) {
@@ -89,14 +116,22 @@ void GameDataSaveHelper::AddDataStrs(const SaveTexts& texts) {
 // Records belong to the main thread, so even this queues a text.
 void GameDataSaveHelper::AddData(BaseUserData& record) { record.Save(); }
 
-bool GameDataSaveHelper::Flush() {
+namespace {
+
+bool WritePass(SLTools::Files files) {
   const std::lock_guard pass(Queue().passLock);
   const SaveTexts texts = TakeQueued();
   // A record marked dirty often comes out as it was; the direct saves still write everything.
-  if (texts.empty() || SLTools::SaveStrs(texts, true)) return true;
+  if (SLTools::SaveStrs(texts, true, files)) return true;
   PutBack(texts);
   return false;
 }
+
+}  // namespace
+
+bool GameDataSaveHelper::Flush() { return WritePass(SLTools::Files::Now); }
+
+bool GameDataSaveHelper::WriteQueue() { return WritePass(SLTools::Files::Later); }
 
 SaveTexts GameDataSaveHelper::Pending() {
   const std::lock_guard pass(Queue().passLock);

@@ -4,9 +4,12 @@
 
 class BaseUserData;
 
-// The queue between the frame and the disk. A worker writes what is queued every 800 ms, all in one transaction, and
-// keeps what it could not write for its next pass. On a virtual host the passes run between frames instead.
+// The queue between the frame and the disk. A worker writes what is queued into the store every 800 ms, all in one
+// transaction, and keeps what it could not write for its next pass. The record files, which are read only when the
+// store cannot be, follow it every 10 seconds with the latest text of each record, and at every pass while one cannot
+// be written. On a virtual host the passes run between frames instead, and the files land on a frame of their own.
 namespace GameDataSaveHelper {
+inline constexpr double kFilesInterval = 10;
 // The queue begins stopped, and drops whatever it is given while it is.
 void Start();
 // Discards what is queued. Once it returns, nothing more is written.
@@ -18,7 +21,9 @@ void AddDataStr(const std::string& fileName, const std::string& text);
 void AddDataStrs(const SaveTexts& texts);
 void AddData(BaseUserData& record);
 
-// Writes the queue now, on the calling thread. False when texts remain.
+// Writes the queue and every file behind the store now, on the calling thread. False when texts remain.
 bool Flush();
+// A pass as the worker makes it: the queue into the store now, its files later.
+bool WriteQueue();
 SaveTexts Pending();
 }  // namespace GameDataSaveHelper

@@ -44,14 +44,35 @@ SLTools::PassStamp ParseStamp(const std::string& text) {
   return {text.substr(0, space), std::max<int64_t>(0, ToLong(text.substr(space + 1)))};
 }
 
-// Each record's text carries the pass that wrote it as its first member, which no record has as a field, so that
-// every version reads it as before.
-constexpr std::string_view kPassMember = "{\"SavePass\":";
+// Each record's text carries the pass that wrote it as its last member, which no record has as a field, so that every
+// version reads it as before. At the end it leaves the rest of the cipher text as it was: where a record keeps its
+// length, the store then writes only the pages from its first change on. Earlier texts carry it first.
+constexpr std::string_view kPassMember = "\"SavePass\":";
+constexpr std::string_view kPassFirst = "{\"SavePass\":";
+constexpr std::string_view kBlanks = " \t\r\n";
 
 std::string WithPass(const std::string& json, int64_t pass) {
-  const size_t next = json.find_first_not_of(" \t\r\n", 1);
-  if (!json.starts_with('{') || next == std::string::npos) return json;
-  return fmt::format("{}{}{}{}", kPassMember, pass, json[next] == '}' ? "" : ",", json.substr(1));
+  const size_t close = json.find_last_not_of(kBlanks), last = json.find_last_not_of(kBlanks, close - 1);
+  if (!json.starts_with('{') || close == std::string::npos || json[close] != '}' || last == std::string::npos) {
+    return json;
+  }
+  return fmt::format("{}{}{}{}}}", json.substr(0, close), json[last] == '{' ? "" : ",", kPassMember, pass);
+}
+
+// Where the pass member that WithPass added begins (its comma included), and its number's digits.
+struct PassAtEnd {
+  size_t start = std::string_view::npos;
+  std::string_view digits;
+};
+
+PassAtEnd FindPassAtEnd(std::string_view json) {
+  if (!json.ends_with('}')) return {};
+  const size_t digitsStart = json.find_last_not_of("0123456789", json.size() - 2) + 1;
+  if (digitsStart == json.size() - 1 || !json.substr(0, digitsStart).ends_with(kPassMember)) return {};
+  const size_t member = digitsStart - kPassMember.size();
+  const size_t before = member == 0 ? std::string_view::npos : json.find_last_not_of(kBlanks, member - 1);
+  if (before == std::string_view::npos || (json[before] != ',' && json[before] != '{')) return {};
+  return {json[before] == ',' ? before : member, json.substr(digitsStart, json.size() - 1 - digitsStart)};
 }
 
 SLTools::PassStamp NextStamp() {
@@ -88,26 +109,51 @@ bool WriteToStore(const StoredTexts& texts) {
   return SqlMgr::Instance()->SetStrings(texts);
 }
 
+// The files of passes that the store has taken, in the stored form, with the stamp of the latest; they land later,
+// each with the latest text of its record. Guarded by g_WriteLock.
+std::map<std::string, std::string> g_FilesBehind;
+std::string g_FilesBehindStamp;
+bool g_FilesOverdue = false;  // One could not be written the last time, or the store has just come back.
+bool g_StoreRefused = false;  // The last pass did not reach the store.
+
+// With g_WriteLock held. Each file is tried, so that one that cannot be written holds up no other.
+bool WriteBehind() {
+  for (auto next = g_FilesBehind.begin(); next != g_FilesBehind.end();) {
+    const auto& [fileName, text] = *next;
+    if (FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text)) {
+      if (!g_StoreRefused) g_Failing.erase(fileName);
+      next = g_FilesBehind.erase(next);
+    } else {
+      if (g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
+      ++next;
+    }
+  }
+  g_FilesOverdue = !g_FilesBehind.empty();
+  // Only once every file of the pass is written may they claim it.
+  if (!g_FilesOverdue && !g_FilesBehindStamp.empty()) {
+    FileUtil::WriteFileByPath(StampFile(), std::exchange(g_FilesBehindStamp, {}));
+  }
+  return !g_FilesOverdue;
+}
+
 // With g_WriteLock held.
-bool WriteFileToSave(StoredTexts texts) {
+bool WriteFileToSave(StoredTexts texts, SLTools::Files files) {
   const std::string stamp = StampText(NextStamp());
   texts.emplace_back(kStampKey, stamp);
   const bool stored = WriteToStore(texts);
   texts.pop_back();
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
-  bool filesWritten = true;
-  for (const auto& [fileName, text] : texts) {
-    const bool written = FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text);
-    filesWritten = filesWritten && written;
-    if (written && stored) {
-      g_Failing.erase(fileName);
-    } else if (g_Failing.insert(fileName).second) {
-      Report("存档文件写入不成功_" + fileName);
-    }
+  // Once the store is back, both copies are made whole again without waiting.
+  g_FilesOverdue = g_FilesOverdue || (stored && g_StoreRefused);
+  g_StoreRefused = !stored;
+  for (auto& [fileName, text] : texts) {
+    if (!stored && g_Failing.insert(fileName).second) Report("存档文件写入不成功_" + fileName);
+    g_FilesBehind[fileName] = std::move(text);
   }
-  // Only once every file of the pass is written may they claim it.
-  if (filesWritten) FileUtil::WriteFileByPath(StampFile(), stamp);
-  return stored && filesWritten;
+  g_FilesBehindStamp = stamp;
+  // Without the store's copy the files are all there is.
+  if (!stored || files == SLTools::Files::Now) return WriteBehind() && stored;
+  return true;
 }
 
 bool SaveDirectly(const std::vector<BaseUserData*>& records) {
@@ -138,16 +184,22 @@ void SLTools::ContinueBeyond(int64_t pass) {
 }
 
 int64_t SLTools::PassOf(std::string_view json) {
-  if (!json.starts_with(kPassMember)) return 0;
-  json.remove_prefix(kPassMember.size());
-  return std::max<int64_t>(0, ParseInteger(json.substr(0, json.find_first_of(",}"))).value_or(0));
+  std::string_view digits = FindPassAtEnd(json).digits;
+  if (json.starts_with(kPassFirst)) {
+    digits = json.substr(kPassFirst.size());
+    digits = digits.substr(0, digits.find_first_of(",}"));
+  }
+  return std::max<int64_t>(0, ParseInteger(digits).value_or(0));
 }
 
 std::string SLTools::WithoutPass(const std::string& json) {
-  if (!json.starts_with(kPassMember)) return json;
-  const size_t end = json.find_first_of(",}", kPassMember.size());
-  if (end == std::string::npos) return json;
-  return "{" + json.substr(json[end] == ',' ? end + 1 : end);
+  if (json.starts_with(kPassFirst)) {
+    const size_t end = json.find_first_of(",}", kPassFirst.size());
+    if (end == std::string::npos) return json;
+    return "{" + json.substr(json[end] == ',' ? end + 1 : end);
+  }
+  const PassAtEnd pass = FindPassAtEnd(json);
+  return pass.digits.empty() ? json : json.substr(0, pass.start) + "}";
 }
 
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
@@ -167,7 +219,7 @@ void SLTools::SetPersistentDataPath(const std::string& folder) {
 
 std::string SLTools::SaveFilePath(const std::string& fileName) { return persistentDataPath() + "//" + fileName; }
 
-bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
+bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged, Files files) {
   const std::lock_guard guard(g_WriteLock);
   StoredTexts stored;
   std::vector<std::pair<std::string, std::string>> written;
@@ -181,14 +233,36 @@ bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged) {
       written.emplace_back(fileName, text);
     }
   }
-  if (stored.empty()) return true;
+  if (stored.empty()) return files == Files::Later || WriteBehind();
   // A pass that failed anywhere is written again in full, since the store may have rolled it back.
-  if (!WriteFileToSave(stored)) {
+  if (!WriteFileToSave(std::move(stored), files)) {
     for (const auto& [fileName, text] : written) g_Written.erase(fileName);
     return false;
   }
   for (auto& [fileName, text] : written) g_Written[fileName] = std::move(text);
   return true;
+}
+
+bool SLTools::WriteFilesBehind() {
+  const std::lock_guard guard(g_WriteLock);
+  return WriteBehind();
+}
+
+bool SLTools::HasFilesBehind() {
+  const std::lock_guard guard(g_WriteLock);
+  return !g_FilesBehind.empty();
+}
+
+bool SLTools::FilesOverdue() {
+  const std::lock_guard guard(g_WriteLock);
+  return g_FilesOverdue;
+}
+
+void SLTools::DropFilesBehind() {
+  const std::lock_guard guard(g_WriteLock);
+  g_FilesBehind.clear();
+  g_FilesBehindStamp.clear();
+  g_FilesOverdue = false;
 }
 
 void SLTools::ForgetWritten(const std::string& fileName) {

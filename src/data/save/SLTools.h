@@ -13,9 +13,21 @@ std::string persistentDataPath();
 void SetPersistentDataPath(const std::string& folder);
 std::string SaveFilePath(const std::string& fileName);
 
-// The store takes all the texts in one transaction. False when writing them again could do better. With
-// `skipUnchanged`, a text that this process has already stored in both places is not written again.
-bool SaveStrs(const SaveTexts& texts, bool skipUnchanged = false);
+// The store takes all the texts in one transaction. The files follow at once, or with `Files::Later` they wait
+// behind for WriteFilesBehind, each with its record's latest text; when the store refuses the pass they are written at
+// once all the same, being the only copy. False when writing them again could do better. With `skipUnchanged`, a text
+// that this process has already stored is not written again.
+enum class Files { Now, Later };
+bool SaveStrs(const SaveTexts& texts, bool skipUnchanged = false, Files files = Files::Now);
+// Writes the files that wait behind the store, and the stamp once all have landed; false when one could not be, which
+// then waits for the next call.
+bool WriteFilesBehind();
+bool HasFilesBehind();
+// Whether they are to be written without waiting: one could not be written the last time, or the store has just taken
+// a pass after refusing one.
+bool FilesOverdue();
+// For a stop that must write nothing more.
+void DropFilesBehind();
 // For a record that has just been read: what is stored may no longer be what this process wrote.
 void ForgetWritten(const std::string& fileName);
 bool SaveStr(const std::string& fileName, const std::string& text);

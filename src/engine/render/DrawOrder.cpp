@@ -1,44 +1,89 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+
+#include "engine/scene/RunningVersion.h"
 
 REGISTER(DrawModifier)
 
+namespace {
+
+// What the last walk down the tree found, kept while the tree stays as it was: each active node from the top down,
+// with its running modifiers and drawables, so that the next walk looks at nothing else.
+struct Visit {
+  Node* node;
+  uint32_t modifiers, drawables;  // Where the node's own begin in `Walked`.
+  uint16_t modifiersFirst, modifiersLast, drawableCount;
+  uint32_t end;  // The visit after all those below this node.
+};
+
+struct Walked {
+  bool valid = false;
+  uint64_t tree = 0, running = 0;
+  std::vector<Visit> visits;
+  std::vector<DrawModifier*> modifiers;  // Of each node, those that apply first, then those that apply last.
+  std::vector<Drawable*> drawables;
+};
+
+Walked g_Walked;
+
+void Record(Node& node) {
+  if (!node.ActiveInHierarchy()) return;
+  Walked& walked = g_Walked;
+  const size_t at = walked.visits.size();
+  Visit visit{&node, static_cast<uint32_t>(walked.modifiers.size()), static_cast<uint32_t>(walked.drawables.size())};
+  for (const bool last : {false, true}) {
+    for (const auto& component : node.ComponentList()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      auto* modifier = dynamic_cast<DrawModifier*>(component.get());
+      if (!modifier || modifier->AppliesLast() != last) continue;
+      walked.modifiers.push_back(modifier);
+      ++(last ? visit.modifiersLast : visit.modifiersFirst);
+    }
+  }
+  for (const auto& component : node.ComponentList()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+      walked.drawables.push_back(drawable);
+      ++visit.drawableCount;
+    }
+  }
+  walked.visits.push_back(visit);
+  for (const auto& child : node.ChildList()) Record(*child);
+  walked.visits[at].end = static_cast<uint32_t>(walked.visits.size());
+}
+
+}  // namespace
+
 DrawOrder::DrawOrder() : m_Groups(1) {
-  for (const auto& root : Node::SceneRoot().ChildList()) Walk(*root, DrawScope(*this));
+  Walked& walked = g_Walked;
+  if (!walked.valid || walked.tree != Node::TreeVersion() || walked.running != RunningVersion()) {
+    walked.visits.clear();
+    walked.modifiers.clear();
+    walked.drawables.clear();
+    for (const auto& root : Node::SceneRoot().ChildList()) Record(*root);
+    walked.valid = true;
+    walked.tree = Node::TreeVersion();
+    walked.running = RunningVersion();
+  }
+  for (size_t at = 0; at < walked.visits.size();) at = Walk(at, DrawScope(*this));
   Flatten(0);
 }
 
-void DrawOrder::Walk(Node& node, DrawScope scope) {
-  if (!node.ActiveInHierarchy()) return;
-  const auto forEach = [&]<class T>(std::type_identity<T>, auto visit) {
-    for (const auto& component : node.ComponentList()) {
-      if (!component->IsActiveAndEnabled()) continue;
-      if (T* found = dynamic_cast<T*>(component.get())) visit(*found);
-    }
-  };
-
-  bool anyLast = false;
-  forEach(std::type_identity<DrawModifier>(), [&](DrawModifier& modifier) {
-    if (modifier.AppliesLast()) {
-      anyLast = true;
-    } else {
-      modifier.Modify(scope);
-    }
-  });
-  bool shows = false;
-  forEach(std::type_identity<Drawable>(), [&](Drawable& drawable) {
-    DrawScope(scope).Add(node, &drawable);
-    shows = true;
-  });
-  if (!shows) scope.Add(node, nullptr);
-  if (anyLast) {
-    forEach(std::type_identity<DrawModifier>(), [&](DrawModifier& modifier) {
-      if (modifier.AppliesLast()) modifier.Modify(scope);
-    });
-  }
-  for (const auto& child : node.ChildList()) Walk(*child, scope);
+size_t DrawOrder::Walk(size_t at, DrawScope scope) {
+  const Walked& walked = g_Walked;
+  const Visit& visit = walked.visits[at];
+  DrawModifier* const* modifiers = walked.modifiers.data() + visit.modifiers;
+  for (int i = 0; i < visit.modifiersFirst; ++i) modifiers[i]->Modify(scope);
+  Drawable* const* drawables = walked.drawables.data() + visit.drawables;
+  for (int i = 0; i < visit.drawableCount; ++i) DrawScope(scope).Add(*visit.node, drawables[i]);
+  if (visit.drawableCount == 0) scope.Add(*visit.node, nullptr);
+  for (int i = 0; i < visit.modifiersLast; ++i) modifiers[visit.modifiersFirst + i]->Modify(scope);
+  size_t next = at + 1;
+  while (next < visit.end) next = Walk(next, scope);
+  return visit.end;
 }
 
 void DrawOrder::Flatten(int group) {

@@ -8,7 +8,8 @@ class DrawScope;
 
 // Everything that shows at this moment, from back to front: by layer, then order, then depth (a smaller z is nearer),
 // then hierarchy. A canvas or sorting group takes one place as a whole. Drawing and hit-testing both follow it.
-// It is a snapshot that costs a walk over the scene: make one, ask it, and drop it before game code runs.
+// It is a snapshot that costs a walk over the scene: make one, ask it, and drop it before game code runs. While no node
+// or component comes, goes, moves in the tree, shows or hides, the walk visits only the nodes the last one found.
 class DrawOrder {
  public:
   struct Entry {
@@ -45,7 +46,8 @@ class DrawOrder {
     Entry entry;
   };
 
-  void Walk(Node& node, DrawScope scope);
+  // From the walk's visit at `at` down; gives the visit after those below it.
+  size_t Walk(size_t at, DrawScope scope);
   void Flatten(int group);
 
   std::vector<std::vector<Item>> m_Groups;  // The first is the whole scene.

@@ -15,7 +15,11 @@ constexpr float kLargestTexture = 2048;
 constexpr int kFillSteps = 512;
 
 // The next of a few standard scales, so that a growing or shrinking thing needs only a few rasters.
-float StandardScale(float scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 0.01f) / 2); }
+float StandardScale(float scale, int stepsPerOctave = 2) {
+  return std::exp2(std::ceil(std::log2(scale) * stepsPerOctave - 0.01f) / stepsPerOctave);
+}
+// For art that keeps its size: near enough to it that the filter reads little more than it draws.
+constexpr int kSteadyStepsPerOctave = 8;
 
 float Larger(Vector2 v) { return std::max(v.x, v.y); }
 
@@ -138,7 +142,7 @@ void Painter::NoteCover(const PixelRect& area) {
 
 void Painter::Place(const Placement& placement) {
   m_Placement = placement;
-  m_Compositor.SetClip(m_Within ? placement.clip.Intersection(*m_Within) : placement.clip);
+  m_Compositor.SetClip(placement.clip);
   if (m_Note) *m_Note = {};
 }
 
@@ -174,7 +178,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
     return DrawSnapped(Raster(picture, size, scale, style), size, toPixels, tint);
   }
-  const float wanted = StandardScale(Larger(scale) * (style.glides || !m_Placement.resizing ? kOversampling : 1));
+  const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
+                                            : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
   const Bitmap& raster = Raster(picture, size, {used, used}, style);
   m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint);
@@ -242,5 +247,5 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey) {
                             texels);
   }
   if (grey) samples.TurnGrey();
-  m_Compositor.Draw(samples, samplesToPixels, Tint({1, 1, 1, 1}));
+  m_Compositor.Draw(m_Compositor.Hold(samples), samplesToPixels, Tint({1, 1, 1, 1}));
 }

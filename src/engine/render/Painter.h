@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/FillMode.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/raster/Compositor.h"
@@ -43,10 +41,10 @@ class Painter {
   explicit Painter(Bitmap& target) : m_Compositor(target) {}
   // Only sums up in `note`, from the next Place() on.
   Painter(Bitmap& target, Note& note) : m_Compositor(target), m_Note(&note) {}
+  // Keeps what it would blend in `kept`, to be done later.
+  Painter(Bitmap& target, BlendList& kept) : m_Compositor(target) { m_Compositor.KeepIn(&kept); }
 
   void Place(const Placement& placement);
-  // Narrows the next placement's clip, for drawing a part of the target again.
-  void Within(const PixelRect& area) { m_Within = area; }
 
   // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.
   void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});
@@ -68,5 +66,4 @@ class Painter {
   Compositor m_Compositor;
   Placement m_Placement;
   Note* m_Note = nullptr;
-  std::optional<PixelRect> m_Within;
 };

@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <limits>
-#include <unordered_map>
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
@@ -9,6 +8,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpeedEffect.h"
+#include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
 
 namespace {
@@ -98,14 +98,26 @@ uint64_t KeyOf(const Painter::Note& note) {
 
 // The drawables that differ between two frames, and those that changed places with others.
 void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Painter::Note>& now, ChangedTiles& tiles) {
-  std::unordered_map<uint64_t, int> left;  // Notes of the other frame not yet matched.
+  // The notes of the other frame not yet matched: each key once, with how many times it is left.
+  std::vector<std::pair<uint64_t, int>> left;
   const auto unmatched = [&](const std::vector<Painter::Note>& from, const std::vector<Painter::Note>& in) {
     left.clear();
-    for (const Painter::Note& note : in) ++left[KeyOf(note)];
+    for (const Painter::Note& note : in) left.emplace_back(KeyOf(note), 1);
+    std::ranges::sort(left);
+    size_t kinds = 0;
+    for (size_t i = 0; i < left.size(); ++i) {
+      if (kinds > 0 && left[kinds - 1].first == left[i].first) {
+        ++left[kinds - 1].second;
+      } else {
+        left[kinds++] = left[i];
+      }
+    }
+    left.resize(kinds);
     std::vector<size_t> kept;
     for (size_t i = 0; i < from.size(); ++i) {
-      const auto found = left.find(KeyOf(from[i]));
-      if (found != left.end() && found->second > 0) {
+      const uint64_t key = KeyOf(from[i]);
+      const auto found = std::ranges::lower_bound(left, key, {}, &std::pair<uint64_t, int>::first);
+      if (found != left.end() && found->first == key && found->second > 0) {
         --found->second;
         kept.push_back(i);
       } else {
@@ -125,6 +137,8 @@ void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Pain
 
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
 constexpr double kMostToRedraw = 0.7;
+// The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
+constexpr int kBandRows = 32;
 
 }  // namespace
 
@@ -199,15 +213,36 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     if (tiles.Share() < kMostToRedraw) areas = tiles.Rectangles(whole);
   }
   s_Last = {&target, target.Width(), target.Height(), background, std::move(notes)};
-  for (const PixelRect& area : areas) {
-    target.FillArea(area, background);
-    Painter painter(target);
-    painter.Within(area);
-    for (size_t i = 0; i < placed.size(); ++i) {
-      if (s_Last.notes[i].covers.Intersection(area).IsEmpty()) continue;
-      painter.Place(placed[i].placement);
-      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
+  // The drawables that touch a changed area only say what they would blend, here, on this thread; the blending is
+  // then done band by band, the bands shared out over the pixel workers.
+  static BlendList kept;
+  kept.Clear();
+  Painter painter(target, kept);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const PixelRect& covers = s_Last.notes[i].covers;
+    if (std::ranges::none_of(areas, [&](const PixelRect& area) { return !covers.Intersection(area).IsEmpty(); })) {
+      continue;
     }
+    painter.Place(placed[i].placement);
+    Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
+  }
+  // Recorded blends are done whole, each once.
+  const bool recording = Compositor::RecordsBlendsOf(target);
+  std::vector<PixelRect> bands;
+  for (const PixelRect& area : areas) {
+    const int rows = recording ? std::max(1, area.bottom - area.top) : kBandRows;
+    for (int top = area.top; top < area.bottom; top += rows) {
+      bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
+    }
+  }
+  const auto drawBand = [&](int i) {
+    target.FillArea(bands[i], background);
+    kept.Replay(target, bands[i]);
+  };
+  if (recording) {
+    for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));
+  } else {
+    PixelWorkers::Share(static_cast<int>(bands.size()), drawBand);
   }
   if (changedAreas) *changedAreas = areas;
   RasterCache::Shared().EndFrame();

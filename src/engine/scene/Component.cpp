@@ -3,7 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/base/Logging.h"
+#include "engine/scene/RunningVersion.h"
 #include "engine/scene/SceneLoop.h"
+
+namespace {
+
+uint64_t g_RunningVersion = 0;
+
+}  // namespace
+
+uint64_t RunningVersion() { return g_RunningVersion; }
 
 REGISTER(Component)
 
@@ -22,6 +31,7 @@ void Component::FollowActivity() {
   // Asked only now: OnCreated may have hidden the node.
   if (ShouldRun() == m_Running) return;
   m_Running = !m_Running;
+  ++g_RunningVersion;
   if (m_Running) {
     SceneLoop::Join(*this);
     CallHook(&Component::OnEnabled, "OnEnabled");

@@ -33,9 +33,14 @@ void OnNodeChanged(Node& node) {
   if (parent && node.Hints().ignore && LayoutPass::ContainerOf(*parent)) Mark(*parent);
 }
 
+// Under a parent without a container, a node affects the parent only if the parent affects its own, so that answer
+// is already known on the way up: each step asks one parent, not the whole way to the top again.
 Node& RootOf(Node& node) {
   Node* root = &node;
-  while (LayoutPass::AffectsParent(*root)) root = root->ParentPointer();
+  for (bool known = false; known || LayoutPass::AffectsParent(*root);) {
+    root = root->ParentPointer();
+    known = !LayoutPass::ContainerOf(*root);
+  }
   return *root;
 }
 

@@ -11,6 +11,7 @@
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "hall/scene/street/AgencySign.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourney/match/TourneyMatchRules.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
@@ -135,6 +136,15 @@ void Slot_ViewTourneyCar::SetRole(const std::string& roleId) {
   for (const auto& renderer : m_TGHeadSPL) renderer->sprite = head;
 }
 
+void Slot_ViewTourneyCar::SetSign(const std::string& agencyName) {
+  if (!m_CarIns) return;
+  for (const auto& sign : m_CarIns->GetComponentsInChildren<AgencySign>(true)) {
+    const Ref<Text> words = sign->GetComponent<Text>();
+    DestroyComponentImmediate(sign);
+    if (words) words->SetText(agencyName);
+  }
+}
+
 void Slot_ViewTourneyCar::SetProgress(const std::string& text) {
   for (const auto& label : m_ProgressTxtL) label->SetText(text);
 }
@@ -251,6 +261,7 @@ void View_Tourney::SetEnemyCar() {
   const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(run->tourneyCfgID());
   const auto agency = cup ? cup->GetTargetEnemyTACfg(round->competeTAID()) : nullptr;
   EnemyCar()->SetCar(std::max<int64_t>(agency ? agency->VehicleLv : 1, 1));
+  if (agency) EnemyCar()->SetSign(_ToLanguage(agency->NameID));
   EnemyCar()->SetRole(round->competeRoleID());
 }
 

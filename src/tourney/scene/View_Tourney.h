@@ -46,6 +46,8 @@ class Slot_ViewTourneyCar : public Slot_ViewTourney {
   void SetCar(int64_t level);
   void SetRole(const std::string& roleId);
   void SetProgress(const std::string& text);
+  // The bus is the street's own, with the player's agency on its side: a rival's bears the rival's name instead.
+  void SetSign(const std::string& agencyName);
 
   Ref<Node> m_CarContent;
   std::vector<Ref<SpriteRenderer>> m_TGHeadSPL;

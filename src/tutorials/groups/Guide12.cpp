@@ -46,6 +46,8 @@ class Guide12 : public FeatureGuide {
   static constexpr Vector2 kHintAboveEntry{0, 1.7f};
   static constexpr Vector2 kHintBelowSlot{0, -1.2f};
   static constexpr Vector2 kHintBelowGuide{1.2f, -1.3f};
+  // Beside the map's cup button, clear of the store's bar at the top.
+  static constexpr Vector2 kHintBesideCup{-2.6f, 0};
 
   void ListenForTrigger() override;
   bool IsGateOpen() const override { return IsTourneyOpen(); }
@@ -101,7 +103,7 @@ Routine Guide12::IFirstConversation() {
   co_await IShowWorldMap();
   co_await IShowCharacterIfNeed("cguide_12001");
   co_await Expect("the tourney button", [] { return FBtn_Tourney::Instance() && FBtn_Tourney::Instance()->_Button; });
-  co_await IWaitUntilClickButton(FBtn_Tourney::Instance()->_Button.Get(), "cguide_12002");
+  co_await IWaitUntilClickButtonHintAt(FBtn_Tourney::Instance()->_Button.Get(), "cguide_12002", kHintBesideCup);
   co_await ExpectPopup<Pop_TourneySelect>();
   co_await WaitSeconds(kSettleSeconds);
 

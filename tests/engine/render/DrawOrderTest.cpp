@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -48,6 +49,36 @@ TEST_F(DrawOrderTest, SortsByLayerOrderDepthAndHierarchyKeepingGroupsTogether) {
   </Node>)");
   EXPECT_THAT(BackToFront(),
               ElementsAre("floor", "far", "body", "hat", "near", "nearToo", "raised", "bubble", "panel", "icon"));
+}
+
+// The walk keeps what it found while the tree stays as it was: every change that shows or hides something, or moves
+// it in the tree, must be seen by the next order, and so must changes of depth and sorting that leave the tree alone.
+TEST_F(DrawOrderTest, TheNextOrderSeesEveryChangeSinceTheLast) {
+  const auto root = Build(R"(<Node>
+    <SpriteRenderer name="a" z="3"/>
+    <SpriteRenderer name="b" z="2"/>
+    <Node name="box"><SpriteRenderer name="c" z="1"/></Node>
+  </Node>)");
+  const auto a = root->Find("a"), b = root->Find("b"), box = root->Find("box");
+  const auto sprite = [&](const Ref<Node>& node) { return node->GetComponent<SpriteRenderer>(); };
+  EXPECT_THAT(BackToFront(), ElementsAre("a", "b", "c"));
+  const std::tuple<const char*, std::function<void()>, std::vector<std::string>> changes[] = {
+      {"disabled", [&] { sprite(a)->SetEnabled(false); }, {"b", "c"}},
+      {"enabled", [&] { sprite(a)->SetEnabled(true); }, {"a", "b", "c"}},
+      {"hidden", [&] { box->SetActive(false); }, {"a", "b"}},
+      {"shown", [&] { box->SetActive(true); }, {"a", "b", "c"}},
+      {"moved below another", [&] { b->SetParent(box); }, {"a", "b", "c"}},
+      {"nearer", [&] { a->SetLocalPosition(Vector3(0, 0, 0)); }, {"b", "c", "a"}},
+      {"sorted in front", [&] { sprite(b)->sortingOrder = 5; }, {"c", "a", "b"}},
+      {"a new drawable",
+       [&] { Build(R"(<Node><SpriteRenderer name="d" sortingOrder="9"/></Node>)"); },
+       {"c", "a", "b", "d"}},
+      {"destroyed", [&] { DestroyImmediate(box); }, {"a", "d"}},
+  };
+  for (const auto& [what, change, expected] : changes) {
+    change();
+    EXPECT_EQ(BackToFront(), expected) << what;
+  }
 }
 
 TEST_F(DrawOrderTest, ACellLiftedOutOfAClippedListIsDrawnAndHitAboveTheMask) {

@@ -1,12 +1,23 @@
+#include <atomic>
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Compositor.h"
+#include "engine/render/raster/PixelWorkers.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-class FrameTest : public RenderFixture {};
+// Moving frames are blended on several threads, whatever the machine.
+class FrameTest : public RenderFixture {
+ protected:
+  void SetUp() override { PixelWorkers::SetThreads(4); }
+  void TearDown() override { PixelWorkers::SetThreads(m_Threads); }
+
+ private:
+  int m_Threads = PixelWorkers::Threads();
+};
 
 TEST_F(FrameTest, AMovingFrameThatWouldComeOutTheSameIsLeftAlone) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#FF0000"/></svg>)");
@@ -119,6 +130,24 @@ TEST_F(FrameTest, SpeedStreaksGoUnderTheNodeTheCameraNames) {
   };
   EXPECT_FALSE(same(streaked, plain));
   EXPECT_TRUE(same(beneath, plain));
+}
+
+// The bands of a frame are shared out over the threads: each is done exactly once, and all of them before Share
+// returns, however the number of threads changes between pictures.
+TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
+  const int threads = PixelWorkers::Threads();
+  for (const int threadCount : {1, 3, 4, 2}) {
+    PixelWorkers::SetThreads(threadCount);
+    for (const int parts : {0, 1, 7, 64}) {
+      for (int round = 0; round < 20; ++round) {
+        std::vector<std::atomic<int>> done(parts);
+        PixelWorkers::Share(parts, [&](int i) { done.at(i).fetch_add(1); });
+        EXPECT_TRUE(std::ranges::all_of(done, [](const auto& count) { return count == 1; }))
+            << threadCount << " threads, " << parts << " parts";
+      }
+    }
+  }
+  PixelWorkers::SetThreads(threads);
 }
 
 }  // namespace

@@ -158,13 +158,18 @@ BareLoop::Times BareLoop::Logic(int agents, int frames) {
 BareLoop::Times BareLoop::Draw(const std::vector<Compositor::BlendCopy>& blends, Bitmap& target, Window* window,
                                int frames) {
   std::vector<double> times;
+  double processor = 0;
   for (int frame = 0; frame < frames; ++frame) {
-    times.push_back(Benchmark::MillisecondsOf([&] {
+    const Benchmark::Spent spent = Benchmark::SpentOn([&] {
       target.Fill(0xff808080);
       Compositor compositor(target);
       for (const Compositor::BlendCopy& blend : blends) compositor.Copy(blend.pixels, blend.left, blend.top);
       if (window) window->Present(target);
-    }));
+    });
+    times.push_back(spent.wall);
+    processor += spent.processor;
   }
-  return Summarise(std::move(times));
+  BareLoop::Times summary = Summarise(std::move(times));
+  summary.processor = frames > 0 ? processor / frames : 0;
+  return summary;
 }

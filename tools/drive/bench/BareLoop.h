@@ -14,6 +14,7 @@ struct Times {
   double mean = 0;
   double p99 = 0;
   double worst = 0;
+  double processor = 0;  // The mean frame's processor time, where the times are the wall clock's.
 };
 
 // Agents that walk a grid from one random cell to the next: a path search for each new goal, a curve along the path,
@@ -21,7 +22,7 @@ struct Times {
 Times Logic(int agents, int frames);
 
 // The same blends as a frame of the game, each one a copy of a picture of exactly its size, onto a cleared target;
-// presented too where there is a window.
+// presented too where there is a window. Timed by the wall clock.
 Times Draw(const std::vector<Compositor::BlendCopy>& blends, Bitmap& target, Window* window, int frames);
 
 }  // namespace BareLoop

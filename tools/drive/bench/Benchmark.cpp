@@ -87,6 +87,17 @@ double Benchmark::MillisecondsOf(const std::function<void()>& work) {
   return CpuMilliseconds() - before;
 }
 
+Benchmark::Spent Benchmark::SpentOn(const std::function<void()>& work) {
+  const auto wallClock = [] {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+  };
+  const double wallBefore = wallClock(), processorBefore = CpuMilliseconds();
+  work();
+  return {wallClock() - wallBefore, CpuMilliseconds() - processorBefore};
+}
+
 void Benchmark::Report(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
 
 void Benchmark::Report(std::string_view name, double value, double bare) {

@@ -30,6 +30,11 @@ void Idle(Driver& driver, bool quick);
 // The processor time of this process so far. Unlike the wall clock, it leaves out what else the machine is doing.
 double CpuMilliseconds();
 double MillisecondsOf(const std::function<void()>& work);
+// Work that may use several threads: what it took by the wall clock, and the processor time of the whole process.
+struct Spent {
+  double wall = 0, processor = 0;
+};
+Spent SpentOn(const std::function<void()>& work);
 void Report(std::string_view name, double value);
 // With what the bare loop took for the same work, and the ratio.
 void Report(std::string_view name, double value, double bare);
@@ -54,11 +59,11 @@ bool HasDisplay();
 // One frame, as a window of 540 x 960 pixels would draw it.
 void DrawFrame();
 
-// Frames drawn at a size and presented in a window of it where there is a display, in milliseconds: the first ones,
-// when nothing is rasterised yet, then the rest, drawn and presented; beside them the bare loop's copies of the same
-// blends.
+// Frames drawn at a size and presented in a window of it where there is a display, in milliseconds of the wall clock:
+// the first ones, when nothing is rasterised yet, then the rest, drawn and presented, and the processor time of each
+// of those; beside them the bare loop's copies of the same blends.
 struct DrawFigures {
-  std::vector<double> first, whole, presented;
+  std::vector<double> first, whole, presented, processor;
   BareLoop::Times bare;
   size_t blends = 0;
 };

@@ -107,6 +107,7 @@ void ReportDrawing(Driver& driver, bool quick, int width, int height, const std:
       driver, width, height, [&](int frames, const std::function<void()>& frame) { crowd.Time(frames, frame); },
       quick ? 1 : kFirstFrames, quick ? kQuickFrames : kDrawnFrames, quick ? kQuickFrames : kBareFrames);
   Benchmark::Report("draw_ms" + suffix, Mean(drawn.whole), drawn.bare.mean);
+  Benchmark::Report("draw_cpu_ms" + suffix, Mean(drawn.processor), drawn.bare.processor);
   Benchmark::Report("draw_p99_ms" + suffix, Percentile99(drawn.whole), drawn.bare.p99);
   Benchmark::Report("draw_first_ms" + suffix, Worst(drawn.first), drawn.bare.worst);
   Benchmark::Report("present_ms" + suffix, Mean(drawn.presented));

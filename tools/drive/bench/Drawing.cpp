@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "drive/bench/Benchmark.h"
 #include "engine/host/Window.h"
@@ -13,30 +14,32 @@ Benchmark::DrawFigures Benchmark::MeasureDrawing(Driver& driver, int width, int 
     const PixelRect area = window->Area();
     picture = Bitmap(area.right - area.left, area.bottom - area.top);
   }
-  std::vector<double> drawn, presented;
+  std::vector<double> whole, presented, processor;
   std::vector<PixelRect> changed;
   // As the game's window does: what has not changed is neither drawn nor presented again.
   const auto frame = [&] {
     driver.Step();
     bool any = false;
-    drawn.push_back(MillisecondsOf([&] { any = Renderer::Draw(picture, Renderer::Purpose::Moving, &changed); }));
-    presented.push_back(MillisecondsOf([&] {
-      if (window && any) window->Present(picture, changed);
-    }));
-  };
-  const auto sums = [&] {
-    std::vector<double> whole(drawn.size());
-    for (size_t i = 0; i < whole.size(); ++i) whole[i] = drawn[i] + presented[i];
-    drawn.clear();
-    presented.clear();
-    return whole;
+    double presenting = 0;
+    const Spent spent = SpentOn([&] {
+      any = Renderer::Draw(picture, Renderer::Purpose::Moving, &changed);
+      presenting = SpentOn([&] {
+                     if (window && any) window->Present(picture, changed);
+                   }).wall;
+    });
+    whole.push_back(spent.wall);
+    presented.push_back(presenting);
+    processor.push_back(spent.processor);
   };
   DrawFigures figures;
   run(firstFrames, frame);
-  figures.first = sums();
+  figures.first = std::exchange(whole, {});
+  presented.clear();
+  processor.clear();
   run(frames, frame);
   figures.presented = presented;
-  figures.whole = sums();
+  figures.whole = whole;
+  figures.processor = processor;
 
   // On a picture of its own, which the renderer cannot have drawn the same before.
   std::vector<Compositor::BlendCopy> blends;

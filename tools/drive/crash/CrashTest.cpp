@@ -63,7 +63,8 @@ struct Ledger {
   Snapshot finished;   // As of the last pass that returned.
   Snapshot attempted;  // As of the pass that is under way.
   std::atomic<bool> isWriting;
-  int passes, killsInMidWrite, killsAfterCommit;
+  std::atomic<bool> hasFilesBehind;  // Some record files have not caught up with the store yet.
+  int passes, killsInMidWrite, killsAfterCommit, killsWithFilesBehind;
   CrashActivity activity;  // Of the round that is being played.
   bool isUnderWay;         // As of its last move.
   std::array<ActivityTally, 4> tallies;
@@ -90,10 +91,11 @@ void KillAfter(Seconds delay) {
   }
 }
 
-// Runs the save pass ahead of the game's own, which then finds nothing to do.
+// Runs the save pass ahead of the game's own, which then finds nothing to do. Its files follow over later frames.
 void RunNotedPass() {
   static Seconds quickestPass = Seconds::max();
   if (!g_Ledger) return;
+  g_Ledger->hasFilesBehind = SLTools::HasFilesBehind();
   const SaveTexts texts = GameDataSaveHelper::Pending();
   if (texts.empty()) return;
   g_Ledger->attempted = g_Ledger->finished;
@@ -103,9 +105,10 @@ void RunNotedPass() {
   if (--g_PassesUntilKill == 0) KillAfter(quickestPass * g_KillAtFraction);
   const Clock::time_point start = Clock::now();
   g_Ledger->isWriting = true;
-  if (!GameDataSaveHelper::Flush()) throw DriveFailure("a save pass failed");
+  if (!GameDataSaveHelper::WriteQueue()) throw DriveFailure("a save pass failed");
   g_Ledger->finished = g_Ledger->attempted;
   g_Ledger->isWriting = false;
+  g_Ledger->hasFilesBehind = SLTools::HasFilesBehind();
   ++g_Ledger->passes;
   quickestPass = std::min<Seconds>(quickestPass, Clock::now() - start);
 }
@@ -134,16 +137,29 @@ Snapshot ReadStore() {
   SqlMgr::Instance()->Clear();
   CheckIntegrity();
   SqlMgr::Instance()->Init();
+  const auto plain = [](const std::string& text) {
+    return text.starts_with('{') ? text : SecretHelper::AESDecrypt(text);
+  };
+  // The files follow the store, so the load must find none ahead of it that would win over it.
+  const SLTools::PassStamp storeStamp = SLTools::StoreStamp(), fileStamp = SLTools::FileStamp();
+  if (fileStamp.pass > 0 && (fileStamp.game != storeStamp.game || fileStamp.pass > storeStamp.pass)) {
+    throw DriveFailure(fmt::format("the files' stamp {} is ahead of the store's {}", fileStamp.pass, storeStamp.pass));
+  }
   Snapshot found{};
   for (size_t i = 0; i < Keys().size(); ++i) {
     const std::string& key = Keys()[i];
-    const std::string stored = ReadUserData::ReadSql(key);
-    for (const std::string& copy : {stored, ReadUserData::ReadFile(key)}) {
+    const std::string stored = ReadUserData::ReadSql(key), file = ReadUserData::ReadFile(key);
+    for (const std::string& copy : {stored, file}) {
       if (!copy.empty() && !ReadUserData::ParseData(*RecordSlot::Find(key), copy)) {
         throw DriveFailure(fmt::format("a copy of {} does not load", key));
       }
     }
-    found[i] = HashOf(SLTools::WithoutPass(stored.starts_with('{') ? stored : SecretHelper::AESDecrypt(stored)));
+    const int64_t storePass = SLTools::PassOf(plain(stored)), filePass = SLTools::PassOf(plain(file));
+    if (filePass > storePass || (filePass == storePass && file != stored)) {
+      throw DriveFailure(
+          fmt::format("the file of {} (pass {}) is ahead of the store's copy (pass {})", key, filePass, storePass));
+    }
+    found[i] = HashOf(SLTools::WithoutPass(plain(stored)));
   }
   return found;
 }
@@ -158,6 +174,7 @@ void CheckAgainst(Ledger& ledger) {
   }
   ledger.killsInMidWrite += wasWriting;
   ledger.killsAfterCommit += tookLastPass;
+  ledger.killsWithFilesBehind += ledger.hasFilesBehind.exchange(false);
   ledger.finished = found;
 }
 
@@ -235,8 +252,10 @@ int RunCrashTest(const DriveOptions& given) {
       if (round < rounds) PlayUntilKilled(driver, monkey, *ledger, seed, activity);
     });
   }
-  fmt::print("{} kills, {} of them in mid-write ({} past the commit); {} finished passes, none lost\n", rounds,
-             ledger->killsInMidWrite, ledger->killsAfterCommit, ledger->passes);
+  fmt::print(
+      "{} kills, {} of them in mid-write ({} past the commit), {} with record files behind the store; {} "
+      "finished passes, none lost\n",
+      rounds, ledger->killsInMidWrite, ledger->killsAfterCommit, ledger->killsWithFilesBehind, ledger->passes);
   const auto tally = [&](CrashActivity activity) { return ledger->tallies.at(static_cast<size_t>(activity)); };
   for (const auto& [activity, name] :
        {std::pair(CrashActivity::BusTrip, "a bus trip"), std::pair(CrashActivity::TourneyRound, "a tourney round")}) {

@@ -16,25 +16,34 @@ namespace {
 
 const std::vector<GoodsItem> kGoods = {{GoodsID::ID_Money, 12500}, {GoodsID::ID_Diamond, 20}, {GoodsID::ID_TGEXP, 3}};
 
+// The dialog as the game uses it: the print shop's offer of leaflets for an ad, a branch store for its price, and a
+// sponsor's purse.
 const GalleryEntry kOffer("Pop_CommonSingleAD", [](Driver&) {
   Pop_CommonSingleAD::Open()
-      ->SetTitle("Common_1032")
-      .SetIllustrationsSprite(ABNames::ui, kGoods[0].GetIconResName())
-      .SetTip("NewVersion_UI_1003")
-      .SetTipOutline(_ToSpriteText("💎") + "+20")
-      .SetAdBtnTxt("Common_1009")
-      .SetADBtnTagTxt("×2")
-      .SetVerConsumeBtn({GoodsID::ID_Diamond, 5}, "Common_1003", &Pop_CommonSingleAD::Dismiss)
-      .SetDownTxtBtn("Common_1002", &Pop_CommonSingleAD::Dismiss)
+      ->SetTitle("Pop_AdAddFlyer_1001")
+      .SetTip("Pop_AdAddFlyer_1002")
+      .SetTipOutline(MString::Format(_ToLanguage("Pop_AdAddFlyer_1003_F1"), 10))
+      .SetIllustrationsSprite(ABNames::ui, "Illu_Outside_AddFlyer")
+      .SetAdBtnTxt("Pop_AdAddFlyer_1004")
+      .RefreshUI();
+});
+
+const GalleryEntry kOfferPrice("Pop_CommonSingleAD_Price", [](Driver&) {
+  Pop_CommonSingleAD::Open()
+      ->SetTitle("Pop_BuildTAStore_1001")
+      .SetIllustrationsSprite(ABNames::ui, "Illu_Sights_BuildStore")
+      .SetTip("Pop_BuildTAStore_1002")
+      .SetVerConsumeBtn({GoodsID::ID_Money, 15000}, "Pop_BuildTAStore_1003", &Pop_CommonSingleAD::Dismiss)
       .RefreshUI();
 });
 
 const GalleryEntry kOfferLists("Pop_CommonSingleAD_Lists", [](Driver&) {
   Pop_CommonSingleAD::Open()
-      ->SetTitle("Common_1032")
-      .SetPropertyInfo({{_ToLanguage("Common_TGProperty_1001"), "+40", "+65"}})
-      .SetGoodsInfo(kGoods)
-      .SetGetBtnTxt("Common_1003")
+      ->SetTitle("Pop_AdSponsor_1001")
+      .SetTip("Pop_AdSponsor_1002")
+      .SetAdBtnTxt("Pop_AdSponsor_1003")
+      .SetIllustrationsSprite(ABNames::ui, "Illu_Sponsor")
+      .SetGoodsInfo({Pop_CommonSingleAD::ShowGoods({GoodsID::ID_Money, 12500})})
       .RefreshUI();
 });
 

@@ -3,23 +3,18 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "drive/gallery/Gallery.h"
+#include "hall/scene/street/Slot_ViewMain_Vehicle.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/Notification_Normal.h"
-#include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/Pop_CommonWarning.h"
 #include "ui/screens/UITransitions.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 
 namespace {
 
-const GalleryEntry kTip("Pop_CommonTip", [](Driver&) {
-  Pop_CommonTip::OpenNewVersion()
-      ->SetAgreenAction(&Pop_CommonTip::Dismiss)
-      .SetCancelButtonTxt("Common_1002")
-      .SetCancelAction(&Pop_CommonTip::Dismiss)
-      .SetADBtn(&Pop_CommonTip::Dismiss, "Common_1009", _ToSpriteText("💎") + "+20")
-      .RefreshUI();
-});
+// The question of a bus tour left half done.
+const GalleryEntry kTip("Pop_CommonTip",
+                        [](Driver&) { Slot_ViewMain_Vehicle::OpenLastNotCompleteInBusTourGroupTip(); });
 
 const GalleryEntry kWarning("Pop_CommonWarning", [](Driver&) { Pop_CommonWarning::OpenNewVersion(); });
 

@@ -11,7 +11,9 @@
 namespace {
 
 const GalleryEntry kOnlineOrders("Pop_GetOnlineOrder", [](Driver& driver) {
+  // A quick rate fills the desk in the picture's moment; the limit holds an hour of it, as the facilities' do.
   GameDataMgr::_AffectUserData()->SetPerMinOnlineOrder(6000);
+  GameDataMgr::_AffectUserData()->SetOnlineOrderLimit(6000 * 60);
   driver.Wait(3);
   Pop_GetOnlineOrder::Open();
 });

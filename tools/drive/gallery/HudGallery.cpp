@@ -2,9 +2,14 @@
 
 #include "app/hud/FBtn_Diamond.h"
 #include "app/hud/FBtn_Money.h"
+#include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
+#include "drive/AdvancedGame.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
+#include "hall/model/CustomerCfgs.h"
+#include "hall/model/CustomerUserData.h"
+#include "hall/model/SpecCustomerCfgs.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "ui/scene/BaseSceneNode.h"
 
@@ -26,5 +31,32 @@ const GalleryEntry kHall("Window_Hall", [](Driver& driver) {
   FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kAgencyScore, 60);
   FBtn_TravelLv::Instance()->FlyScorePoint(FBtn_TravelLv::kAgencyScore, OnScreen(320, 400), 0.1f);
 });
+
+// Every visitor is in the album with the gift taken, so nobody new stops at the door.
+void MeetEveryone() {
+  const auto album = GameDataMgr::_CustomerUserData();
+  for (const auto& row : GameDataMgr::CustomerCfgs()->GetListCopy()) {
+    const auto saved = album->GetDataById(row->ID) ? album->GetDataById(row->ID) : album->AddNewCus(row->ID);
+    album->SetCusUnlock(row->ID);
+    saved->SetGetAward(true);
+  }
+  for (const auto& row : GameDataMgr::SpecCustomerCfgs()->GetListCopy()) {
+    if (!album->GetSpecCusDataById(row->ID)) album->AddNewSpecCus(row->ID);
+    album->SetSpecCusUnlock(row->ID);
+  }
+}
+
+// A few hours in: desks, shops and staff at work, and the street's facilities built.
+std::function<void(Driver&)> Busy(EGameView view) {
+  return [view](Driver& driver) {
+    AdvanceAgency(driver, 3);
+    MeetEveryone();
+    BaseSceneNode::FocusView(view);
+    driver.Wait(6);
+  };
+}
+
+const GalleryEntry kBusyStreet("Window_Main_Busy", Busy(EGameView::View_Main));
+const GalleryEntry kBusyHall("Window_Hall_Busy", Busy(EGameView::View_Hall));
 
 }  // namespace

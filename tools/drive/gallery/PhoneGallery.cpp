@@ -13,6 +13,7 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/animation/Animator.h"
 #include "progression/model/NewsTabloidCfgs.h"
 #include "ui/screens/PopMgr.h"
 
@@ -27,6 +28,12 @@ std::function<void(Driver&)> PhoneAfter(std::vector<std::string> taps) {
 }
 
 const GalleryEntry kDesk("Pop_Phone", PhoneAfter({}));
+// The lock screen that slides away as the phone opens, held still.
+const GalleryEntry kLocked("Pop_Phone.Locked", [](Driver& driver) {
+  const Ref<Pop_Phone> phone = Pop_Phone::Open();
+  driver.Step();
+  phone->node()->GetComponent<Animator>()->speed = 0;
+});
 const GalleryEntry kSecrets("Pop_Phone.Secrets", PhoneAfter({"m_UIBtn_Cheats"}));
 const GalleryEntry kMoreGames("Pop_Phone.MoreGames", PhoneAfter({"m_UIBtn_MoreGame"}));
 const GalleryEntry kSettings("Pop_Phone.Settings", PhoneAfter({"m_UIBtn_Setting"}));

@@ -30,6 +30,7 @@ class Inspection {
     InspectTopTitle();
     InspectStackedTitles();
     InspectTapTargets();
+    InspectDialogFrames();
     return m_Defects;
   }
 
@@ -89,6 +90,27 @@ class Inspection {
         if (!m_Probe.VisibleRect(a).Intersection(m_Probe.VisibleRect(b)).IsEmpty()) {
           m_Defects.push_back(a->Path() + " is a tap target overlapping " + b->Path() + " of another screen");
         }
+      }
+    }
+  }
+
+  // A popup's buttons lie on its frame; one that sticks out past the edge means the content has outgrown the frame.
+  // The frame's own close button sits on the corner by design.
+  void InspectDialogFrames() {
+    constexpr float kSlack = 2;
+    for (const Ref<Node>& screen : m_Probe.OpenScreens()) {
+      if (!screen->Name().starts_with("Pop_")) continue;
+      const Ref<Node> plate = FindChild(screen, "TitlePlate");
+      if (!plate || !m_Probe.IsVisible(plate)) continue;
+      const Ref<Node> frame = plate->Parent();
+      Rect inside = ScreenProbe::OnScreen(frame->WorldRect());
+      inside = {inside.min - Vector2(kSlack), inside.max + Vector2(kSlack)};
+      for (const Ref<Selectable>& control : frame->GetComponentsInChildren<Selectable>()) {
+        const Ref<Node> node = control->node();
+        const bool isCornerClose = node->Name() == "Close" && node->Parent() == frame;
+        if (isCornerClose || node->GetComponentInParent<ScrollView>() || !m_Probe.IsVisible(node)) continue;
+        const Rect box = ScreenProbe::OnScreen(node->WorldRect());
+        if (!inside.Contains(box.min) || !inside.Contains(box.max)) Report(*control, "sticks out of its popup's frame");
       }
     }
   }

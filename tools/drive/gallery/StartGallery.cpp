@@ -1,5 +1,6 @@
 // Everything between the launch and the running game.
 
+#include "app/LanguageMgr.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
 #include "app/start/Window_SelectSpawnArea.h"
@@ -50,7 +51,11 @@ const GalleryEntry kRegions[] = {Region("Asia"), Region("Europe"), Region("Ameri
 
 const GalleryEntry kUpdate("Pop_VersionUpdate", [](Driver&) {
   const auto record = MakeShared<ChannelVersionInfo>();
-  record->content = "Version 1.1\nThree new routes along the coast\nThe cleaner no longer sweeps up your tips";
+  // The notes come from the server in the player's language.
+  const bool chinese = LanguageMgr::Instance()->Language == MultiLanguageType::Chinese;
+  record->content = chinese
+                        ? "1.1 版\n海岸线上新增三条路线\n清洁工不会再把你的小费扫走了"
+                        : "Version 1.1\nThree new routes along the coast\nThe cleaner no longer sweeps up your tips";
   PopMgr::Instance()->Open<Pop_VersionUpdate>(Pop_VersionUpdateOpenArgs{record});
 });
 

@@ -108,6 +108,8 @@ const GalleryEntry kSentOff("Pop_TGroupList.SentOff", [](Driver& driver) {
 });
 
 const GalleryEntry kEmptyList("Pop_TGroupList.Empty", [](Driver& driver) {
+  // The last group came a moment ago, so the next one is a full wait away.
+  GameDataMgr::_TGroupDispatchUserData()->lastGenTime = TimeHelper::GetServerTime();
   Pop_TGroupList::Open();
   driver.Wait(1);
 });

@@ -2,6 +2,7 @@
 
 #include "core/TimeHelper.h"
 #include "drive/gallery/Gallery.h"
+#include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/observers/TourneyObserver.h"
@@ -42,6 +43,16 @@ void OpenMatch(Driver& driver) {
   driver.Until("visible Pop_TourneyWaiteStart", 10);
 }
 
+// The round of the match under way.
+TourneyUserData::Round MatchRound() { return GameDataMgr::_TourneyUserData()->inRaceData()->GetCurCompeteData(); }
+
+// The match under way, its first banner gone.
+void StartMatch(Driver& driver) {
+  OpenMatch(driver);
+  driver.Tap("Pop_TourneyWaiteStart/Start");
+  driver.Until("hidden Pop_TourneyRoundChange", 6);
+}
+
 const GalleryEntry kSelect("Pop_TourneySelect", [](Driver&) { Pop_TourneySelect::Open(); });
 
 const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver&) {
@@ -71,9 +82,7 @@ const GalleryEntry kMapButton("Window_WordMap_Tourney", [](Driver& driver) {
 const GalleryEntry kWaiteStart("Pop_TourneyWaiteStart", &OpenMatch);
 
 const GalleryEntry kMatch("Window_Tourney", [](Driver& driver) {
-  OpenMatch(driver);
-  driver.Tap("Pop_TourneyWaiteStart/Start");
-  driver.Until("hidden Pop_TourneyRoundChange", 6);
+  StartMatch(driver);
   driver.Wait(1);
 });
 
@@ -96,25 +105,37 @@ const GalleryEntry kStationMarks("Window_Tourney_StationMarks", [](Driver& drive
   driver.Wait(1);
 });
 
-const GalleryEntry kRoundChange("Pop_TourneyRoundChange", [](Driver&) {
-  EnterCup(true);
-  Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{false, false, 1, "Role_TG1001"});
-});
+// A banner held still over the match: the player's turn, or the longest of its words, the rival's win.
+std::function<void(Driver&)> Banner(bool rivalWins) {
+  return [rivalWins](Driver& driver) {
+    StartMatch(driver);
+    const std::string role =
+        rivalWins ? MatchRound()->competeRoleID() : GameDataMgr::TGCfgs()->GetConfig(kGuide)->RoleID;
+    Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{rivalWins, rivalWins, 1, role});
+  };
+}
 
+const GalleryEntry kRoundChange("Pop_TourneyRoundChange", Banner(false));
+const GalleryEntry kRivalWins("Pop_TourneyRoundChange_RivalWins", Banner(true));
+
+// The end of a round shows over its match.
 const GalleryEntry kWon("Pop_TourneySettlement_Won", [](Driver& driver) {
-  EnterCup(true)->SetResult(ETourneyRoundResult::Won);
+  StartMatch(driver);
+  MatchRound()->SetResult(ETourneyRoundResult::Won);
   Pop_TourneySettlement::Open();
   driver.Wait(4);
 });
 
-const GalleryEntry kLost("Pop_TourneySettlement_Lost", [](Driver&) {
-  EnterCup(true)->SetResult(ETourneyRoundResult::Lost);
+const GalleryEntry kLost("Pop_TourneySettlement_Lost", [](Driver& driver) {
+  StartMatch(driver);
+  MatchRound()->SetResult(ETourneyRoundResult::Lost);
   Pop_TourneySettlement::Open();
 });
 
-const GalleryEntry kCantGo("Pop_TourneyStationCantGo", [](Driver&) {
-  const auto round = EnterCup(true);
-  const auto& stations = round->stationDataL();
+// Met on the road of the match.
+const GalleryEntry kCantGo("Pop_TourneyStationCantGo", [](Driver& driver) {
+  StartMatch(driver);
+  const auto& stations = MatchRound()->stationDataL();
   Pop_TourneyStationCantGo::Open(Common_GeneralArgs{stations.empty() ? OpenData() : OpenData(stations.front())});
 });
 

@@ -61,10 +61,19 @@ struct MonkeyProgress {
   }
 };
 
-void PlayOneLaunch(Driver& driver, const DriveOptions& options, double seconds, MonkeyProgress& progress) {
+// Whether the first launch starts from the advanced agency: "new", "advanced", or by the seed, odd or even.
+bool StartsAdvanced(const DriveOptions& options) {
+  const std::string& from = options.extras.at("--from");
+  if (from == "new" || from == "advanced") return from == "advanced";
+  if (from != "seed") throw DriveFailure("--from takes new, advanced or seed");
+  return *options.host.seed % 2 == 0;
+}
+
+void PlayOneLaunch(Driver& driver, const DriveOptions& options, double seconds, MonkeyProgress& progress,
+                   bool advanced) {
   const uint64_t seed = *options.host.seed;
   driver.StartHost(options);
-  if (++progress.launches == 1 && seed % 2 == 0) {
+  if (++progress.launches == 1 && advanced) {
     StartAdvancedGame(driver, 1 + static_cast<int64_t>(seed / 2 % kHighestStartingLevel));
   } else {
     driver.LoadScene();
@@ -94,12 +103,13 @@ void PlayOneLaunch(Driver& driver, const DriveOptions& options, double seconds, 
 int RunMonkey(const DriveOptions& given) {
   const double seconds = 60 * given.Number("--minutes");
   if (!given.verbose) SetPrintedLogLevel(LogLevel::Error);
+  const bool advanced = StartsAdvanced(given);
   const SharedMemory<MonkeyProgress> progress;
   for (DriveOptions options = given; progress->secondsPlayed < seconds;) {
     const ChildResult result = RunInChildProcess([&] {
       Driver driver;
       try {
-        PlayOneLaunch(driver, options, seconds, *progress);
+        PlayOneLaunch(driver, options, seconds, *progress, advanced);
         return 0;
       } catch (const std::exception& failure) {
         const auto shot = driver.Shot(fmt::format("monkey-{}.png", *given.host.seed));
@@ -122,6 +132,8 @@ int RunMonkey(const DriveOptions& given) {
 }
 
 const Subcommand kMonkey("monkey", "Plays at random: an odd seed from a new save, an even one from an advanced save",
-                         &RunMonkey, {{"--minutes", "How long, in game time", "10"}});
+                         &RunMonkey,
+                         {{"--minutes", "How long, in game time", "10"},
+                          {"--from", "new, advanced, or seed: by the seed, odd or even", "seed"}});
 
 }  // namespace

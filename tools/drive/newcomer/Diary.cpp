@@ -8,6 +8,8 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/TutorialMissionUserData.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyUserData.h"
 #include "tutorials/GuideManager.h"
 #include "worldmap/model/RouteUserData.h"
 
@@ -77,6 +79,7 @@ void Diary::Observe() {
     lastNews = now;
     Print(fmt::format("{} guide levels", guideLevels));
   }
+  ObserveTourney();
 
   longestWaitToBuy = std::max(longestWaitToBuy, now - lastPurchase);
   longestGoal = std::max(longestGoal, now - lastGoal);
@@ -89,12 +92,49 @@ void Diary::Observe() {
   }
 }
 
+// Each round's outcome once per try, as its settlement shows it; the final's win is the cup's. What was decided before
+// the first look, in an earlier launch, is not taken down again.
+void Diary::ObserveTourney() {
+  if (!SystemUnlockHelper::CheckIsUnlock(SysID::TourneyFunc)) return;
+  const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
+  const bool isFirstLook = !std::exchange(m_HasLookedAtTourney, true);
+  if (!run) return;
+  const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(run->tourneyCfgID());
+  const auto final = cup ? cup->GetFinalRoundCfg() : nullptr;
+  for (const auto& round : run->GetAllInRaceRoundDataL()) {
+    if (round->result() == ETourneyRoundResult::Undecided) {
+      m_Decided.erase(round->cfgID());
+      continue;
+    }
+    if (!m_Decided.insert(round->cfgID()).second || isFirstLook) continue;
+    const bool won = round->result() == ETourneyRoundResult::Won;
+    ++(won ? roundsWon : roundsLost);
+    lastNews = now;
+    Print(fmt::format("{} {}", won ? "won" : "lost", round->cfgID()));
+    if (won && final && final->ID == round->cfgID() && !cups.contains(cup->ID)) {
+      cups[cup->ID] = now;
+      Print(fmt::format("won the cup {}", cup->ID));
+    }
+  }
+}
+
 void Diary::NotePurchase(const std::string& id, int64_t level, int64_t price) {
   Observe();
   ++purchases;
   lastPurchase = now;
   lastNews = now;
   Print(fmt::format("bought {} {} for {}", id, level, price));
+}
+
+void Diary::NoteTimedGame(const std::string& game, bool won, const std::string& award) {
+  Observe();
+  ++gamesPlayed[game];
+  if (!firstGames.contains(game)) firstGames[game] = now;
+  if (won) {
+    ++gamesWon[game];
+    lastNews = now;
+  }
+  Print(fmt::format("{} {} ({})", won ? "won" : "lost", game, award));
 }
 
 void Diary::PrintBalance() const {

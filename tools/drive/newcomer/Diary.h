@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/reflection/Value.h"
@@ -9,6 +10,8 @@ struct Diary {
   // Takes down what has changed since the last call.
   void Observe();
   void NotePurchase(const std::string& id, int64_t level, int64_t price);
+  // A timed game's result, with the award that it shows.
+  void NoteTimedGame(const std::string& game, bool won, const std::string& award);
   void PrintBalance() const;
 
   int64_t now = 0;
@@ -24,13 +27,23 @@ struct Diary {
   int64_t stores = 0;
   // The longest stretch without anything new: a purchase, a goal, a feature, a tutorial or a route.
   int64_t lastNews = 0, longestQuiet = 0;
-  // When each feature opened and each tutorial ended.
-  OrderedMap<std::string, int64_t> unlocked, tutorials;
+  // Tourney rounds played to their end, and when each cup was won.
+  int64_t roundsWon = 0, roundsLost = 0;
+  // When each feature opened, each tutorial ended and each cup was won.
+  OrderedMap<std::string, int64_t> unlocked, tutorials, cups;
+  // Timed games by their name: how many were played and won, and when the first was played.
+  OrderedMap<std::string, int64_t> gamesPlayed, gamesWon, firstGames;
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
-         signedRoutes, guideLevels, stores, longestQuiet, unlocked, tutorials)
+         signedRoutes, guideLevels, stores, longestQuiet, roundsWon, roundsLost, unlocked, tutorials, cups, gamesPlayed,
+         gamesWon, firstGames)
 
  private:
   void Print(const std::string& event) const;
+  void ObserveTourney();
+
+  // The rounds of the run whose outcome has been taken down.
+  std::set<std::string> m_Decided;
+  bool m_HasLookedAtTourney = false;
 
   double m_Start = -1;
 };

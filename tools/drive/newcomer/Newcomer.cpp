@@ -63,9 +63,10 @@ int64_t nextIdle = -1;
 const StateProvider kDiary(StateProvider::Live,
                            [](const StateProvider::Offer& offer) { offer("Diary", ValueOf(diary)); });
 
-// `play-until MINUTE [slow]`
+// `play-until MINUTE [slow]`; `+MINUTES` plays that much longer.
 const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
-  const int64_t second = std::llround(words.TakeNumber("the minute") * 60);
+  const bool isLonger = words.Peek().starts_with('+');
+  const int64_t second = std::llround(words.TakeNumber("the minute") * 60) + (isLonger ? diary.now : 0);
   Newcomer(driver, diary, words.Accept("slow") ? Pace::Slow() : Pace::Quick()).PlayUntil(second);
 });
 
@@ -97,15 +98,16 @@ void Newcomer::MakeMove() {
     if (IsTutorialAsking(m_Driver) || !IsAnyPopupOpen()) {
       MakeTutorialMove(m_Driver);
     } else if (m_Diary.now - m_TutorialQuietSince >= kTutorialQuietSeconds) {
-      AnswerPopup();
+      // In a tourney match, a station's cards wait for the player's pick before anything under them can be closed.
+      if (!WorkAtTourney()) AnswerPopup();
     }
     return;
   }
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkOnMap() || WorkWithServices() || WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() ||
-      AnswerPopup() || ClaimGoal() || FollowGoal())
+  if (WorkAtTourney() || WorkOnTimedGame() || WorkOnMap() || WorkWithServices() || WorkWithGuides() ||
+      WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
     return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
@@ -210,7 +212,7 @@ bool Newcomer::Shop() {
   }
   const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
   if (cheapest == purchases.end()) return false;
-  const int64_t target = isSaving ? goal->offer.price : MapGoalPrice();
+  const int64_t target = isSaving ? goal->offer.price : std::max(MapGoalPrice(), CupFee());
   const double share =
       isSaving || GoalJump().first != "JumpToBuildBranch" ? kPocketMoneyShare : kBranchPocketMoneyShare;
   // What leaves the goal's price in the bag may be bought all the same.

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 
 class Driver;
+class TourneyProcedureCtrl;
 
 // How quickly and how surely the newcomer plays.
 struct Pace {
@@ -55,9 +56,22 @@ class Newcomer {
   // Lottery.cpp: a draw at the station's lucky machine.
   static bool CanDraw();
   bool WorkAtLottery();
+  // TimedGames.cpp: a visitor's timed game, taken up, played by what the screen shows, and its result closed.
+  bool WorkOnTimedGame();
   // Services.cpp: a find of partners and its signing.
   static bool CanSignService();
   bool WorkWithServices();
+  // Tourney.cpp: the cups, from the sign-up to the last round's award.
+  bool WorkAtTourney();
+  // The fee of the next cup to enter, which the newcomer saves up for; 0 while a run is on or no cup waits.
+  static int64_t CupFee();
+  bool GoToTourney();
+  bool EnterCup();
+  bool PrepareRound();
+  bool PickRacer();
+  void PlayMatch(TourneyProcedureCtrl& match);
+  void TapBestGroup(TourneyProcedureCtrl& match);
+  void TakeStationCard(TourneyProcedureCtrl& match);
   // Guides.cpp: training and recruiting guides.
   bool WorkWithGuides();
   bool WorkWithTourGroups();
@@ -98,4 +112,5 @@ class Newcomer {
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
   size_t m_NextOption = 0;
   bool m_HasPickedGuide = false;
+  int64_t m_NextTourneyLook = 0, m_NextRacerLook = 0, m_RacerWaitSince = -1;
 };

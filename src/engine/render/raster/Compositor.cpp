@@ -205,6 +205,37 @@ void Compositor::RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into
   g_Recording = into;
 }
 
+bool Compositor::RecordsBlendsOf(const Bitmap& target) { return g_RecordedTarget == &target; }
+
+const Bitmap& Compositor::Hold(Bitmap& bitmap) {
+  if (!m_Kept) return bitmap;
+  return m_Kept->m_Held.emplace_back(std::move(bitmap));
+}
+
+void BlendList::Clear() {
+  m_Blends.clear();
+  m_Held.clear();
+}
+
+void BlendList::Replay(Bitmap& target, const PixelRect& part) const {
+  Compositor compositor(target);
+  for (const Blend& blend : m_Blends) {
+    if (blend.box.Intersection(part).IsEmpty()) continue;
+    compositor.SetClip(blend.clip.Intersection(part));
+    switch (blend.kind) {
+      case Kind::Fill:
+        compositor.Fill(blend.box, blend.color);
+        break;
+      case Kind::Copy:
+        compositor.Copy(*blend.source, blend.left, blend.top, blend.color);
+        break;
+      case Kind::Draw:
+        compositor.Draw(*blend.source, blend.toTarget, blend.color);
+        break;
+    }
+  }
+}
+
 // The same blend onto a transparent picture of the box, shifted so that the box starts at its corner.
 void Compositor::Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend) {
   if (&m_Target != g_RecordedTarget || box.IsEmpty()) return;
@@ -222,6 +253,7 @@ PixelRect Compositor::BoundsOf(Vector2 size, const Affine& toTarget) {
 void Compositor::Fill(const PixelRect& area, Pixel color) {
   const PixelRect box = area.Intersection(m_Clip);
   if (box.IsEmpty()) return;
+  if (m_Kept) return m_Kept->m_Blends.push_back({BlendList::Kind::Fill, color, m_Clip, box, nullptr, {}, 0, 0});
   Record(box, [&](Compositor& alone, Vector2) { alone.Fill(alone.m_Target.Bounds(), color); });
   m_Row.assign(box.right - box.left, color);
   for (int y = box.top; y < box.bottom; ++y) {
@@ -233,6 +265,7 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
   const PixelRect ink = source.Ink();
   const PixelRect box = m_Clip.Intersection({left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
   if (box.IsEmpty()) return;
+  if (m_Kept) return m_Kept->m_Blends.push_back({BlendList::Kind::Copy, tint, m_Clip, box, &source, {}, left, top});
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint); });
   for (int y = box.top; y < box.bottom; ++y) {
     BlendRow(m_Target.Row(y) + box.left, source.Row(y - top) + (box.left - left), box.right - box.left, tint);
@@ -246,6 +279,7 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   const PixelRect whole = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget);
   const PixelRect box = whole.Intersection(m_Clip);
   if (box.IsEmpty()) return;
+  if (m_Kept) return m_Kept->m_Blends.push_back({BlendList::Kind::Draw, tint, m_Clip, box, &source, toTarget, 0, 0});
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
   if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);
   const Affine toSource = toTarget.Inverse();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 
 #include "engine/render/raster/Bitmap.h"
@@ -11,6 +12,8 @@
 inline int NearestPixel(float position) {
   return static_cast<int>(std::floor(std::clamp(position, -1e6f, 1e6f) + 0.52f));
 }
+
+class BlendList;
 
 // Blends rectangles, bitmaps and triangles onto a bitmap, on the CPU. Coordinates are pixels, y down.
 class Compositor {
@@ -26,6 +29,10 @@ class Compositor {
   const Bitmap& Target() const { return m_Target; }
   const PixelRect& Clip() const { return m_Clip; }
   void SetClip(const PixelRect& clip) { m_Clip = clip.Intersection(m_Target.Bounds()); }
+  // From now on Fill, Copy and Draw go into `list` instead of onto the target; null blends again.
+  void KeepIn(BlendList* list) { m_Kept = list; }
+  // A bitmap that the caller is about to drop, kept alive with the blends while they are kept.
+  const Bitmap& Hold(Bitmap& bitmap);
 
   void Fill(const PixelRect& area, Pixel color);
   // Pixel for pixel.
@@ -45,6 +52,7 @@ class Compositor {
   };
   // For measuring: while `into` is set, every blend onto `target` is also kept there. Costly.
   static void RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into);
+  static bool RecordsBlendsOf(const Bitmap& target);
 
  private:
   void CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint);
@@ -52,6 +60,33 @@ class Compositor {
 
   Bitmap& m_Target;
   PixelRect m_Clip;
+  BlendList* m_Kept = nullptr;
   std::vector<Pixel> m_Row;
   std::vector<Pixel> m_Mixed;  // Two source rows mixed, for sampling an upright row.
+};
+
+// Blends kept to be done later on any part of a target. A part comes out as the same pixels as it would in the whole,
+// so that parts can be done one by one or side by side on several threads.
+class BlendList {
+ public:
+  void Clear();
+  bool IsEmpty() const { return m_Blends.empty(); }
+  // In order, those of the blends that touch `part`.
+  void Replay(Bitmap& target, const PixelRect& part) const;
+
+ private:
+  friend class Compositor;
+  enum class Kind : uint8_t { Fill, Copy, Draw };
+  struct Blend {
+    Kind kind;
+    Pixel color;  // The fill's colour, else the tint.
+    PixelRect clip;
+    PixelRect box;  // What it can touch, within the clip.
+    const Bitmap* source;
+    Affine toTarget;
+    int left, top;  // Of a copy.
+  };
+
+  std::vector<Blend> m_Blends;
+  std::deque<Bitmap> m_Held;
 };

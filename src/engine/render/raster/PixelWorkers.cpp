@@ -1,0 +1,89 @@
+#include "engine/render/raster/PixelWorkers.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// More rarely pays on a frame of a few milliseconds, and the machine has other work.
+constexpr int kMostThreads = 4;
+
+int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads); }
+
+// The helpers wait here between pictures. Left alive to the end of the process, which ends them where they wait.
+struct Crew {
+  std::mutex lock;
+  std::condition_variable started, finished;
+  uint64_t round = 0;  // Raised for each Share that hands out work.
+  const std::function<void(int)>* work = nullptr;
+  int count = 0;
+  std::atomic<int> next{0};
+  int busy = 0;  // Helpers still at this round.
+  int helpers = 0;
+  int taking = 0;   // Of the helpers, those that take parts in this round.
+  pid_t owner = 0;  // A forked child has none of its parent's threads.
+
+  void TakeParts() {
+    for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) (*work)(i);
+  }
+
+  // Made between rounds, having seen the last one.
+  void Help(int index, uint64_t seen) {
+    std::unique_lock guard(lock);
+    while (true) {
+      started.wait(guard, [&] { return round != seen; });
+      seen = round;
+      if (index < taking) {
+        guard.unlock();
+        TakeParts();
+        guard.lock();
+      }
+      if (--busy == 0) finished.notify_one();
+    }
+  }
+};
+
+int g_Threads = DefaultThreads();
+Crew* g_Crew = nullptr;
+
+Crew& CrewOf(int helpers) {
+  if (!g_Crew || g_Crew->owner != getpid()) g_Crew = new Crew{.owner = getpid()};
+  while (g_Crew->helpers < helpers) {
+    Crew* crew = g_Crew;
+    std::thread([crew, index = crew->helpers, seen = crew->round] { crew->Help(index, seen); }).detach();
+    ++g_Crew->helpers;
+  }
+  return *g_Crew;
+}
+
+}  // namespace
+
+void PixelWorkers::SetThreads(int threads) { g_Threads = std::clamp(threads, 1, kMostThreads); }
+
+int PixelWorkers::Threads() { return g_Threads; }
+
+void PixelWorkers::Share(int count, const std::function<void(int)>& work) {
+  if (count <= 1 || g_Threads <= 1) {
+    for (int i = 0; i < count; ++i) work(i);
+    return;
+  }
+  Crew& crew = CrewOf(g_Threads - 1);
+  {
+    const std::lock_guard guard(crew.lock);
+    crew.work = &work;
+    crew.count = count;
+    crew.next = 0;
+    crew.busy = crew.helpers;
+    crew.taking = g_Threads - 1;
+    ++crew.round;
+  }
+  crew.started.notify_all();
+  crew.TakeParts();
+  std::unique_lock guard(crew.lock);
+  crew.finished.wait(guard, [&] { return crew.busy == 0; });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+// A few threads that share out the parts of a picture being drawn; the calling thread takes parts too. Only pixel work
+// goes to them: nothing that reads the scene, the caches or the log.
+namespace PixelWorkers {
+
+// Calls `work(i)` once for each i in [0, count), spread over the threads, and returns when every call has.
+void Share(int count, const std::function<void(int)>& work);
+// How many threads Share uses at most, the calling one included: 1 keeps everything on it.
+void SetThreads(int threads);
+int Threads();
+
+}  // namespace PixelWorkers

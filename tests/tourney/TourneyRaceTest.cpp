@@ -1,0 +1,88 @@
+#include "core/ExtendMethods.h"
+#include "data/player/PlayerUserData.h"
+#include "drive/TourneySkillSetUp.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+#include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyUserData.h"
+#include "tourney/scene/View_Tourney.h"
+#include "ui/views/ViewMgr.h"
+
+namespace {
+
+// The bus of a car, without its guide's head.
+Rect BusBounds(const Slot_ViewTourneyCar& car) {
+  Rect bus{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const auto& part : car.m_CarContent->GetComponentsInChildren<SpriteRenderer>()) {
+    const Rect bounds = part->Bounds();
+    bus = {glm::min(bus.min, bounds.min), glm::max(bus.max, bounds.max)};
+  }
+  return bus;
+}
+
+// What the side of the bus says.
+std::string Sign(const Slot_ViewTourneyCar& car) {
+  std::string words;
+  for (const auto& text : car.m_CarContent->GetComponentsInChildren<WorldText>()) words += text->text;
+  return words;
+}
+
+float CarX(const Slot_ViewTourneyCar& car) { return car.node()->FindDescendant("Car")->Position().x; }
+
+class TourneyRaceTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    OpenTourneyMatchOnPlayersMove(driver);
+    const auto view = ViewMgr::Instance()->Find<View_Tourney>("View_Tourney");
+    for (const auto& car : view->node()->GetComponentsInChildren<Slot_ViewTourneyCar>()) {
+      (car->m_SlotType == ESlotViewTourney::SelfCar ? self : enemy) = car;
+    }
+  }
+
+  OptionalRef<Slot_ViewTourneyCar> self, enemy;
+};
+
+// The near car drives in front of the far one: its guide's head, above its roof, must not cover the far bus, whether
+// the cars are level or one leads; and the leader stands as far ahead of the middle whichever side it is.
+TEST_F(TourneyRaceTest, TheNearGuideStaysClearOfTheFarBus) {
+  ASSERT_TRUE(self && enemy);
+  ASSERT_FALSE(BusBounds(*enemy).IsEmpty());
+  const float middle = (CarX(*self) + CarX(*enemy)) / 2;
+  struct Case {
+    const char* name;
+    void (Slot_ViewTourneyCar::*self)();
+    void (Slot_ViewTourneyCar::*enemy)();
+  };
+  const Case cases[] = {
+      {"level", &Slot_ViewTourneyCar::CarInCenterStop, &Slot_ViewTourneyCar::CarInCenterStop},
+      {"player ahead", &Slot_ViewTourneyCar::CarInFront, &Slot_ViewTourneyCar::CarInBack},
+      {"rival ahead", &Slot_ViewTourneyCar::CarInBack, &Slot_ViewTourneyCar::CarInFront},
+  };
+  std::vector<float> leads;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    ((*self).*row.self)();
+    ((*enemy).*row.enemy)();
+    driver.Wait(1.5);
+    for (const auto& head : self->m_TGHeadSPL) EXPECT_FALSE(head->Bounds().Overlaps(BusBounds(*enemy)));
+    leads.push_back(std::abs(CarX(*self) - middle) + std::abs(CarX(*enemy) - middle));
+  }
+  EXPECT_NEAR(leads.at(1), leads.at(2), 0.01f);
+  EXPECT_LT(leads.at(0), leads.at(1));
+}
+
+// The race uses the street's bus for both sides, with the player's agency on it; the rival's bears its own name.
+TEST_F(TourneyRaceTest, EachBusBearsItsOwnAgency) {
+  ASSERT_TRUE(self && enemy);
+  const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
+  const auto rival = GameDataMgr::TourneyCfgs()
+                         ->GetConfig(run->tourneyCfgID())
+                         ->GetTargetEnemyTACfg(run->GetCurCompeteData()->competeTAID());
+  ASSERT_TRUE(rival);
+  EXPECT_EQ(Sign(*self), GameDataMgr::_PlayerUserData()->travelAgencyName());
+  EXPECT_EQ(Sign(*enemy), _ToLanguage(rival->NameID));
+}
+
+}  // namespace
