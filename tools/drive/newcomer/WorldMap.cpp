@@ -2,6 +2,7 @@
 // and the open-up game itself, whose guides are lined up best first and which then plays on by itself.
 
 #include "drive/Driver.h"
+#include "drive/ExploreSetUp.h"
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
 #include "engine/ui/TableView.h"
@@ -40,12 +41,11 @@ bool Newcomer::StepTowardsGoal() {
   OptionalRef<ExploreGrid> best;
   int bestDistance = std::numeric_limits<int>::max();
   for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
-    const auto frag = cell->frag();
-    const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
-    const bool shows = frag && frag->curFragStatus() == EFragStatus::ShowProperty;
-    if (!(cleared && cell->award()) && !shows) continue;
-    if (!window->explorePlayer()->CheckCanGoToTargetGrid(cell)) continue;
-    const int distance = cleared ? -1 : goal ? ExploreBoard::Distance(cell->indexV2(), goal->index) : 0;
+    const ExploreStep step = ExploreStepOnto(window, cell);
+    if (step == ExploreStep::None) continue;
+    const int distance = step == ExploreStep::PickUp ? -1
+                         : goal                      ? ExploreBoard::Distance(cell->indexV2(), goal->index)
+                                                     : 0;
     if (distance < bestDistance) {
       best = cell;
       bestDistance = distance;
