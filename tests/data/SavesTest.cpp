@@ -207,7 +207,7 @@ TEST_F(LaunchesTest, AKillWhileTheFilesFollowTheStoreLosesNothing) {
       if (landed != Landed::None) {
         // A folder where the file should be stops it, whoever runs the game.
         if (landed == Landed::TheBagOnly) fs::remove(TempFile()), fs::create_directories(TempFile() + "/in the way");
-        SLTools::WriteFilesBehind();
+        EXPECT_EQ(SLTools::WriteFilesBehind(), landed == Landed::Both);
       }
       std::fflush(nullptr);
       _exit(testing::Test::HasFailure() ? 1 : 0);  // As a kill would: nothing more is written.

@@ -92,6 +92,29 @@ TEST(Scene, ReparentingKeepsTheWorldPlaceUnderMirroredAndFlatParents) {
   EXPECT_THROW(flat->SetParent(node), std::logic_error);
 }
 
+// A move reaches every node below that has worked out its place since the last move, also one that moved by itself
+// meanwhile, and none that has left or been destroyed.
+TEST(Scene, AMoveReachesEveryChildThatReadItsPlaceAndNoneThatLeft) {
+  const auto root = Node::Create("root"), other = Node::Create("other");
+  std::vector<Ref<Node>> children;
+  for (int i = 0; i < 4; ++i) children.push_back(Node::Create(std::to_string(i), root));
+  const auto grandchild = Node::Create("grandchild", children[2]);
+  for (const auto& child : children) child->Position();
+  grandchild->Position();
+  children[0]->SetLocalPosition(Vector2(1, 0));
+  children[0]->Position();
+  children[1]->SetParent(other);
+  DestroyImmediate(children[3]);
+  root->SetPosition(Vector3(5, 0, 0));
+  other->SetPosition(Vector3(0, 7, 0));
+  EXPECT_EQ(children[0]->Position(), Vector3(6, 0, 0));
+  EXPECT_EQ(children[1]->Position(), Vector3(0, 7, 0));
+  EXPECT_EQ(grandchild->Position(), Vector3(5, 0, 0));
+  root->SetPosition(Vector3(2, 0, 0));
+  EXPECT_EQ(children[0]->Position(), Vector3(3, 0, 0));
+  EXPECT_EQ(grandchild->Position(), Vector3(2, 0, 0));
+}
+
 TEST(Scene, AnchoredChildrenFollowTheirParentsRectangle) {
   const auto parent = Node::Create("parent"), bar = Node::Create("bar", parent);
   bar->SetAnchors({0, 1}, {1, 1});

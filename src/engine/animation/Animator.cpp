@@ -11,9 +11,15 @@ namespace {
 // A clip that lacks only this much of a pass, by the rounding of frame times, has ended.
 constexpr double kTolerance = 1e-5;
 
-// Disabled animators leave after the next update, so callbacks can only add to it.
-std::vector<std::shared_ptr<Animator>>& Listed() {
-  static auto& animators = *new std::vector<std::shared_ptr<Animator>>;
+// Disabled animators leave after the next update, so callbacks can only add to it. Beside each, its node: while the
+// animator runs, its node lives, so the pass over all of them need not ask the node's handle.
+struct Listing {
+  std::shared_ptr<Animator> animator;
+  Node* node;
+};
+
+std::vector<Listing>& Listed() {
+  static auto& animators = *new std::vector<Listing>;
   return animators;
 }
 
@@ -45,14 +51,17 @@ void Animator::UpdateAll() {
   // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame. The list holds
   // each of them for the whole pass.
   for (size_t i = 0; i < Listed().size(); ++i) {
-    Animator& animator = *Listed()[i];
+    Animator& animator = *Listed()[i].animator;
     if (!animator.IsActiveAndEnabled()) continue;
     // One that moves its own node could carry it out of sight and leave it there.
     animator.m_OutOfSight =
-        anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(animator.node()->Position()));
+        anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(Listed()[i].node->Position()));
     animator.UpdateHeld(animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime());
   }
-  std::erase_if(Listed(), [](const auto& animator) { return !(animator->m_Listed = animator->IsActiveAndEnabled()); });
+  std::erase_if(Listed(), [](const Listing& listing) {
+    Animator& animator = *listing.animator;
+    return !(animator.m_Listed = animator.IsActiveAndEnabled());
+  });
 }
 
 std::string Animator::FindTemplateMistake() const {
@@ -63,7 +72,7 @@ std::string Animator::FindTemplateMistake() const {
 
 void Animator::OnEnabled() {
   if (m_Request && m_Request->frame != Time::FrameCount() && m_Current < 0) m_Request.reset();
-  if (!std::exchange(m_Listed, true)) Listed().push_back(std::static_pointer_cast<Animator>(Pin()));
+  if (!std::exchange(m_Listed, true)) Listed().push_back({std::static_pointer_cast<Animator>(Pin()), node().Get()});
 }
 
 void Animator::OnDisabled() {

@@ -198,6 +198,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   }
 
   // A moving picture draws again only where it would come out otherwise than the last one of this target.
+  RasterCache::Shared().FitBudgetTo(target.Width(), target.Height());
   std::vector<Painter::Note> notes(placed.size());
   for (size_t i = 0; i < placed.size(); ++i) {
     Painter noting(target, notes[i]);

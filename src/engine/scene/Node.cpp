@@ -112,6 +112,7 @@ void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
 }
 
 std::shared_ptr<Node> Node::Detach() {
+  LeaveFreshList();
   auto& siblings = m_Parent->m_Children;
   const auto place = siblings.begin() + SiblingIndex();
   std::shared_ptr<Node> self = std::move(*place);

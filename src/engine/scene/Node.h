@@ -178,11 +178,14 @@ class Node final : public Object {
   float m_Depth = 0, m_Rotation = 0;
   LayoutHints m_Hints;
 
-  // While a node is stale, so is everything below it. Until a child works out its world again, all children are
-  // stale too, and marking this node need not visit them.
-  mutable bool m_WorldStale = true, m_FreshChild = false;
+  // While a node is stale, so is everything below it. The children that have worked out their world since this node
+  // was last marked stale are listed, through their m_NextFresh, so that marking it visits only those, not every child.
+  void LeaveFreshList();
+  mutable bool m_WorldStale = true, m_InFreshList = false;
   mutable Affine m_World;
   mutable float m_WorldDepth = 0;
+  mutable Node* m_FreshChildren = nullptr;
+  mutable Node* m_NextFresh = nullptr;
 };
 
 // Destroys the node and all below it at the end of the frame, or of the frame in which `delay` scaled seconds are over.

@@ -9,8 +9,24 @@
 void Node::InvalidateWorld() {
   if (m_WorldStale) return;
   m_WorldStale = true;
-  if (!std::exchange(m_FreshChild, false)) return;
-  for (const auto& child : m_Children) child->InvalidateWorld();
+  for (Node* child = std::exchange(m_FreshChildren, nullptr); child;) {
+    Node* next = std::exchange(child->m_NextFresh, nullptr);
+    child->m_InFreshList = false;
+    child->InvalidateWorld();
+    child = next;
+  }
+}
+
+// For a node that leaves its parent.
+void Node::LeaveFreshList() {
+  if (!std::exchange(m_InFreshList, false)) return;
+  for (Node** link = &m_Parent->m_FreshChildren; *link; link = &(*link)->m_NextFresh) {
+    if (*link == this) {
+      *link = m_NextFresh;
+      break;
+    }
+  }
+  m_NextFresh = nullptr;
 }
 
 // The point of the parent's rectangle from which the anchored position is measured.
@@ -48,7 +64,8 @@ const Affine& Node::LocalToWorld() const {
     if (m_Parent) {
       m_World = m_Parent->LocalToWorld() * m_World;
       m_WorldDepth += m_Parent->m_WorldDepth;
-      m_Parent->m_FreshChild = true;
+      if (!std::exchange(m_InFreshList, true))
+        m_NextFresh = std::exchange(m_Parent->m_FreshChildren, const_cast<Node*>(this));
     }
     m_WorldStale = false;
   }

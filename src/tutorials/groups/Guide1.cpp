@@ -176,10 +176,17 @@ Routine Guide1::IBuyDec() {
 }
 
 Routine Guide1::IWaitUntilClickItem(std::string itemID, std::string hint) {
-  Ref<Pop_EquipMgrList> list = PopMgr::Instance()->FindActive<Pop_EquipMgrList>();
-  if (!list) list = Pop_EquipMgrList::Open(Pop_EquipMgrListOpenArgs{EViewEquipType::TravelHall});
+  // The player may close the list as fast as it opens; it then opens again.
+  const auto shownList = [] {
+    const Ref<Pop_EquipMgrList> shown = PopMgr::Instance()->FindActive<Pop_EquipMgrList>();
+    return shown ? shown : Pop_EquipMgrList::Open(Pop_EquipMgrListOpenArgs{EViewEquipType::TravelHall});
+  };
+  Ref<Pop_EquipMgrList> list = shownList();
   co_await WaitSeconds(kSettleSeconds);
-  co_await Expect("the card of " + itemID, [list, itemID] { return list && list->FindCell(itemID); });
+  co_await Expect("the card of " + itemID, [&list, shownList, itemID] {
+    if (!list || !list->IsActiveAndEnabled()) list = shownList();
+    return list && list->FindCell(itemID);
+  });
 
   const Ref<Sol_EquipMgrListCell> cell = list->FindCell(itemID);
   const Ref<Node> card = cell->node();

@@ -24,12 +24,16 @@ Routine Guide2::IStart() {
   PopMgr::Instance()->CloseAll();
   co_await IShowCharacterIfNeed("cguide_2001");
   ShowGuideText("cguide_2001");
-  co_await IWaitUntilClickButton(FBtn_Double::Instance()->_Button);
-
-  co_await ExpectPopup<Pop_CommonSingleAD>();
-  const auto offer = PopMgr::Instance()->Find<Pop_CommonSingleAD>();
-  offer->SetAdBtnTxt("免费").RefreshUI();
-  co_await WaitSeconds(kOfferOpenSeconds);
+  // A player who closes the offer as fast as it opens is pointed at the button again.
+  Ref<Pop_CommonSingleAD> offer;
+  while (!offer) {
+    co_await IWaitUntilClickButton(FBtn_Double::Instance()->_Button);
+    co_await ExpectPopup<Pop_CommonSingleAD>();
+    offer = PopMgr::Instance()->Find<Pop_CommonSingleAD>();
+    offer->SetAdBtnTxt("免费").RefreshUI();
+    co_await WaitSeconds(kOfferOpenSeconds);
+    if (offer && !offer->IsActiveAndEnabled()) offer = nullptr;
+  }
   co_await IWaitUntilClickButton(offer->m_UIBtn_ADGet);
 
   MStatistics::OnTutorial("GuideReportID_22");

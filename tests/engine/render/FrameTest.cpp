@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/PixelWorkers.h"
+#include "engine/render/raster/RasterCache.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -148,6 +149,24 @@ TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
     }
   }
   PixelWorkers::SetThreads(threads);
+}
+
+// A large window's art, some of it drawn only every other frame as animations swap pictures, fits its budget: none of
+// it is rasterised again.
+TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
+  RasterCache cache;
+  cache.FitBudgetTo(1080, 1920);
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    return Bitmap(1024, 512);
+  };
+  constexpr uint64_t kArt = 40;  // Of 2 MB each: more than a small window's budget.
+  for (int frame = 0; frame < 6; ++frame) {
+    for (uint64_t art = frame % 2; art < kArt; art += 2) cache.Get({art}, make);
+    cache.EndFrame();
+  }
+  EXPECT_EQ(made, static_cast<int>(kArt));
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 #include "tourney/screens/Pop_TourneyTGSelect.h"
 #include "tourney/screens/TourneyOpenArgs.h"
 #include "ui/screens/PopMgr.h"
+#include "worldmap/hud/WorldMapButtons.h"
 
 namespace {
 
 constexpr char kCup[] = "Tourney_1001";
 
-// Five guides of differing levels join, and the first cup's schedule is drawn.
-TourneyUserData::Round EnterCupWithGuides() {
+// Five guides of differing levels join, and the first cup's schedule is drawn, over the map where the cup is met.
+TourneyUserData::Round EnterCupWithGuides(Driver& driver) {
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
   const auto guides = GameDataMgr::_TGUserData();
   int level = 8;
   for (const char* guide : {"TG1001", "TG1002", "TG1003", "TG2001", "TG2002"}) guides->SetTGLv(guide, level--);
@@ -39,19 +42,19 @@ const GalleryEntry kCards("Pop_TourneyStationCard", [](Driver& driver) { OpenCar
 
 const GalleryEntry kRivalCard("Pop_TourneyStationCard_Rival", [](Driver& driver) { OpenCards(driver, false); });
 
-const GalleryEntry kPrepare("Pop_TourneyPrepare", [](Driver&) {
-  EnterCupWithGuides();
+const GalleryEntry kPrepare("Pop_TourneyPrepare", [](Driver& driver) {
+  EnterCupWithGuides(driver);
   Pop_TourneyPrepare::Open();
 });
 
 const GalleryEntry kPrepared("Pop_TourneyPrepare_Picked", [](Driver& driver) {
-  EnterCupWithGuides();
+  EnterCupWithGuides(driver);
   Pop_TourneyPrepare::Open()->OnSelectTG("TG1001");
   driver.Wait(0.5);
 });
 
 const GalleryEntry kPicker("Pop_TourneyTGSelect", [](Driver& driver) {
-  EnterCupWithGuides();
+  EnterCupWithGuides(driver);
   Pop_TourneyPrepare::Open();
   driver.Tap("Pop_TourneyPrepare/Bg/SelfTG");
   driver.Wait(0.5);
@@ -59,8 +62,8 @@ const GalleryEntry kPicker("Pop_TourneyTGSelect", [](Driver& driver) {
   driver.Wait(0.5);
 });
 
-const GalleryEntry kTip("Pop_TourneyNotSkillStationTip", [](Driver&) {
-  const auto round = EnterCupWithGuides();
+const GalleryEntry kTip("Pop_TourneyNotSkillStationTip", [](Driver& driver) {
+  const auto round = EnterCupWithGuides(driver);
   Pop_TourneyNotSkillStationTip::Open(Common_GeneralArgs{OpenData(round->stationDataL())});
 });
 

@@ -2,6 +2,7 @@
 
 #include "core/TimeHelper.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/animation/Animator.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourney/model/TourneyUserData.h"
@@ -53,9 +54,19 @@ void StartMatch(Driver& driver) {
   driver.Until("hidden Pop_TourneyRoundChange", 6);
 }
 
-const GalleryEntry kSelect("Pop_TourneySelect", [](Driver&) { Pop_TourneySelect::Open(); });
+// The cup's screens open from the map's cup button.
+void OpenMap(Driver& driver) {
+  FBtn_Spot::ClickInvoke();
+  driver.Step();
+}
 
-const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver&) {
+const GalleryEntry kSelect("Pop_TourneySelect", [](Driver& driver) {
+  OpenMap(driver);
+  Pop_TourneySelect::Open();
+});
+
+const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver& driver) {
+  OpenMap(driver);
   const auto round = EnterCup(false);
   round->SetStartTime(TimeHelper::GetServerTime() + 1800);
   Pop_TourneySchedule::Open();
@@ -111,7 +122,12 @@ std::function<void(Driver&)> Banner(bool rivalWins) {
     StartMatch(driver);
     const std::string role =
         rivalWins ? MatchRound()->competeRoleID() : GameDataMgr::TGCfgs()->GetConfig(kGuide)->RoleID;
-    Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{rivalWins, rivalWins, 1, role});
+    const auto banner = Pop_TourneyRoundChange::Open(Pop_TourneyRoundChangeOpenArgs{rivalWins, rivalWins, 1, role});
+    // Stopped where its clip holds it in the middle of the screen.
+    const Ref<Animator> clip = banner->node()->GetComponent<Animator>();
+    clip->Play(rivalWins ? "Pop_TourneyRoundChange_GameEnd" : "Pop_TourneyRoundChange_RoundChange", 0.5f);
+    driver.Step();
+    clip->speed = 0;
   };
 }
 

@@ -75,6 +75,8 @@ const ScriptCommand kPlayUntil("play-until", [](Driver& driver, Words& words) {
 void Newcomer::PlayUntil(int64_t secondOfPlay) {
   m_InViewSince = m_Diary.now;
   for (m_Diary.Observe(); m_Diary.now < secondOfPlay || IsAnyPopupOpen(); m_Diary.Observe()) {
+    // A popup that went away while other moves were made is new when it comes back.
+    if (!IsAnyPopupOpen()) WatchPopup("");
     if (!Idle()) MakeMove();
     m_Driver.Wait(m_Pace.secondsPerMove);
   }

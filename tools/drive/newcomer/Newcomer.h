@@ -94,6 +94,7 @@ class Newcomer {
 
   // Taps the first of them that can be tapped right now.
   bool TapAny(const std::vector<std::string>& targets);
+  // Picks an option of the chat under way, or talks on.
   // Taps one after the other, with a look at each. False when something got in the way.
   bool TapThrough(const std::vector<std::string>& targets);
   bool IsInHall() const;

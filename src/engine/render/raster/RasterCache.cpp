@@ -1,11 +1,22 @@
 #include "engine/render/raster/RasterCache.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr size_t kBudget = 64 << 20;
-constexpr size_t kAfterTrimming = kBudget * 3 / 4;
+// For a picture of 540 x 960; larger pictures get more, in proportion, up to the most.
+constexpr size_t kBudget = size_t{64} << 20;
+constexpr double kBudgetPixels = 540.0 * 960;
+constexpr size_t kMostBudget = size_t{192} << 20;
 
 }  // namespace
+
+RasterCache::RasterCache() : m_Budget(kBudget) {}
+
+void RasterCache::FitBudgetTo(int width, int height) {
+  const double share = static_cast<double>(width) * height / kBudgetPixels;
+  m_Budget = std::clamp(static_cast<size_t>(kBudget * share), kBudget, kMostBudget);
+}
 
 RasterCache& RasterCache::Shared() {
   static RasterCache cache;
@@ -18,13 +29,13 @@ uint64_t RasterCache::NewSourceId() {
 }
 
 void RasterCache::EndFrame() {
-  if (m_Bytes > kBudget) {
+  if (m_Bytes > m_Budget) {
     std::multimap<uint64_t, Key> idleByAge;
     for (const auto& [key, entry] : m_Entries) {
       if (entry.lastUsed != m_Frame) idleByAge.emplace(entry.lastUsed, key);
     }
     for (const auto& [lastUsed, key] : idleByAge) {
-      if (m_Bytes <= kAfterTrimming) break;
+      if (m_Bytes <= m_Budget * 3 / 4) break;
       m_Bytes -= Cost(m_Entries.extract(key).mapped());
     }
   }

@@ -14,6 +14,7 @@ class RasterCache {
     auto operator<=>(const Key&) const = default;
   };
 
+  RasterCache();
   static RasterCache& Shared();
   static uint64_t NewSourceId();
 
@@ -33,6 +34,9 @@ class RasterCache {
 
   // Once over budget, forgets what has gone unused for longest.
   void EndFrame();
+  // The budget grows with the pictures drawn, so that a large window's art is not rasterised again and again.
+  void FitBudgetTo(int width, int height);
+  size_t Budget() const { return m_Budget; }
   // Forgets everything that the last frame did not draw, and gives the bytes that freed.
   size_t ForgetUnused();
   size_t Bytes() const { return m_Bytes; }
@@ -47,5 +51,6 @@ class RasterCache {
 
   std::map<Key, Entry> m_Entries;
   size_t m_Bytes = 0;
+  size_t m_Budget;
   uint64_t m_Frame = 1;
 };
