@@ -13,15 +13,20 @@
 #include "ui/UIMgr.h"
 #include "ui/screens/WindowMgr.h"
 
+ExploreStep ExploreStepOnto(const Ref<Window_ExploreGame>& window, const Ref<ExploreGrid>& cell) {
+  const auto frag = cell->frag();
+  const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
+  const bool shows = frag && frag->curFragStatus() == EFragStatus::ShowProperty;
+  if (!(cleared && cell->award()) && !shows) return ExploreStep::None;
+  if (!window->explorePlayer()->CheckCanGoToTargetGrid(cell)) return ExploreStep::None;
+  return cleared ? ExploreStep::PickUp : ExploreStep::OpenTile;
+}
+
 OptionalRef<ExploreGrid> ExploreStepTarget(const Ref<Window_ExploreGame>& window) {
   if (window->explorePlayer()->isMoveing() || UIMgr::Instance()->HaveAnyPop()) return nullptr;
   OptionalRef<ExploreGrid> fog;
   for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
-    const auto frag = cell->frag();
-    const bool cleared = !frag || frag->curFragStatus() == EFragStatus::Invalid;
-    const bool shows = frag && frag->curFragStatus() == EFragStatus::ShowProperty;
-    if (!(cleared && cell->award()) && !shows) continue;
-    if (!window->explorePlayer()->CheckCanGoToTargetGrid(cell)) continue;
+    if (ExploreStepOnto(window, cell) == ExploreStep::None) continue;
     if (cell->award()) return cell;
     if (!fog) fog = cell;
   }

@@ -111,7 +111,12 @@ STARTER_MISSIONS = [
     (count("TotalUseLuckyDrawCount", 1), gems(20)),
     (count("TotalSignSpotCount", 10), goods(CONTRACT, 30)),
     (count("TotalSignServiceCount", 2), gems(50)),
+    # Each later store waits for an agency level; the goals lead there before they ask for its routes.
+    (count("UpTALvToLv", 5), gems(40)),
+    (count("TotalBuildedTAStoreCount", 3) | jump("JumpToBuildBranch", "TAStore_1003"), goods(ENERGY, 30)),
     (count("TotalSignSpotCount", 15), gems(60)),
+    (count("UpTALvToLv", 6), gems(50)),
+    (count("TotalBuildedTAStoreCount", 4) | jump("JumpToBuildBranch", "TAStore_1004"), goods(ENERGY, 40)),
     (count("TotalSignSpotCount", 18), goods(NOTES, 400)),
     (count("StartTourneyCount", 1), gems(100)),
 ]

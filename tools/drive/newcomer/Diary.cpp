@@ -7,6 +7,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "tourguides/model/TGUserData.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tutorials/GuideManager.h"
@@ -60,6 +61,24 @@ void Diary::Observe() {
     Print(fmt::format("{} routes signed", signedRoutes));
   }
 
+  int64_t taken = 0;
+  for (const ETAStoreStatus status :
+       {ETAStoreStatus::InBuilding, ETAStoreStatus::WaiteCheck, ETAStoreStatus::AreadyBuilded}) {
+    taken += std::ssize(GameDataMgr::_RouteUserData()->GetTAStoreByBuildStatus(status));
+  }
+  if (taken != stores) {
+    stores = taken;
+    lastNews = now;
+    Print(fmt::format("{} stores", stores));
+  }
+  const auto guides = GameDataMgr::_TGUserData();
+  int64_t levels = 0;
+  for (const std::string& id : guides->GetGuideIds()) levels += guides->GetTGLv(id);
+  if (levels != guideLevels) {
+    guideLevels = levels;
+    lastNews = now;
+    Print(fmt::format("{} guide levels", guideLevels));
+  }
   ObserveTourney();
 
   longestWaitToBuy = std::max(longestWaitToBuy, now - lastPurchase);

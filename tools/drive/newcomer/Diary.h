@@ -21,6 +21,10 @@ struct Diary {
   int64_t onlineIncome = 0, otherIncome = 0;
   int64_t leaflets = 0;  // Handed out.
   int64_t signedRoutes = 0;
+  // Summed over the recruited guides: a level trained or a guide recruited is something bought too.
+  int64_t guideLevels = 0;
+  // Branch stores paid for, built or still building.
+  int64_t stores = 0;
   // The longest stretch without anything new: a purchase, a goal, a feature, a tutorial or a route.
   int64_t lastNews = 0, longestQuiet = 0;
   // Tourney rounds played to their end, and when each cup was won.
@@ -31,8 +35,8 @@ struct Diary {
   OrderedMap<std::string, int64_t> gamesPlayed, gamesWon, firstGames;
   int64_t gamesAward = 0;  // What their result cards showed, together.
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
-         signedRoutes, longestQuiet, roundsWon, roundsLost, unlocked, tutorials, cups, gamesPlayed, gamesWon,
-         firstGames, gamesAward)
+         signedRoutes, guideLevels, stores, longestQuiet, roundsWon, roundsLost, unlocked, tutorials, cups, gamesPlayed,
+         gamesWon, firstGames, gamesAward)
 
  private:
   void Print(const std::string& event) const;

@@ -10,6 +10,7 @@
 #include "drive/newcomer/Reach.h"
 #include "hall/model/TALvUserData.h"
 #include "tutorials/GuideManager.h"
+#include "worldmap/model/RouteUserData.h"
 
 namespace {
 
@@ -89,7 +90,12 @@ bool Newcomer::FollowHand() {
   return tapped;
 }
 
-int64_t Newcomer::BranchGoalPrice() {
+int64_t Newcomer::MapGoalPrice() {
   const auto [jump, value] = GoalJump();
-  return jump == "JumpToBuildBranch" ? Reach::BranchPrice(value) : 0;
+  if (jump == "JumpToBuildBranch") return Reach::BranchPrice(value);
+  // A route still to be found costs an explore first.
+  const bool isExploreNext =
+      jump == "JumpToExplore" ||
+      (jump == "JumpToSignSpot" && GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Find}).empty());
+  return isExploreNext ? Reach::ExplorePrice() : 0;
 }

@@ -3,12 +3,11 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "drive/Driver.h"
-#include "drive/ExploreSetUp.h"
 #include "drive/FollowTutorial.h"
 #include "drive/ScreenProbe.h"
 #include "drive/StateView.h"
+#include "drive/newcomer/Reach.h"
 #include "drive/script/ScriptCommand.h"
-#include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
@@ -22,13 +21,15 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
+#include "worldmap/model/RouteUserData.h"
 
 namespace {
 
 constexpr int64_t kLongestPopupSeconds = 60, kMissionCheckSeconds = 180, kVisitorPauseSeconds = 30;
 constexpr int64_t kLongShiftSeconds = 40, kShortShiftSeconds = 15, kTutorialQuietSeconds = 5;
-// While saving up for a goal, only what costs less than this share of it is bought on the side.
-constexpr double kPocketMoneyShare = 0.3;
+// While saving up for a goal, only what costs less than this share of it is bought on the side; a branch store costs
+// so much more than what the hall has on offer that a larger share would leave nothing saved.
+constexpr double kPocketMoneyShare = 0.3, kBranchPocketMoneyShare = 0.05;
 
 // What is tapped in a popup if it can be, before the popup is closed.
 const std::map<std::string, std::vector<std::string>> kAnswers = {
@@ -159,13 +160,8 @@ void Newcomer::Explore() {
     if (!top.starts_with("Pop_Explore") && top != "Pop_CommonTip") AnswerPopup();
     return;
   }
-  const Ref<Window_ExploreGame> window = OpenExplore();
-  if (window->explorePlayer()->isMoveing()) return;
-  if (const auto cell = ExploreStepTarget(window)) {
-    m_Driver.TryTap(cell->node());
-  } else {
-    TapAny({"Window_ExploreGame.m_UIBtn_EndGame"});
-  }
+  if (OpenExplore()->explorePlayer()->isMoveing()) return;
+  if (!StepTowardsGoal()) TapAny({"Window_ExploreGame.m_UIBtn_EndGame"});
 }
 
 // Picks the first option of a choice; one that the bag or the guide's points cannot pay for only brings a message, so
@@ -218,8 +214,12 @@ bool Newcomer::Shop() {
   }
   const auto cheapest = std::ranges::find_if(purchases, [](const Purchase& each) { return each.offer.IsAffordable(); });
   if (cheapest == purchases.end()) return false;
-  const int64_t target = isSaving ? goal->offer.price : std::max(BranchGoalPrice(), CupFee());
-  if (target > 0 && static_cast<double>(cheapest->offer.price) > static_cast<double>(target) * kPocketMoneyShare)
+  const int64_t target = isSaving ? goal->offer.price : std::max(MapGoalPrice(), CupFee());
+  const double share =
+      isSaving || GoalJump().first != "JumpToBuildBranch" ? kPocketMoneyShare : kBranchPocketMoneyShare;
+  // What leaves the goal's price in the bag may be bought all the same.
+  const bool isSpare = Bag::Money()->Count() - cheapest->offer.price >= target;
+  if (target > 0 && !isSpare && static_cast<double>(cheapest->offer.price) > static_cast<double>(target) * share)
     return false;
   OpenFromList(*cheapest);
   return true;

@@ -40,11 +40,15 @@ class Newcomer {
   // Goals.cpp: goals that lead out to the map and the guides, by their Go button and the hand that it shows.
   bool FollowGoal();
   bool FollowHand();
-  // What the goal's branch store costs, once nothing but money holds it back; 0 for any other goal.
-  static int64_t BranchGoalPrice();
+  // What the goal's branch store costs, once nothing but money holds it back, or the explore that the goal needs next;
+  // 0 for any other goal.
+  static int64_t MapGoalPrice();
   // WorldMap.cpp: the map's screens on the way to an explore, an open-up game and a signed route.
   bool WorkOnMap();
   bool ChooseExplorer();
+  bool OpenFoundSpot();
+  // Taps the next cell on the way to the explore's goal; false when the guide can go nowhere.
+  bool StepTowardsGoal();
   void OpenUp();
   // BusTour.cpp: the ride, its boards and its stops.
   static bool IsRiding();

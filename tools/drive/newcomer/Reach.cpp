@@ -32,8 +32,14 @@ bool Reach::CanExplore() {
   const auto world = GameDataMgr::_RouteUserData();
   const auto store = GameDataMgr::TAStoreCfgs()->GetConfig(LastBuiltStore());
   if (!store || !IsAnyGuideFree() || Bag::ExplorePower()->Count() < world->GetCurExplorePowerConsume()) return false;
+  if (Bag::Money()->Count() < store->GetExplorePrice()) return false;
   return std::ranges::any_of(store->TravelRouteCfgs,
                              [&](const auto& route) { return world->GetRouteStatus(route->ID) == ERouteStatus::None; });
+}
+
+int64_t Reach::ExplorePrice() {
+  const auto store = GameDataMgr::TAStoreCfgs()->GetConfig(LastBuiltStore());
+  return store ? store->GetExplorePrice() : 0;
 }
 
 bool Reach::CanSignNext() {

@@ -7,8 +7,10 @@
 namespace Reach {
 
 bool IsAnyGuideFree();
-// A guide is free, the explore power covers an explore, and the last store built still hides a route.
+// A guide is free, the explore power and the coins cover an explore, and the last store built still hides a route.
 bool CanExplore();
+// What the next explore from the last store built costs in coins; 0 without a store.
+int64_t ExplorePrice();
 // A found route may be opened up now, or an explore can find one.
 bool CanSignNext();
 

@@ -2,16 +2,25 @@
 // and the open-up game itself, whose guides are lined up best first and which then plays on by itself.
 
 #include "drive/Driver.h"
+#include "drive/ExploreSetUp.h"
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
 #include "engine/ui/TableView.h"
+#include "minigames/explore/model/ExploreBoard.h"
+#include "minigames/explore/scene/ExploreGrid.h"
+#include "minigames/explore/scene/ExploreGridController.h"
+#include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
+#include "minigames/explore/screens/Window_ExploreGame.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/UIMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/UIButton.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 
 namespace {
 
@@ -22,6 +31,40 @@ bool IsFree(const Sol_ExploreTGCell& cell) {
 
 }  // namespace
 
+// The window tells how many steps away the goal is, so the player heads for it: what lies uncovered is picked up on
+// the way, for it costs nothing more, and of the fog that the pools can pay for, the tile nearest the goal is opened.
+bool Newcomer::StepTowardsGoal() {
+  const auto window = WindowMgr::Instance()->FindActive<Window_ExploreGame>();
+  if (!window || UIMgr::Instance()->HaveAnyPop()) return false;
+  const ExploreBoard board = window->exploreGridController()->board();
+  const ExploreCellInfo* goal = board.FinalAwardCell();
+  OptionalRef<ExploreGrid> best;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
+    const ExploreStep step = ExploreStepOnto(window, cell);
+    if (step == ExploreStep::None) continue;
+    const int distance = step == ExploreStep::PickUp ? -1
+                         : goal                      ? ExploreBoard::Distance(cell->indexV2(), goal->index)
+                                                     : 0;
+    if (distance < bestDistance) {
+      best = cell;
+      bestDistance = distance;
+    }
+  }
+  return best && m_Driver.TryTap(best->node());
+}
+
+// A route found earlier, whose open-up was lost or put off, waits in the store's list of spots as not signed yet.
+bool Newcomer::OpenFoundSpot() {
+  const auto found = GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Find});
+  const auto spots = PopMgr::Instance()->Find<Pop_TAStoreSpotInfo>();
+  if (found.empty() || !spots || !Reach::CanSignNext()) return false;
+  const Ref<Node> cell = spots->m_Group_TAStoreSpotList->GetTargetRouteCell(found.front()->routeId());
+  if (!cell) return false;
+  const Ref<Node> place = cell->FindDescendant("Place");
+  return m_Driver.TryTap(place ? place : cell);
+}
+
 bool Newcomer::WorkOnMap() {
   const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
   const auto select = PopMgr::Instance()->Find<Pop_ExploreTGSelect>();
@@ -30,6 +73,7 @@ bool Newcomer::WorkOnMap() {
   if (top == "Pop_ExploreTGSelect") return ChooseExplorer();
   if (top == "Pop_NewSpotGoOpenUp") return TapAny({"Pop_NewSpotGoOpenUp.m_UIBtn_Agreen"});
   if (top == "Pop_SpotSign" && Reach::CanSignNext()) return TapAny({"Pop_SpotSign.m_UIBtn_OpenUp"});
+  if (top == "Pop_TAStoreSpotInfo") return OpenFoundSpot();
   return false;
 }
 
