@@ -12,7 +12,6 @@
 #include "minigames/explore/screens/Pop_ExploreGameResult.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "tourguides/model/TGUserData.h"
-#include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -79,8 +78,7 @@ const GalleryEntry kResultNothing("Pop_ExploreGameResult.Nothing", [](Driver&) {
 // After a result: a spot signed at once, and a service found, marked over their pins on the map.
 const GalleryEntry kSigned("View_WordMap_ExploreSigned", [](Driver& driver) {
   GameDataMgr::_RouteUserData()->OnFindRoute("Route_1002");
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
+  OpenWorldMap(driver);
   ExploreFollowUp{"TAStore_1001",
                   {"Route_1002"},
                   {},
@@ -91,8 +89,7 @@ const GalleryEntry kSigned("View_WordMap_ExploreSigned", [](Driver& driver) {
 });
 
 const GalleryEntry kService("View_WordMap_ExploreService", [](Driver& driver) {
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
+  OpenWorldMap(driver);
   ExploreFollowUp{"TAStore_1001",
                   {},
                   {"SpotService_Food_101"},

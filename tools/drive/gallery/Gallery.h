@@ -25,6 +25,9 @@ struct GalleryEntry {
 // Brings a started Host to the state that every picture begins from.
 void EnterGalleryState(Driver& driver);
 
+// Taps the street's map button and lets the world map come up, as the pictures over the map begin.
+void OpenWorldMap(Driver& driver);
+
 // What is wrong with the visible UI: bare language keys, missing sprites and glyphs, text that overflows its box, and
 // tap targets or texts off the screen.
 std::vector<std::string> FindScreenDefects();

@@ -6,7 +6,6 @@
 #include "hall/model/TALvUserData.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
-#include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
@@ -24,8 +23,7 @@ void SignSome(Driver& driver) {
   Purse::Grant("goods_contract", 50);
   GameDataMgr::_RouteUserData()->GetSpotServiceData("SpotService_Food_101")->SetLv(2);
   GameDataMgr::_RouteUserData()->GetSpotServiceData("SpotService_Traffic_101")->SetLv(1);
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
+  OpenWorldMap(driver);
 }
 
 const GalleryEntry kOverview("Pop_TAStoreServiceInfo", [](Driver& driver) {

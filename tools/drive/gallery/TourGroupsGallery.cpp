@@ -18,7 +18,6 @@
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "ui/screens/OpenData.h"
 #include "ui/views/ViewMgr.h"
-#include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
@@ -151,8 +150,7 @@ const GalleryEntry kCollect("Pop_TGGetAward", [](Driver& driver) {
 });
 
 Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
+  OpenWorldMap(driver);
   return ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
 }
 

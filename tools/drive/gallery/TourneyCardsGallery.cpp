@@ -9,7 +9,6 @@
 #include "tourney/screens/Pop_TourneyTGSelect.h"
 #include "tourney/screens/TourneyOpenArgs.h"
 #include "ui/screens/PopMgr.h"
-#include "worldmap/hud/WorldMapButtons.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ constexpr char kCup[] = "Tourney_1001";
 
 // Five guides of differing levels join, and the first cup's schedule is drawn, over the map where the cup is met.
 TourneyUserData::Round EnterCupWithGuides(Driver& driver) {
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
+  OpenWorldMap(driver);
   const auto guides = GameDataMgr::_TGUserData();
   int level = 8;
   for (const char* guide : {"TG1001", "TG1002", "TG1003", "TG2001", "TG2002"}) guides->SetTGLv(guide, level--);

@@ -54,19 +54,13 @@ void StartMatch(Driver& driver) {
   driver.Until("hidden Pop_TourneyRoundChange", 6);
 }
 
-// The cup's screens open from the map's cup button.
-void OpenMap(Driver& driver) {
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
-}
-
 const GalleryEntry kSelect("Pop_TourneySelect", [](Driver& driver) {
-  OpenMap(driver);
+  OpenWorldMap(driver);
   Pop_TourneySelect::Open();
 });
 
 const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver& driver) {
-  OpenMap(driver);
+  OpenWorldMap(driver);
   const auto round = EnterCup(false);
   round->SetStartTime(TimeHelper::GetServerTime() + 1800);
   Pop_TourneySchedule::Open();

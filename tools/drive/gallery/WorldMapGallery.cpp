@@ -5,7 +5,6 @@
 #include "drive/gallery/Gallery.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
-#include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -20,8 +19,7 @@ namespace {
 constexpr float kGlideSeconds = 1;
 
 Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
-  FBtn_Spot::ClickInvoke();
-  driver.Step();
+  OpenWorldMap(driver);
   return ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
 }
 
