@@ -133,6 +133,38 @@ TEST_F(AnimatorTest, TransitionsFollowParameters) {
   EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-3);
 }
 
+TEST_F(AnimatorTest, TransitionsWaitForTheirTimeWhateverTheParametersDidMeanwhile) {
+  Use(R"(<State name="Idle" length="1"><Transition to="Walk" when="speed > 0" at="0.5"/>
+           <Transition to="Run" when="speed > 2"/></State><State name="Walk"/><State name="Run"/>)");
+  animator->SetFloat("speed", 1);
+  Frame::Run(10);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  animator->SetFloat("speed", 0);
+  Frame::Run(20);
+  animator->SetFloat("speed", 1);
+  Frame::Step();
+  EXPECT_EQ(animator->CurrentState(), "Walk");
+  animator->Play("Idle");
+  Frame::Run(25);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  Frame::Run(10);
+  EXPECT_EQ(animator->CurrentState(), "Walk");
+  animator->Play("Idle");
+  Frame::Run(10);
+  animator->SetFloat("speed", 3);
+  Frame::Step();
+  EXPECT_EQ(animator->CurrentState(), "Run");
+}
+
+TEST_F(AnimatorTest, APosedNodeDestroyedMidClipIsLeftAndTheOthersArePosed) {
+  const Ref<Node> other = Node::Create("Other", node);
+  Use(R"(<State name="A" ease="Linear"><Track node="Child" x="0:0 1:4"/><Track node="Other" x="0:0 1:4"/></State>)");
+  Frame::Run(15);
+  DestroyImmediate(child);
+  Frame::Run(15);
+  EXPECT_NEAR(other->LocalPosition().x, 2, 1e-3);
+}
+
 TEST_F(AnimatorTest, OnlyTheLastRequestIsEnteredAndBehavioursDieWithTheHost) {
   Use(R"(<State name="A" behaviour="NotingBehaviour"/><State name="B" behaviour="NotingBehaviour"/>
          <State name="C" behaviour="NotingBehaviour"/>)");

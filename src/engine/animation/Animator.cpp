@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <limits>
+
 #include "engine/animation/Poser.h"
 #include "engine/render/Camera.h"
 
@@ -33,6 +35,8 @@ void Send(const AnimationEvent& event, const Ref<Node>& from) {
 
 const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
 
+constexpr size_t kAnimatorsAhead = 6, kPosersAhead = 3;
+
 }  // namespace
 
 Animator::Animator() = default;
@@ -51,6 +55,15 @@ void Animator::UpdateAll() {
   // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame. The list holds
   // each of them for the whole pass.
   for (size_t i = 0; i < Listed().size(); ++i) {
+    // Animators and their nodes lie apart on the heap; asking for those a few places on keeps the pass from waiting
+    // for each in turn. A poser is asked for once its animator has come.
+    if (i + kAnimatorsAhead < Listed().size()) {
+      Prefetch(Listed()[i + kAnimatorsAhead].animator.get());
+      Listed()[i + kAnimatorsAhead].node->PrefetchTransform();
+    }
+    if (i + kPosersAhead < Listed().size()) {
+      if (const Poser* poser = Listed()[i + kPosersAhead].animator->m_Poser.get()) poser->Prefetch();
+    }
     Animator& animator = *Listed()[i].animator;
     if (!animator.IsActiveAndEnabled()) continue;
     // One that moves its own node could carry it out of sight and leave it there.
@@ -153,6 +166,7 @@ const std::string& Animator::CurrentState() const {
 
 // Those that conditions test come first, in the controller's order.
 void Animator::ClearParameters() {
+  m_TransitionsStale = true;
   m_Parameters.clear();
   if (!m_Graph) return;
   for (const std::string& name : m_Graph->parameters) m_Parameters.emplace_back(name, 0);
@@ -160,6 +174,7 @@ void Animator::ClearParameters() {
 
 void Animator::SetFloat(std::string_view name, float value) {
   AdoptController();
+  m_TransitionsStale = true;
   const auto found = std::ranges::find(m_Parameters, name, &std::pair<std::string, float>::first);
   (found == m_Parameters.end() ? m_Parameters.emplace_back(name, 0) : *found).second = value;
 }
@@ -217,6 +232,8 @@ void Animator::Enter(int index, float time) {
   m_Current = index;
   m_Time = time;
   m_EnteredFrame = Time::FrameCount();
+  m_UpdateIdle = m_Behaviours.empty() || !m_Behaviours[index] || m_IdleUpdates[index];
+  m_TransitionsStale = true;
   const AnimatorState& entered = m_Graph->states[index];
   m_Poser->Begin(entered);
   m_Poser->Show(entered, m_Time * entered.seconds, !m_OutOfSight);
@@ -232,12 +249,12 @@ void Animator::Tell(void (StateBehaviour::*callback)(const Ref<Animator>&)) {
 
 // An update that did nothing once does nothing for good, since it is the class's own and the class never changes.
 void Animator::TellUpdate() {
-  if (m_Current < 0 || m_Behaviours.empty() || m_IdleUpdates[m_Current]) return;
+  if (m_Current < 0 || m_Behaviours.empty() || m_UpdateIdle) return;
   // Another animator may be updated from within this one's behaviour.
   const bool outer = std::exchange(StateBehaviour::s_IdleUpdate, false);
   Tell(&StateBehaviour::OnStateUpdate);
   if (std::exchange(StateBehaviour::s_IdleUpdate, outer) && m_Current < std::ssize(m_IdleUpdates))
-    m_IdleUpdates[m_Current] = true;
+    m_IdleUpdates[m_Current] = m_UpdateIdle = true;
 }
 
 // All events up to now run, in order of time, even when one of them hides the node or requests another state.
@@ -277,11 +294,16 @@ void Animator::FireEvents(double from, bool fromEntry) {
 
 void Animator::FollowTransitions() {
   if (m_Current < 0 || m_Request || !IsActiveAndEnabled()) return;
+  // Conditions test only parameters, so with the same ones in the same state only time can let one through.
+  if (!m_TransitionsStale && m_Time < m_TransitionsDueAt) return;
+  m_TransitionsStale = false;
+  m_TransitionsDueAt = std::numeric_limits<double>::infinity();
   const auto holds = [this](const auto& condition) {
     return condition.Holds(m_Parameters[condition.parameter].second);
   };
   for (const AnimatorTransition& transition : m_Graph->states[m_Current].transitions) {
-    if (m_Time >= transition.earliest && std::ranges::all_of(transition.conditions, holds))
-      return Enter(transition.to, 0);
+    if (!std::ranges::all_of(transition.conditions, holds)) continue;
+    if (m_Time >= transition.earliest) return Enter(transition.to, 0);
+    m_TransitionsDueAt = std::min<double>(m_TransitionsDueAt, transition.earliest);
   }
 }

@@ -109,6 +109,12 @@ class Animator : public Component {
   double m_Time = 0;
   int64_t m_EnteredFrame = -1;
   bool m_Listed = false, m_Updating = false;
+  // The current state's entry of m_IdleUpdates, or true where it has no behaviour: read every frame, kept at hand.
+  bool m_UpdateIdle = true;
+  // While the state and the parameters stay, no transition can be taken before this time, when one whose conditions
+  // hold becomes due; a change of either has the transitions looked at again.
+  bool m_TransitionsStale = true;
+  double m_TransitionsDueAt = 0;
   // Far from the view, it keeps time, fires events and follows transitions, but leaves the looks of its nodes alone.
   bool m_OutOfSight = false;
   // The poser's own answer, kept here so that the pass over all animators need not visit every poser.

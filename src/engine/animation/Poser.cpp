@@ -50,7 +50,11 @@ bool IsFactor(Kind kind) { return kind == Kind::ScaleX || kind == Kind::ScaleY; 
 }  // namespace
 
 Poser::Poser(const AnimatorGraph& graph, Ref<Node> root)
-    : m_Graph(graph), m_Root(std::move(root)), m_Bindings(graph.properties.size()) {
+    : m_Graph(graph),
+      m_Root(std::move(root)),
+      m_Bindings(graph.properties.size()),
+      m_Links(graph.properties.size()),
+      m_CheckedBurials(Node::PosedBurials()) {
   m_MovesRoot = std::ranges::any_of(graph.properties, [](const AnimatedProperty& property) {
     return property.node.empty() && (property.kind == Kind::X || property.kind == Kind::Y);
   });
@@ -66,86 +70,115 @@ std::string Poser::FindMistake() {
 std::string Poser::Connect(int index) {
   const AnimatedProperty& property = m_Graph.properties[index];
   Binding& binding = m_Bindings[index];
+  Link& link = m_Links[index];
   binding.kind = property.kind;
-  binding.posed = false;
-  binding.node = FindNode(m_Root, property.node);
-  if (!binding.node)
+  binding.posed = binding.live = binding.onField = false;
+  link.node = FindNode(m_Root, property.node);
+  link.target = nullptr;
+  if (!link.node)
     return fmt::format("{}: there is no node \"{}\" below \"{}\"", property.place, property.node, m_Root->Name());
+  binding.node = link.node.Get();
+  binding.node->MarkPosed();
 
   const std::string field = FieldOf(property);
   if (field.empty()) {
-    binding.target = binding.node;
+    link.target = link.node;
+    binding.live = true;
     return {};
   }
   for (const auto& component : binding.node->ComponentList()) {
-    binding.field = FindField(*component, SplitText(field, '.'));
-    if (binding.field && Suits(binding.field, property.kind)) {
-      binding.target = component;
+    link.field = FindField(*component, SplitText(field, '.'));
+    if (link.field && Suits(link.field, property.kind)) {
+      link.target = component;
+      binding.live = binding.onField = true;
       return {};
     }
   }
   return fmt::format("{}: \"{}\" has no {} that can be animated", property.place, binding.node->Name(), field);
 }
 
+void Poser::CheckLinks() {
+  m_CheckedBurials = Node::PosedBurials();
+  for (size_t property = 0; property < m_Bindings.size(); ++property) {
+    m_Bindings[property].live = static_cast<bool>(m_Links[property].target);
+  }
+}
+
 void Poser::Begin(const AnimatorState& state) {
   for (int property = 0; property < std::ssize(m_Bindings); ++property) {
-    Binding& binding = m_Bindings[property];
     if (std::ranges::find(state.curves, property, &AnimationCurve::property) == state.curves.end()) {
-      Restore(binding);
-    } else if (!binding.target) {
+      Restore(property);
+    } else if (!m_Links[property].target) {
       // Only a node that never was is a mistake; the game may destroy one.
       const std::string mistake = Connect(property);
-      if (!std::exchange(binding.reported, true) && !mistake.empty()) LogError(mistake);
+      if (!std::exchange(m_Bindings[property].reported, true) && !mistake.empty()) LogError(mistake);
     }
   }
 }
 
+void Poser::Prefetch() const {
+  ::Prefetch(this);
+  ::Prefetch(m_Bindings.data(), m_Bindings.size() * sizeof(Binding));
+}
+
 void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
   if (!looks && !state.changesMoreThanLooks) return;
+  if (m_CheckedBurials != Node::PosedBurials()) CheckLinks();
+  // The nodes lie apart on the heap: asking for all of them first has their memory come in together.
   for (const AnimationCurve& curve : state.curves) {
-    Binding& binding = m_Bindings[curve.property];
-    // The kind lies in the binding itself; whether the target still lives takes a trip through memory.
-    if ((!looks && AnimatedProperty::IsLook(binding.kind)) || !binding.target) continue;
+    const Binding& binding = m_Bindings[curve.property];
+    if (binding.live) binding.node->PrefetchTransform();
+  }
+  for (const AnimationCurve& curve : state.curves) {
+    const Binding& binding = m_Bindings[curve.property];
+    if ((!looks && AnimatedProperty::IsLook(binding.kind)) || !binding.live) continue;
+    // A component may be removed from a node that stays.
+    if (binding.onField && !m_Links[curve.property].target) continue;
     // A clip that has yet to start shows its first pose, unless an earlier one has the same property.
     const bool waits =
         seconds < curve.delay && &*std::ranges::find(state.curves, curve.property, &AnimationCurve::property) != &curve;
-    if (!waits) Pose(binding, curve.ValueAt(seconds));
+    if (!waits) Pose(curve.property, curve.ValueAt(seconds));
   }
 }
 
 void Poser::Rest() {
-  for (Binding& binding : m_Bindings) {
-    if (binding.kind != Kind::Active) Restore(binding);
+  for (int property = 0; property < std::ssize(m_Bindings); ++property) {
+    if (m_Bindings[property].kind != Kind::Active) Restore(property);
   }
 }
 
-void Poser::Pose(Binding& binding, float value) {
+void Poser::Pose(int property, float value) {
+  Binding& binding = m_Bindings[property];
   const bool wasPosed = std::exchange(binding.posed, true);
   if (binding.kind == Kind::Sprite) {
-    if (!wasPosed) binding.restSprite = binding.field.As<Sprite>();
-    binding.field.As<Sprite>() = m_Graph.sprites[static_cast<size_t>(value)];
+    Link& link = m_Links[property];
+    if (!wasPosed) link.restSprite = link.field.As<Sprite>();
+    link.field.As<Sprite>() = m_Graph.sprites[static_cast<size_t>(value)];
     return;
   }
-  const float found = Get(binding);
+  const float found = Get(property);
   if (!wasPosed || found != binding.written) binding.rest = found;
   if (IsOffset(binding.kind)) value += binding.rest;
   if (IsFactor(binding.kind)) value *= binding.rest;
   if (binding.kind == Kind::Alpha) value = Clamp01(value);
-  if (binding.field && binding.field.Kind() != ValueKind::Float) value = std::round(value);
+  if (binding.onField && m_Links[property].field.Kind() != ValueKind::Float) value = std::round(value);
   binding.written = value;
-  if (value != found) Set(binding, value);
+  if (value != found) Set(property, value);
 }
 
-void Poser::Restore(Binding& binding) {
-  if (!std::exchange(binding.posed, false) || !binding.target) return;
+void Poser::Restore(int property) {
+  Binding& binding = m_Bindings[property];
+  Link& link = m_Links[property];
+  if (!std::exchange(binding.posed, false) || !link.target) return;
   if (binding.kind == Kind::Sprite) {
-    binding.field.As<Sprite>() = binding.restSprite;
-  } else if (Get(binding) == binding.written) {
-    Set(binding, binding.rest);
+    link.field.As<Sprite>() = link.restSprite;
+  } else if (Get(property) == binding.written) {
+    Set(property, binding.rest);
   }
 }
 
-float Poser::Get(const Binding& binding) {
+float Poser::Get(int property) const {
+  const Binding& binding = m_Bindings[property];
   Node& node = *binding.node;
   // clang-format off
   switch (binding.kind) {
@@ -158,15 +191,17 @@ float Poser::Get(const Binding& binding) {
     case Kind::Active: return node.ActiveSelf();
     default: break;
   }
-  switch (binding.field.Kind()) {
-    case ValueKind::Float: return binding.field.As<float>();
-    case ValueKind::Bool: return binding.field.As<bool>();
-    default: return static_cast<float>(binding.field.GetInteger());
+  const Value& field = m_Links[property].field;
+  switch (field.Kind()) {
+    case ValueKind::Float: return field.As<float>();
+    case ValueKind::Bool: return field.As<bool>();
+    default: return static_cast<float>(field.GetInteger());
   }
   // clang-format on
 }
 
-void Poser::Set(const Binding& binding, float value) {
+void Poser::Set(int property, float value) const {
+  const Binding& binding = m_Bindings[property];
   Node& node = *binding.node;
   const Vector3 scale = node.LocalScale();
   // clang-format off
@@ -180,10 +215,11 @@ void Poser::Set(const Binding& binding, float value) {
     case Kind::Active: return node.SetActive(value != 0);
     default: break;
   }
-  switch (binding.field.Kind()) {
-    case ValueKind::Float: binding.field.As<float>() = value; break;
-    case ValueKind::Bool: binding.field.As<bool>() = value != 0; break;
-    default: binding.field.SetInteger(std::llround(value));
+  const Value& field = m_Links[property].field;
+  switch (field.Kind()) {
+    case ValueKind::Float: field.As<float>() = value; break;
+    case ValueKind::Bool: field.As<bool>() = value != 0; break;
+    default: field.SetInteger(std::llround(value));
   }
   // clang-format on
 }

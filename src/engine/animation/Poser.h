@@ -19,27 +19,39 @@ class Poser {
   void Show(const AnimatorState& state, double seconds, bool looks = true);
   // Leaves activity to the next Begin, since this is called while nodes are being deactivated.
   void Rest();
+  // Asks for the memory that Show reads first, a little before it runs.
+  void Prefetch() const;
 
  private:
+  // What the pass of every frame reads for one property, kept small and side by side.
   struct Binding {
+    Node* node = nullptr;  // To be followed only while `live`.
+    AnimatedProperty::Kind kind{};
+    bool live = false;     // The target lived when the handles were last checked.
+    bool onField = false;  // The target is a component's field, which may go without its node.
+    bool posed = false, reported = false;
+    float rest = 0, written = 0;
+  };
+  // The handles behind a binding. They need checking only when a posed node has been buried since the last check.
+  struct Link {
     Ref<Node> node;
     Ref<Object> target;  // What holds the value: the node or one of its components.
     Value field;
-    AnimatedProperty::Kind kind{};
-    bool posed = false, reported = false;
-    float rest = 0, written = 0;
     Sprite restSprite;
   };
 
   // What went wrong, or nothing.
   std::string Connect(int property);
-  void Pose(Binding& binding, float value);
-  void Restore(Binding& binding);
-  static float Get(const Binding& binding);
-  static void Set(const Binding& binding, float value);
+  void CheckLinks();
+  void Pose(int property, float value);
+  void Restore(int property);
+  float Get(int property) const;
+  void Set(int property, float value) const;
 
   const AnimatorGraph& m_Graph;
   Ref<Node> m_Root;
-  std::vector<Binding> m_Bindings;  // By property.
+  std::vector<Binding> m_Bindings;  // By property, as are the links.
+  std::vector<Link> m_Links;
+  uint64_t m_CheckedBurials = 0;
   bool m_MovesRoot = false;
 };

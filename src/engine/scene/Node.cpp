@@ -12,6 +12,7 @@ namespace {
 
 uint64_t g_TreeVersion = 0;
 int g_LiveCount = 0;
+uint64_t g_PosedBurials = 0;
 void (*g_LayoutListener)(Node&) = nullptr;
 
 }  // namespace
@@ -34,6 +35,10 @@ uint64_t Node::TreeVersion() { return g_TreeVersion; }
 void Node::SetLayoutListener(void (*listener)(Node&)) { g_LayoutListener = listener; }
 
 int Node::LiveCount() { return g_LiveCount; }
+
+uint64_t Node::PosedBurials() { return g_PosedBurials; }
+
+void Node::NotePosedBurial() { ++g_PosedBurials; }
 
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
   const Ref<Node> node = CreateDormant(std::move(name), parent);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Ref.h"
 
 class ClassInfo;
@@ -137,6 +138,15 @@ class Node final : public Object {
   // The layout hears of every node whose activity, children, hints or rectangle changed.
   static void SetLayoutListener(void (*listener)(Node&));
   static int LiveCount();
+  // For the animation, which keeps plain pointers to the nodes it poses and checks their handles only when this count
+  // has moved: it grows whenever a node so marked is buried.
+  void MarkPosed() const { m_Posed = true; }
+  static uint64_t PosedBurials();
+  // Asks for the memory of the transform ahead of a pass that reads or writes it.
+  void PrefetchTransform() const {
+    Prefetch(&m_AnchoredPosition,
+             reinterpret_cast<const char*>(&m_NextFresh + 1) - reinterpret_cast<const char*>(&m_AnchoredPosition));
+  }
 
  private:
   friend class SceneLoop;
@@ -148,6 +158,7 @@ class Node final : public Object {
   void UpdateActivity();
   void SpreadActivity(std::vector<std::shared_ptr<Component>>& affected);
   void InvalidateWorld();
+  static void NotePosedBurial();
   void RectangleChanged();
   void TreeChanged();
   void ChildChanged(const Node& child);
@@ -181,7 +192,7 @@ class Node final : public Object {
   // While a node is stale, so is everything below it. The children that have worked out their world since this node
   // was last marked stale are listed, through their m_NextFresh, so that marking it visits only those, not every child.
   void LeaveFreshList();
-  mutable bool m_WorldStale = true, m_InFreshList = false;
+  mutable bool m_WorldStale = true, m_InFreshList = false, m_Posed = false;
   mutable Affine m_World;
   mutable float m_WorldDepth = 0;
   mutable Node* m_FreshChildren = nullptr;

@@ -110,6 +110,7 @@ void SceneLoop::DestroyNow(Node& node) {
 // Each node goes to the graveyard on its own, so one that a callback keeps points at no freed relative.
 void SceneLoop::Bury(Node& node) {
   node.MarkDestroyed();
+  if (node.m_Posed) Node::NotePosedBurial();
   // Its parent, if any, is being buried too, or it has been detached from it.
   node.m_Parent = node.m_FreshChildren = node.m_NextFresh = nullptr;
   node.m_InFreshList = false;

@@ -11,26 +11,29 @@ REGISTER(ObjFor25DMgr)
 
 void ObjFor25D::ChangeUpdateType(EObjFor25DUpdateType type) {
   if (type == m_updateZType) return;
-  if (IsPerFrame()) ObjFor25DMgr::Instance()->Remove(this);
+  const bool listed = IsActiveAndEnabled() && IsPerFrame();
+  if (listed) ObjFor25DMgr::Instance()->Remove(*this);
   m_updateZType = type;
-  if (IsPerFrame()) ObjFor25DMgr::Instance()->Registered(this);
+  if (IsActiveAndEnabled() && IsPerFrame()) ObjFor25DMgr::Instance()->Registered(*this);
 }
 
 void ObjFor25D::UpdatePos() {
   m_targetPos = ObjFor25DUtils::CaluteTargetPos(*this);
   // Only the depth is written: taking x and y to the world and back every frame would let rounding errors add up.
-  const float parentDepth = node()->Parent() ? node()->Parent()->Position().z : 0;
-  node()->SetLocalPosition(Vector3(Vector2(node()->LocalPosition()), m_targetPos.z - parentDepth));
+  Node& placed = *node();
+  const Node* parent = placed.ParentPointer();
+  const float parentDepth = parent ? parent->Position().z : 0;
+  placed.SetLocalPosition(Vector3(Vector2(placed.LocalPosition()), m_targetPos.z - parentDepth));
 }
 
 void ObjFor25D::OnEnabled() {
-  if (IsPerFrame()) ObjFor25DMgr::Instance()->Registered(this);
+  if (IsPerFrame()) ObjFor25DMgr::Instance()->Registered(*this);
   if (m_updateZType == EObjFor25DUpdateType::OnEnableOnce) UpdatePos();
 }
 
 void ObjFor25D::OnDisabled() {
   if (!IsPerFrame()) return;
-  if (const auto registry = ObjFor25DMgr::Instance()) registry->Remove(this);
+  if (const auto registry = ObjFor25DMgr::Instance()) registry->Remove(*this);
 }
 
 bool ObjFor25D::IsPerFrame() const {
@@ -42,13 +45,20 @@ Vector3 ObjFor25DUtils::CaluteTargetPos(const ObjFor25D& object) {
   return Vector3(position, (object.m_floorHeight + (position.y - object.halfBound().y)) * tan45);
 }
 
-void ObjFor25DMgr::Registered(const Ref<ObjFor25D>& object) {
-  Objects& objects = reg25DObjs[object->updateZType()];
-  if (!Contains(objects, object)) objects.push_back(object);
+void ObjFor25DMgr::Registered(ObjFor25D& object) {
+  Objects& objects = reg25DObjs[object.updateZType()];
+  if (!Contains(objects, &object)) objects.push_back(&object);
 }
 
 void ObjFor25DMgr::UpdateTragetPos(const Objects& objects) {
-  for (const auto& object : objects) {
-    if (object) object->UpdatePos();
+  // They lie apart on the heap: asking a few places on for each one's memory, then for its node's, keeps the pass from
+  // waiting for each in turn.
+  constexpr size_t kObjectsAhead = 8, kNodesAhead = 4;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (i + kObjectsAhead < objects.size()) Prefetch(objects[i + kObjectsAhead]);
+    if (i + kNodesAhead < objects.size()) {
+      if (const Node* node = objects[i + kNodesAhead]->node().Get()) node->PrefetchTransform();
+    }
+    objects[i]->UpdatePos();
   }
 }

@@ -12,7 +12,7 @@ class ObjFor25D : public Component {
  public:
   virtual Vector2 halfBound() const = 0;
   EObjFor25DUpdateType updateZType() const { return m_updateZType; }
-  // Takes effect even while the component is disabled.
+  // While the component is disabled, it takes effect when it is enabled.
   virtual void ChangeUpdateType(EObjFor25DUpdateType type);
   virtual void UpdatePos();
 
@@ -67,15 +67,16 @@ class ObjFor25DMgr : public MonoSingleton<ObjFor25DMgr>, public IMgr {
   COMPONENT(ObjFor25DMgr, MonoSingleton<ObjFor25DMgr>)
 
  public:
-  using Objects = std::vector<Ref<ObjFor25D>>;
+  // Only those between OnEnabled and OnDisabled, so the pass needs no handles.
+  using Objects = std::vector<ObjFor25D*>;
 
   void Init() override { reg25DObjs.clear(); }
   void Clear() override { reg25DObjs.clear(); }
   void FrameTick() override { UpdateTragetPos(GetTargetTypeObjs(EObjFor25DUpdateType::OnPerUpdate)); }
   void LateFrameTick() override { UpdateTragetPos(GetTargetTypeObjs(EObjFor25DUpdateType::OnPerLateUpdate)); }
 
-  void Registered(const Ref<ObjFor25D>& object);
-  void Remove(const Ref<ObjFor25D>& object) { std::erase(reg25DObjs[object->updateZType()], object); }
+  void Registered(ObjFor25D& object);
+  void Remove(ObjFor25D& object) { std::erase(reg25DObjs[object.updateZType()], &object); }
   const Objects& GetTargetTypeObjs(EObjFor25DUpdateType type) { return reg25DObjs[type]; }
   static void UpdateTragetPos(const Objects& objects);
 
