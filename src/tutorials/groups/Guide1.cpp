@@ -63,6 +63,8 @@ class Guide1 : public BaseGuidePoint {
 
   Ref<CustomerNode> cusNode;
   bool m_IsLeafletHandedOut = false;
+  // The last details were closed before their buy button was tapped.
+  bool m_IsClosedUnbought = false;
 };
 
 REGISTER(Guide1)
@@ -171,10 +173,10 @@ Routine Guide1::IBuyDec() {
   const std::string cellHint = HintOf(kPurchaseRow, kCellHint), buyHint = HintOf(kPurchaseRow, kBuyHint);
   // A player who closes the details before buying is led to the card again.
   for (const std::string& id : facilities) {
-    while (!isOwned(id)) {
+    do {
       co_await IWaitUntilClickItem(id, cellHint);
       co_await IWaitUntilClickUse(buyHint.empty() ? cellHint : buyHint);
-    }
+    } while (!isOwned(id) && m_IsClosedUnbought);
   }
 }
 
@@ -213,6 +215,7 @@ Routine Guide1::IWaitUntilClickItem(std::string itemID, std::string hint) {
 }
 
 Routine Guide1::IWaitUntilClickUse(std::string hint) {
+  m_IsClosedUnbought = true;
   const Ref<Pop_ViewEquipDetails> shown = PopMgr::Instance()->FindActive<Pop_ViewEquipDetails>();
   if (!shown) co_return;
   const auto details = shown->SetOnCloseCall({});
@@ -222,6 +225,7 @@ Routine Guide1::IWaitUntilClickUse(std::string hint) {
   SetFocusOn(area, area, {}, hint);
   // Details closed unbought count as done here; the purchase step then starts again from the card.
   co_await IWaitUntilClickButton(details->m_PriceBtn_BuyOrUpLv->m_Btn, "", {0, true, true});
+  m_IsClosedUnbought = !details || !details->IsActiveAndEnabled();
   SetFocusOff(area);
   PopMgr::Instance()->CloseAll();
 }
