@@ -40,8 +40,8 @@ Ref<Cus_Bubbles>& OutSideWanderNewTag() {
 
 bool IsNewTagShownElsewhere(const Ref<Cus_Bubbles>& mine) {
   const Ref<Cus_Bubbles>& holder = OutSideWanderNewTag();
-  return holder && holder != mine && holder->node()->ActiveInHierarchy() &&
-         holder->curBubbleType() == ECus_BubblesType::NewBubble;
+  // The street may be out of sight, in which case its walkers and their tags are too: they still count.
+  return holder && holder != mine && holder->curBubbleType() == ECus_BubblesType::NewBubble;
 }
 
 }  // namespace
