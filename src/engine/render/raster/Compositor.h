@@ -71,8 +71,14 @@ class BlendList {
  public:
   void Clear();
   bool IsEmpty() const { return m_Blends.empty(); }
-  // In order, those of the blends that touch `part`.
-  void Replay(Bitmap& target, const PixelRect& part) const;
+  size_t Size() const { return m_Blends.size(); }
+  // Forgets the blends from the `size`th on.
+  void Truncate(size_t size) { m_Blends.resize(std::min(size, m_Blends.size())); }
+  // In order, those of the blends that touch `part`, over `background`. What a later blend covers with opaque pixels
+  // is not blended first, which leaves the same pixels.
+  void Replay(Bitmap& target, const PixelRect& part, Pixel background) const;
+  // Blends each pixel of what it does blend, as an exact copy of a blend would.
+  void ReplayWhole(Bitmap& target, const PixelRect& part, Pixel background) const;
 
  private:
   friend class Compositor;
@@ -81,11 +87,14 @@ class BlendList {
     Kind kind;
     Pixel color;  // The fill's colour, else the tint.
     PixelRect clip;
-    PixelRect box;  // What it can touch, within the clip.
+    PixelRect box;    // What it can touch, within the clip.
+    PixelRect solid;  // Within the box, what it leaves opaque whatever was under it.
     const Bitmap* source;
     Affine toTarget;
     int left, top;  // Of a copy.
   };
+
+  static void Do(Compositor& compositor, const Blend& blend);
 
   std::vector<Blend> m_Blends;
   std::deque<Bitmap> m_Held;
