@@ -243,6 +243,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   }
   // Recorded blends are done whole, each once.
   const bool recording = Compositor::RecordsBlendsOf(target);
+  if (!recording) kept.ReuseSamples(target, areas);
   std::vector<PixelRect> bands;
   for (const PixelRect& area : areas) {
     const int rows = recording ? std::max(1, area.bottom - area.top) : kBandRows;

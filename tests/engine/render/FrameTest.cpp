@@ -76,6 +76,9 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
       {"a turn", [&] { turner->SetLocalRotation(9.5f); }},
       {"behind another", [&] { walker->SetLocalPosition(Vector3(0.9f, -0.5f, 1)); }},
       {"in front again", [&] { walker->SetLocalPosition(Vector3(0.95f, -0.55f, -1)); }},
+      // Over the turned box, which is then blended from the samples that the frames before kept of it.
+      {"walking on", [&] { walker->SetLocalPosition(Vector3(0.98f, -0.53f, -1)); }},
+      {"and on", [&] { walker->SetLocalPosition(Vector3(1.02f, -0.5f, -1)); }},
       {"faded",
        [&] {
          shade->color = Color{0, 1, 0, 0.3f};

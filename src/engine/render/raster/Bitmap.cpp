@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -72,6 +73,8 @@ void Bitmap::FindInk() {
   }
   m_Ink = ink;
   FindSolid();
+  static std::atomic<uint64_t> serials{0};
+  m_Serial = ++serials;
 }
 
 // From the row through the middle, rows are taken in above or below, whichever keeps the opaque run through the middle

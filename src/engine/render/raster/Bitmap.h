@@ -48,6 +48,8 @@ class Bitmap {
   PixelRect Ink() const { return m_Ink.value_or(Bounds()); }
   // Inside this, every pixel is opaque: a large such rectangle, not always the largest. Empty until FindInk has looked.
   const PixelRect& Solid() const { return m_Solid; }
+  // Given by FindInk, each time anew, and kept by copies: the same number means the same pixels. 0 before.
+  uint64_t Serial() const { return m_Serial; }
   size_t Bytes() const { return m_Pixels.size() * sizeof(Pixel); }
   Pixel* Row(int y) { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
   const Pixel* Row(int y) const { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
@@ -75,4 +77,5 @@ class Bitmap {
   std::vector<Pixel> m_Pixels;
   std::optional<PixelRect> m_Ink;
   PixelRect m_Solid;
+  uint64_t m_Serial = 0;
 };

@@ -1,6 +1,11 @@
 #include "engine/render/raster/Compositor.h"
 
+#include <bit>
 #include <cstring>
+#include <map>
+#include <tuple>
+
+#include "engine/render/raster/PixelWorkers.h"
 
 #include "engine/render/raster/PixelMath.h"
 
@@ -310,6 +315,76 @@ void BlendList::ReplayWhole(Bitmap& target, const PixelRect& part, Pixel backgro
   }
 }
 
+namespace {
+
+// The samples of a filtered blend: its drawing's whole area within the target, transparent where it reads nothing.
+struct KeptSamples {
+  Bitmap samples;
+  PixelRect area;
+  uint64_t lastFrame = 0;
+  bool made = false;
+};
+
+struct SampledKey {
+  uint64_t source;
+  std::array<uint32_t, 6> toTarget;
+  PixelRect bounds;
+  auto operator<=>(const SampledKey& other) const {
+    const auto sides = [](const PixelRect& r) { return std::tie(r.left, r.top, r.right, r.bottom); };
+    if (const auto order = std::tie(source, toTarget) <=> std::tie(other.source, other.toTarget); order != 0) {
+      return order;
+    }
+    return sides(bounds) <=> sides(other.bounds);
+  }
+};
+
+std::map<SampledKey, KeptSamples> g_Samples;
+uint64_t g_SampledFrame = 0;
+
+}  // namespace
+
+void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas) {
+  ++g_SampledFrame;
+  std::vector<std::pair<KeptSamples*, const Blend*>> toMake;
+  std::vector<std::pair<KeptSamples*, Blend*>> reused;
+  for (Blend& blend : m_Blends) {
+    if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
+    if (std::ranges::none_of(areas, [&](const PixelRect& area) { return !blend.box.Intersection(area).IsEmpty(); })) {
+      continue;
+    }
+    const Affine& to = blend.toTarget;
+    const SampledKey key{blend.source->Serial(),
+                         std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
+                             to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
+                         target.Bounds()};
+    auto [found, fresh] = g_Samples.try_emplace(key);
+    KeptSamples& kept = found->second;
+    // The first time, it is sampled as it is blended: most of what moves never comes back to the same place.
+    const bool again = !fresh && kept.lastFrame + 1 >= g_SampledFrame;
+    kept.lastFrame = g_SampledFrame;
+    if (!again) continue;
+    if (!kept.made) toMake.emplace_back(&kept, &blend);
+    reused.emplace_back(&kept, &blend);
+  }
+  PixelWorkers::Share(static_cast<int>(toMake.size()), [&](int i) {
+    auto [kept, blend] = toMake[i];
+    kept->area = Compositor::DrawnArea(*blend->source, blend->toTarget).Intersection(target.Bounds());
+    kept->samples = Bitmap(kept->area.right - kept->area.left, kept->area.bottom - kept->area.top);
+    std::vector<Pixel> row(kept->area.right - kept->area.left), mixed;
+    Compositor::SampleRows(*blend->source, blend->toTarget, Compositor::DrawnArea(*blend->source, blend->toTarget),
+                           kept->area, row, mixed, [&](int y, int x, int count) {
+                             std::copy_n(row.data(), count,
+                                         kept->samples.Row(y - kept->area.top) + (x - kept->area.left));
+                           });
+    kept->made = true;
+  });
+  for (auto [kept, blend] : reused) {
+    *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
+              &kept->samples, {},           kept->area.left, kept->area.top};
+  }
+  std::erase_if(g_Samples, [](const auto& entry) { return entry.second.lastFrame + 1 < g_SampledFrame; });
+}
+
 void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) const {
   // From the front back: each blend is cut to what the opaque blends in front of it leave showing.
   thread_local std::vector<std::pair<const Blend*, PixelRect>> shown;
@@ -375,8 +450,7 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
 void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) {
   const PixelRect ink = source.Ink();
   if (ink.IsEmpty() || !IsInvertible(toTarget)) return;
-  const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
-  const PixelRect whole = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget);
+  const PixelRect whole = DrawnArea(source, toTarget);
   const PixelRect box = whole.Intersection(m_Clip);
   if (box.IsEmpty()) return;
   if (m_Kept) {
@@ -385,9 +459,23 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   }
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
   if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);
+  m_Row.resize(box.right - box.left);
+  SampleRows(source, toTarget, whole, box, m_Row, m_Mixed,
+             [&](int y, int x, int count) { BlendRow(m_Target.Row(y) + x, m_Row.data(), count, tint); });
+}
+
+PixelRect Compositor::DrawnArea(const Bitmap& source, const Affine& toTarget) {
+  const PixelRect ink = source.Ink();
+  const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
+  return BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget);
+}
+
+void Compositor::SampleRows(const Bitmap& source, const Affine& toTarget, const PixelRect& whole, const PixelRect& box,
+                            std::vector<Pixel>& row, std::vector<Pixel>& mixed,
+                            const std::function<void(int y, int x, int count)>& take) {
+  const PixelRect ink = source.Ink();
   const Affine toSource = toTarget.Inverse();
   const Vector2 step = toSource.xAxis;
-  m_Row.resize(box.right - box.left);
   // Each row starts from the left of the whole drawing, whatever the clip, so that a part drawn again under a smaller
   // clip comes out as the same pixels.
   const int skipped = box.left - whole.left;
@@ -398,8 +486,8 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
     NarrowToSource(start.y - ink.top, step.y, ink.bottom - ink.top, first, last);
     if (last <= first) continue;
     const int count = static_cast<int>(last - first);
-    SampleRow(source, start, step, static_cast<int>(first), m_Row.data(), count, m_Mixed);
-    BlendRow(m_Target.Row(y) + whole.left + static_cast<int>(first), m_Row.data(), count, tint);
+    SampleRow(source, start, step, static_cast<int>(first), row.data(), count, mixed);
+    take(y, whole.left + static_cast<int>(first), count);
   }
 }
 
