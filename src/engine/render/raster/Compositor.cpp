@@ -2,8 +2,8 @@
 
 #include <bit>
 #include <cstring>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/raster/PixelWorkers.h"
 
@@ -325,20 +325,23 @@ struct KeptSamples {
   bool made = false;
 };
 
+// The source's pixels, the transform's exact bits and the target's size decide every sample.
 struct SampledKey {
   uint64_t source;
   std::array<uint32_t, 6> toTarget;
-  PixelRect bounds;
-  auto operator<=>(const SampledKey& other) const {
-    const auto sides = [](const PixelRect& r) { return std::tie(r.left, r.top, r.right, r.bottom); };
-    if (const auto order = std::tie(source, toTarget) <=> std::tie(other.source, other.toTarget); order != 0) {
-      return order;
-    }
-    return sides(bounds) <=> sides(other.bounds);
+  int width, height;
+  bool operator==(const SampledKey&) const = default;
+};
+
+struct SampledKeyHash {
+  size_t operator()(const SampledKey& key) const {
+    uint64_t hash = key.source * 0x9e3779b97f4a7c15;
+    for (const uint32_t part : key.toTarget) hash = (hash ^ part) * 0x100000001b3;
+    return hash ^ (static_cast<uint64_t>(key.width) << 32 | static_cast<uint32_t>(key.height));
   }
 };
 
-std::map<SampledKey, KeptSamples> g_Samples;
+std::unordered_map<SampledKey, KeptSamples, SampledKeyHash> g_Samples;
 uint64_t g_SampledFrame = 0;
 
 }  // namespace
@@ -356,7 +359,7 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     const SampledKey key{blend.source->Serial(),
                          std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
                              to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
-                         target.Bounds()};
+                         target.Width(), target.Height()};
     auto [found, fresh] = g_Samples.try_emplace(key);
     KeptSamples& kept = found->second;
     // The first time, it is sampled as it is blended: most of what moves never comes back to the same place.
