@@ -366,7 +366,8 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     const bool again = !fresh && kept.lastFrame + 1 >= g_SampledFrame;
     kept.lastFrame = g_SampledFrame;
     if (!again) continue;
-    if (!kept.made) toMake.emplace_back(&kept, &blend);
+    // Two blends can be the same: their samples are made once.
+    if (!std::exchange(kept.made, true)) toMake.emplace_back(&kept, &blend);
     reused.emplace_back(&kept, &blend);
   }
   PixelWorkers::Share(static_cast<int>(toMake.size()), [&](int i) {
@@ -379,7 +380,6 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
                              std::copy_n(row.data(), count,
                                          kept->samples.Row(y - kept->area.top) + (x - kept->area.left));
                            });
-    kept->made = true;
   });
   for (auto [kept, blend] : reused) {
     *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
