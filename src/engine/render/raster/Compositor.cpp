@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/raster/PixelWorkers.h"
@@ -343,6 +342,7 @@ struct SampledKeyHash {
 
 std::unordered_map<SampledKey, KeptSamples, SampledKeyHash> g_Samples;
 uint64_t g_SampledFrame = 0;
+constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a frame makes on its own thread.
 
 }  // namespace
 
@@ -370,7 +370,7 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     if (!std::exchange(kept.made, true)) toMake.emplace_back(&kept, &blend);
     reused.emplace_back(&kept, &blend);
   }
-  PixelWorkers::Share(static_cast<int>(toMake.size()), [&](int i) {
+  const auto make = [&](int i) {
     auto [kept, blend] = toMake[i];
     kept->area = Compositor::DrawnArea(*blend->source, blend->toTarget).Intersection(target.Bounds());
     kept->samples = Bitmap(kept->area.right - kept->area.left, kept->area.bottom - kept->area.top);
@@ -380,7 +380,18 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
                              std::copy_n(row.data(), count,
                                          kept->samples.Row(y - kept->area.top) + (x - kept->area.left));
                            });
-  });
+  };
+  // A few are made here: waking the pixel workers for them would cost more than it saves.
+  size_t pixels = 0;
+  for (const auto& [kept, blend] : toMake) {
+    const PixelRect& box = blend->box;
+    pixels += static_cast<size_t>(box.right - box.left) * (box.bottom - box.top);
+  }
+  if (pixels > kMostSampledHere) {
+    PixelWorkers::Share(static_cast<int>(toMake.size()), make);
+  } else {
+    for (size_t i = 0; i < toMake.size(); ++i) make(static_cast<int>(i));
+  }
   for (auto [kept, blend] : reused) {
     *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
               &kept->samples, {},           kept->area.left, kept->area.top};
