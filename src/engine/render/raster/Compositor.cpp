@@ -321,6 +321,7 @@ struct KeptSamples {
   Bitmap samples;
   PixelRect area;
   uint64_t lastFrame = 0;
+  int frames = 0;  // In a row, up to the last.
   bool made = false;
 };
 
@@ -342,6 +343,7 @@ struct SampledKeyHash {
 
 std::unordered_map<SampledKey, KeptSamples, SampledKeyHash> g_Samples;
 uint64_t g_SampledFrame = 0;
+constexpr int kFramesBeforeKept = 4;
 constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a frame makes on its own thread.
 
 }  // namespace
@@ -362,10 +364,15 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
                          target.Width(), target.Height()};
     auto [found, fresh] = g_Samples.try_emplace(key);
     KeptSamples& kept = found->second;
-    // The first time, it is sampled as it is blended: most of what moves never comes back to the same place.
-    const bool again = !fresh && kept.lastFrame + 1 >= g_SampledFrame;
+    // Until it has stayed a few frames, it is sampled as it is blended: a figure's parts often hold a pose for a frame
+    // or two only, and their samples would be made for nothing.
+    if (fresh || kept.lastFrame + 1 < g_SampledFrame) {
+      kept.frames = 1;
+    } else if (kept.lastFrame != g_SampledFrame) {
+      ++kept.frames;
+    }
     kept.lastFrame = g_SampledFrame;
-    if (!again) continue;
+    if (kept.frames < kFramesBeforeKept) continue;
     // Two blends can be the same: their samples are made once.
     if (!std::exchange(kept.made, true)) toMake.emplace_back(&kept, &blend);
     reused.emplace_back(&kept, &blend);
