@@ -61,6 +61,7 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
     <SpriteRenderer name='Walker' sprite='Box' pos='-1.2 0.4'/>
     <SpriteRenderer name='Wall' sprite='Wall' scale='1.5' pos='1.3 -0.7'/>
     <SpriteRenderer name='Leaning' sprite='Wall' scale='2' pos='-0.9 0.3' rotation='0.01'/>
+    <SpriteRenderer name='Twin' sprite='Wall' scale='2' pos='-0.9 0.3' rotation='0.01' color='#ffffff80'/>
     <SpriteRenderer name='Turner' sprite='Box' pos='1.1 -0.6' rotation='7'/>
     <SpriteRenderer name='Shade' sprite='Box' pos='0.7 1.9' color='#0000ff80'/>
     <Canvas><Text name='Count' fontSize='30' text='12345'/></Canvas>

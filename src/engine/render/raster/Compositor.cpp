@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/raster/PixelWorkers.h"
@@ -322,6 +321,7 @@ struct KeptSamples {
   Bitmap samples;
   PixelRect area;
   uint64_t lastFrame = 0;
+  int frames = 0;  // In a row, up to the last.
   bool made = false;
 };
 
@@ -343,6 +343,8 @@ struct SampledKeyHash {
 
 std::unordered_map<SampledKey, KeptSamples, SampledKeyHash> g_Samples;
 uint64_t g_SampledFrame = 0;
+constexpr int kFramesBeforeKept = 4;
+constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a frame makes on its own thread.
 
 }  // namespace
 
@@ -362,14 +364,20 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
                          target.Width(), target.Height()};
     auto [found, fresh] = g_Samples.try_emplace(key);
     KeptSamples& kept = found->second;
-    // The first time, it is sampled as it is blended: most of what moves never comes back to the same place.
-    const bool again = !fresh && kept.lastFrame + 1 >= g_SampledFrame;
+    // Until it has stayed a few frames, it is sampled as it is blended: a figure's parts often hold a pose for a frame
+    // or two only, and their samples would be made for nothing.
+    if (fresh || kept.lastFrame + 1 < g_SampledFrame) {
+      kept.frames = 1;
+    } else if (kept.lastFrame != g_SampledFrame) {
+      ++kept.frames;
+    }
     kept.lastFrame = g_SampledFrame;
-    if (!again) continue;
-    if (!kept.made) toMake.emplace_back(&kept, &blend);
+    if (kept.frames < kFramesBeforeKept) continue;
+    // Two blends can be the same: their samples are made once.
+    if (!std::exchange(kept.made, true)) toMake.emplace_back(&kept, &blend);
     reused.emplace_back(&kept, &blend);
   }
-  PixelWorkers::Share(static_cast<int>(toMake.size()), [&](int i) {
+  const auto make = [&](int i) {
     auto [kept, blend] = toMake[i];
     kept->area = Compositor::DrawnArea(*blend->source, blend->toTarget).Intersection(target.Bounds());
     kept->samples = Bitmap(kept->area.right - kept->area.left, kept->area.bottom - kept->area.top);
@@ -379,8 +387,18 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
                              std::copy_n(row.data(), count,
                                          kept->samples.Row(y - kept->area.top) + (x - kept->area.left));
                            });
-    kept->made = true;
-  });
+  };
+  // A few are made here: waking the pixel workers for them would cost more than it saves.
+  size_t pixels = 0;
+  for (const auto& [kept, blend] : toMake) {
+    const PixelRect& box = blend->box;
+    pixels += static_cast<size_t>(box.right - box.left) * (box.bottom - box.top);
+  }
+  if (pixels > kMostSampledHere) {
+    PixelWorkers::Share(static_cast<int>(toMake.size()), make);
+  } else {
+    for (size_t i = 0; i < toMake.size(); ++i) make(static_cast<int>(i));
+  }
   for (auto [kept, blend] : reused) {
     *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
               &kept->samples, {},           kept->area.left, kept->area.top};

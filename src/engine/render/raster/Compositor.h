@@ -88,7 +88,8 @@ class BlendList {
   // In order, those of the blends that touch `part`, over `background`. What a later blend covers with opaque pixels
   // is not blended first, which leaves the same pixels.
   void Replay(Bitmap& target, const PixelRect& part, Pixel background) const;
-  // Blends each pixel of what it does blend, as an exact copy of a blend would.
+  // The same, but every blend is done over all it touches in `part`, hidden or not, as the copies that
+  // Compositor::RecordBlends keeps of them.
   void ReplayWhole(Bitmap& target, const PixelRect& part, Pixel background) const;
 
  private:
