@@ -4,6 +4,11 @@
 
 namespace {
 
+// Without the blanks before the closing brace.
+std::string Unfilled(const std::string& stored) {
+  return stored.size() < 2 ? stored : stored.substr(0, stored.find_last_not_of(' ', stored.size() - 2) + 1) + "}";
+}
+
 class SaveLayoutTest : public testing::Test {
  protected:
   void SetUp() override { SaveLayout::ForgetAll(); }
@@ -32,7 +37,7 @@ TEST_F(SaveLayoutTest, WhatChangedIsStoredLastAndReadsBackInItsOwnOrder) {
   };
   for (const auto& [text, storedEnd] : passes) {
     const std::string stored = SaveLayout::Arrange("R", text);
-    EXPECT_TRUE(stored.ends_with(storedEnd)) << stored;
+    EXPECT_TRUE(Unfilled(stored).ends_with(storedEnd)) << stored;
     // Only the note is added, before the closing brace.
     const size_t note = stored.find(",\"SaveOrder\"");
     EXPECT_EQ(note == std::string::npos ? stored.size() : note + 1, text.size()) << stored;
@@ -42,6 +47,24 @@ TEST_F(SaveLayoutTest, WhatChangedIsStoredLastAndReadsBackInItsOwnOrder) {
     if (stored.starts_with("{\"")) {
       EXPECT_EQ(SaveLayout::Restore(withPass), text.substr(0, text.rfind('}')) + ",\"SavePass\":5}");
     }
+  }
+}
+
+// The database rewrites a record whose length changes whole, so an arranged text keeps its length while it can.
+TEST_F(SaveLayoutTest, AnArrangedTextKeepsItsLengthWhileItGrowsOrShrinksALittle) {
+  const auto text = [](size_t length) { return R"({"a":")" + std::string(length, 'x') + R"(","b":2,"c":3,"d":4})"; };
+  SaveLayout::Arrange("R", text(10));
+  const size_t first = SaveLayout::Arrange("R", text(11)).size();
+  const struct {
+    size_t length;
+    bool same;
+  } passes[] = {{12, true}, {59, true}, {60, false}, {61, true}, {300, false}, {160, true}, {155, false}};
+  size_t last = first;
+  for (const auto& [length, same] : passes) {
+    const std::string stored = SaveLayout::Arrange("R", text(length));
+    EXPECT_EQ(stored.size() == last, same) << length << " " << stored;
+    EXPECT_EQ(SaveLayout::Restore(stored), text(length));
+    last = stored.size();
   }
 }
 

@@ -14,6 +14,9 @@ constexpr std::string_view kNoteKey = "\"SaveOrder\"";
 constexpr std::string_view kRecordKey = "\"\"";
 // Smaller lists and maps are stored as they stand.
 constexpr size_t kFewestEntries = 4;
+// An arranged text is filled with blanks before its closing brace to a length that it keeps while it grows by less
+// than the first and shrinks by less than the second: the database rewrites a record whose length changes whole.
+constexpr size_t kRoomToGrow = 48, kMostBlanks = 192;
 
 // A member of an object with its key, or an element of a list with its index as its key.
 struct Entry {
@@ -57,8 +60,9 @@ size_t SkipValue(std::string_view json, size_t at) {
 
 bool IsContainer(std::string_view value) { return value.starts_with('{') || value.starts_with('['); }
 
-// The entries of a compact object or list; none for text with blanks between its parts, or that is not one.
-std::optional<std::vector<Entry>> Split(std::string_view value) {
+// The entries of a compact object or list; none for text with blanks between its parts, or that is not one. Blanks
+// after a value are passed over where they are `allowed`.
+std::optional<std::vector<Entry>> Split(std::string_view value, bool allowed = false) {
   if (value.size() < 2 || !IsContainer(value)) return std::nullopt;
   const bool object = value.front() == '{';
   const char close = object ? '}' : ']';
@@ -76,9 +80,11 @@ std::optional<std::vector<Entry>> Split(std::string_view value) {
     const size_t end = SkipValue(value, at);
     if (end == npos || end >= value.size()) return std::nullopt;
     entries.push_back({std::move(key), value.substr(start, end - start)});
-    if (value[end] == close) return end + 1 == value.size() ? std::optional(entries) : std::nullopt;
-    if (value[end] != ',') return std::nullopt;
-    at = end + 1;
+    const size_t after = allowed ? value.find_first_not_of(' ', end) : end;
+    if (after == npos) return std::nullopt;
+    if (value[after] == close) return after + 1 == value.size() ? std::optional(entries) : std::nullopt;
+    if (value[after] != ',') return std::nullopt;
+    at = after + 1;
   }
 }
 
@@ -102,6 +108,7 @@ struct Level {
 
 struct Layout {
   Level record;
+  size_t length = 0;                        // That arranged texts are filled to.
   std::map<std::string, Level> containers;  // By the member's key.
 };
 
@@ -215,8 +222,16 @@ std::string SaveLayout::Arrange(const std::string& key, const std::string& json)
   Note(note, kRecordKey, order, layout.record.moved.size());
   std::vector<std::string> stored;
   for (const size_t i : order) stored.push_back(std::move(texts[i]));
-  if (!note.empty()) stored.push_back(std::string(kNoteKey) + ":" + Join('{', note, '}'));
-  return Join('{', stored, '}');
+  if (note.empty()) {
+    layout.length = 0;
+    return Join('{', stored, '}');
+  }
+  stored.push_back(std::string(kNoteKey) + ":" + Join('{', note, '}'));
+  std::string text = Join('{', stored, '}');
+  if (text.size() > layout.length || layout.length - text.size() > kMostBlanks)
+    layout.length = text.size() + kRoomToGrow;
+  text.insert(text.size() - 1, layout.length - text.size(), ' ');
+  return text;
 }
 
 void SaveLayout::Forget(const std::string& key) { g_Layouts.erase(key); }
@@ -224,7 +239,7 @@ void SaveLayout::Forget(const std::string& key) { g_Layouts.erase(key); }
 void SaveLayout::ForgetAll() { g_Layouts.clear(); }
 
 std::string SaveLayout::Restore(std::string_view json) {
-  const auto members = Split(json);
+  const auto members = Split(json, true);
   if (!members || !json.starts_with('{')) return std::string(json);
   const auto noteAt = std::ranges::find(*members, kNoteKey, &Entry::key);
   if (noteAt == members->end()) return std::string(json);
