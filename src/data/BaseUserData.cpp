@@ -7,7 +7,7 @@
 
 namespace {
 
-PlacedRegistry<RecordSlot>& Slots() {
+PlacedRegistry<RecordSlot>& RecordSlots() {
   static PlacedRegistry<RecordSlot> slots;
   return slots;
 }
@@ -34,12 +34,12 @@ void BaseUserData::SetSign() {
 
 RecordSlot::RecordSlot(const char* key, int place, BaseUserData* (*create)(), Value (*fieldsOf)(BaseUserData&))
     : m_Key(key), m_Create(create), m_FieldsOf(fieldsOf) {
-  Slots().Add(key, place, this);
+  RecordSlots().Add(key, place, this);
 }
 
-RecordSlot* RecordSlot::Find(const std::string& key) { return Slots().Find(key); }
+RecordSlot* RecordSlot::Find(const std::string& key) { return RecordSlots().Find(key); }
 
-std::vector<RecordSlot*> RecordSlot::InLoadOrder() { return Slots().InOrder(); }
+std::vector<RecordSlot*> RecordSlot::InLoadOrder() { return RecordSlots().InOrder(); }
 
 std::vector<std::string> RecordSlot::Keys() {
   std::vector<std::string> keys;
@@ -47,7 +47,7 @@ std::vector<std::string> RecordSlot::Keys() {
   return keys;
 }
 
-const std::string& RecordSlot::OrderProblem() { return Slots().Problem(); }
+const std::string& RecordSlot::OrderProblem() { return RecordSlots().Problem(); }
 
 Shared<BaseUserData> RecordSlot::Create() const {
   Shared<BaseUserData> fresh(m_Create());

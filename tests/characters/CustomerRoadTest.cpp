@@ -138,6 +138,28 @@ TEST_F(CustomerRoadTest, ALeafletIsSpentOnlyOnSomebodyWhoAccepts) {
   EXPECT_TRUE(customer->GetBehaviour<CustomerBehaviour_OutSideWander>()->isCanSolicit());
 }
 
+// Two walkers of the newest face, whose gift waits, share the street's one NEW tag; it passes on once its bearer
+// is gone.
+TEST_F(CustomerRoadTest, TheNewestFaceCarriesOneNewTagAtATime) {
+  GameDataMgr::_CustomerUserData()->AddNewCus(kCustomer)->SetGetAward(false);
+  const auto walk = [this] {
+    Factory().SpawnWanderCus_Main(kCustomer, {}, ECusSource::None, true);
+    TakeNewest();
+    driver.Wait(1);
+    return customer;
+  };
+  const auto tagged = [](const Ref<CustomerNode>& walker) {
+    return walker && walker->bubblesNode()->curBubbleType() == ECus_BubblesType::NewBubble;
+  };
+  const Ref<CustomerNode> first = walk();
+  const Ref<CustomerNode> second = walk();
+  EXPECT_TRUE(tagged(first));
+  EXPECT_FALSE(tagged(second));
+
+  first->Dispose();
+  EXPECT_TRUE(tagged(walk()));
+}
+
 TEST_F(CustomerRoadTest, ACustomerWaitsForTheTapThenSignsPaysAndTakesTheBus) {
   Build("Outside_Station");
   GameDataMgr::_AffectUserData()->SetAddCusInBusPCT(0);

@@ -2,6 +2,7 @@
 
 #include "app/GameFactoryMgr.h"
 #include "app/hud/FBtn_Flyer.h"
+#include "characters/bubbles/Cus_Bubbles.h"
 #include "characters/factories/CustomerFactory.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
@@ -29,6 +30,19 @@ namespace {
 constexpr const char* kThinkRoutine = "OutSideWanderCusThink";
 constexpr Vector3 kLeafletPosition{0, 1, 0};
 constexpr float kLeafletScale = 0.8f;
+
+// The street shows one NEW tag at a time: two walkers of the newest face would otherwise carry one each, and they
+// stack when the two walk side by side.
+Ref<Cus_Bubbles>& OutSideWanderNewTag() {
+  static Ref<Cus_Bubbles> holder;
+  return holder;
+}
+
+bool IsNewTagShownElsewhere(const Ref<Cus_Bubbles>& mine) {
+  const Ref<Cus_Bubbles>& holder = OutSideWanderNewTag();
+  // The street may be out of sight, in which case its walkers and their tags are too: they still count.
+  return holder && holder != mine && holder->curBubbleType() == ECus_BubblesType::NewBubble;
+}
 
 }  // namespace
 
@@ -66,7 +80,11 @@ void CustomerBehaviour_OutSideWander::OutSideWander() {
   const auto album = GameDataMgr::_CustomerUserData();
   const std::string& id = m_Customer->customerArgs->m_CusCfgId;
   const auto saved = album->GetDataById(id);
-  if (id == album->newestCus() && !(saved && saved->isGetAward())) m_Customer->bubblesNode()->ShowNewBubble();
+  const Ref<Cus_Bubbles>& bubbles = m_Customer->bubblesNode();
+  if (id == album->newestCus() && !(saved && saved->isGetAward()) && !IsNewTagShownElsewhere(bubbles)) {
+    bubbles->ShowNewBubble();
+    OutSideWanderNewTag() = bubbles;
+  }
   const auto spawner = Slot_ViewMain_SpawnCharacter::Find();
   const Vector3 start = m_Customer->GetCurTargetPos();
   // While the camera is in another view it says nothing about the street's middle.

@@ -6,7 +6,7 @@
 namespace ActionRules {
 namespace {
 
-std::map<int, Make>& Registry() {
+std::map<int, Make>& ActionRegistry() {
   static std::map<int, Make> registry;
   return registry;
 }
@@ -14,12 +14,12 @@ std::map<int, Make>& Registry() {
 }  // namespace
 
 Kinds::Kinds(std::initializer_list<Entry> entries) {
-  for (const Entry& entry : entries) Registry().emplace(entry.number, entry.make);
+  for (const Entry& entry : entries) ActionRegistry().emplace(entry.number, entry.make);
 }
 
 Make Find(int kind) {
-  const auto found = Registry().find(kind);
-  return found == Registry().end() ? nullptr : found->second;
+  const auto found = ActionRegistry().find(kind);
+  return found == ActionRegistry().end() ? nullptr : found->second;
 }
 
 Trigger On(const EventOf<>& event) {

@@ -7,52 +7,52 @@ REGISTER_RECORD(DailyUserData, 50)
 
 namespace {
 
-PlacedRegistry<const DailyUserData::PartKind>& Registry() {
+PlacedRegistry<const DailyUserData::PartKind>& DailyPartRegistry() {
   static PlacedRegistry<const DailyUserData::PartKind> registry;
   return registry;
 }
 
-const std::vector<const DailyUserData::PartKind*>& Kinds() {
-  static const auto kinds = Registry().InOrder();
+const std::vector<const DailyUserData::PartKind*>& DailyParts() {
+  static const auto kinds = DailyPartRegistry().InOrder();
   return kinds;
 }
 
 }  // namespace
 
 DailyUserData::Registration::Registration(int place, const PartKind& part) : kind(part) {
-  Registry().Add(kind.key, place, &kind);
+  DailyPartRegistry().Add(kind.key, place, &kind);
 }
 
 std::vector<std::string> DailyUserData::PartKeys() {
   std::vector<std::string> keys;
-  for (const PartKind* kind : Kinds()) keys.emplace_back(kind->key);
+  for (const PartKind* kind : DailyParts()) keys.emplace_back(kind->key);
   return keys;
 }
 
-const std::string& DailyUserData::OrderProblem() { return Registry().Problem(); }
+const std::string& DailyUserData::OrderProblem() { return DailyPartRegistry().Problem(); }
 
 DailyUserData::DailyUserData() {
-  for (const PartKind* kind : Kinds()) m_Slots.push_back(kind->make());
+  for (const PartKind* kind : DailyParts()) m_Slots.push_back(kind->make());
 }
 
 void* DailyUserData::SlotOf(const void* tag) const {
   for (size_t i = 0; i < m_Slots.size(); ++i) {
-    if (Kinds()[i]->tag == tag) return m_Slots[i].get();
+    if (DailyParts()[i]->tag == tag) return m_Slots[i].get();
   }
   return nullptr;
 }
 
 void DailyUserData::ListParts(FieldList& list) {
-  for (size_t i = 0; i < m_Slots.size(); ++i) Kinds()[i]->list(list, Kinds()[i]->key, m_Slots[i].get());
+  for (size_t i = 0; i < m_Slots.size(); ++i) DailyParts()[i]->list(list, DailyParts()[i]->key, m_Slots[i].get());
 }
 
 // A stored text may hold null for a part.
 void DailyUserData::AfterLoaded() { CreateMissingParts(); }
 
 void DailyUserData::CreateMissingParts() {
-  for (size_t i = 0; i < m_Slots.size(); ++i) Kinds()[i]->fill(m_Slots[i].get());
+  for (size_t i = 0; i < m_Slots.size(); ++i) DailyParts()[i]->fill(m_Slots[i].get());
 }
 
 void DailyUserData::CheckPassDayAfterGameReady() {
-  for (size_t i = 0; i < m_Slots.size(); ++i) Kinds()[i]->part(m_Slots[i].get())->InitCheckPassDayAfterGameReady();
+  for (size_t i = 0; i < m_Slots.size(); ++i) DailyParts()[i]->part(m_Slots[i].get())->InitCheckPassDayAfterGameReady();
 }

@@ -9,7 +9,7 @@ REGISTER(StateBehaviour)
 namespace {
 
 // A clip that lacks only this much of a pass, by the rounding of frame times, has ended.
-constexpr double kTolerance = 1e-5;
+constexpr double kAnimatorTolerance = 1e-5;
 
 // Disabled animators leave after the next update, so callbacks can only add to it. Beside each, its node: while the
 // animator runs, its node lives, so the pass over all of them need not ask the node's handle.
@@ -201,7 +201,8 @@ void Animator::UpdateHeld(float seconds) {
       const AnimatorState& current = m_Graph->states[m_Current];
       const double from = m_Time;
       m_Time += std::max(0.0f, seconds * speed) / current.seconds;
-      if (m_Time > from && m_Time + kTolerance >= std::floor(from) + 1) m_Time = std::max(m_Time, std::floor(from) + 1);
+      if (m_Time > from && m_Time + kAnimatorTolerance >= std::floor(from) + 1)
+        m_Time = std::max(m_Time, std::floor(from) + 1);
       m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
       FireEvents(from, false);
       if (seconds > 0 || Time::DeltaTime() == 0) TellUpdate();

@@ -14,7 +14,7 @@ struct ContentState {
   std::optional<std::vector<Shared<const Bundle>>> bundles;
 };
 
-ContentState& State() {
+ContentState& TheContentState() {
   static ContentState* state = [] {
     std::error_code error;
     const fs::path programDir = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -35,7 +35,7 @@ std::vector<fs::path> SortedFilesBelow(const fs::path& folder) {
 
 std::vector<Shared<const Bundle>> ScanBundles() {
   std::map<std::string, std::vector<fs::path>> folders;
-  for (const fs::path& root : State().roots) {
+  for (const fs::path& root : TheContentState().roots) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(root, error)) {
       if (entry.is_directory(error)) folders[entry.path().filename()].push_back(entry.path());
@@ -71,21 +71,21 @@ std::vector<fs::path> Bundle::Files(std::string_view extension) const {
   return files;
 }
 
-const std::vector<fs::path>& Content::Roots() { return State().roots; }
+const std::vector<fs::path>& Content::Roots() { return TheContentState().roots; }
 
 void Content::AddRoot(const fs::path& root) {
-  State().roots.push_back(root);
-  State().bundles.reset();
+  TheContentState().roots.push_back(root);
+  TheContentState().bundles.reset();
 }
 
 void Content::SetRoots(std::vector<fs::path> roots) {
-  State().roots = std::move(roots);
-  State().bundles.reset();
+  TheContentState().roots = std::move(roots);
+  TheContentState().bundles.reset();
 }
 
 const std::vector<Shared<const Bundle>>& Content::Bundles() {
-  if (!State().bundles) State().bundles = ScanBundles();
-  return *State().bundles;
+  if (!TheContentState().bundles) TheContentState().bundles = ScanBundles();
+  return *TheContentState().bundles;
 }
 
 Shared<const Bundle> Content::OpenBundle(std::string_view name) {

@@ -15,7 +15,7 @@ struct LogState {
 };
 
 // Never destroyed, so that destructors of statics can still log.
-LogState& State() {
+LogState& TheLogState() {
   static auto* state = new LogState;
   return *state;
 }
@@ -27,24 +27,24 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void LogLine(LogLevel level, std::string_view text) {
-  const std::lock_guard guard(State().lock);
-  if (level >= State().printed) std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
-  for (size_t i = 0; i < State().listeners.size(); ++i) State().listeners[i]->m_Handler(level, text);
+  const std::lock_guard guard(TheLogState().lock);
+  if (level >= TheLogState().printed) std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
+  for (size_t i = 0; i < TheLogState().listeners.size(); ++i) TheLogState().listeners[i]->m_Handler(level, text);
 }
 
 void SetPrintedLogLevel(LogLevel lowest) {
-  const std::lock_guard guard(State().lock);
-  State().printed = lowest;
+  const std::lock_guard guard(TheLogState().lock);
+  TheLogState().printed = lowest;
 }
 
 LogListener::LogListener(Handler handler) : m_Handler(std::move(handler)) {
-  const std::lock_guard guard(State().lock);
-  State().listeners.push_back(this);
+  const std::lock_guard guard(TheLogState().lock);
+  TheLogState().listeners.push_back(this);
 }
 
 LogListener::~LogListener() {
-  const std::lock_guard guard(State().lock);
-  std::erase(State().listeners, this);
+  const std::lock_guard guard(TheLogState().lock);
+  std::erase(TheLogState().listeners, this);
 }
 
 void LogCurrentException(std::string_view where) {

@@ -8,9 +8,9 @@ REGISTER(DragToMove)
 
 namespace {
 
-constexpr float kSpeedKeptPerSecond = 0.002f;
-constexpr float kSpeedSmoothing = 0.4f;
-constexpr float kRestSpeed = 10;  // Screen units a second.
+constexpr float kDragSpeedKeptPerSecond = 0.002f;
+constexpr float kDragSpeedSmoothing = 0.4f;
+constexpr float kDragRestSpeed = 10;  // Screen units a second.
 
 }  // namespace
 
@@ -33,10 +33,10 @@ void DragToMove::FrameTick() {
   if (m_Dragging) {
     const Vector2 moved = finger - std::exchange(m_LastFinger, finger);
     MoveBy(moved);
-    if (inertia && seconds > 0) m_Velocity = glm::mix(m_Velocity, moved / seconds, kSpeedSmoothing);
-  } else if (glm::length(m_Velocity) > kRestSpeed) {
+    if (inertia && seconds > 0) m_Velocity = glm::mix(m_Velocity, moved / seconds, kDragSpeedSmoothing);
+  } else if (glm::length(m_Velocity) > kDragRestSpeed) {
     MoveBy(m_Velocity * seconds);
-    m_Velocity *= std::pow(kSpeedKeptPerSecond, seconds);
+    m_Velocity *= std::pow(kDragSpeedKeptPerSecond, seconds);
   }
 }
 

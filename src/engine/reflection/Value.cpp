@@ -11,7 +11,7 @@ namespace {
 [[noreturn]] void ThrowWrongKind() { throw std::logic_error("operation on a value of another kind"); }
 
 template <class Number>
-bool Store(const std::optional<double>& parsed, Number& variable) {
+bool StoreParsed(const std::optional<double>& parsed, Number& variable) {
   if (parsed) variable = static_cast<Number>(*parsed);
   return parsed.has_value();
 }
@@ -91,9 +91,9 @@ bool Value::Parse(std::string_view text) const {
       return number && SetInteger(*number);
     }
     case ValueKind::Float:
-      return Store(ParseNumber(text), As<float>());
+      return StoreParsed(ParseNumber(text), As<float>());
     case ValueKind::Double:
-      return Store(ParseNumber(text), As<double>());
+      return StoreParsed(ParseNumber(text), As<double>());
     case ValueKind::Text:
       As<std::string>() = text;
       return true;

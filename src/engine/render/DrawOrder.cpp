@@ -25,6 +25,7 @@ struct Walked {
   std::vector<Visit> visits;
   std::vector<DrawModifier*> modifiers;  // Of each node, those that apply first, then those that apply last.
   std::vector<Drawable*> drawables;
+  size_t entries = 0;  // Of the last order.
 };
 
 Walked g_Walked;
@@ -57,7 +58,26 @@ void Record(Node& node) {
 
 }  // namespace
 
-DrawOrder::DrawOrder() : m_Groups(1) {
+std::vector<std::vector<DrawOrder::Item>>& DrawOrder::SpareGroups() {
+  static std::vector<std::vector<Item>> spare;
+  return spare;
+}
+
+std::vector<DrawOrder::Item> DrawOrder::SpareGroup() {
+  std::vector<std::vector<Item>>& spare = SpareGroups();
+  if (spare.empty()) return {};
+  std::vector<Item> group = std::move(spare.back());
+  spare.pop_back();
+  group.clear();
+  return group;
+}
+
+DrawOrder::~DrawOrder() {
+  for (std::vector<Item>& group : m_Groups) SpareGroups().push_back(std::move(group));
+}
+
+DrawOrder::DrawOrder() {
+  m_Groups.push_back(SpareGroup());
   Walked& walked = g_Walked;
   if (!walked.valid || walked.tree != Node::TreeVersion() || walked.running != RunningVersion()) {
     walked.visits.clear();
@@ -69,7 +89,9 @@ DrawOrder::DrawOrder() : m_Groups(1) {
     walked.running = RunningVersion();
   }
   for (size_t at = 0; at < walked.visits.size();) at = Walk(at, DrawScope(*this));
+  m_Entries.reserve(walked.entries);
   Flatten(0);
+  walked.entries = m_Entries.size();
 }
 
 size_t DrawOrder::Walk(size_t at, DrawScope scope) {
@@ -88,7 +110,9 @@ size_t DrawOrder::Walk(size_t at, DrawScope scope) {
 
 void DrawOrder::Flatten(int group) {
   std::vector<Item>& items = m_Groups[group];
-  std::ranges::stable_sort(items, [](const Item& a, const Item& b) { return a.key < b.key; });
+  // Most groups keep their order from frame to frame, and those kept by hierarchy are in it already.
+  const auto nearer = [](const Item& a, const Item& b) { return a.key < b.key; };
+  if (!std::ranges::is_sorted(items, nearer)) std::ranges::stable_sort(items, nearer);
   for (const Item& item : items) {
     if (item.group < 0) {
       m_Entries.push_back(item.entry);
@@ -151,7 +175,7 @@ void DrawScope::BeginGroup(const Node& node, SortingLayer layer, int order) {
   if (m_Group == 0) m_OutermostKey = key;
   const int group = static_cast<int>(groups.size());
   groups[m_Group].push_back({key, group, {}});
-  groups.emplace_back();
+  groups.push_back(DrawOrder::SpareGroup());
   m_Group = group;
 }
 

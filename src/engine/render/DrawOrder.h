@@ -21,6 +21,9 @@ class DrawOrder {
   };
 
   DrawOrder();
+  ~DrawOrder();
+  DrawOrder(const DrawOrder&) = delete;
+  DrawOrder& operator=(const DrawOrder&) = delete;
 
   // One entry for each enabled drawable, and one for each active node without any.
   const std::vector<Entry>& Entries() const { return m_Entries; }
@@ -49,6 +52,9 @@ class DrawOrder {
   // From the walk's visit at `at` down; gives the visit after those below it.
   size_t Walk(size_t at, DrawScope scope);
   void Flatten(int group);
+  // Lists that an order dropped, kept for the next one, so that a frame's order allocates nothing.
+  static std::vector<Item> SpareGroup();
+  static std::vector<std::vector<Item>>& SpareGroups();
 
   std::vector<std::vector<Item>> m_Groups;  // The first is the whole scene.
   std::vector<Entry> m_Entries;

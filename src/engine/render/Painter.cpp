@@ -144,6 +144,7 @@ void Painter::Place(const Placement& placement) {
   m_Placement = placement;
   m_Compositor.SetClip(placement.clip);
   if (m_Note) *m_Note = {};
+  m_LeftOut = false;
 }
 
 bool Painter::IsInView(Vector2 size, const Affine& toPixels) const {
@@ -161,7 +162,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const Pixel tint = Tint(style.grey ? Greyed(style.color) : style.color);
   const bool unfilled = style.fill != FillMode::None && !(style.fillAmount > 0);
   if (tint == 0 || unfilled || !IsInView(size, toPixels)) return;
-  if (noting) return NoteCover(Compositor::BoundsOf(size, toPixels));
+  if (noting) {
+    NoteCover(Compositor::BoundsOf(size, toPixels));
+    if (m_NoteOnly) return;
+  }
 
   if (!sprite && IsUpright(toPixels) && style.fill == FillMode::None) {
     const Vector2 a = toPixels.origin, b = toPixels.Apply(size);
@@ -203,7 +207,10 @@ void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPain
   float scale = Larger(ScaleOf(toPixels));
   if (m_Placement.resizing || !IsUpright(toPixels)) scale = StandardScale(scale * kOversampling);
   const TextRaster raster(layout, paint, scale);
-  if (noting) return NoteCover(raster.Covers(toPixels));
+  if (noting) {
+    NoteCover(raster.Covers(toPixels));
+    if (m_NoteOnly) return;
+  }
   raster.Draw(m_Compositor, RasterCache::Shared().Get(raster.Key(), [&] { return raster.Render(); }), toPixels, tint);
 }
 
@@ -219,7 +226,11 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey) {
   const Affine boundsToPixels = m_Placement.toPixels * Translation(low);
   if (!IsInView(high - low, boundsToPixels)) return;
   const PixelRect whole = Compositor::BoundsOf(high - low, boundsToPixels);
-  if (noting) return NoteCover(whole);
+  if (noting) {
+    NoteCover(whole);
+    m_LeftOut = !m_NoteOnly;
+    return;
+  }
   // Over the placement's clip rather than the compositor's, so that the samples do not depend on what part of the
   // target is being drawn again.
   const PixelRect box = whole.Intersection(m_Placement.clip).Intersection(m_Compositor.Target().Bounds());

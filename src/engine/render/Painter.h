@@ -43,6 +43,13 @@ class Painter {
   Painter(Bitmap& target, Note& note) : m_Compositor(target), m_Note(&note) {}
   // Keeps what it would blend in `kept`, to be done later.
   Painter(Bitmap& target, BlendList& kept) : m_Compositor(target) { m_Compositor.KeepIn(&kept); }
+  // Both sums up in `note` and keeps what it would blend, so that a frame needs one pass to learn where it changed and
+  // what to blend there. A mesh is only summed up (see LeftOut), as listing its blends costs as much as drawing it.
+  Painter(Bitmap& target, BlendList& kept, Note& note) : Painter(target, kept) { m_Note = &note, m_NoteOnly = false; }
+  // For the next drawables, from the next Place() on.
+  void NoteIn(Note& note) { m_Note = &note; }
+  // Whether a painter that notes and keeps left out some of the drawable's blends since Place().
+  bool LeftOut() const { return m_LeftOut; }
 
   void Place(const Placement& placement);
 
@@ -57,7 +64,7 @@ class Painter {
   bool IsInView(Vector2 size, const Affine& toPixels) const;
   Pixel Tint(Color color) const;
 
-  // True when it only sums up.
+  // True when it sums up; it then blends nothing unless it also keeps.
   template <class... Parts>
   bool Noted(const Parts&... parts);
   // Where a noting painter would have drawn: `area` and a margin for rounding and filtering, within the clip.
@@ -66,4 +73,6 @@ class Painter {
   Compositor m_Compositor;
   Placement m_Placement;
   Note* m_Note = nullptr;
+  bool m_NoteOnly = true;  // Of a painter with a note.
+  bool m_LeftOut = false;
 };

@@ -199,11 +199,24 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
 
   // A moving picture draws again only where it would come out otherwise than the last one of this target.
   RasterCache::Shared().FitBudgetTo(target.Width(), target.Height());
+  // One pass sums up each drawable and says what it would blend, here, on this thread; the blending is then done
+  // only where the picture changed, band by band, the bands shared out over the pixel workers.
+  static BlendList kept;
+  kept.Clear();
   std::vector<Painter::Note> notes(placed.size());
-  for (size_t i = 0; i < placed.size(); ++i) {
-    Painter noting(target, notes[i]);
-    noting.Place(placed[i].placement);
-    Guarded("drawing", [&] { placed[i].drawable->Draw(noting); });
+  std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
+  {
+    Painter::Note none;
+    Painter painter(target, kept, none);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const size_t blends = kept.Size();
+      painter.NoteIn(notes[i]);
+      painter.Place(placed[i].placement);
+      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
+      if (!painter.LeftOut()) continue;
+      kept.Truncate(blends);
+      leftOut.push_back(i);
+    }
   }
   const bool sameTarget = s_Last.target == &target && s_Last.width == target.Width() &&
                           s_Last.height == target.Height() && s_Last.background == background;
@@ -214,21 +227,23 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     if (tiles.Share() < kMostToRedraw) areas = tiles.Rectangles(whole);
   }
   s_Last = {&target, target.Width(), target.Height(), background, std::move(notes)};
-  // The drawables that touch a changed area only say what they would blend, here, on this thread; the blending is
-  // then done band by band, the bands shared out over the pixel workers.
-  static BlendList kept;
-  kept.Clear();
-  Painter painter(target, kept);
-  for (size_t i = 0; i < placed.size(); ++i) {
+  const auto touches = [&](size_t i) {
     const PixelRect& covers = s_Last.notes[i].covers;
-    if (std::ranges::none_of(areas, [&](const PixelRect& area) { return !covers.Intersection(area).IsEmpty(); })) {
-      continue;
+    return std::ranges::any_of(areas, [&](const PixelRect& area) { return !covers.Intersection(area).IsEmpty(); });
+  };
+  // What was left out is wanted here: then the drawables that touch a changed area list their blends again, in order.
+  if (std::ranges::any_of(leftOut, touches)) {
+    kept.Clear();
+    Painter painter(target, kept);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      if (!touches(i)) continue;
+      painter.Place(placed[i].placement);
+      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
     }
-    painter.Place(placed[i].placement);
-    Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
   }
   // Recorded blends are done whole, each once.
   const bool recording = Compositor::RecordsBlendsOf(target);
+  if (!recording) kept.ReuseSamples(target, areas);
   std::vector<PixelRect> bands;
   for (const PixelRect& area : areas) {
     const int rows = recording ? std::max(1, area.bottom - area.top) : kBandRows;
@@ -236,9 +251,10 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
     }
   }
+  // Recorded blends stand for what the blends would cost without anything hidden being left out.
   const auto drawBand = [&](int i) {
-    target.FillArea(bands[i], background);
-    kept.Replay(target, bands[i]);
+    if (recording) return kept.ReplayWhole(target, bands[i], background);
+    kept.Replay(target, bands[i], background);
   };
   if (recording) {
     for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));

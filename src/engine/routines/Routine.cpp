@@ -30,7 +30,7 @@ namespace {
 // Sums of frame lengths fall a hair short of round numbers.
 constexpr double kTimeSlack = 1e-6;
 
-std::vector<std::shared_ptr<RoutineRun>>& Runs() {
+std::vector<std::shared_ptr<RoutineRun>>& RoutineRuns() {
   static auto* runs = new std::vector<std::shared_ptr<RoutineRun>>;
   return *runs;
 }
@@ -52,7 +52,7 @@ bool IsDueThisFrame(const RoutineRun& run) {
 
 // Routines started during the pass wait for the next one.
 void ResumeWhere(bool (*isDue)(const RoutineRun&)) {
-  auto& runs = Runs();
+  auto& runs = RoutineRuns();
   for (size_t i = 0, count = runs.size(); i < count; ++i) {
     RoutineRun& run = *runs[i];
     if (!run.ended && isDue(run)) run.Resume(run.wait.kind == Wait::Kind::Condition);
@@ -65,7 +65,7 @@ const FrameStep kFixed(FramePhase::FixedRoutines, [] {
 });
 const FrameStep kEnd(FramePhase::EndOfFrame, [] {
   ResumeWhere([](const RoutineRun& run) { return run.wait.kind == Wait::Kind::EndOfFrame; });
-  std::erase_if(Runs(), [](const auto& run) { return run->ended; });
+  std::erase_if(RoutineRuns(), [](const auto& run) { return run->ended; });
 });
 
 }  // namespace
@@ -162,12 +162,12 @@ RoutineHandle ScheduleRoutine(Routine routine, Object& host, const std::function
   const auto run = std::make_shared<RoutineRun>();
   run->stack.push_back(std::move(routine));
   run->host = host.shared_from_this();
-  Runs().push_back(run);
+  RoutineRuns().push_back(run);
   beforeStart(RoutineHandle(run));
   run->Resume(false);
   return RoutineHandle(run);
 }
 
 int RunningRoutineCount() {
-  return static_cast<int>(std::ranges::count_if(Runs(), [](const auto& run) { return !run->ended; }));
+  return static_cast<int>(std::ranges::count_if(RoutineRuns(), [](const auto& run) { return !run->ended; }));
 }

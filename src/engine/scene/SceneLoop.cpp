@@ -21,7 +21,7 @@ struct LoopState {
   std::vector<std::shared_ptr<Object>> graveyard;
 };
 
-LoopState& State() {
+LoopState& TheLoopState() {
   static auto* state = new LoopState;
   return *state;
 }
@@ -48,25 +48,25 @@ const FrameStep kDestroy(FramePhase::Destroy, &SceneLoop::DestroyDue);
 }  // namespace
 
 void SceneLoop::Join(Component& component) {
-  if (!component.m_HadFirstFrame) return State().awaitingFirstFrame.push_back(&component);
+  if (!component.m_HadFirstFrame) return TheLoopState().awaitingFirstFrame.push_back(&component);
   const ClassInfo& type = component.Class();
   const std::array wanted{type.hasFixedTick, type.hasTick, type.hasLateTick, type.hasAfterRender};
   for (size_t list = 0; list < wanted.size(); ++list) {
     if (!wanted[list]) continue;
-    component.m_TickSlots[list] = static_cast<int>(State().ticking[list].size());
-    State().ticking[list].push_back(&component);
+    component.m_TickSlots[list] = static_cast<int>(TheLoopState().ticking[list].size());
+    TheLoopState().ticking[list].push_back(&component);
   }
 }
 
 void SceneLoop::Leave(Component& component) {
   for (size_t list = 0; list < component.m_TickSlots.size(); ++list) {
     const int slot = std::exchange(component.m_TickSlots[list], -1);
-    if (slot >= 0) State().ticking[list][slot] = nullptr;
+    if (slot >= 0) TheLoopState().ticking[list][slot] = nullptr;
   }
 }
 
 void SceneLoop::RunFirstFrames() {
-  auto& waiting = State().awaitingFirstFrame;
+  auto& waiting = TheLoopState().awaitingFirstFrame;
   for (size_t i = 0; i < waiting.size(); ++i) {
     Component* component = waiting[i].Get();
     if (!component || !component->m_Running || component->m_HadFirstFrame) continue;
@@ -78,7 +78,7 @@ void SceneLoop::RunFirstFrames() {
 }
 
 void SceneLoop::Tick(TickList list, void (Component::*hook)(), const char* hookName) {
-  auto& components = State().ticking[list];
+  auto& components = TheLoopState().ticking[list];
   for (size_t i = 0, count = components.size(); i < count; ++i) {
     if (components[i]) components[i]->CallHook(hook, hookName);
   }
@@ -87,7 +87,7 @@ void SceneLoop::Tick(TickList list, void (Component::*hook)(), const char* hookN
 }
 
 void SceneLoop::DestroyLater(Ref<Object> target, float delay) {
-  State().doomed.push_back({std::move(target), Time::Now() + delay});
+  TheLoopState().doomed.push_back({std::move(target), Time::Now() + delay});
 }
 
 void SceneLoop::DestroyNow(Node& node) {
@@ -103,7 +103,7 @@ void SceneLoop::DestroyNow(Node& node) {
   }
 
   if (node.IsDestroyed()) return;  // A hook destroyed an ancestor.
-  State().graveyard.push_back(node.Detach());
+  TheLoopState().graveyard.push_back(node.Detach());
   Bury(node);
 }
 
@@ -115,17 +115,17 @@ void SceneLoop::Bury(Node& node) {
   node.m_InFreshList = false;
   for (auto& component : std::exchange(node.m_Components, {})) {
     component->MarkDestroyed();
-    State().graveyard.push_back(std::move(component));
+    TheLoopState().graveyard.push_back(std::move(component));
   }
   for (auto& child : std::exchange(node.m_Children, {})) {
     Bury(*child);
-    State().graveyard.push_back(std::move(child));
+    TheLoopState().graveyard.push_back(std::move(child));
   }
 }
 
 void SceneLoop::DestroyNow(Component& component) {
   if (std::exchange(component.m_Dying, true)) return;
-  State().graveyard.push_back(component.Pin());
+  TheLoopState().graveyard.push_back(component.Pin());
   component.StopAllRoutines();
   component.FollowActivity();
   if (component.m_Created) component.CallHook(&Component::OnDestroyed, "OnDestroyed");
@@ -137,7 +137,7 @@ void SceneLoop::DestroyNow(Component& component) {
 }
 
 void SceneLoop::DestroyDue() {
-  auto& doomed = State().doomed;
+  auto& doomed = TheLoopState().doomed;
   for (size_t i = 0; i < doomed.size(); ++i) {  // Hooks may add to the list.
     if (doomed[i].time > Time::Now()) continue;
     Object* target = doomed[i].target.Get();
@@ -145,5 +145,5 @@ void SceneLoop::DestroyDue() {
     if (auto* component = dynamic_cast<Component*>(target)) DestroyNow(*component);
   }
   std::erase_if(doomed, [](const Doomed& each) { return !each.target; });
-  while (!State().graveyard.empty()) std::exchange(State().graveyard, {});
+  while (!TheLoopState().graveyard.empty()) std::exchange(TheLoopState().graveyard, {});
 }

@@ -9,7 +9,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kOvershoot = 1.70158f;
 
 float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
-float Quad(float t) { return t * t; }
+float Quadratic(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
 float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 float Back(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
@@ -43,13 +43,13 @@ float Eased(Ease ease, float t) {
     case Ease::InSine: return Sine(t);
     case Ease::OutSine: return Out(Sine, t);
     case Ease::InOutSine: return InOut(Sine, t);
-    case Ease::InQuad: return Quad(t);
-    case Ease::OutQuad: return Out(Quad, t);
-    case Ease::InOutQuad: return InOut(Quad, t);
+    case Ease::InQuad: return Quadratic(t);
+    case Ease::OutQuad: return Out(Quadratic, t);
+    case Ease::InOutQuad: return InOut(Quadratic, t);
     case Ease::InCubic: return Cubic(t);
     case Ease::OutCubic: return Out(Cubic, t);
     case Ease::InOutCubic: return InOut(Cubic, t);
-    case Ease::OutQuint: return 1 - Cubic(1 - t) * Quad(1 - t);
+    case Ease::OutQuint: return 1 - Cubic(1 - t) * Quadratic(1 - t);
     case Ease::InCirc: return Circ(t);
     case Ease::OutCirc: return Out(Circ, t);
     case Ease::InBack: return Back(t);

@@ -20,7 +20,7 @@ void UpdateTweens() {
   std::erase_if(Runs(), [](const auto& run) { return run->nested || !run->IsAlive(); });
 }
 
-const FrameStep kStep(FramePhase::Tweens, &UpdateTweens);
+const FrameStep kTweenStep(FramePhase::Tweens, &UpdateTweens);
 
 }  // namespace
 

@@ -13,21 +13,21 @@ struct LayoutState {
   bool running = false;
 };
 
-LayoutState& State() {
+LayoutState& TheLayoutState() {
   static auto* state = new LayoutState;
   return *state;
 }
 
 // A hidden node is marked again when it is shown.
 void Mark(Node& node) {
-  LayoutState& state = State();
+  LayoutState& state = TheLayoutState();
   if (state.running || !node.ActiveInHierarchy()) return;
   if (state.dirty.empty() || state.dirty.back() != &node) state.dirty.emplace_back(&node);
 }
 
 // Whether a node takes room in its parent can change with its hints and anchors, so the parent is asked too.
 void OnNodeChanged(Node& node) {
-  if (State().running || !node.ActiveInHierarchy()) return;
+  if (TheLayoutState().running || !node.ActiveInHierarchy()) return;
   Mark(node);
   Node* parent = node.ParentPointer();
   if (parent && node.Hints().ignore && LayoutPass::ContainerOf(*parent)) Mark(*parent);
@@ -52,15 +52,15 @@ bool HasAncestorIn(const Node& node, const std::unordered_set<Node*>& nodes) {
 }
 
 void LayOut(Node& root) {
-  State().running = true;
+  TheLayoutState().running = true;
   Guarded("layout", [&] { LayoutPass().Run(root); });
-  State().running = false;
+  TheLayoutState().running = false;
 }
 
 void LayOutDirty() {
-  if (State().dirty.empty()) return;
+  if (TheLayoutState().dirty.empty()) return;
   std::unordered_set<Node*> roots;
-  for (const Ref<Node>& node : std::exchange(State().dirty, {})) {
+  for (const Ref<Node>& node : std::exchange(TheLayoutState().dirty, {})) {
     if (node && node->ActiveInHierarchy()) roots.insert(&RootOf(*node));
   }
   for (Node* root : roots) {
@@ -78,7 +78,7 @@ void MarkLayoutDirty(const Ref<Node>& node) {
 }
 
 void RebuildLayout(const Ref<Node>& node) {
-  if (!node || State().running) return;
+  if (!node || TheLayoutState().running) return;
   Mark(*node);
   LayOutDirty();
   if (node->ActiveInHierarchy()) return;

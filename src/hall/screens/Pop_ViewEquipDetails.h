@@ -17,6 +17,8 @@ class Pop_ViewEquipDetails : public PopBase {
   static Ref<Pop_ViewEquipDetails> Open(const OpenData& data = {});
 
   Ref<Pop_ViewEquipDetails> SetOnCloseCall(Action<> action);
+  // The facility shown.
+  const std::string& equipId() const { return m_EquipId; }
 
   void Init(const OpenData& data) override;
   void OnOpen(const OpenData& data) override;

@@ -63,6 +63,8 @@ class Guide1 : public BaseGuidePoint {
 
   Ref<CustomerNode> cusNode;
   bool m_IsLeafletHandedOut = false;
+  // The last details were closed before their buy button was tapped.
+  bool m_IsClosedUnbought = false;
 };
 
 REGISTER(Guide1)
@@ -169,40 +171,61 @@ Routine Guide1::IBuyDec() {
     co_return;
   }
   const std::string cellHint = HintOf(kPurchaseRow, kCellHint), buyHint = HintOf(kPurchaseRow, kBuyHint);
+  // A player who closes the details before buying is led to the card again.
   for (const std::string& id : facilities) {
-    co_await IWaitUntilClickItem(id, cellHint);
-    co_await IWaitUntilClickUse(buyHint.empty() ? cellHint : buyHint);
+    do {
+      co_await IWaitUntilClickItem(id, cellHint);
+      co_await IWaitUntilClickUse(buyHint.empty() ? cellHint : buyHint);
+    } while (!isOwned(id) && m_IsClosedUnbought);
   }
 }
 
 Routine Guide1::IWaitUntilClickItem(std::string itemID, std::string hint) {
-  // The player may close the list as fast as it opens; it then opens again.
+  const auto isItemOpen = [itemID] {
+    const Ref<Pop_ViewEquipDetails> details = PopMgr::Instance()->FindActive<Pop_ViewEquipDetails>();
+    return details && details->equipId() == itemID;
+  };
+  // The player may close the list as fast as it opens, or tap a card before the hand comes: the list then opens
+  // again, and another facility's details make way for it.
   const auto shownList = [] {
+    if (const Ref<Pop_ViewEquipDetails> other = PopMgr::Instance()->FindActive<Pop_ViewEquipDetails>()) {
+      other->SetOnCloseCall({})->Close();
+      return Ref<Pop_EquipMgrList>();
+    }
     const Ref<Pop_EquipMgrList> shown = PopMgr::Instance()->FindActive<Pop_EquipMgrList>();
     return shown ? shown : Pop_EquipMgrList::Open(Pop_EquipMgrListOpenArgs{EViewEquipType::TravelHall});
   };
-  Ref<Pop_EquipMgrList> list = shownList();
-  co_await WaitSeconds(kSettleSeconds);
-  co_await Expect("the card of " + itemID, [&list, shownList, itemID] {
-    if (!list || !list->IsActiveAndEnabled()) list = shownList();
-    return list && list->FindCell(itemID);
-  });
+  while (!isItemOpen()) {
+    Ref<Pop_EquipMgrList> list = shownList();
+    co_await WaitSeconds(kSettleSeconds);
+    co_await Expect("the card of " + itemID, [&list, shownList, isItemOpen, itemID] {
+      if (isItemOpen()) return true;
+      if (!list || !list->IsActiveAndEnabled()) list = shownList();
+      return list && list->IsActiveAndEnabled() && list->FindCell(itemID);
+    });
+    if (isItemOpen()) break;
 
-  const Ref<Sol_EquipMgrListCell> cell = list->FindCell(itemID);
-  const Ref<Node> card = cell->node();
-  const std::string name = _ToLanguage(cell->equipCfg->GetTargetLvCfg(1)->NameID);
-  SetFocusOn(card, card, {}, MString::Format(_ToLanguage(hint), name));
-  co_await AwaitClick(cell->m_UIBtn);
-  SetFocusOff(card);
+    const Ref<Sol_EquipMgrListCell> cell = list->FindCell(itemID);
+    const Ref<Node> card = cell->node();
+    const std::string name = _ToLanguage(cell->equipCfg->GetTargetLvCfg(1)->NameID);
+    SetFocusOn(card, card, {}, MString::Format(_ToLanguage(hint), name));
+    co_await WaitUntil([card, isItemOpen] { return isItemOpen() || !card || !card->ActiveInHierarchy(); });
+    SetFocusOff(card);
+  }
 }
 
 Routine Guide1::IWaitUntilClickUse(std::string hint) {
-  co_await ExpectPopup<Pop_ViewEquipDetails>();
-  const auto details = PopMgr::Instance()->Find<Pop_ViewEquipDetails>()->SetOnCloseCall({});
+  m_IsClosedUnbought = true;
+  const Ref<Pop_ViewEquipDetails> shown = PopMgr::Instance()->FindActive<Pop_ViewEquipDetails>();
+  if (!shown) co_return;
+  const auto details = shown->SetOnCloseCall({});
   co_await WaitSeconds(kSettleSeconds);
+  if (!details || !details->IsActiveAndEnabled()) co_return;
   const Ref<Node> area = details->m_Tran_BuyOrUpLv;
   SetFocusOn(area, area, {}, hint);
-  co_await IWaitUntilClickButton(details->m_PriceBtn_BuyOrUpLv->m_Btn);
+  // Details closed unbought count as done here; the purchase step then starts again from the card.
+  co_await IWaitUntilClickButton(details->m_PriceBtn_BuyOrUpLv->m_Btn, "", {0, true, true});
+  m_IsClosedUnbought = !details || !details->IsActiveAndEnabled();
   SetFocusOff(area);
   PopMgr::Instance()->CloseAll();
 }

@@ -34,6 +34,8 @@ REGISTER(FollowTarget)
 namespace {
 
 constexpr float kAlreadyThere = 0.1f;
+// Below this zoom the countries' names keep the height they have at it.
+constexpr float kAreaNamesLegibleScale = 0.85f;
 constexpr const char* kMapSlotTag = "Slot_ViewWordMap_Map";
 
 bool Above(Vector3 scale, Vector3 threshold) { return glm::dot(scale, scale) > glm::dot(threshold, threshold); }
@@ -302,6 +304,15 @@ void Slot_ViewWordMap_Map::RecordPrevPointScale() { m_PreFocusScale = m_MapAreaC
 void Slot_ViewWordMap_Map::LateFrameTick() {
   if (!m_FocusSeq) KeepLandOnScreen();
   CheckDetails(false);
+  KeepAreaNamesLegible();
+}
+
+void Slot_ViewWordMap_Map::KeepAreaNamesLegible() {
+  const float scale = m_MapAreaConstrainScale->LocalScale().x;
+  if (!m_AreaNames || scale <= 0 || scale == m_AreaNamesForScale) return;
+  m_AreaNamesForScale = scale;
+  const Vector3 grown(std::max(1.0f, kAreaNamesLegibleScale / scale));
+  for (int index = 0; index < m_AreaNames->ChildCount(); ++index) m_AreaNames->GetChild(index)->SetLocalScale(grown);
 }
 
 // The middle of the screen stays over the land, whatever the drag and the zoom did.

@@ -58,8 +58,8 @@ class Slot_ViewWordMap : public Slot_Base {
 // bring a pin or a point to the middle of the screen.
 class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   COMPONENT(Slot_ViewWordMap_Map, Slot_ViewWordMap, m_TAStorePointPre, m_TAStorePointContent, m_SpotServicePointPre,
-            m_SpotServicePointContent, m_TGroupPointPre, m_TGroupPointContent, m_MapAreaConstrainScale, m_LandMin,
-            m_LandMax)
+            m_SpotServicePointContent, m_TGroupPointPre, m_TGroupPointContent, m_MapAreaConstrainScale, m_AreaNames,
+            m_LandMin, m_LandMax)
 
  public:
   void Init() override;
@@ -104,6 +104,7 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
                         bool closeMask);
   void CheckDetails(bool immediately);
   void KeepLandOnScreen();
+  void KeepAreaNamesLegible();
 
   Template m_TAStorePointPre;
   Ref<Node> m_TAStorePointContent;
@@ -112,6 +113,9 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   Template m_TGroupPointPre;
   Ref<Node> m_TGroupPointContent;
   Ref<Node> m_MapAreaConstrainScale;
+  // The countries' names, which grow as the map zooms out so that they stay readable.
+  OptionalRef<Node> m_AreaNames;
+  float m_AreaNamesForScale = 0;
   // What the middle of the screen may look at, in the map's own units.
   Vector2 m_LandMin{-10}, m_LandMax{10};
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SvgPicture.h"
 #include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
@@ -52,14 +53,19 @@ TEST_F(FrameTest, AMovingFrameThatWouldComeOutTheSameIsLeftAlone) {
 TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="48" fill="#FF0000" stroke="#000"
     stroke-width="4"/></svg>)");
+  AddArt("Wall.svg", R"(<svg viewBox="0 0 100 60"><rect x="2" y="2" width="96" height="56" rx="12" fill="#00C000"
+    stroke="#000" stroke-width="4"/></svg>)");
+  // The walls are opaque, and the walker passes behind them: what they hide is left out.
   const auto scene = Build(R"(<Node>
     <SpriteRenderer name='Back' sprite='Box' scale='4' pos='0.3 0.2'/>
     <SpriteRenderer name='Walker' sprite='Box' pos='-1.2 0.4'/>
+    <SpriteRenderer name='Wall' sprite='Wall' scale='1.5' pos='1.3 -0.7'/>
+    <SpriteRenderer name='Leaning' sprite='Wall' scale='2' pos='-0.9 0.3' rotation='0.01'/>
     <SpriteRenderer name='Turner' sprite='Box' pos='1.1 -0.6' rotation='7'/>
     <SpriteRenderer name='Shade' sprite='Box' pos='0.7 1.9' color='#0000ff80'/>
     <Canvas><Text name='Count' fontSize='30' text='12345'/></Canvas>
   </Node>)");
-  const auto walker = scene->Find("Walker"), turner = scene->Find("Turner");
+  const auto walker = scene->Find("Walker"), turner = scene->Find("Turner"), wall = scene->Find("Wall");
   const auto shade = scene->Find("Shade")->GetComponent<SpriteRenderer>();
   const auto count = scene->GetComponentInChildren<Text>();
   Bitmap moving(270, 480), whole(270, 480);
@@ -70,11 +76,15 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
       {"a turn", [&] { turner->SetLocalRotation(9.5f); }},
       {"behind another", [&] { walker->SetLocalPosition(Vector3(0.9f, -0.5f, 1)); }},
       {"in front again", [&] { walker->SetLocalPosition(Vector3(0.95f, -0.55f, -1)); }},
+      // Over the turned box, which is then blended from the samples that the frames before kept of it.
+      {"walking on", [&] { walker->SetLocalPosition(Vector3(0.98f, -0.53f, -1)); }},
+      {"and on", [&] { walker->SetLocalPosition(Vector3(1.02f, -0.5f, -1)); }},
       {"faded",
        [&] {
          shade->color = Color{0, 1, 0, 0.3f};
        }},
       {"a new text", [&] { count->text = "12346"; }},
+      {"a wall moved", [&] { wall->SetLocalPosition(Vector2(1.27f, -0.66f)); }},
       {"gone", [&] { shade->SetEnabled(false); }},
       {"back", [&] { shade->SetEnabled(true); }},
   };
@@ -131,6 +141,31 @@ TEST_F(FrameTest, SpeedStreaksGoUnderTheNodeTheCameraNames) {
   };
   EXPECT_FALSE(same(streaked, plain));
   EXPECT_TRUE(same(beneath, plain));
+}
+
+// Under the opaque middle that a raster reports, nothing needs drawing: every pixel there must be opaque, and for
+// shapes like walls and panels it should be most of them.
+TEST_F(FrameTest, TheOpaqueMiddleOfArtIsOpaqueAndLarge) {
+  const std::tuple<const char*, const char*, double> cases[] = {
+      {"square", R"(<rect width="100" height="100" fill="#0000FF"/>)", 1.0},
+      {"panel", R"(<rect x="1" y="1" width="98" height="98" rx="20" fill="#FFEEAA" stroke="#000" stroke-width="2"/>)",
+       0.75},
+      {"disc", R"(<circle cx="50" cy="50" r="50" fill="#FF0000"/>)", 0.4},
+      {"ring", R"(<circle cx="50" cy="50" r="40" fill="none" stroke="#000" stroke-width="10"/>)", 0},
+      {"faint", R"(<rect width="100" height="100" fill="#0000FF" fill-opacity="0.9"/>)", 0},
+  };
+  for (const auto& [what, shape, share] : cases) {
+    Bitmap art = SvgPicture(std::string(R"(<svg viewBox="0 0 100 100">)") + shape + "</svg>").Rasterise(80, 80);
+    art.FindInk();
+    const PixelRect solid = art.Solid();
+    for (int y = solid.top; y < solid.bottom; ++y) {
+      for (int x = solid.left; x < solid.right; ++x)
+        ASSERT_EQ(art.At(x, y) >> 24, 0xffu) << what << " " << x << "," << y;
+    }
+    const double covered = solid.IsEmpty() ? 0 : double(solid.right - solid.left) * (solid.bottom - solid.top) / 6400;
+    EXPECT_GE(covered, share) << what;
+    if (share == 0) EXPECT_TRUE(solid.IsEmpty()) << what;
+  }
 }
 
 // The bands of a frame are shared out over the threads: each is done exactly once, and all of them before Share

@@ -117,6 +117,9 @@ STARTER_MISSIONS = [
     (count("TotalSignSpotCount", 15), gems(60)),
     (count("UpTALvToLv", 6), gems(50)),
     (count("TotalBuildedTAStoreCount", 4) | jump("JumpToBuildBranch", "TAStore_1004"), goods(ENERGY, 40)),
+    # The four guides by then stop at the first level that takes badges, below what the fourth store's explores
+    # recommend; the next draws bring a blue and then a purple guide for a few gems.
+    (count("RecruitTGCount", 6), goods(NOTES, 200)),
     (count("TotalSignSpotCount", 18), goods(NOTES, 400)),
     (count("StartTourneyCount", 1), gems(100)),
 ]

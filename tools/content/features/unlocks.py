@@ -3,6 +3,7 @@
 from rows import agency_level, facility_level, signed_routes, world_map_open
 
 DISPATCH_ROUTES = 7
+TOURNEY_ROUTES = 18
 
 UNLOCKS = {
     "FBtn_Ass": facility_level("Hall_Desk2"),
@@ -18,7 +19,7 @@ UNLOCKS = {
     "Souvenir": signed_routes(DISPATCH_ROUTES),
     "StationLottery": facility_level("Outside_Station", 2),
     "FBtn_SpotService": signed_routes(10),
-    "TourneyFunc": signed_routes(18),
+    "TourneyFunc": signed_routes(TOURNEY_ROUTES),
 }
 
 

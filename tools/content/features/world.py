@@ -1,7 +1,8 @@
 """The world map: sights by region, and the stores and routes that are laid over them in order."""
 
 from features.services import area_services
-from features.tourguides import TOP_LEVEL, badge, rival_id, score
+from features.tourguides import BADGES_AT_LEVEL, SCHOLAR, TOP_LEVEL, badge, rival_id, score
+from features.unlocks import TOURNEY_ROUTES
 from geography import AREAS, REGIONS
 from rows import CONTRACT, DIAMOND, MONEY, NOTES, PAINT, TIMBER, agency_level, condition, goods, jump, nice, strings
 
@@ -16,7 +17,7 @@ STORES = [
     (0, 0, 1, "TG2001", (4, 4), (9, 11)),
     (15_000, 120, 1, "TG1001", (4, 4), (10, 13)),
     (60_000, 600, 5, "TG2002", (4, 5), (12, 15)),
-    (250_000, 900, 6, "TG2003", (5, 5), (15, 18)),
+    (120_000, 900, 6, "TG2003", (5, 5), (15, 18)),
     (1_500_000, 3600, 7, "TG3001", (5, 5), (17, 21)),
     (5_000_000, 7200, 8, "TG3002", (5, 6), (20, 24)),
 ]
@@ -131,6 +132,13 @@ def route_row(number):
     }
 
 
+def badge_free_rival():
+    """Guides stop short of the first level that takes badges until a player has some, and nothing before the tourney
+    asks for them. Up to its route a rival is therefore kept below the knowledge of a blue scholar at that level, once
+    in each of the three properties, so that the story guides win two of three rounds."""
+    return 3 * score(2, min(BADGES_AT_LEVEL) - 1) * SCHOLAR[0]
+
+
 def negotiation(route):
     """One round until the second guide has joined, then two, and three from the third store on."""
     if route < FIRST_CONTESTED_ROUTE:
@@ -138,5 +146,7 @@ def negotiation(route):
     count = 1 if route <= 4 else 2 if route <= 10 else 3
     quality = 1 + route * 4 // (ROUTE_COUNT + 1)
     wanted = RIVAL_STRENGTH * recommended_score(route)
+    if route <= TOURNEY_ROUTES:
+        wanted = min(wanted, badge_free_rival())
     level = max([n for n in range(1, TOP_LEVEL + 1) if score(quality, n) <= wanted], default=1)
     return [{"TGID": rival_id(quality), "TGLv": level, "TGPropertyType": f"Property{(route + n) % 3 + 1}"} for n in range(count)]

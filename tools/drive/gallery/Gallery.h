@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ void EnterGalleryState(Driver& driver);
 
 // Taps the street's map button and lets the world map come up, as the pictures over the map begin.
 void OpenWorldMap(Driver& driver);
+
+// The agency at that level as a player there sees it: each of its three scores two fifths of the way to the next
+// level, with the routes (store by store) and the guides' levels that bring them.
+void StageAgencyLevel(int64_t level);
 
 // What is wrong with the visible UI: bare language keys, missing sprites and glyphs, text that overflows its box, and
 // tap targets or texts off the screen.

@@ -80,7 +80,7 @@ const GalleryEntry kLevelUp("Pop_TravelLvUpLv", [](Driver& driver) {
 const GalleryEntry kLevels("Pop_TravelLvDetail", [](Driver&) { Pop_TravelLvDetail::Open(); });
 
 const GalleryEntry kLateLevels("Pop_TravelLvDetail_Late", [](Driver&) {
-  GameDataMgr::_TALvUserData()->SetLv(6);
+  StageAgencyLevel(6);
   for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD())
     GameDataMgr::_RouteUserData()->OnSignRoute(id);
   Pop_TravelLvDetail::Open();

@@ -3,7 +3,6 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Purse.h"
 #include "drive/gallery/Gallery.h"
-#include "hall/model/TALvUserData.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -19,7 +18,7 @@ constexpr float kGlideSeconds = 1;
 
 // An agency with room for partners, contracts, and two partners signed.
 void SignSome(Driver& driver) {
-  GameDataMgr::_TALvUserData()->SetLv(6);
+  StageAgencyLevel(6);
   Purse::Grant("goods_contract", 50);
   GameDataMgr::_RouteUserData()->GetSpotServiceData("SpotService_Food_101")->SetLv(2);
   GameDataMgr::_RouteUserData()->GetSpotServiceData("SpotService_Traffic_101")->SetLv(1);

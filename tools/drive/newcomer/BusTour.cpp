@@ -1,5 +1,5 @@
 // The bus ride: the newcomer starts each stop's board, clears it by its largest groups, answers the tourists' questions
-// with the first choice, and takes what the trip brings. A timed game that a stop offers is left at once.
+// with the first choice, and takes what the trip brings. A partner's stop brings a timed game, played as in the hall.
 
 #include "drive/BusTourSetUp.h"
 #include "drive/Driver.h"
@@ -9,21 +9,16 @@
 
 namespace {
 
-const std::vector<std::string> kRideAnswers = {"Pop_Story_TGroup/Sol_ChatChooseCell",
-                                               "Pop_Story_TGroup.m_UIBtn_Next",
-                                               "Pop_Story_TGroup.m_UIBtn_Close",
-                                               "Pop_BusTGroupResult.m_UIBtn_Get",
-                                               "Pop_BusTGroupResult.m_UIBtn_Continue",
-                                               "Pop_QTESing/Close",
-                                               "Pop_QTEFood/Close",
-                                               "Pop_QTELive/Close",
-                                               "Pop_QTEShop/Close"};
+const std::vector<std::string> kRideAnswers = {"Pop_Story_TGroup/Sol_ChatChooseCell", "Pop_Story_TGroup.m_UIBtn_Next",
+                                               "Pop_Story_TGroup.m_UIBtn_Close", "Pop_BusTGroupResult.m_UIBtn_Get",
+                                               "Pop_BusTGroupResult.m_UIBtn_Continue"};
 
 }  // namespace
 
 bool Newcomer::IsRiding() { return static_cast<bool>(WindowMgr::Instance()->FindActive<Window_BusTourGroup>()); }
 
 void Newcomer::Ride() {
+  if (WorkOnTimedGame()) return;
   if (IsAnyPopupOpen()) {
     WatchPopup(TopPopup());
     if (!TapAny(kRideAnswers)) AnswerPopup();

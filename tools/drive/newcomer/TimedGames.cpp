@@ -3,7 +3,8 @@
 // as they ride past. Hotel: each waiting group dragged onto a free room that has the floor and the furniture in its
 // bubble and none that it crosses out. Shop: the guide steered with the stick round the shelves, to a waiting shopper
 // and on to the shelf with the picture in its bubble. Singing: the pad tapped as a note's middle crosses the line, and
-// held from a long note's first star to its last.
+// held from a long note's first star to its last. A partner's stop on a bus trip brings one of the same games, played
+// the same way.
 
 #include <charconv>
 #include <deque>
@@ -364,11 +365,12 @@ const TimedGame kTimedGames[] = {
 }  // namespace
 
 bool Newcomer::WorkOnTimedGame() {
-  if (IsRiding()) return false;
-  // A visitor's bubble in the hall is heard before the coins are picked up.
+  // A visitor's bubble in the hall is heard before the coins are picked up. On the bus a partner's stop brings its
+  // game by itself, and the diary keeps those games apart from the visitors'.
+  const bool isRiding = IsRiding();
   const std::string top = IsAnyPopupOpen() ? TopPopup() : "";
-  if (top.empty()) return IsInHall() && HearVisitor();
-  if (top == "Pop_QTEMissionGet") {
+  if (top.empty()) return !isRiding && IsInHall() && HearVisitor();
+  if (top == "Pop_QTEMissionGet" && !isRiding) {
     WatchPopup(top);
     return TapAny({"Pop_QTEMissionGet.m_UIBtn_Get"});
   }
@@ -385,7 +387,7 @@ bool Newcomer::WorkOnTimedGame() {
   int64_t award = 0;
   const std::string score = TextIn(pop->FindDescendant("Score"));
   std::from_chars(score.data(), score.data() + score.size(), award);
-  m_Diary.NoteTimedGame(game->name, won, award);
+  m_Diary.NoteTimedGame(isRiding ? fmt::format("{}AtStop", game->name) : game->name, won, award);
   TapThrough({top + "/Close"});
   return true;
 }

@@ -1,5 +1,6 @@
 // The map's screens on the way to a signed route: the explore's choice of guide, the offer to open a found route up,
-// and the open-up game itself, whose guides are lined up best first and which then plays on by itself.
+// and the open-up game itself, where each round gets the guide best at its property and which then plays on by
+// itself.
 
 #include "drive/Driver.h"
 #include "drive/ExploreSetUp.h"
@@ -96,17 +97,25 @@ void Newcomer::OpenUp() {
   using Status = Window_OpenUpGame::EOpenUpGameStatus;
   const auto game = WindowMgr::Instance()->FindActive<Window_OpenUpGame>();
   switch (game->curStatus) {
-    case Status::Prepare:
-      if (!game->GetAEmptySelectTGData()) {
+    case Status::Prepare: {
+      const auto slot = game->GetAEmptySelectTGData();
+      if (!slot) {
         m_Driver.TryTap(game->m_Group_Select->m_UIBtn_Start->node());
         return;
       }
+      // The places are the rounds in their order, and each round is fought on the property that the screen shows.
+      const auto round = game->GetTargetRoundCompeteData(slot->m_Index + 1);
+      const ETGPropertyType property = round ? round->m_CompeteType : ETGPropertyType::Property1;
+      Ref<Sol_OpenUpTGCell> best;
       for (const auto& cell : game->m_Group_Select->m_WaiteSelectTGCellL) {
-        if (cell->tgArgs && !cell->tgArgs->m_IsSelect && m_Driver.TryTap(cell->m_SelectBtn->node())) return;
+        if (!cell->tgArgs || cell->tgArgs->m_IsSelect) continue;
+        if (!best || cell->tgArgs->GetProperty(property) > best->tgArgs->GetProperty(property)) best = cell;
       }
+      if (best && m_Driver.TryTap(best->m_SelectBtn->node())) return;
       // Fewer guides than places: the game cannot start, and the player leaves it.
       m_Driver.TryTap(game->m_Group_Select->m_UIBtn_Exit->node());
       return;
+    }
     case Status::RoundTalk:
       if (!game->isAuto) m_Driver.TryTap(game->m_Group_Guides->m_UIBtn_Auto->node());
       return;

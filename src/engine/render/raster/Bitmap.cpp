@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "engine/base/Logging.h"
 #include "engine/render/raster/PixelMath.h"
@@ -70,6 +72,51 @@ void Bitmap::FindInk() {
     if (left < right) ink = {std::min(ink.left, left), std::min(ink.top, y), std::max(ink.right, right), y + 1};
   }
   m_Ink = ink;
+  FindSolid();
+  static std::atomic<uint64_t> serials{0};
+  m_Serial = ++serials;
+}
+
+// From the row through the middle, rows are taken in above or below, whichever keeps the opaque run through the middle
+// column wider, as long as that makes the rectangle larger; walls, floors and panels come out whole.
+void Bitmap::FindSolid() {
+  m_Solid = {};
+  if (IsEmpty()) return;
+  const int middle = m_Width / 2;
+  const auto run = [&](int y) {
+    const auto opaque = [&](int x) { return At(x, y) >> 24 == 0xff; };
+    if (!opaque(middle)) return std::pair(middle, middle);
+    int left = middle, right = middle + 1;
+    while (left > 0 && opaque(left - 1)) --left;
+    while (right < m_Width && opaque(right)) ++right;
+    return std::pair(left, right);
+  };
+  int top = m_Height / 2, bottom = top + 1;
+  auto [left, right] = run(top);
+  const auto area = [](int l, int r, int t, int b) { return static_cast<int64_t>(r - l) * (b - t); };
+  m_Solid = {left, top, right, bottom};
+  while (right > left && (top > 0 || bottom < m_Height)) {
+    std::pair<int, int> up{0, 0}, down{0, 0};
+    if (top > 0) up = run(top - 1);
+    if (bottom < m_Height) down = run(bottom);
+    const auto narrowed = [&](std::pair<int, int> next) {
+      return std::pair(std::max(left, next.first), std::min(right, next.second));
+    };
+    const auto [upLeft, upRight] = narrowed(up);
+    const auto [downLeft, downRight] = narrowed(down);
+    const bool goUp = top > 0 && (bottom >= m_Height || upRight - upLeft >= downRight - downLeft);
+    if (goUp) {
+      --top;
+      std::tie(left, right) = std::pair(upLeft, upRight);
+    } else {
+      ++bottom;
+      std::tie(left, right) = std::pair(downLeft, downRight);
+    }
+    if (right > left &&
+        area(left, right, top, bottom) > area(m_Solid.left, m_Solid.right, m_Solid.top, m_Solid.bottom)) {
+      m_Solid = {left, top, right, bottom};
+    }
+  }
 }
 
 void Bitmap::TurnGrey() {

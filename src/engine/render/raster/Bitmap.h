@@ -46,6 +46,10 @@ class Bitmap {
   PixelRect Bounds() const { return {0, 0, m_Width, m_Height}; }
   // Outside this, every pixel is transparent. The whole bitmap, until FindInk has looked.
   PixelRect Ink() const { return m_Ink.value_or(Bounds()); }
+  // Inside this, every pixel is opaque: a large such rectangle, not always the largest. Empty until FindInk has looked.
+  const PixelRect& Solid() const { return m_Solid; }
+  // Given by FindInk, each time anew, and kept by copies: the same number means the same pixels. 0 before.
+  uint64_t Serial() const { return m_Serial; }
   size_t Bytes() const { return m_Pixels.size() * sizeof(Pixel); }
   Pixel* Row(int y) { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
   const Pixel* Row(int y) const { return m_Pixels.data() + static_cast<size_t>(y) * m_Width; }
@@ -57,7 +61,7 @@ class Bitmap {
     const PixelRect box = area.Intersection(Bounds());
     for (int y = box.top; y < box.bottom; ++y) std::fill(Row(y) + box.left, Row(y) + box.right, pixel);
   }
-  // For a finished picture: its blank margins then cost nothing to draw.
+  // For a finished picture: its blank margins then cost nothing to draw, nor what lies under its opaque middle.
   void FindInk();
   void TurnGrey();
   Bitmap Resized(int width, int height) const;
@@ -66,9 +70,12 @@ class Bitmap {
 
  private:
   Bitmap ResizedRowsTransposed(int width) const;
+  void FindSolid();
 
   int m_Width = 0;
   int m_Height = 0;
   std::vector<Pixel> m_Pixels;
   std::optional<PixelRect> m_Ink;
+  PixelRect m_Solid;
+  uint64_t m_Serial = 0;
 };

@@ -1,6 +1,11 @@
 #include "engine/render/raster/Compositor.h"
 
+#include <bit>
 #include <cstring>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/raster/PixelWorkers.h"
 
 #include "engine/render/raster/PixelMath.h"
 
@@ -195,6 +200,75 @@ bool IsWholePixelMove(const Affine& transform) {
          whole(transform.origin.y);
 }
 
+// The part of `area` that the `covered` rectangles leave showing, as far as a rectangle can say: it loses the rows or
+// columns that one of them covers from side to side at an edge, and it all when one covers it whole.
+PixelRect LeftShowing(PixelRect area, const std::vector<PixelRect>& covered) {
+  for (bool cut = true; cut && !area.IsEmpty();) {
+    cut = false;
+    for (const PixelRect& over : covered) {
+      const bool across = over.left <= area.left && over.right >= area.right;
+      const bool down = over.top <= area.top && over.bottom >= area.bottom;
+      if (across && over.top <= area.top && over.bottom > area.top) {
+        area.top = over.bottom;
+      } else if (across && over.bottom >= area.bottom && over.top < area.bottom) {
+        area.bottom = over.top;
+      } else if (down && over.left <= area.left && over.right > area.left) {
+        area.left = over.right;
+      } else if (down && over.right >= area.right && over.left < area.right) {
+        area.right = over.left;
+      } else {
+        continue;
+      }
+      cut = true;
+      if (area.IsEmpty()) return {};
+    }
+  }
+  return area;
+}
+
+// Keeps the largest few, which cover the most.
+void AddCovered(const PixelRect& rect, std::vector<PixelRect>& covered) {
+  constexpr size_t kMostKept = 12;
+  if (rect.IsEmpty()) return;
+  const auto size = [](const PixelRect& r) { return static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top); };
+  if (covered.size() < kMostKept) return covered.push_back(rect);
+  const auto smallest = std::ranges::min_element(covered, {}, size);
+  if (size(*smallest) < size(rect)) *smallest = rect;
+}
+
+// Where a blend of `source` leaves the target opaque: the source's opaque middle, when the tint is opaque too.
+PixelRect SolidOfCopy(const Bitmap& source, int left, int top, Pixel tint, const PixelRect& box) {
+  if (tint >> 24 != 0xff) return {};
+  const PixelRect& solid = source.Solid();
+  return box.Intersection({left + solid.left, top + solid.top, left + solid.right, top + solid.bottom});
+}
+
+// A filtered pixel mixes the two source pixels on either side of where its middle falls, so it is opaque where those
+// lie within the opaque middle; a pixel more is left at each side, for rounding. For a turned blend, only when it is
+// turned so little that its sides stray less than half a pixel from upright over the whole blend.
+PixelRect SolidOfDraw(const Bitmap& source, const Affine& toTarget, Pixel tint, const PixelRect& box) {
+  constexpr float kMostStray = 0.5f;
+  const PixelRect& solid = source.Solid();
+  if (tint >> 24 != 0xff || solid.IsEmpty()) return {};
+  const Affine toSource = toTarget.Inverse();
+  const float across = static_cast<float>(solid.right - solid.left),
+              down = static_cast<float>(solid.bottom - solid.top);
+  const float boxAcross = static_cast<float>(box.right - box.left), boxDown = static_cast<float>(box.bottom - box.top);
+  if (std::abs(toTarget.xAxis.y) * across + std::abs(toTarget.yAxis.x) * down > kMostStray ||
+      std::abs(toSource.xAxis.y) * boxAcross + std::abs(toSource.yAxis.x) * boxDown > kMostStray) {
+    return {};
+  }
+  // Sample places run from the pixel's middle; a sample at s mixes floor(s) and floor(s) + 1.
+  const Vector2 low(solid.left + 1 + 0.5f, solid.top + 1 + 0.5f), high(solid.right - 2 + 0.5f, solid.bottom - 2 + 0.5f);
+  if (high.x < low.x || high.y < low.y) return {};
+  const Vector2 a = toTarget.Apply(low), b = toTarget.Apply(high);
+  const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)) + 1; };
+  const auto last = [](float edge) { return static_cast<int>(std::floor(edge - 0.5f)); };
+  const PixelRect inside{first(std::min(a.x, b.x)), first(std::min(a.y, b.y)), last(std::max(a.x, b.x)),
+                         last(std::max(a.y, b.y))};
+  return box.Intersection(inside);
+}
+
 const Bitmap* g_RecordedTarget = nullptr;
 std::vector<Compositor::BlendCopy>* g_Recording = nullptr;
 
@@ -217,22 +291,120 @@ void BlendList::Clear() {
   m_Held.clear();
 }
 
-void BlendList::Replay(Bitmap& target, const PixelRect& part) const {
+void BlendList::Do(Compositor& compositor, const Blend& blend) {
+  switch (blend.kind) {
+    case Kind::Fill:
+      compositor.Fill(blend.box, blend.color);
+      break;
+    case Kind::Copy:
+      compositor.Copy(*blend.source, blend.left, blend.top, blend.color);
+      break;
+    case Kind::Draw:
+      compositor.Draw(*blend.source, blend.toTarget, blend.color);
+      break;
+  }
+}
+
+void BlendList::ReplayWhole(Bitmap& target, const PixelRect& part, Pixel background) const {
+  target.FillArea(part, background);
   Compositor compositor(target);
   for (const Blend& blend : m_Blends) {
     if (blend.box.Intersection(part).IsEmpty()) continue;
     compositor.SetClip(blend.clip.Intersection(part));
-    switch (blend.kind) {
-      case Kind::Fill:
-        compositor.Fill(blend.box, blend.color);
-        break;
-      case Kind::Copy:
-        compositor.Copy(*blend.source, blend.left, blend.top, blend.color);
-        break;
-      case Kind::Draw:
-        compositor.Draw(*blend.source, blend.toTarget, blend.color);
-        break;
+    Do(compositor, blend);
+  }
+}
+
+namespace {
+
+// The samples of a filtered blend: its drawing's whole area within the target, transparent where it reads nothing.
+struct KeptSamples {
+  Bitmap samples;
+  PixelRect area;
+  uint64_t lastFrame = 0;
+  bool made = false;
+};
+
+// The source's pixels, the transform's exact bits and the target's size decide every sample.
+struct SampledKey {
+  uint64_t source;
+  std::array<uint32_t, 6> toTarget;
+  int width, height;
+  bool operator==(const SampledKey&) const = default;
+};
+
+struct SampledKeyHash {
+  size_t operator()(const SampledKey& key) const {
+    uint64_t hash = key.source * 0x9e3779b97f4a7c15;
+    for (const uint32_t part : key.toTarget) hash = (hash ^ part) * 0x100000001b3;
+    return hash ^ (static_cast<uint64_t>(key.width) << 32 | static_cast<uint32_t>(key.height));
+  }
+};
+
+std::unordered_map<SampledKey, KeptSamples, SampledKeyHash> g_Samples;
+uint64_t g_SampledFrame = 0;
+
+}  // namespace
+
+void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas) {
+  ++g_SampledFrame;
+  std::vector<std::pair<KeptSamples*, const Blend*>> toMake;
+  std::vector<std::pair<KeptSamples*, Blend*>> reused;
+  for (Blend& blend : m_Blends) {
+    if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
+    if (std::ranges::none_of(areas, [&](const PixelRect& area) { return !blend.box.Intersection(area).IsEmpty(); })) {
+      continue;
     }
+    const Affine& to = blend.toTarget;
+    const SampledKey key{blend.source->Serial(),
+                         std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
+                             to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
+                         target.Width(), target.Height()};
+    auto [found, fresh] = g_Samples.try_emplace(key);
+    KeptSamples& kept = found->second;
+    // The first time, it is sampled as it is blended: most of what moves never comes back to the same place.
+    const bool again = !fresh && kept.lastFrame + 1 >= g_SampledFrame;
+    kept.lastFrame = g_SampledFrame;
+    if (!again) continue;
+    if (!kept.made) toMake.emplace_back(&kept, &blend);
+    reused.emplace_back(&kept, &blend);
+  }
+  PixelWorkers::Share(static_cast<int>(toMake.size()), [&](int i) {
+    auto [kept, blend] = toMake[i];
+    kept->area = Compositor::DrawnArea(*blend->source, blend->toTarget).Intersection(target.Bounds());
+    kept->samples = Bitmap(kept->area.right - kept->area.left, kept->area.bottom - kept->area.top);
+    std::vector<Pixel> row(kept->area.right - kept->area.left), mixed;
+    Compositor::SampleRows(*blend->source, blend->toTarget, Compositor::DrawnArea(*blend->source, blend->toTarget),
+                           kept->area, row, mixed, [&](int y, int x, int count) {
+                             std::copy_n(row.data(), count,
+                                         kept->samples.Row(y - kept->area.top) + (x - kept->area.left));
+                           });
+    kept->made = true;
+  });
+  for (auto [kept, blend] : reused) {
+    *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
+              &kept->samples, {},           kept->area.left, kept->area.top};
+  }
+  std::erase_if(g_Samples, [](const auto& entry) { return entry.second.lastFrame + 1 < g_SampledFrame; });
+}
+
+void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) const {
+  // From the front back: each blend is cut to what the opaque blends in front of it leave showing.
+  thread_local std::vector<std::pair<const Blend*, PixelRect>> shown;
+  thread_local std::vector<PixelRect> covered;
+  shown.clear();
+  covered.clear();
+  for (auto blend = m_Blends.rbegin(); blend != m_Blends.rend(); ++blend) {
+    const PixelRect showing = LeftShowing(blend->box.Intersection(part), covered);
+    if (showing.IsEmpty()) continue;
+    shown.emplace_back(&*blend, showing);
+    AddCovered(blend->solid.Intersection(part), covered);
+  }
+  target.FillArea(LeftShowing(part, covered), background);
+  Compositor compositor(target);
+  for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
+    compositor.SetClip(at->second);
+    Do(compositor, *at->first);
   }
 }
 
@@ -253,7 +425,10 @@ PixelRect Compositor::BoundsOf(Vector2 size, const Affine& toTarget) {
 void Compositor::Fill(const PixelRect& area, Pixel color) {
   const PixelRect box = area.Intersection(m_Clip);
   if (box.IsEmpty()) return;
-  if (m_Kept) return m_Kept->m_Blends.push_back({BlendList::Kind::Fill, color, m_Clip, box, nullptr, {}, 0, 0});
+  if (m_Kept) {
+    const PixelRect solid = color >> 24 == 0xff ? box : PixelRect{};
+    return m_Kept->m_Blends.push_back({BlendList::Kind::Fill, color, m_Clip, box, solid, nullptr, {}, 0, 0});
+  }
   Record(box, [&](Compositor& alone, Vector2) { alone.Fill(alone.m_Target.Bounds(), color); });
   m_Row.assign(box.right - box.left, color);
   for (int y = box.top; y < box.bottom; ++y) {
@@ -265,7 +440,10 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
   const PixelRect ink = source.Ink();
   const PixelRect box = m_Clip.Intersection({left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
   if (box.IsEmpty()) return;
-  if (m_Kept) return m_Kept->m_Blends.push_back({BlendList::Kind::Copy, tint, m_Clip, box, &source, {}, left, top});
+  if (m_Kept) {
+    const PixelRect solid = SolidOfCopy(source, left, top, tint, box);
+    return m_Kept->m_Blends.push_back({BlendList::Kind::Copy, tint, m_Clip, box, solid, &source, {}, left, top});
+  }
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint); });
   for (int y = box.top; y < box.bottom; ++y) {
     BlendRow(m_Target.Row(y) + box.left, source.Row(y - top) + (box.left - left), box.right - box.left, tint);
@@ -275,16 +453,32 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
 void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) {
   const PixelRect ink = source.Ink();
   if (ink.IsEmpty() || !IsInvertible(toTarget)) return;
-  const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
-  const PixelRect whole = BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget);
+  const PixelRect whole = DrawnArea(source, toTarget);
   const PixelRect box = whole.Intersection(m_Clip);
   if (box.IsEmpty()) return;
-  if (m_Kept) return m_Kept->m_Blends.push_back({BlendList::Kind::Draw, tint, m_Clip, box, &source, toTarget, 0, 0});
+  if (m_Kept) {
+    const PixelRect solid = SolidOfDraw(source, toTarget, tint, box);
+    return m_Kept->m_Blends.push_back({BlendList::Kind::Draw, tint, m_Clip, box, solid, &source, toTarget, 0, 0});
+  }
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
   if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);
+  m_Row.resize(box.right - box.left);
+  SampleRows(source, toTarget, whole, box, m_Row, m_Mixed,
+             [&](int y, int x, int count) { BlendRow(m_Target.Row(y) + x, m_Row.data(), count, tint); });
+}
+
+PixelRect Compositor::DrawnArea(const Bitmap& source, const Affine& toTarget) {
+  const PixelRect ink = source.Ink();
+  const Affine inkToTarget = toTarget * Translation(Vector2(ink.left, ink.top));
+  return BoundsOf(Vector2(ink.right - ink.left, ink.bottom - ink.top), inkToTarget);
+}
+
+void Compositor::SampleRows(const Bitmap& source, const Affine& toTarget, const PixelRect& whole, const PixelRect& box,
+                            std::vector<Pixel>& row, std::vector<Pixel>& mixed,
+                            const std::function<void(int y, int x, int count)>& take) {
+  const PixelRect ink = source.Ink();
   const Affine toSource = toTarget.Inverse();
   const Vector2 step = toSource.xAxis;
-  m_Row.resize(box.right - box.left);
   // Each row starts from the left of the whole drawing, whatever the clip, so that a part drawn again under a smaller
   // clip comes out as the same pixels.
   const int skipped = box.left - whole.left;
@@ -295,8 +489,8 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
     NarrowToSource(start.y - ink.top, step.y, ink.bottom - ink.top, first, last);
     if (last <= first) continue;
     const int count = static_cast<int>(last - first);
-    SampleRow(source, start, step, static_cast<int>(first), m_Row.data(), count, m_Mixed);
-    BlendRow(m_Target.Row(y) + whole.left + static_cast<int>(first), m_Row.data(), count, tint);
+    SampleRow(source, start, step, static_cast<int>(first), row.data(), count, mixed);
+    take(y, whole.left + static_cast<int>(first), count);
   }
 }
 

@@ -44,6 +44,13 @@ class Compositor {
 
   // The pixels touched by a box of `size` at the origin of `toTarget`.
   static PixelRect BoundsOf(Vector2 size, const Affine& toTarget);
+  // What a filtered Draw can touch, whatever the clip.
+  static PixelRect DrawnArea(const Bitmap& source, const Affine& toTarget);
+  // The filtered samples of a Draw within `box`, a part of its `whole` drawn area, row by row into `row`: `take(y, x,
+  // count)` hears of the `count` samples of pixels from x on.
+  static void SampleRows(const Bitmap& source, const Affine& toTarget, const PixelRect& whole, const PixelRect& box,
+                         std::vector<Pixel>& row, std::vector<Pixel>& mixed,
+                         const std::function<void(int y, int x, int count)>& take);
 
   // What one blend left on its target, as a picture of exactly the pixels it covers.
   struct BlendCopy {
@@ -71,8 +78,18 @@ class BlendList {
  public:
   void Clear();
   bool IsEmpty() const { return m_Blends.empty(); }
-  // In order, those of the blends that touch `part`.
-  void Replay(Bitmap& target, const PixelRect& part) const;
+  size_t Size() const { return m_Blends.size(); }
+  // Forgets the blends from the `size`th on.
+  void Truncate(size_t size) { m_Blends.resize(std::min(size, m_Blends.size())); }
+  // Filtered blends that were in the last frame just the same are done from their samples, kept from then, so that
+  // only blending is left of them; the first time, they are sampled as they are blended. Only those that touch
+  // `areas` are looked at. Call between keeping the blends and replaying them, on the keeping thread.
+  void ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas);
+  // In order, those of the blends that touch `part`, over `background`. What a later blend covers with opaque pixels
+  // is not blended first, which leaves the same pixels.
+  void Replay(Bitmap& target, const PixelRect& part, Pixel background) const;
+  // Blends each pixel of what it does blend, as an exact copy of a blend would.
+  void ReplayWhole(Bitmap& target, const PixelRect& part, Pixel background) const;
 
  private:
   friend class Compositor;
@@ -81,11 +98,14 @@ class BlendList {
     Kind kind;
     Pixel color;  // The fill's colour, else the tint.
     PixelRect clip;
-    PixelRect box;  // What it can touch, within the clip.
+    PixelRect box;    // What it can touch, within the clip.
+    PixelRect solid;  // Within the box, what it leaves opaque whatever was under it.
     const Bitmap* source;
     Affine toTarget;
     int left, top;  // Of a copy.
   };
+
+  static void Do(Compositor& compositor, const Blend& blend);
 
   std::vector<Blend> m_Blends;
   std::deque<Bitmap> m_Held;
