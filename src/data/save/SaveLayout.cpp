@@ -20,9 +20,22 @@ constexpr size_t kRoomToGrow = 48, kMostBlanks = 192;
 
 // A member of an object with its key, or an element of a list with its index as its key.
 struct Entry {
-  std::string key;
+  std::string_view key;
   std::string_view text;
 };
+
+// Longer lists are stored as they stand.
+constexpr size_t kMostListEntries = 4096;
+
+// The keys of list elements.
+const std::vector<std::string>& IndexNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (size_t i = 0; i < kMostListEntries; ++i) all.push_back(std::to_string(i));
+    return all;
+  }();
+  return names;
+}
 
 size_t SkipString(std::string_view json, size_t at) {
   for (size_t i = at + 1; i < json.size(); ++i) {
@@ -70,7 +83,8 @@ std::optional<std::vector<Entry>> Split(std::string_view value, bool allowed = f
   if (value.size() == 2) return value[1] == close ? std::optional(entries) : std::nullopt;
   for (size_t at = 1;;) {
     const size_t start = at;
-    std::string key = std::to_string(entries.size());
+    if (!object && entries.size() == kMostListEntries) return std::nullopt;
+    std::string_view key = object ? std::string_view() : IndexNames()[entries.size()];
     if (object) {
       const size_t keyEnd = value[at] == '"' ? SkipString(value, at) : npos;
       if (keyEnd == npos || keyEnd >= value.size() || value[keyEnd] != ':') return std::nullopt;
@@ -79,7 +93,7 @@ std::optional<std::vector<Entry>> Split(std::string_view value, bool allowed = f
     }
     const size_t end = SkipValue(value, at);
     if (end == npos || end >= value.size()) return std::nullopt;
-    entries.push_back({std::move(key), value.substr(start, end - start)});
+    entries.push_back({key, value.substr(start, end - start)});
     const size_t after = allowed ? value.find_first_not_of(' ', end) : end;
     if (after == npos) return std::nullopt;
     if (value[after] == close) return after + 1 == value.size() ? std::optional(entries) : std::nullopt;
@@ -91,59 +105,75 @@ std::optional<std::vector<Entry>> Split(std::string_view value, bool allowed = f
 // The value of an entry of an object.
 std::string_view ValueOf(const Entry& entry) { return entry.text.substr(entry.key.size() + 1); }
 
-std::string Join(char open, const std::vector<std::string>& parts, char close) {
-  std::string text(1, open);
-  for (const std::string& part : parts) {
+template <class Parts>
+std::string Join(char open, const Parts& parts, char close) {
+  size_t length = 2 + parts.size();
+  for (const auto& part : parts) length += std::string_view(part).size();
+  std::string text;
+  text.reserve(length);
+  text += open;
+  for (const auto& part : parts) {
     if (text.size() > 1) text += ',';
     text += part;
   }
-  return text + close;
+  return text += close;
 }
 
-// What a record's last text held at one level, and the keys it moved to the end there, in their stored order.
+// What a record's last text held at one level, by a hash of each entry, and the keys it moved to the end there, in
+// their stored order.
 struct Level {
-  std::map<std::string, std::string> texts;
+  std::map<std::string, size_t, std::less<>> hashes;
   std::vector<std::string> moved;
 };
 
 struct Layout {
   Level record;
-  size_t length = 0;                        // That arranged texts are filled to.
-  std::map<std::string, Level> containers;  // By the member's key.
+  size_t length = 0;                                     // That arranged texts are filled to.
+  std::map<std::string, Level, std::less<>> containers;  // By the member's key.
 };
 
 std::map<std::string, Layout> g_Layouts;
 
+size_t IndexOf(const std::vector<Entry>& entries, std::string_view key) {
+  return std::ranges::find(entries, key, &Entry::key) - entries.begin();
+}
+
 // The stored order of `entries` by their index: those that kept their text since the level's last text, in their own
 // order, then those that changed, the latest last. Remembers the new texts.
 std::vector<size_t> StoredOrder(Level& level, const std::vector<Entry>& entries) {
-  std::map<std::string_view, size_t> index;
-  for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].key, i);
-  std::vector<std::string> changed;
-  if (!level.texts.empty()) {
-    for (const Entry& entry : entries) {
-      const auto last = level.texts.find(entry.key);
-      if (last == level.texts.end() || last->second != entry.text) changed.push_back(entry.key);
+  const bool first = level.hashes.empty();
+  std::vector<std::string_view> changed;
+  for (const Entry& entry : entries) {
+    const size_t hash = std::hash<std::string_view>()(entry.text);
+    const auto last = level.hashes.find(entry.key);
+    if (last != level.hashes.end()) {
+      if (last->second == hash) continue;
+      last->second = hash;
+    } else {
+      level.hashes.emplace(entry.key, hash);
     }
+    if (!first) changed.push_back(entry.key);
   }
-  std::vector<std::string> moved;
-  for (std::string& key : level.moved) {
-    if (index.contains(key) && std::ranges::find(changed, key) == changed.end()) moved.push_back(std::move(key));
+  // Entries that are gone.
+  if (level.hashes.size() > entries.size()) {
+    std::erase_if(level.hashes, [&](const auto& kept) { return IndexOf(entries, kept.first) == entries.size(); });
   }
-  moved.insert(moved.end(), changed.begin(), changed.end());
+  std::erase_if(level.moved, [&](const std::string& key) {
+    return IndexOf(entries, key) == entries.size() || std::ranges::find(changed, key) != changed.end();
+  });
+  level.moved.insert(level.moved.end(), changed.begin(), changed.end());
   // With everything moved, the own order does as well.
-  if (moved.size() == entries.size() || entries.size() < kFewestEntries) moved.clear();
-  level.moved = std::move(moved);
-  level.texts.clear();
-  for (const Entry& entry : entries) level.texts.emplace(entry.key, entry.text);
+  if (level.moved.size() == entries.size() || entries.size() < kFewestEntries) level.moved.clear();
 
   std::vector<bool> isMoved(entries.size());
+  std::vector<size_t> movedAt;
+  for (const std::string& key : level.moved) isMoved[movedAt.emplace_back(IndexOf(entries, key))] = true;
   std::vector<size_t> order;
-  for (const std::string& key : level.moved) isMoved[index.at(key)] = true;
+  order.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     if (!isMoved[i]) order.push_back(i);
   }
-  for (const std::string& key : level.moved) order.push_back(index.at(key));
+  order.insert(order.end(), movedAt.begin(), movedAt.end());
   return order;
 }
 
@@ -205,16 +235,20 @@ std::string SaveLayout::Arrange(const std::string& key, const std::string& json)
     const std::string_view value = ValueOf(member);
     const auto entries = IsContainer(value) ? Split(value) : std::nullopt;
     if (!entries || entries->size() < kFewestEntries) {
-      layout.containers.erase(member.key);
+      if (const auto kept = layout.containers.find(member.key); kept != layout.containers.end()) {
+        layout.containers.erase(kept);
+      }
       texts.emplace_back(member.text);
       continue;
     }
-    Level& level = layout.containers[member.key];
-    const std::vector<size_t> order = StoredOrder(level, *entries);
-    Note(note, member.key, order, level.moved.size());
-    std::vector<std::string> parts;
-    for (const size_t i : order) parts.emplace_back((*entries)[i].text);
-    texts.push_back(member.key + ":" + Join(value.front(), parts, value.back()));
+    auto level = layout.containers.find(member.key);
+    if (level == layout.containers.end()) level = layout.containers.emplace(member.key, Level()).first;
+    const std::vector<size_t> order = StoredOrder(level->second, *entries);
+    Note(note, member.key, order, level->second.moved.size());
+    std::vector<std::string_view> parts;
+    parts.reserve(order.size());
+    for (const size_t i : order) parts.push_back((*entries)[i].text);
+    texts.push_back(std::string(member.key) + ":" + Join(value.front(), parts, value.back()));
   }
   std::vector<Entry> arranged;
   for (size_t i = 0; i < members->size(); ++i) arranged.push_back({(*members)[i].key, texts[i]});
@@ -272,7 +306,7 @@ std::string SaveLayout::Restore(std::string_view json) {
     for (const Entry& entry : *entries) texts.push_back(entry.text);
     const auto own = OwnOrder(texts, found->second);
     if (!own) return std::string(json);
-    parts.push_back(std::string(key) + ":" + Join(value.front(), {own->begin(), own->end()}, value.back()));
+    parts.push_back(std::string(key) + ":" + Join(value.front(), *own, value.back()));
   }
   for (auto member = noteAt + 1; member != members->end(); ++member) parts.emplace_back(member->text);
   return Join('{', parts, '}');
