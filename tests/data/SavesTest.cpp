@@ -229,6 +229,45 @@ TEST_F(LaunchesTest, AKillWhileTheFilesFollowTheStoreLosesNothing) {
   }
 }
 
+// What changes is stored at the end of its record with a note of where it belongs. Both copies read back in the
+// record's own order, the files also while they are some passes behind the store.
+TEST_F(SavesTest, ARecordStoredWithItsChangesLastComesBackInItsOwnOrder) {
+  const std::vector<std::string> keys{"InBagItemUserData", "TempUserData"};
+  const auto ownTexts = [&] {
+    std::vector<std::string> texts;
+    for (const std::string& key : keys) texts.push_back(JsonUtil::Write(RecordSlot::Find(key)->record->SavedFields()));
+    return texts;
+  };
+  for (const char* goods : {GoodsID::ID_Money, GoodsID::ID_Diamond, GoodsID::ID_Leaflet, GoodsID::ID_Ticket}) {
+    SetGoods(goods, 1);
+  }
+  for (const char* key : {"a", "b", "c", "d"}) GameDataMgr::_TempUserData()->Set(key, 0);
+  std::vector<std::string> atFiles;
+  for (int pass = 1; pass <= 4; ++pass) {
+    SetGoods(GoodsID::ID_Money, pass * 1000);
+    GameDataMgr::_TempUserData()->Set(pass % 2 ? "a" : "b", pass);
+    GameDataMgr::Instance()->Update(0);
+    ASSERT_TRUE(GameDataSaveHelper::WriteQueue());
+    if (pass == 2) {
+      ASSERT_TRUE(SLTools::WriteFilesBehind());
+      atFiles = ownTexts();
+    }
+  }
+  const std::vector<std::string> atStore = ownTexts();
+
+  SqlMgr::Instance()->Init();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const RecordSlot& slot = *RecordSlot::Find(keys[i]);
+    for (const auto& [text, expected] : {std::pair(ReadUserData::ReadSql(keys[i]), atStore[i]),
+                                         std::pair(ReadUserData::ReadFile(keys[i]), atFiles[i])}) {
+      EXPECT_THAT(SecretHelper::AESDecrypt(text), testing::HasSubstr(R"("SaveOrder":{)")) << keys[i];
+      const auto record = ReadUserData::ParseData(slot, text);
+      ASSERT_TRUE(record) << keys[i];
+      EXPECT_EQ(JsonUtil::Write(record->SavedFields()), expected);
+    }
+  }
+}
+
 TEST_F(LaunchesTest, TheWorkerThreadWritesAndCanBeRestarted) {
   LoadTables();
   Host::Options().virtualTime = false;

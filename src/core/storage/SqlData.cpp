@@ -20,6 +20,9 @@ constexpr int kBusyTimeoutMs = 1000;
 // A pass rewrites a record or two of about a kilobyte, many times a minute. Small pages and a write-ahead log keep
 // that to the record's own pages, written once, instead of whole 4 KiB pages written twice through a journal.
 constexpr int kPageSize = 512;
+// Folding the log back writes each page that changed since the last time once, however often it changed. A log of a
+// few megabytes is folded back a few times an hour instead of every minute.
+constexpr int kPagesBeforeFolding = 8192;
 
 enum Column { _KEY, _VALUE_TYPE, _VALUE_INT, _VALUE_STRING, _VALUE_FLOAT, _VALUE_LONG };
 
@@ -136,6 +139,7 @@ void SqlData::UseSmallPagesAndLog() {
   // One connection only: the log's index then lives in memory, not in a file that a full disk could refuse.
   ExecuteNonQuery("PRAGMA locking_mode = EXCLUSIVE");
   ExecuteNonQuery("PRAGMA journal_mode = WAL");
+  ExecuteNonQuery(("PRAGMA wal_autocheckpoint = " + std::to_string(kPagesBeforeFolding)).c_str());
 }
 
 void SqlData::Close() {

@@ -6,10 +6,10 @@ class BaseUserData;
 
 // The queue between the frame and the disk. A worker writes what is queued into the store every 800 ms, all in one
 // transaction, and keeps what it could not write for its next pass. The record files, which are read only when the
-// store cannot be, follow it every 10 seconds with the latest text of each record, and at every pass while one cannot
+// store cannot be, follow it every 30 seconds with the latest text of each record, and at every pass while one cannot
 // be written. On a virtual host the passes run between frames instead, and the files land on a frame of their own.
 namespace GameDataSaveHelper {
-inline constexpr double kFilesInterval = 10;
+inline constexpr double kFilesInterval = 30;
 // The queue begins stopped, and drops whatever it is given while it is.
 void Start();
 // Discards what is queued. Once it returns, nothing more is written.

@@ -4,6 +4,7 @@
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
 #include "data/save/SLTools.h"
+#include "data/save/SaveLayout.h"
 #include "data/save/SecretHelper.h"
 #include "data/save/UnstoredTexts.h"
 
@@ -44,7 +45,7 @@ struct Copy {
 
 Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool whatFits, int64_t* pass) {
   if (text.empty()) return nullptr;
-  const std::string json = text.starts_with('{') ? text : SecretHelper::AESDecrypt(text);
+  const std::string json = SaveLayout::Restore(text.starts_with('{') ? text : SecretHelper::AESDecrypt(text));
   if (json.empty()) {
     LogInfo("==" + slot.Key() + " json is null");
     return nullptr;

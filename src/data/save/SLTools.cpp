@@ -12,6 +12,7 @@
 #include "core/crypto/Crypto.h"
 #include "data/BaseUserData.h"
 #include "data/save/GameDataSaveHelper.h"
+#include "data/save/SaveLayout.h"
 #include "data/save/SecretHelper.h"
 #include "data/save/UnstoredTexts.h"
 
@@ -192,7 +193,8 @@ int64_t SLTools::PassOf(std::string_view json) {
   return std::max<int64_t>(0, ParseInteger(digits).value_or(0));
 }
 
-std::string SLTools::WithoutPass(const std::string& json) {
+std::string SLTools::WithoutPass(const std::string& stored) {
+  const std::string json = SaveLayout::Restore(stored);
   if (json.starts_with(kPassFirst)) {
     const size_t end = json.find_first_of(",}", kPassFirst.size());
     if (end == std::string::npos) return json;
@@ -228,7 +230,7 @@ bool SLTools::SaveStrs(const SaveTexts& texts, bool skipUnchanged, Files files) 
     if (text.empty()) continue;
     const auto last = g_Written.find(fileName);
     if (skipUnchanged && last != g_Written.end() && last->second == text) continue;
-    if (std::string form = ToStoredForm(fileName, WithPass(text, pass)); !form.empty()) {
+    if (std::string form = ToStoredForm(fileName, WithPass(SaveLayout::Arrange(fileName, text), pass)); !form.empty()) {
       stored.emplace_back(fileName, std::move(form));
       written.emplace_back(fileName, text);
     }
@@ -268,6 +270,7 @@ void SLTools::DropFilesBehind() {
 void SLTools::ForgetWritten(const std::string& fileName) {
   const std::lock_guard guard(g_WriteLock);
   g_Written.erase(fileName);
+  SaveLayout::Forget(fileName);
 }
 
 bool SLTools::SaveStr(const std::string& fileName, const std::string& text) { return SaveStrs({{fileName, text}}); }

@@ -48,8 +48,8 @@ void ContinueFrom(const PassStamp& stamp);
 void ContinueBeyond(int64_t pass);
 // Each record's text also carries the pass that wrote it; 0 for a text of an earlier version.
 int64_t PassOf(std::string_view json);
-// The text as the record wrote it.
-std::string WithoutPass(const std::string& json);
+// The text as the record wrote it, in its own order.
+std::string WithoutPass(const std::string& stored);
 
 // Tells the player, on the main thread, that the game is not being saved; false when it could not be shown yet. Once
 // it has been shown it is not called again in the process. The app fills it in.
