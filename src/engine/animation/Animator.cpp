@@ -18,6 +18,8 @@ constexpr double kAnimatorTolerance = 1e-5;
 struct Listing {
   std::shared_ptr<Animator> animator;
   Node* node;
+  // Asked for ahead while the pass is a few places behind, when the node may already be gone.
+  Node::TransformMemory transform;
 };
 
 std::vector<Listing>& Listed() {
@@ -59,7 +61,8 @@ void Animator::UpdateAll() {
     // for each in turn. A poser is asked for once its animator has come.
     if (i + kAnimatorsAhead < Listed().size()) {
       Prefetch(Listed()[i + kAnimatorsAhead].animator.get());
-      Listed()[i + kAnimatorsAhead].node->PrefetchTransform();
+      const Node::TransformMemory& transform = Listed()[i + kAnimatorsAhead].transform;
+      Prefetch(transform.start, transform.bytes);
     }
     if (i + kPosersAhead < Listed().size()) {
       if (const Poser* poser = Listed()[i + kPosersAhead].animator->m_Poser.get()) poser->Prefetch();
@@ -85,7 +88,10 @@ std::string Animator::FindTemplateMistake() const {
 
 void Animator::OnEnabled() {
   if (m_Request && m_Request->frame != Time::FrameCount() && m_Current < 0) m_Request.reset();
-  if (!std::exchange(m_Listed, true)) Listed().push_back({std::static_pointer_cast<Animator>(Pin()), node().Get()});
+  if (!std::exchange(m_Listed, true)) {
+    Node* const host = node().Get();
+    Listed().push_back({std::static_pointer_cast<Animator>(Pin()), host, host->TransformMemoryOf()});
+  }
 }
 
 void Animator::OnDisabled() {

@@ -142,10 +142,20 @@ class Node final : public Object {
   // has moved: it grows whenever a node so marked is buried.
   void MarkPosed() const { m_Posed = true; }
   static uint64_t PosedBurials();
+  // Where the transform's memory lies, for a pass that asks for it ahead: a list may keep it and ask for it later,
+  // which is harmless even once the node has gone (calling into a gone node is not).
+  struct TransformMemory {
+    const void* start = nullptr;
+    size_t bytes = 0;
+  };
+  TransformMemory TransformMemoryOf() const {
+    return {&m_AnchoredPosition, static_cast<size_t>(reinterpret_cast<const char*>(&m_NextFresh + 1) -
+                                                     reinterpret_cast<const char*>(&m_AnchoredPosition))};
+  }
   // Asks for the memory of the transform ahead of a pass that reads or writes it.
   void PrefetchTransform() const {
-    Prefetch(&m_AnchoredPosition,
-             reinterpret_cast<const char*>(&m_NextFresh + 1) - reinterpret_cast<const char*>(&m_AnchoredPosition));
+    const TransformMemory memory = TransformMemoryOf();
+    Prefetch(memory.start, memory.bytes);
   }
 
  private:
