@@ -68,6 +68,11 @@ bool SqlMgr::HasKey(const std::string& key) {
   return WithKey(key, false, [&](SqlData& data) { return data.ContainsKey(key); });
 }
 
+std::vector<std::string> SqlMgr::Keys() {
+  std::lock_guard lock(m_Lock);
+  return playerData ? playerData->Keys() : std::vector<std::string>();
+}
+
 void SqlMgr::DeleteValue(const std::string& key) {
   WithKey(key, false, [&](SqlData& data) { return data.DeleteValue(key); });
 }

@@ -35,6 +35,8 @@ class SqlMgr : public Singleton<SqlMgr> {
   float GetFloat(const std::string& key, float defaultValue = 0);
 
   bool HasKey(const std::string& key);
+  // Every key that holds a value, in no particular order.
+  std::vector<std::string> Keys();
   void DeleteValue(const std::string& key);
 
  private:

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "core/EngineExtensions.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/Settings.h"
@@ -496,8 +497,8 @@ TEST_F(SavesTest, EachRecordComesFromTheNewerOfItsCopiesByItsOwnPass) {
   ExpectOnDisk("new");
   EndRun();
 
-  // The files and the store's stamp of the earlier moment, with one record of the later one: the store is mixed, and
-  // once it is written anew, each of its records is of its own stamp's pass.
+  // The files and the store's stamp of the earlier moment, with one record of the later one: the store's pass is the
+  // latest that its records carry, so that record wins and its file catches up.
   SqlMgr::Instance()->Init();
   SqlMgr::Instance()->SetStrings({{"TempUserData", newText}, {"SavePass", oldStamp}});
   FileUtil::WriteFileByPath(TempFile(), oldFile);
@@ -508,7 +509,46 @@ TEST_F(SavesTest, EachRecordComesFromTheNewerOfItsCopiesByItsOwnPass) {
   ExpectOnDisk("new");
   SqlMgr::Instance()->Init();
   const int64_t stamp = SLTools::StoreStamp().pass;
-  for (const std::string& key : RecordSlot::Keys()) EXPECT_EQ(passOf(key), stamp) << key;
+  EXPECT_EQ(passOf("TempUserData"), stamp);
+  for (const std::string& key : RecordSlot::Keys()) EXPECT_LE(passOf(key), stamp) << key;
+}
+
+// The store's own stamp is written by the first pass of a launch; later passes only write their records, each with
+// the pass's number, and the store's pass is the latest of those.
+TEST_F(SavesTest, TheStoreIsStampedOnceALaunchAndItsPassIsItsLatestRecords) {
+  const auto rowPass = [] {
+    const std::string row = ReadUserData::ReadSql("SavePass");
+    return ToLong(row.substr(row.find(' ') + 1));
+  };
+  const auto rowGame = [] {
+    const std::string row = ReadUserData::ReadSql("SavePass");
+    return row.substr(0, row.find(' '));
+  };
+  Note("a");
+  PassTime(1);
+  const std::string row = ReadUserData::ReadSql("SavePass"), game = rowGame();
+  ASSERT_FALSE(game.empty());
+  const int64_t first = SLTools::StoreStamp().pass;
+  EXPECT_GE(first, rowPass());
+  for (const std::string note : {"b", "c"}) {
+    Note(note);
+    PassTime(1);
+  }
+  EXPECT_EQ(ReadUserData::ReadSql("SavePass"), row);
+  const int64_t last = SLTools::StoreStamp().pass;
+  EXPECT_EQ(last, first + 2);
+  EndRun();
+  // The next launch numbers on from there, and stamps the store again with its first pass.
+  StartRun();
+  Note("d");
+  PassTime(1);
+  EXPECT_EQ(SLTools::StoreStamp().pass, last + 1);
+  EXPECT_EQ(rowPass(), last + 1);
+  EXPECT_EQ(rowGame(), game);
+  EndRun();
+  SqlMgr::Instance()->Init();
+  EXPECT_EQ(SLTools::StoreStamp().pass, last + 1);
+  ExpectOnDisk("d");
 }
 
 TEST_F(SavesTest, ALoadThatFailsStopsTheGameAndWritesNothing) {
@@ -665,6 +705,20 @@ TEST(SecretHelperTest, MatchesKnownCipherTexts) {
   EXPECT_EQ(SecretHelper::DesEncode("line", "12345678", "abcdefgh"), "nLMWKYX+ysg=");
   EXPECT_EQ(SecretHelper::DesDecode("nLMWKYX+ysg=", "12345678", "abcdefgh"), "line");
   EXPECT_TRUE(SecretHelper::TestAES());
+}
+
+// Reading only the last blocks gives the end of the text, whatever its length, and nothing for what is no cipher text.
+TEST(SecretHelperTest, TheEndOfACipherTextReadsAlone) {
+  Settings::Set("keys.save", "0123456789abcdef");
+  std::string text;
+  for (size_t length = 0; length <= 100; ++length, text += static_cast<char>('a' + length % 26)) {
+    const std::string end = SecretHelper::AESDecryptEnd(SecretHelper::AESEncrypt(text), 40);
+    EXPECT_GE(end.size(), std::min<size_t>(40, length)) << length;
+    EXPECT_TRUE(text.ends_with(end)) << length;
+  }
+  for (const std::string broken : {"", "not Base64!", "YWJj", "4T/mZ0R8Xl9k4Zfm5I3pWWHbxArfG/3GJu5LvaixVX0="}) {
+    EXPECT_EQ(SecretHelper::AESDecryptEnd(broken, 40), "") << broken;
+  }
 }
 
 }  // namespace

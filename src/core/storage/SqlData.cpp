@@ -224,6 +224,13 @@ float SqlData::GetValue_Float(const std::string& key, float defaultValue) const 
   return ToFloat(GetValue_String(key, ""), defaultValue);
 }
 
+std::vector<std::string> SqlData::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(dataHashTable.size());
+  for (const auto& entry : dataHashTable) keys.push_back(entry.first);
+  return keys;
+}
+
 // The log stays open, so writes into a file that was deleted or replaced meanwhile would still succeed, and vanish.
 bool SqlData::StillAtItsPath() const {
   if (!SqlConnection || FileIdentity(m_Path) == m_FileId) return true;

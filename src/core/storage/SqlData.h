@@ -39,6 +39,7 @@ class SqlData {
   int64_t GetValue_Long(const std::string& key, int64_t defaultValue) const;
   float GetValue_Float(const std::string& key, float defaultValue) const;
   bool ContainsKey(const std::string& key) const { return dataHashTable.contains(key); }
+  std::vector<std::string> Keys() const;
 
  private:
   using Parameters = std::vector<Value>;

@@ -12,8 +12,6 @@ namespace {
 
 bool g_FilesFirst = false;    // For copies of one pass: the files' stamp is later than the store's.
 bool g_StoreForeign = false;  // The store's stamp names another game than the files'.
-int64_t g_StorePass = 0;      // The store's own stamp.
-bool g_StoreMixed = false;    // It holds records of passes beyond its own stamp.
 int64_t g_LatestPass = 0;     // The latest pass of any copy read.
 bool g_SetAsideLocked = false;
 bool g_Locked = false, g_LockedComesBack = false;
@@ -92,12 +90,7 @@ Copy ReadCopy(const RecordSlot& slot, const std::string& text) {
 
 // The newer of two copies that read whole. When the other is older or missing, the winner is saved again so that
 // the other catches up.
-Shared<BaseUserData> Newer(const RecordSlot& slot, Copy store, Copy file) {
-  if (!g_StoreForeign && store.pass > g_StorePass && !g_StoreMixed) {
-    g_StoreMixed = true;
-    LogWarning(fmt::format("The store holds {} of pass {}, beyond its own pass {}; it is written anew", slot.Key(),
-                           store.pass, g_StorePass));
-  }
+Shared<BaseUserData> Newer(Copy store, Copy file) {
   const bool fileWins = g_StoreForeign ? file.record != nullptr
                                        : file.record && (!store.record || file.pass > store.pass ||
                                                          (file.pass == store.pass && g_FilesFirst));
@@ -114,7 +107,7 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   }
   const std::string storeText = ReadUserData::ReadSql(slot.Key());
   const std::string fileText = ReadUserData::ReadFile(slot.Key());
-  if (auto record = Newer(slot, ReadCopy(slot, storeText), ReadCopy(slot, fileText))) return record;
+  if (auto record = Newer(ReadCopy(slot, storeText), ReadCopy(slot, fileText))) return record;
   // A copy with a few values that do not fit keeps the rest of the record.
   for (const std::string* text : {&storeText, &fileText}) {
     if (auto record = ReadUserData::ParseData(slot, *text, true)) {
@@ -147,8 +140,6 @@ void ReadUserData::ChooseCopies() {
   const SLTools::PassStamp store = SLTools::StoreStamp(), files = SLTools::FileStamp();
   g_StoreForeign = files.pass > 0 && store.game != files.game;
   g_FilesFirst = files.pass > 0 && (store.game != files.game || files.pass > store.pass);
-  g_StorePass = g_StoreForeign ? 0 : store.pass;
-  g_StoreMixed = false;
   g_LatestPass = 0;
   g_Locked = g_LockedComesBack = false;
   if (g_FilesFirst) {
@@ -158,13 +149,7 @@ void ReadUserData::ChooseCopies() {
   SLTools::ContinueFrom(g_FilesFirst || store.pass == 0 ? files : store);
 }
 
-void ReadUserData::FinishLoad(const std::vector<Shared<BaseUserData>>& records) {
-  SLTools::ContinueBeyond(g_LatestPass);
-  // A store of mixed moments is written anew whole, so that it agrees with the files again.
-  if (g_StoreMixed) {
-    for (const auto& record : records) record->NeedSaveFlag = true;
-  }
-}
+void ReadUserData::FinishLoad(const std::vector<Shared<BaseUserData>>&) { SLTools::ContinueBeyond(g_LatestPass); }
 
 bool ReadUserData::FoundLockedCopies() { return g_Locked; }
 

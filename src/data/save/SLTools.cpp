@@ -30,9 +30,13 @@ std::mutex g_WriteLock;
 std::set<std::string> g_Failing;               // Keys whose last write failed; guarded by g_WriteLock.
 std::map<std::string, std::string> g_Written;  // The plain texts that are in both places; guarded by g_WriteLock.
 
-// Both copies carry the stamp of the last pass that reached them: the game's own id and the pass's number.
+// Both copies carry the stamp of the last pass that reached them: the game's own id and the pass's number. The store
+// writes its stamp with the first pass of a process, and of a game id; later passes leave it be, since every record
+// that a pass writes carries the pass's number as well, and the latest of those is the store's pass. A stamp of its
+// own would cost the log a page every pass.
 constexpr const char* kStampKey = "SavePass";
 SLTools::PassStamp g_LastPass;  // Guarded by g_WriteLock.
+std::string g_StampedGame;      // The game of the store's stamp, once a pass of this process wrote it; g_WriteLock.
 
 // Beside the save folder, which holds nothing but records.
 std::string StampFile() { return SLTools::persistentDataPath() + ".pass"; }
@@ -103,11 +107,22 @@ std::string ToStoredForm(const std::string& fileName, const std::string& text) {
   return "";
 }
 
-bool WriteToStore(const StoredTexts& texts) {
-  if (SqlMgr::Instance()->SetStrings(texts)) return true;
+// With g_WriteLock held. The stamp goes along while the store holds no stamp of this game that this process wrote.
+bool StoreOnce(StoredTexts& texts, const SLTools::PassStamp& next) {
+  const bool stamps =
+      g_StampedGame != next.game || ParseStamp(SqlMgr::Instance()->GetString(kStampKey)).game != next.game;
+  if (stamps) texts.emplace_back(kStampKey, StampText(next));
+  const bool stored = SqlMgr::Instance()->SetStrings(texts);
+  if (stamps) texts.pop_back();
+  g_StampedGame = stored ? next.game : "";
+  return stored;
+}
+
+bool WriteToStore(StoredTexts& texts, const SLTools::PassStamp& next) {
+  if (StoreOnce(texts, next)) return true;
   // A connection does not recover when its file was read-only or missing at opening, or has been deleted since.
   SqlMgr::Instance()->Init();
-  return SqlMgr::Instance()->SetStrings(texts);
+  return StoreOnce(texts, next);
 }
 
 // The files of passes that the store has taken, in the stored form, with the stamp of the latest; they land later,
@@ -139,10 +154,9 @@ bool WriteBehind() {
 
 // With g_WriteLock held.
 bool WriteFileToSave(StoredTexts texts, SLTools::Files files) {
-  const std::string stamp = StampText(NextStamp());
-  texts.emplace_back(kStampKey, stamp);
-  const bool stored = WriteToStore(texts);
-  texts.pop_back();
+  const SLTools::PassStamp next = NextStamp();
+  const std::string stamp = StampText(next);
+  const bool stored = WriteToStore(texts, next);
   stored ? UnstoredTexts::Forget() : UnstoredTexts::Keep(texts);
   // Once the store is back, both copies are made whole again without waiting.
   g_FilesOverdue = g_FilesOverdue || (stored && g_StoreRefused);
@@ -155,6 +169,14 @@ bool WriteFileToSave(StoredTexts texts, SLTools::Files files) {
   // Without the store's copy the files are all there is.
   if (!stored || files == SLTools::Files::Now) return WriteBehind() && stored;
   return true;
+}
+
+// Of a stored text in either form; 0 for one without.
+int64_t PassOfStored(const std::string& text) {
+  if (text.starts_with('{')) return SLTools::PassOf(text);
+  // The pass member, its number and the closing brace.
+  constexpr size_t kPassEnd = 40;
+  return SLTools::PassOf(SecretHelper::AESDecryptEnd(text, kPassEnd));
 }
 
 bool SaveDirectly(const std::vector<BaseUserData*>& records) {
@@ -170,13 +192,21 @@ bool SaveDirectly(const std::vector<BaseUserData*>& records) {
 
 }  // namespace
 
-SLTools::PassStamp SLTools::StoreStamp() { return ParseStamp(SqlMgr::Instance()->GetString(kStampKey)); }
+SLTools::PassStamp SLTools::StoreStamp() {
+  PassStamp stamp = ParseStamp(SqlMgr::Instance()->GetString(kStampKey));
+  for (const std::string& key : SqlMgr::Instance()->Keys()) {
+    if (key != kStampKey) stamp.pass = std::max(stamp.pass, PassOfStored(SqlMgr::Instance()->GetString(key)));
+  }
+  return stamp;
+}
 
 SLTools::PassStamp SLTools::FileStamp() { return ParseStamp(FileUtil::ReadFileByPath(StampFile())); }
 
 void SLTools::ContinueFrom(const PassStamp& stamp) {
   const std::lock_guard guard(g_WriteLock);
   g_LastPass = stamp;
+  // The store was read afresh and may hold any stamp.
+  g_StampedGame.clear();
 }
 
 void SLTools::ContinueBeyond(int64_t pass) {

@@ -81,6 +81,21 @@ std::string SecretHelper::AESDecrypt(const std::string& text, CipherMode mode) {
   }
 }
 
+std::string SecretHelper::AESDecryptEnd(const std::string& text, size_t bytes) {
+  try {
+    const std::string cipher = Crypto::Base64Decode(text);
+    if (cipher.empty() || cipher.size() % kAesBytes != 0) return "";
+    // Padding takes at most one block; the block before the first one read only gives it its chaining.
+    const size_t blocks = bytes / kAesBytes + 2;
+    if (cipher.size() <= blocks * kAesBytes) return Crypto::AesDecrypt(cipher, AesKey(), CipherMode::CBC);
+    const std::string plain = Crypto::AesDecrypt(
+        std::string_view(cipher).substr(cipher.size() - (blocks + 1) * kAesBytes), AesKey(), CipherMode::CBC);
+    return plain.substr(kAesBytes);
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
 bool SecretHelper::IsCipherText(const std::string& text) {
   constexpr size_t kBlockBytes = 16;
   try {

@@ -12,6 +12,10 @@ std::string AESDecrypt(const std::string& text, Crypto::CipherMode mode = Crypto
 // `encrypted` when it decrypts to `plain`; else raises OnDataVerifyFailedArgs and gives the empty text.
 std::string AESEncryptVerify(const std::string& plain, const std::string& encrypted, const std::string& key = "");
 
+// The last plain bytes of a save cipher text, at least `bytes` of them where the text holds that many; empty, without
+// a log line, when it does not decrypt. Only the last few blocks are deciphered.
+std::string AESDecryptEnd(const std::string& text, size_t bytes);
+
 // Whether the text has the shape of a save cipher text, whatever key it was written with.
 bool IsCipherText(const std::string& text);
 
