@@ -1,5 +1,8 @@
 #include "core/FileUtil.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -28,6 +31,25 @@ bool WriteFileByPath(const std::string& path, std::string_view text) {
   if (fs::path(path).has_parent_path() && WriteFileAtomically(path, text)) return true;
   LogWarning("Could not write " + path);
   return false;
+}
+
+bool WriteChangedPart(const std::string& path, std::string_view text) {
+  // The smallest page of the systems the game runs on; a larger one holds the same ranges.
+  constexpr size_t kPageBytes = 4096;
+  const std::optional<std::string> before = ReadWholeFile(path);
+  if (before && before->size() == text.size() && !text.empty()) {
+    const size_t first = std::ranges::mismatch(*before, text).in1 - before->begin();
+    if (first == text.size()) return true;
+    if (first / kPageBytes == (text.size() - 1) / kPageBytes) {
+      const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      if (file >= 0) {
+        const ssize_t written = pwrite(file, text.data() + first, text.size() - first, static_cast<off_t>(first));
+        close(file);
+        if (written == static_cast<ssize_t>(text.size() - first)) return true;
+      }
+    }
+  }
+  return WriteFileByPath(path, text);
 }
 
 bool WriteFile(const std::string& folder, const std::string& fileName, std::string_view text) {

@@ -12,6 +12,10 @@ std::string PersistentDataPath();
 
 // Creates the folder when missing. The file is replaced in one step, so a kill never leaves half of it.
 bool WriteFileByPath(const std::string& path, std::string_view text);
+// The same for a file that is often written again with a few bytes changed at its end. Where the file keeps its length
+// and every changed byte lies within one page of it, that part alone goes out in one write: a kill comes between
+// writes or between pages, never within one, so the file holds either text whole.
+bool WriteChangedPart(const std::string& path, std::string_view text);
 // The folder and the name are joined with nothing between them.
 bool WriteFile(const std::string& folder, const std::string& fileName, std::string_view text);
 bool WriteFile(const std::string& fileName, std::string_view text);

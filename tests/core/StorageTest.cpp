@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/FileUtil.h"
@@ -14,6 +17,12 @@ namespace {
 
 std::string Sql(const std::string& statement) { return Shell("sqlite3 korvane/db/data.db \"" + statement + "\""); }
 SqlMgr& Store() { return *SqlMgr::Instance(); }
+
+// 0 for no file.
+ino_t Inode(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 TEST(SqlMgr, ValuesSurviveTheProcessInADatabaseThatTheShellReads) {
   InChildProcess([] {
@@ -139,6 +148,44 @@ TEST(FileUtil, WritesReadsCopiesAndDeletes) {
   FileUtil::DeleteDirectory(InDataDir("a"), false);
   EXPECT_EQ(Shell("find a"), "a\na/Android\na/Android/res\na/Android/res/kept\n");
   EXPECT_EQ(FileUtil::ReadFile("c/b/marked"), "text");
+}
+
+// A file changed within its last page keeps its place on the disk and takes only the changed bytes; any other change
+// replaces it whole.
+TEST(FileUtil, AChangeWithinOnePageIsWrittenAloneInPlace) {
+  const auto written = [] {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    size_t bytes = 0;
+    while (io >> name >> bytes && name != "wchar:") {
+    }
+    return bytes;
+  };
+  const std::string path = InDataDir("record"), page(4096, 'a');
+  const struct {
+    std::string before, after;
+    bool inPlace;
+    size_t bytes;
+  } cases[] = {
+      {page + "0123456789", page + "01234567xy", true, 2},
+      {page + "0123456789", page + "0123456789", true, 0},
+      {"0123456789", "x123456789", true, 10},
+      {page + "0123456789", "b" + page.substr(1) + "0123456789", false, 4106},
+      {page.substr(1) + "0123456789", page.substr(1) + "x123456789", false, 4105},
+      {page + "0123456789", page + "012345678", false, 4105},
+      {"", "new", false, 3},
+  };
+  for (const auto& [before, after, inPlace, bytes] : cases) {
+    std::filesystem::remove(path);
+    if (!before.empty()) ASSERT_TRUE(FileUtil::WriteFileByPath(path, before));
+    const ino_t place = Inode(path);
+    const size_t start = written();
+    EXPECT_TRUE(FileUtil::WriteChangedPart(path, after));
+    const size_t used = written() - start;
+    EXPECT_EQ(FileUtil::ReadFileByPath(path), after);
+    EXPECT_EQ(Inode(path) == place, inPlace) << after.substr(after.size() - 10);
+    EXPECT_EQ(used, bytes) << after.substr(after.size() - 10);
+  }
 }
 
 TEST(Crypto, MatchesTheOpensslCommand) {

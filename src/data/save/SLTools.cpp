@@ -136,7 +136,7 @@ bool g_StoreRefused = false;  // The last pass did not reach the store.
 bool WriteBehind() {
   for (auto next = g_FilesBehind.begin(); next != g_FilesBehind.end();) {
     const auto& [fileName, text] = *next;
-    if (FileUtil::WriteFileByPath(SLTools::SaveFilePath(fileName), kByteOrderMark + text)) {
+    if (FileUtil::WriteChangedPart(SLTools::SaveFilePath(fileName), kByteOrderMark + text)) {
       if (!g_StoreRefused) g_Failing.erase(fileName);
       next = g_FilesBehind.erase(next);
     } else {
@@ -147,7 +147,7 @@ bool WriteBehind() {
   g_FilesOverdue = !g_FilesBehind.empty();
   // Only once every file of the pass is written may they claim it.
   if (!g_FilesOverdue && !g_FilesBehindStamp.empty()) {
-    FileUtil::WriteFileByPath(StampFile(), std::exchange(g_FilesBehindStamp, {}));
+    FileUtil::WriteChangedPart(StampFile(), std::exchange(g_FilesBehindStamp, {}));
   }
   return !g_FilesOverdue;
 }
