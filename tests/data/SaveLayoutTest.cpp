@@ -58,7 +58,7 @@ TEST_F(SaveLayoutTest, AnArrangedTextKeepsItsLengthWhileItGrowsOrShrinksALittle)
   const struct {
     size_t length;
     bool same;
-  } passes[] = {{12, true}, {59, true}, {60, false}, {61, true}, {300, false}, {160, true}, {155, false}};
+  } passes[] = {{12, true}, {35, true}, {36, false}, {37, true}, {300, false}, {228, true}, {227, false}};
   size_t last = first;
   for (const auto& [length, same] : passes) {
     const std::string stored = SaveLayout::Arrange("R", text(length));

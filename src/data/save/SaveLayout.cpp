@@ -16,7 +16,7 @@ constexpr std::string_view kRecordKey = "\"\"";
 constexpr size_t kFewestEntries = 4;
 // An arranged text is filled with blanks before its closing brace to a length that it keeps while it grows by less
 // than the first and shrinks by less than the second: the database rewrites a record whose length changes whole.
-constexpr size_t kRoomToGrow = 48, kMostBlanks = 192;
+constexpr size_t kRoomToGrow = 24, kMostBlanks = 96;
 
 // A member of an object with its key, or an element of a list with its index as its key.
 struct Entry {
