@@ -80,10 +80,12 @@ void CustomerBehaviour_OutSideWander::OutSideWander() {
   const auto album = GameDataMgr::_CustomerUserData();
   const std::string& id = m_Customer->customerArgs->m_CusCfgId;
   const auto saved = album->GetDataById(id);
-  const Ref<Cus_Bubbles>& bubbles = m_Customer->bubblesNode();
-  if (id == album->newestCus() && !(saved && saved->isGetAward()) && !IsNewTagShownElsewhere(bubbles)) {
-    bubbles->ShowNewBubble();
-    OutSideWanderNewTag() = bubbles;
+  // A walker's bubble is made the first time it shows something: making one for every walker would cost a crowd's
+  // arrivals more than the rest of their first frame.
+  if (id == album->newestCus() && !(saved && saved->isGetAward()) &&
+      !IsNewTagShownElsewhere(m_Customer->bubblesNode())) {
+    m_Customer->bubblesNode()->ShowNewBubble();
+    OutSideWanderNewTag() = m_Customer->bubblesNode();
   }
   const auto spawner = Slot_ViewMain_SpawnCharacter::Find();
   const Vector3 start = m_Customer->GetCurTargetPos();
