@@ -1,8 +1,12 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/raster/FillCut.h"
+#include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/text/TextRaster.h"
 
 namespace {
@@ -36,12 +40,22 @@ const Bitmap& PlainRaster(const Picture& picture, int width, int height) {
 }
 
 // Where the area is too small for the borders, they shrink in proportion, so round corners stay round.
-Bitmap SlicedRaster(const Picture& picture, int width, int height, Vector2 scale) {
+Vector2 SlicedScale(const Picture& picture, int width, int height, Vector2 scale) {
   const Picture::Borders& slice = picture.slice;
   const float across = (slice.left + slice.right) * scale.x, down = (slice.top + slice.bottom) * scale.y;
-  scale *= std::min({1.0f, across > width ? width / across : 1, down > height ? height / down : 1});
-  const Bitmap& whole =
-      PlainRaster(picture, WholePixels(picture.size.x * scale.x), WholePixels(picture.size.y * scale.y));
+  return scale * std::min({1.0f, across > width ? width / across : 1, down > height ? height / down : 1});
+}
+
+// The size of the whole picture that is sliced to fill an area.
+std::pair<int, int> SlicedWhole(const Picture& picture, int width, int height, Vector2 scale) {
+  const Vector2 whole = picture.size * SlicedScale(picture, width, height, scale);
+  return {WholePixels(whole.x), WholePixels(whole.y)};
+}
+
+Bitmap SlicedRaster(const Picture& picture, int width, int height, Vector2 scale) {
+  const Picture::Borders& slice = picture.slice;
+  const auto [wholeWidth, wholeHeight] = SlicedWhole(picture, width, height, scale);
+  const Bitmap& whole = PlainRaster(picture, wholeWidth, wholeHeight);
   scale = Vector2(whole.Width() / picture.size.x, whole.Height() / picture.size.y);
   PixelRect middle{NearestPixel(slice.left * scale.x), NearestPixel(slice.top * scale.y),
                    whole.Width() - NearestPixel(slice.right * scale.x),
@@ -51,16 +65,40 @@ Bitmap SlicedRaster(const Picture& picture, int width, int height, Vector2 scale
   return whole.Sliced(middle, width, height);
 }
 
+// While a pass only lists the art it lacks (Painter::ListWantedIn), where it goes.
+std::vector<Painter::Wanted>* g_Wanted = nullptr;
+// What a sprite whose art is wanted gets instead: it then draws nothing.
+const Bitmap kNotYet;
+
+// Whether the picture is wanted at that size rather than rasterised now.
+bool Wants(const Picture& picture, int width, int height) {
+  if (!g_Wanted || RasterCache::Shared().Has({picture.id, {width, height}})) return false;
+  g_Wanted->push_back({&picture, width, height});
+  return true;
+}
+
 // The pixels of a picture that covers `size` units, `scale` pixels to a unit.
 const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const SpriteStyle& style) {
   const int width = WholePixels(size.x * scale.x), height = WholePixels(size.y * scale.y);
   const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
-  if (!picture.IsSliced() && !cut && !style.grey) return PlainRaster(picture, width, height);
+  if (!picture.IsSliced() && !cut && !style.grey) {
+    if (!g_Wanted) return PlainRaster(picture, width, height);
+    if (const Bitmap* kept = RasterCache::Shared().Find({picture.id, {width, height}})) return *kept;
+    g_Wanted->push_back({&picture, width, height});
+    return kNotYet;
+  }
 
   const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
   const int borderWidth = picture.IsSliced() ? WholePixels(picture.size.x * scale.x) : 0;
   const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
-  return RasterCache::Shared().Get({picture.id, {width, height, look, fillStep, borderWidth}}, [&] {
+  const RasterCache::Key key{picture.id, {width, height, look, fillStep, borderWidth}};
+  if (g_Wanted) {
+    if (const Bitmap* kept = RasterCache::Shared().Find(key)) return *kept;
+    const auto [wholeWidth, wholeHeight] =
+        picture.IsSliced() ? SlicedWhole(picture, width, height, scale) : std::pair(width, height);
+    if (Wants(picture, wholeWidth, wholeHeight)) return kNotYet;
+  }
+  return RasterCache::Shared().Get(key, [&] {
     Bitmap bitmap =
         picture.IsSliced() ? SlicedRaster(picture, width, height, scale) : PlainRaster(picture, width, height);
     if (cut) CutToFill(bitmap, style.fill, static_cast<float>(fillStep) / kFillSteps, style.fillReverse);
@@ -180,13 +218,39 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const Vector2 scale = ScaleOf(toPixels);
   const float largestScale = std::sqrt(kMostPixels / (size.x * size.y));
   if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
-    return DrawSnapped(Raster(picture, size, scale, style), size, toPixels, tint);
+    const Bitmap& raster = Raster(picture, size, scale, style);
+    if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint);
+    return;
   }
   const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
                                             : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
   const Bitmap& raster = Raster(picture, size, {used, used}, style);
+  if (&raster == &kNotYet) return;
   m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint);
+}
+
+void Painter::ListWantedIn(std::vector<Wanted>* wanted) { g_Wanted = wanted; }
+
+void Painter::RasteriseWanted(std::vector<Wanted> wanted) {
+  // Largest first, so that the threads end about together.
+  const auto order = [](const Wanted& w) { return std::tuple(-int64_t{w.width} * w.height, w.picture->id, w.width); };
+  std::ranges::sort(wanted, {}, order);
+  const auto same = [](const Wanted& a, const Wanted& b) {
+    return a.picture == b.picture && a.width == b.width && a.height == b.height;
+  };
+  wanted.erase(std::ranges::unique(wanted, same).begin(), wanted.end());
+  std::vector<Bitmap> shapes(wanted.size());
+  PixelWorkers::Share(static_cast<int>(wanted.size()), [&](int i) {
+    shapes[i] = wanted[i].picture->RasteriseShapes(wanted[i].width, wanted[i].height);
+  });
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const Wanted& art = wanted[i];
+    RasterCache::Shared().Get({art.picture->id, {art.width, art.height}}, [&] {
+      art.picture->AddLabels(shapes[i], art.width, art.height);
+      return std::move(shapes[i]);
+    });
+  }
 }
 
 void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint) {

@@ -53,6 +53,17 @@ class Painter {
 
   void Place(const Placement& placement);
 
+  // Art that a pass has not rasterised yet at the size it needs.
+  struct Wanted {
+    const Picture* picture;
+    int width, height;
+  };
+  // While set, sprites whose art is not rasterised yet at their size list it in `wanted` and draw nothing; nullptr
+  // ends that.
+  static void ListWantedIn(std::vector<Wanted>* wanted);
+  // Into the raster cache, several pictures at once on the pixel workers.
+  static void RasteriseWanted(std::vector<Wanted> wanted);
+
   // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.
   void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});
   void DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint);

@@ -16,7 +16,15 @@ class Picture {
   };
 
   virtual ~Picture() = default;
-  virtual Bitmap Rasterise(int width, int height) const = 0;
+  Bitmap Rasterise(int width, int height) const {
+    Bitmap bitmap = RasteriseShapes(width, height);
+    AddLabels(bitmap, width, height);
+    return bitmap;
+  }
+  // The part of Rasterise that reads nothing but the picture, so that several can be done at once on any threads.
+  virtual Bitmap RasteriseShapes(int width, int height) const = 0;
+  // The rest, on the thread that draws: texts, which read the fonts and their caches.
+  virtual void AddLabels(Bitmap& /*bitmap*/, int /*width*/, int /*height*/) const {}
   // The characters in it that no font has.
   virtual std::string MissingGlyphs() const { return {}; }
 
@@ -35,7 +43,7 @@ class BitmapPicture : public Picture {
   explicit BitmapPicture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {
     size = Vector2(m_Bitmap.Width(), m_Bitmap.Height());
   }
-  Bitmap Rasterise(int width, int height) const override { return m_Bitmap.Resized(width, height); }
+  Bitmap RasteriseShapes(int width, int height) const override { return m_Bitmap.Resized(width, height); }
 
  private:
   Bitmap m_Bitmap;

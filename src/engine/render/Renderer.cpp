@@ -202,10 +202,11 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   // One pass sums up each drawable and says what it would blend, here, on this thread; the blending is then done
   // only where the picture changed, band by band, the bands shared out over the pixel workers.
   static BlendList kept;
-  kept.Clear();
   std::vector<Painter::Note> notes(placed.size());
   std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
-  {
+  const auto sumUp = [&] {
+    kept.Clear();
+    leftOut.clear();
     Painter::Note none;
     Painter painter(target, kept, none);
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -217,6 +218,16 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       kept.Truncate(blends);
       leftOut.push_back(i);
     }
+  };
+  // Art not rasterised yet (a screen or a popup drawn for the first time) is rasterised all together, spread over the
+  // pixel workers, and the pass is made again.
+  std::vector<Painter::Wanted> wanted;
+  Painter::ListWantedIn(&wanted);
+  sumUp();
+  Painter::ListWantedIn(nullptr);
+  if (!wanted.empty()) {
+    Painter::RasteriseWanted(std::move(wanted));
+    sumUp();
   }
   const bool sameTarget = s_Last.target == &target && s_Last.width == target.Width() &&
                           s_Last.height == target.Height() && s_Last.background == background;

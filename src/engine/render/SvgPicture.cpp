@@ -176,8 +176,12 @@ std::string SvgPicture::MissingGlyphs() const {
   return missing;
 }
 
-Bitmap SvgPicture::Rasterise(int width, int height) const {
-  const Affine toPixels = Scaling(Vector2(width, height) / m_ViewBox.Size()) * Translation(-m_ViewBox.min);
+Affine SvgPicture::ToPixels(int width, int height) const {
+  return Scaling(Vector2(width, height) / m_ViewBox.Size()) * Translation(-m_ViewBox.min);
+}
+
+Bitmap SvgPicture::RasteriseShapes(int width, int height) const {
+  const Affine toPixels = ToPixels(width, height);
   Bitmap bitmap;
   if (!m_Shapes.empty()) {
     bitmap = Bitmap::Decode(
@@ -185,7 +189,11 @@ Bitmap SvgPicture::Rasterise(int width, int height) const {
                     height, toPixels.xAxis.x, toPixels.yAxis.y, toPixels.origin.x, toPixels.origin.y, m_Shapes));
   }
   if (bitmap.IsEmpty()) bitmap = Bitmap(width, height);
+  return bitmap;
+}
 
+void SvgPicture::AddLabels(Bitmap& bitmap, int width, int height) const {
+  const Affine toPixels = ToPixels(width, height);
   for (const Label& label : m_Labels) {
     TextLayout layout;
     layout.SetText(label.text, label.style);
@@ -197,5 +205,4 @@ Bitmap SvgPicture::Rasterise(int width, int height) const {
     Compositor compositor(bitmap);
     raster.Draw(compositor, raster.Render(), blockToPixels, ToPixel({1, 1, 1, label.paint.color.a}));
   }
-  return bitmap;
 }

@@ -20,7 +20,8 @@ class SvgPicture : public Picture {
   // A square icon.
   static std::shared_ptr<SvgPicture> OfEmoji(std::string_view emoji, float size);
 
-  Bitmap Rasterise(int width, int height) const override;
+  Bitmap RasteriseShapes(int width, int height) const override;
+  void AddLabels(Bitmap& bitmap, int width, int height) const override;
   const std::string& Source() const { return m_Source; }
   std::string MissingGlyphs() const override;
 
@@ -33,6 +34,7 @@ class SvgPicture : public Picture {
   };
 
   void ReadRoot(const pugi::xml_node& root);
+  Affine ToPixels(int width, int height) const;
   void CollectLabels(const pugi::xml_node& parent, const Affine& toViewBox, float opacity);
 
   std::string m_Source;

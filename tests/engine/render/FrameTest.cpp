@@ -100,6 +100,39 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   }
 }
 
+// A moving frame rasterises the art it has not drawn before all together, on several threads, and draws it as one
+// frame that rasterised each piece as it came to it: sliced, cut, greyed, labelled and resized alike.
+TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
+  const std::string panel = R"(<svg width="40" height="40" data-slice="12"><rect x="1" y="1" width="38" height="38"
+    rx="10" fill="#ffcc66" stroke="#000" stroke-width="2"/><circle cx="20" cy="20" r="5" fill="#0000ff"/></svg>)";
+  const std::string badge = R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#00C000" stroke="#000"
+    stroke-width="4"/><text x="50" y="55" font-size="40" fill="#ffffff">7</text></svg>)";
+  const auto scene = [](const std::string& set) {
+    return fmt::format(R"(<Canvas>
+      <Image sprite='Panel{0}' size='300 180' pos='0 120'/>
+      <Image sprite='Panel{0}' size='24 30' pos='-100 -40'/>
+      <Image sprite='Badge{0}' size='90' pos='80 -60'/>
+      <Image sprite='Badge{0}' size='90' pos='-60 -160' grey='true'/>
+      <Image sprite='Badge{0}' size='70' pos='60 -190' fill='Radial' fillAmount='0.6'/>
+      <Image sprite='Badge{0}' size='45' pos='-30 20' rotation='12'/>
+      <Image sprite='Badge{0}' size='90' pos='80 -60'/>
+    </Canvas>)",
+                       set);
+  };
+  for (const std::string set : {"Together", "OneByOne"}) {
+    AddArt("Panel" + set + ".svg", panel);
+    AddArt("Badge" + set + ".svg", badge);
+  }
+  Bitmap together(270, 480), oneByOne(270, 480);
+  const auto first = Build(scene("Together"));
+  Renderer::Draw(together, Renderer::Purpose::Moving);
+  DestroyImmediate(first);
+  const auto second = Build(scene("OneByOne"));
+  Renderer::Draw(oneByOne, Renderer::Purpose::Still);
+  EXPECT_NE(together.At(135, 180), kBackground);
+  EXPECT_TRUE(std::equal(together.Row(0), together.Row(0) + together.Bytes() / sizeof(Pixel), oneByOne.Row(0)));
+}
+
 TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
   Bitmap source(3, 2);
   for (int y = 0; y < 2; ++y) {

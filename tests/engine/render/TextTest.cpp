@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/RenderFixture.h"
+#include "engine/render/text/TextLayout.h"
 
 namespace {
 
@@ -73,6 +74,32 @@ TEST_F(TextTest, TagsTakeNoRoomAndOtherBracketsStay) {
   const float offset = m_Text->MeasureWidth("●") / 2;
   EXPECT_EQ(ColorAt(-offset, 0), kRed);
   EXPECT_EQ(ColorAt(offset, 0), kBlue);
+}
+
+// A popup opened again lays out new texts: the same text, style and box must find the rasters kept of the last ones,
+// and anything that moves a glyph must not.
+TEST_F(TextTest, LayoutsOfTheSameTextStyleAndBoxShareTheirRasters) {
+  const TextStyle style{.fontSize = 20, .minFontSize = 12};
+  const auto revision = [](std::string_view text, const TextStyle& given, Vector2 box) {
+    TextLayout layout;
+    layout.SetText(text, given);
+    layout.FitInto(box);
+    return layout.Revision();
+  };
+  const uint64_t first = revision("Sunny day", style, {90, 40});
+  EXPECT_EQ(revision("Sunny day", style, {90, 40}), first);
+  const std::tuple<const char*, std::string_view, TextStyle, Vector2> changes[] = {
+      {"text", "Sunny days", style, {90, 40}},
+      {"box", "Sunny day", style, {60, 40}},
+      {"size", "Sunny day", {.fontSize = 22, .minFontSize = 12}, {90, 40}},
+      {"smallest size", "Sunny day", {.fontSize = 20, .minFontSize = 14}, {90, 40}},
+      {"spacing", "Sunny day", {.fontSize = 20, .minFontSize = 12, .lineSpacing = 1.5f}, {90, 40}},
+      {"alignment", "Sunny day", {.fontSize = 20, .minFontSize = 12, .align = TextAlign::TopLeft}, {90, 40}},
+      {"weight", "Sunny day", {.fontSize = 20, .minFontSize = 12, .heavy = true}, {90, 40}},
+      {"markup", "Sunny day", {.fontSize = 20, .minFontSize = 12, .richText = false}, {90, 40}},
+      {"wrapping", "Sunny day", {.fontSize = 20, .minFontSize = 12, .wrap = false}, {90, 40}},
+  };
+  for (const auto& [what, text, changed, box] : changes) EXPECT_NE(revision(text, changed, box), first) << what;
 }
 
 TEST_F(TextTest, JoinedEmojiAreOneGlyphAndUnknownCharactersAreReported) {

@@ -57,7 +57,7 @@ struct Opening {
   double cold = 0;  // The first time, when nothing of the popup is rasterised or loaded yet.
   double coldProcessor = 0;
   double bare = 0;  // The bare loop's copies of the blends of that first frame.
-  double warm = 0;  // The median of the rounds after the first; the first, where an entry cannot be staged twice.
+  double warm = 0;  // The median of the rounds after the first; none where an entry cannot be staged twice.
 };
 
 constexpr int kOpeningBareFrames = 60;
@@ -68,6 +68,8 @@ Opening TimeOpening(const GalleryEntry& entry, Driver& driver) {
   const FrameStep watch(FramePhase::Background, [] { g_Watch.EndFrame(); });
   std::vector<double> times;
   Opening opening;
+  // The screen beneath has been on view for a while when a player opens a popup: its art is rasterised already.
+  driver.Wait(kSettleSeconds);
   for (int round = 0; round < kRounds; ++round) {
     g_Watch = {.keepBlends = round == 0};
     try {
@@ -89,9 +91,9 @@ Opening TimeOpening(const GalleryEntry& entry, Driver& driver) {
   }
   if (times.empty()) return {};
   opening.cold = times.front();
-  if (times.size() > 1) times.erase(times.begin());
+  times.erase(times.begin());
   std::ranges::sort(times);
-  opening.warm = times[times.size() / 2];
+  if (!times.empty()) opening.warm = times[times.size() / 2];
   return opening;
 }
 
@@ -117,8 +119,9 @@ void Benchmark::Popups(Driver& driver, bool quick) {
       throw DriveFailure(entry->name);
     }
     if (opening.cold == 0) continue;
-    LogInfo(fmt::format("{} opens in {:.2f} ms cold ({:.2f} ms of processor time, bare {:.2f}), {:.2f} ms warm",
-                        entry->name, opening.cold, opening.coldProcessor, opening.bare, opening.warm));
+    const std::string warm = opening.warm > 0 ? fmt::format("{:.2f} ms warm", opening.warm) : "staged once";
+    LogInfo(fmt::format("{} opens in {:.2f} ms cold ({:.2f} ms of processor time, bare {:.2f}), {}", entry->name,
+                        opening.cold, opening.coldProcessor, opening.bare, warm));
     if (opening.cold > slowest.cold) slowest = opening;
     slowestWarm = std::max(slowestWarm, opening.warm);
     if (quick) break;

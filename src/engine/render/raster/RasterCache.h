@@ -31,6 +31,13 @@ class RasterCache {
     return entry.bitmap;
   }
   bool Has(const Key& key) const { return m_Entries.contains(key); }
+  // What Get gives, where it has been made; nullptr where not.
+  const Bitmap* Find(const Key& key) {
+    const auto found = m_Entries.find(key);
+    if (found == m_Entries.end()) return nullptr;
+    found->second.lastUsed = m_Frame;
+    return &found->second.bitmap;
+  }
 
   // Once over budget, forgets what has gone unused for longest.
   void EndFrame();

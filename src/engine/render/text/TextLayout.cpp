@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render/raster/RasterCache.h"
-
 namespace {
 
 // A box made from a measurement must hold the same lines, whatever rounding happened on the way.
@@ -12,6 +10,25 @@ constexpr float kSlack = 0.5f;
 constexpr float kBlankHeight = 0.2f;
 
 Pixel Opaque(Color color) { return ToPixel(color.WithAlpha(1)); }
+
+// FNV-1a over the bytes of a plain value.
+template <class T>
+void Mix(uint64_t& hash, const T& value) {
+  for (size_t i = 0; i < sizeof value; ++i)
+    hash = (hash ^ reinterpret_cast<const unsigned char*>(&value)[i]) * 0x100000001b3;
+}
+
+// The same for every layout of the same text, style and box, which come out as the same glyphs in the same places:
+// a popup opened again, with new texts, finds them rasterised already. The top bit keeps it apart from the raster
+// cache's numbered sources.
+uint64_t RevisionOf(std::string_view text, const TextStyle& style, Vector2 box) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char letter : text) Mix(hash, letter);
+  for (const float number : {style.fontSize, style.minFontSize, style.lineSpacing, box.x, box.y}) Mix(hash, number);
+  Mix(hash, style.align);
+  for (const bool flag : {style.heavy, style.richText, style.wrap}) Mix(hash, flag);
+  return hash | uint64_t{1} << 63;
+}
 
 }  // namespace
 
@@ -29,7 +46,7 @@ void TextLayout::FitInto(Vector2 box) {
   // A stretched rectangle's size wavers in its last digits as it moves.
   if (m_Revision != 0 && std::abs(box.x - m_Box.x) + std::abs(box.y - m_Box.y) < kSlack / 10) return;
   m_Box = box;
-  m_Revision = RasterCache::NewSourceId();
+  m_Revision = RevisionOf(m_Text, m_Style, box);
   m_Block = Break(m_Style.fontSize, box.x);
   const float smallest = std::max(m_Style.minFontSize, 1.0f);
   while (m_Block.fontSize > smallest && !Fits(m_Block, box)) {

@@ -31,7 +31,7 @@ class TextLayout {
   Vector2 TopLeftIn(const Rect& box) const;
   // The middle of a caret standing before the character that starts at `byteOffset`.
   Vector2 CaretAt(int byteOffset) const;
-  // Changes whenever the glyphs move.
+  // Changes whenever the glyphs move; the same for every layout of the same text, style and box.
   uint64_t Revision() const { return m_Revision; }
 
   // Draws opaquely, `scale` pixels to a unit, with the block's top left at pixel `corner`.
