@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <limits>
+#include <span>
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
@@ -97,10 +98,25 @@ uint64_t KeyOf(const Painter::Note& note) {
 }
 
 // The drawables that differ between two frames, and those that changed places with others.
-void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Painter::Note>& now, ChangedTiles& tiles) {
+void AddChanges(std::span<const Painter::Note> before, std::span<const Painter::Note> now, ChangedTiles& tiles) {
+  // Most of a frame is the same drawables in the same order as the last: the runs alike at either end keep their
+  // places towards each other, so only what lies between them is matched up.
+  while (!before.empty() && !now.empty() && KeyOf(before.front()) == KeyOf(now.front())) {
+    before = before.subspan(1);
+    now = now.subspan(1);
+  }
+  while (!before.empty() && !now.empty() && KeyOf(before.back()) == KeyOf(now.back())) {
+    before = before.first(before.size() - 1);
+    now = now.first(now.size() - 1);
+  }
+  if (before.empty() || now.empty()) {
+    for (const Painter::Note& note : before) tiles.Add(note.covers);
+    for (const Painter::Note& note : now) tiles.Add(note.covers);
+    return;
+  }
   // The notes of the other frame not yet matched: each key once, with how many times it is left.
   std::vector<std::pair<uint64_t, int>> left;
-  const auto unmatched = [&](const std::vector<Painter::Note>& from, const std::vector<Painter::Note>& in) {
+  const auto unmatched = [&](std::span<const Painter::Note> from, std::span<const Painter::Note> in) {
     left.clear();
     for (const Painter::Note& note : in) left.emplace_back(KeyOf(note), 1);
     std::ranges::sort(left);

@@ -80,6 +80,7 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
       // Over the turned box, which is then blended from the samples that the frames before kept of it.
       {"walking on", [&] { walker->SetLocalPosition(Vector3(0.98f, -0.53f, -1)); }},
       {"and on", [&] { walker->SetLocalPosition(Vector3(1.02f, -0.5f, -1)); }},
+      {"only behind", [&] { walker->SetLocalPosition(Vector3(1.02f, -0.5f, 1)); }},
       {"faded",
        [&] {
          shade->color = Color{0, 1, 0, 0.3f};
@@ -173,7 +174,7 @@ TEST_F(FrameTest, TheOpaqueMiddleOfArtIsOpaqueAndLarge) {
 // returns, however the number of threads changes between pictures.
 TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
   const int threads = PixelWorkers::Threads();
-  for (const int threadCount : {1, 3, 4, 2}) {
+  for (const int threadCount : {1, 3, 8, 4, 2}) {
     PixelWorkers::SetThreads(threadCount);
     for (const int parts : {0, 1, 7, 64}) {
       for (int round = 0; round < 20; ++round) {
