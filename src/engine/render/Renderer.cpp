@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <bit>
 #include <limits>
 #include <span>
 
@@ -97,57 +98,87 @@ uint64_t KeyOf(const Painter::Note& note) {
   return key;
 }
 
-// The drawables that differ between two frames, and those that changed places with others.
-void AddChanges(std::span<const Painter::Note> before, std::span<const Painter::Note> now, ChangedTiles& tiles) {
-  // Most of a frame is the same drawables in the same order as the last: the runs alike at either end keep their
-  // places towards each other, so only what lies between them is matched up.
-  while (!before.empty() && !now.empty() && KeyOf(before.front()) == KeyOf(now.front())) {
-    before = before.subspan(1);
-    now = now.subspan(1);
+// How many notes of each key are left to match, by open addressing: a frame's notes are matched up in a few passes
+// over one flat table, with no sorting.
+class KeyCounts {
+ public:
+  void Fill(std::span<const uint64_t> keys) {
+    const size_t size = std::bit_ceil(std::max<size_t>(16, keys.size() * 2));
+    m_Shift = 64 - std::countr_zero(size);
+    m_Slots.assign(size, {});
+    for (const uint64_t key : keys) ++SlotOf(key).count;
   }
-  while (!before.empty() && !now.empty() && KeyOf(before.back()) == KeyOf(now.back())) {
-    before = before.first(before.size() - 1);
-    now = now.first(now.size() - 1);
+
+  // Takes one of `key`, if one is left.
+  bool Take(uint64_t key) {
+    Slot& slot = SlotOf(key);
+    if (slot.count == 0) return false;
+    --slot.count;
+    return true;
   }
-  if (before.empty() || now.empty()) {
-    for (const Painter::Note& note : before) tiles.Add(note.covers);
-    for (const Painter::Note& note : now) tiles.Add(note.covers);
-    return;
-  }
-  // The notes of the other frame not yet matched: each key once, with how many times it is left.
-  std::vector<std::pair<uint64_t, int>> left;
-  const auto unmatched = [&](std::span<const Painter::Note> from, std::span<const Painter::Note> in) {
-    left.clear();
-    for (const Painter::Note& note : in) left.emplace_back(KeyOf(note), 1);
-    std::ranges::sort(left);
-    size_t kinds = 0;
-    for (size_t i = 0; i < left.size(); ++i) {
-      if (kinds > 0 && left[kinds - 1].first == left[i].first) {
-        ++left[kinds - 1].second;
-      } else {
-        left[kinds++] = left[i];
+
+ private:
+  struct Slot {
+    uint64_t key = 0;
+    int count = 0;
+    bool used = false;
+  };
+
+  Slot& SlotOf(uint64_t key) {
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t at = (key * 0x9e3779b97f4a7c15) >> m_Shift;; at = (at + 1) & mask) {
+      Slot& slot = m_Slots[at];
+      if (slot.used && slot.key == key) return slot;
+      if (!slot.used) {
+        slot = {key, 0, true};
+        return slot;
       }
     }
-    left.resize(kinds);
-    std::vector<size_t> kept;
-    for (size_t i = 0; i < from.size(); ++i) {
-      const uint64_t key = KeyOf(from[i]);
-      const auto found = std::ranges::lower_bound(left, key, {}, &std::pair<uint64_t, int>::first);
-      if (found != left.end() && found->first == key && found->second > 0) {
-        --found->second;
+  }
+
+  std::vector<Slot> m_Slots;
+  int m_Shift = 64;
+};
+
+// The drawables that differ between two frames, and those that changed places with others.
+void AddChanges(std::span<const Painter::Note> beforeNotes, std::span<const Painter::Note> nowNotes,
+                ChangedTiles& tiles) {
+  static std::vector<uint64_t> beforeKeys, nowKeys;
+  const auto keys = [](std::span<const Painter::Note> notes, std::vector<uint64_t>& into) {
+    into.resize(notes.size());
+    std::ranges::transform(notes, into.begin(), KeyOf);
+  };
+  keys(beforeNotes, beforeKeys);
+  keys(nowNotes, nowKeys);
+  // Most of a frame is the same drawables in the same order as the last: the runs alike at either end keep their
+  // places towards each other, so only what lies between them is matched up.
+  size_t first = 0, beforeEnd = beforeKeys.size(), nowEnd = nowKeys.size();
+  while (first < beforeEnd && first < nowEnd && beforeKeys[first] == nowKeys[first]) ++first;
+  while (beforeEnd > first && nowEnd > first && beforeKeys[beforeEnd - 1] == nowKeys[nowEnd - 1]) {
+    --beforeEnd;
+    --nowEnd;
+  }
+  // Of the one frame's notes, those that the other has too, in order; the rest are changes.
+  static KeyCounts left;
+  static std::vector<size_t> keptBefore, keptNow;
+  const auto unmatched = [&](std::span<const Painter::Note> from, const std::vector<uint64_t>& fromKeys, size_t end,
+                             const std::vector<uint64_t>& inKeys, size_t inEnd, std::vector<size_t>& kept) {
+    left.Fill(std::span(inKeys).subspan(first, inEnd - first));
+    kept.clear();
+    for (size_t i = first; i < end; ++i) {
+      if (left.Take(fromKeys[i])) {
         kept.push_back(i);
       } else {
         tiles.Add(from[i].covers);
       }
     }
-    return kept;
   };
-  const std::vector<size_t> keptBefore = unmatched(before, now), keptNow = unmatched(now, before);
+  unmatched(beforeNotes, beforeKeys, beforeEnd, nowKeys, nowEnd, keptBefore);
+  unmatched(nowNotes, nowKeys, nowEnd, beforeKeys, beforeEnd, keptNow);
   for (size_t i = 0; i < keptNow.size() && i < keptBefore.size(); ++i) {
-    const Painter::Note &a = before[keptBefore[i]], &b = now[keptNow[i]];
-    if (KeyOf(a) == KeyOf(b)) continue;
-    tiles.Add(a.covers);
-    tiles.Add(b.covers);
+    if (beforeKeys[keptBefore[i]] == nowKeys[keptNow[i]]) continue;
+    tiles.Add(beforeNotes[keptBefore[i]].covers);
+    tiles.Add(nowNotes[keptNow[i]].covers);
   }
 }
 
