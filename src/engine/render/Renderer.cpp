@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -32,18 +33,23 @@ struct LastPicture {
 LastPicture s_Last;
 
 // Where drawables come, go, change or change places, in tiles of the target: a frame draws again only those tiles.
+// Tiles of different places can be marked from different threads at once.
 class ChangedTiles {
  public:
-  ChangedTiles(int width, int height) : m_Columns((width + kTile - 1) / kTile), m_Rows((height + kTile - 1) / kTile) {
+  ChangedTiles(int width, int height, int tile = kTile)
+      : m_Tile(tile), m_Columns((width + tile - 1) / tile), m_Rows((height + tile - 1) / tile) {
     m_Changed.assign(static_cast<size_t>(m_Columns) * m_Rows, false);
   }
 
+  int Tile() const { return m_Tile; }
+  void Mark(int column, int row) { m_Changed[row * m_Columns + column] = true; }
+
   void Add(const PixelRect& area) {
     if (area.IsEmpty()) return;
-    const int right = std::min(m_Columns, (area.right + kTile - 1) / kTile);
-    const int bottom = std::min(m_Rows, (area.bottom + kTile - 1) / kTile);
-    for (int row = std::max(0, area.top / kTile); row < bottom; ++row) {
-      for (int column = std::max(0, area.left / kTile); column < right; ++column) {
+    const int right = std::min(m_Columns, (area.right + m_Tile - 1) / m_Tile);
+    const int bottom = std::min(m_Rows, (area.bottom + m_Tile - 1) / m_Tile);
+    for (int row = std::max(0, area.top / m_Tile); row < bottom; ++row) {
+      for (int column = std::max(0, area.left / m_Tile); column < right; ++column) {
         m_Changed[row * m_Columns + column] = true;
       }
     }
@@ -62,7 +68,7 @@ class ChangedTiles {
         }
         const int from = column;
         while (column < m_Columns && m_Changed[row * m_Columns + column]) ++column;
-        const PixelRect run{from * kTile, row * kTile, column * kTile, (row + 1) * kTile};
+        const PixelRect run{from * m_Tile, row * m_Tile, column * m_Tile, (row + 1) * m_Tile};
         const auto above = std::ranges::find_if(open, [&](size_t i) {
           return found[i].left == run.left && found[i].right == run.right && found[i].bottom == run.top;
         });
@@ -86,8 +92,8 @@ class ChangedTiles {
 
  private:
   static constexpr int kTile = 32;
-  int m_Columns, m_Rows;
-  std::vector<bool> m_Changed;
+  int m_Tile, m_Columns, m_Rows;
+  std::vector<uint8_t> m_Changed;
 };
 
 uint64_t KeyOf(const Painter::Note& note) {
@@ -186,6 +192,26 @@ void AddChanges(std::span<const Painter::Note> beforeNotes, std::span<const Pain
 constexpr double kMostToRedraw = 0.7;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
 constexpr int kBandRows = 32;
+// Of the pixels drawn again, often only a few come out otherwise: only tiles of this size that do are presented.
+constexpr int kShownTile = 16;
+static_assert(kBandRows % kShownTile == 0);
+
+// Marks the tiles of `band` whose pixels differ from `old`, the band's pixels before, row by row.
+void MarkDiffering(const Bitmap& target, const PixelRect& band, const std::vector<Pixel>& old, ChangedTiles& shown) {
+  const int width = band.right - band.left, tile = shown.Tile();
+  for (int top = band.top; top < band.bottom; top += tile) {
+    for (int left = band.left; left < band.right; left += tile) {
+      const int across = std::min(tile, band.right - left);
+      for (int y = top; y < std::min(band.bottom, top + tile); ++y) {
+        if (std::memcmp(target.Row(y) + left, old.data() + (y - band.top) * width + (left - band.left),
+                        across * sizeof(Pixel)) != 0) {
+          shown.Mark(left / tile, top / tile);
+          break;
+        }
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -298,16 +324,29 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
     }
   }
+  // Drawn over the last frame, the same picture of this target, so only what differs from it is shown.
+  const bool onlyDiffering = sameTarget && !recording;
+  ChangedTiles differing(target.Width(), target.Height(), kShownTile);
   // Recorded blends stand for what the blends would cost without anything hidden being left out.
   const auto drawBand = [&](int i) {
-    if (recording) return kept.ReplayWhole(target, bands[i], background);
-    kept.Replay(target, bands[i], background);
+    const PixelRect& band = bands[i];
+    if (recording) return kept.ReplayWhole(target, band, background);
+    if (!onlyDiffering) return kept.Replay(target, band, background);
+    thread_local std::vector<Pixel> old;
+    const int width = band.right - band.left;
+    old.resize(static_cast<size_t>(width) * (band.bottom - band.top));
+    for (int y = band.top; y < band.bottom; ++y) {
+      std::copy_n(target.Row(y) + band.left, width, old.data() + (y - band.top) * width);
+    }
+    kept.Replay(target, band, background);
+    MarkDiffering(target, band, old, differing);
   };
   if (recording) {
     for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));
   } else {
     PixelWorkers::Share(static_cast<int>(bands.size()), drawBand);
   }
+  if (onlyDiffering) areas = differing.Rectangles(whole);
   if (changedAreas) *changedAreas = areas;
   RasterCache::Shared().EndFrame();
   return !areas.empty();

@@ -69,7 +69,8 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   const auto walker = scene->Find("Walker"), turner = scene->Find("Turner"), wall = scene->Find("Wall");
   const auto shade = scene->Find("Shade")->GetComponent<SpriteRenderer>();
   const auto count = scene->GetComponentInChildren<Text>();
-  Bitmap moving(270, 480), whole(270, 480);
+  // `shown` is what a window would show, given only the changed areas of each frame.
+  Bitmap moving(270, 480), whole(270, 480), shown(270, 480);
   std::vector<PixelRect> changed;
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"nothing", [] {}},
@@ -95,6 +96,12 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
     Renderer::Draw(moving, Renderer::Purpose::Moving, &changed);
     Renderer::Draw(whole, Renderer::Purpose::Still);
     EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
+    for (const PixelRect& rect : changed) {
+      for (int y = rect.top; y < rect.bottom; ++y) {
+        std::copy(moving.Row(y) + rect.left, moving.Row(y) + rect.right, shown.Row(y) + rect.left);
+      }
+    }
+    EXPECT_TRUE(std::equal(shown.Row(0), shown.Row(0) + shown.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
     int area = 0;
     for (const PixelRect& rect : changed) area += (rect.right - rect.left) * (rect.bottom - rect.top);
     if (std::string_view(what) != "nothing") EXPECT_LT(area, moving.Width() * moving.Height() / 2) << what;
