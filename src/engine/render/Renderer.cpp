@@ -36,7 +36,7 @@ LastPicture s_Last;
 // Tiles of different places can be marked from different threads at once.
 class ChangedTiles {
  public:
-  ChangedTiles(int width, int height, int tile = kTile)
+  ChangedTiles(int width, int height, int tile)
       : m_Tile(tile), m_Columns((width + tile - 1) / tile), m_Rows((height + tile - 1) / tile) {
     m_Changed.assign(static_cast<size_t>(m_Columns) * m_Rows, false);
   }
@@ -91,7 +91,6 @@ class ChangedTiles {
   }
 
  private:
-  static constexpr int kTile = 32;
   int m_Tile, m_Columns, m_Rows;
   std::vector<uint8_t> m_Changed;
 };
@@ -196,6 +195,13 @@ constexpr int kBandRows = 32;
 constexpr int kShownTile = 16;
 static_assert(kBandRows % kShownTile == 0);
 
+// The tiles that a frame draws again are the same share of the screen at any size: a smaller tile redraws less, but
+// cuts the areas into more bands, each of which looks at all the frame's blends.
+int ChangedTile(const Bitmap& target) {
+  constexpr int kWidthPerStep = 540;
+  return kShownTile * std::max(1, static_cast<int>(std::lround(static_cast<double>(target.Width()) / kWidthPerStep)));
+}
+
 // Marks the tiles of `band` whose pixels differ from `old`, the band's pixels before, row by row.
 void MarkDiffering(const Bitmap& target, const PixelRect& band, const std::vector<Pixel>& old, ChangedTiles& shown) {
   const int width = band.right - band.left, tile = shown.Tile();
@@ -295,7 +301,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
                           s_Last.height == target.Height() && s_Last.background == background;
   std::vector<PixelRect> areas{whole};
   if (sameTarget) {
-    ChangedTiles tiles(target.Width(), target.Height());
+    ChangedTiles tiles(target.Width(), target.Height(), ChangedTile(target));
     AddChanges(s_Last.notes, notes, tiles);
     if (tiles.Share() < kMostToRedraw) areas = tiles.Rectangles(whole);
   }
