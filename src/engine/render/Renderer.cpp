@@ -111,14 +111,14 @@ class KeyCounts {
     const size_t size = std::bit_ceil(std::max<size_t>(16, keys.size() * 2));
     m_Shift = 64 - std::countr_zero(size);
     m_Slots.assign(size, {});
-    for (const uint64_t key : keys) ++SlotOf(key).count;
+    for (const uint64_t key : keys) ++SlotOf(key, true)->count;
   }
 
   // Takes one of `key`, if one is left.
   bool Take(uint64_t key) {
-    Slot& slot = SlotOf(key);
-    if (slot.count == 0) return false;
-    --slot.count;
+    Slot* slot = SlotOf(key, false);
+    if (!slot || slot->count == 0) return false;
+    --slot->count;
     return true;
   }
 
@@ -129,14 +129,16 @@ class KeyCounts {
     bool used = false;
   };
 
-  Slot& SlotOf(uint64_t key) {
+  // Only filling adds keys, so that the table stays at most half full and a search always ends.
+  Slot* SlotOf(uint64_t key, bool add) {
     const size_t mask = m_Slots.size() - 1;
     for (size_t at = (key * 0x9e3779b97f4a7c15) >> m_Shift;; at = (at + 1) & mask) {
       Slot& slot = m_Slots[at];
-      if (slot.used && slot.key == key) return slot;
+      if (slot.used && slot.key == key) return &slot;
       if (!slot.used) {
+        if (!add) return nullptr;
         slot = {key, 0, true};
-        return slot;
+        return &slot;
       }
     }
   }

@@ -69,6 +69,7 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   const auto walker = scene->Find("Walker"), turner = scene->Find("Turner"), wall = scene->Find("Wall");
   const auto shade = scene->Find("Shade")->GetComponent<SpriteRenderer>();
   const auto count = scene->GetComponentInChildren<Text>();
+  Ref<Node> arrived;
   // `shown` is what a window would show, given only the changed areas of each frame.
   Bitmap moving(270, 480), whole(270, 480), shown(270, 480);
   std::vector<PixelRect> changed;
@@ -90,6 +91,15 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
       {"a wall moved", [&] { wall->SetLocalPosition(Vector2(1.27f, -0.66f)); }},
       {"gone", [&] { shade->SetEnabled(false); }},
       {"back", [&] { shade->SetEnabled(true); }},
+      // Far more drawables than the last frame had, all of them new.
+      {"a crowd",
+       [&] {
+         std::string crowd = "<Node>";
+         for (int i = 0; i < 40; ++i) {
+           crowd += "<SpriteRenderer sprite='Box' scale='0.1' pos='" + std::to_string(-1.2 + 0.01 * i) + " 1.6'/>";
+         }
+         arrived = Build(crowd + "</Node>");
+       }},
   };
   for (const auto& [what, step] : steps) {
     step();
