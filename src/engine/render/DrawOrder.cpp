@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/scene/RunningVersion.h"
 
@@ -30,27 +32,49 @@ struct Walked {
 
 Walked g_Walked;
 
+// What a component's class is to the walk. Asked once per class: a crowd comes and goes often, and casting each
+// component of the scene every time cost more than the walk itself.
+struct Roles {
+  bool modifier = false, drawable = false;
+};
+
+const Roles& RolesOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Roles> known;
+  const auto [at, fresh] = known.try_emplace(&typeid(component));
+  if (fresh) {
+    at->second = {dynamic_cast<const DrawModifier*>(&component) != nullptr,
+                  dynamic_cast<const Drawable*>(&component) != nullptr};
+  }
+  return at->second;
+}
+
 void Record(Node& node) {
   if (!node.ActiveInHierarchy()) return;
   Walked& walked = g_Walked;
   const size_t at = walked.visits.size();
   Visit visit{&node, static_cast<uint32_t>(walked.modifiers.size()), static_cast<uint32_t>(walked.drawables.size())};
-  for (const bool last : {false, true}) {
-    for (const auto& component : node.ComponentList()) {
-      if (!component->IsActiveAndEnabled()) continue;
-      auto* modifier = dynamic_cast<DrawModifier*>(component.get());
-      if (!modifier || modifier->AppliesLast() != last) continue;
-      walked.modifiers.push_back(modifier);
-      ++(last ? visit.modifiersLast : visit.modifiersFirst);
-    }
-  }
+  // Those that apply first, then those that apply last, each in the node's order; done before the children are.
+  static std::vector<DrawModifier*> last;
+  last.clear();
   for (const auto& component : node.ComponentList()) {
     if (!component->IsActiveAndEnabled()) continue;
-    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
-      walked.drawables.push_back(drawable);
+    const Roles& roles = RolesOf(*component);
+    if (roles.modifier) {
+      auto* modifier = static_cast<DrawModifier*>(component.get());
+      if (modifier->AppliesLast()) {
+        last.push_back(modifier);
+      } else {
+        walked.modifiers.push_back(modifier);
+        ++visit.modifiersFirst;
+      }
+    }
+    if (roles.drawable) {
+      walked.drawables.push_back(static_cast<Drawable*>(component.get()));
       ++visit.drawableCount;
     }
   }
+  walked.modifiers.insert(walked.modifiers.end(), last.begin(), last.end());
+  visit.modifiersLast = static_cast<uint16_t>(last.size());
   walked.visits.push_back(visit);
   for (const auto& child : node.ChildList()) Record(*child);
   walked.visits[at].end = static_cast<uint32_t>(walked.visits.size());

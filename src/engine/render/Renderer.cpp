@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <bit>
+#include <cstring>
 #include <limits>
+#include <span>
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
@@ -30,18 +33,23 @@ struct LastPicture {
 LastPicture s_Last;
 
 // Where drawables come, go, change or change places, in tiles of the target: a frame draws again only those tiles.
+// Tiles of different places can be marked from different threads at once.
 class ChangedTiles {
  public:
-  ChangedTiles(int width, int height) : m_Columns((width + kTile - 1) / kTile), m_Rows((height + kTile - 1) / kTile) {
+  ChangedTiles(int width, int height, int tile)
+      : m_Tile(tile), m_Columns((width + tile - 1) / tile), m_Rows((height + tile - 1) / tile) {
     m_Changed.assign(static_cast<size_t>(m_Columns) * m_Rows, false);
   }
 
+  int Tile() const { return m_Tile; }
+  void Mark(int column, int row) { m_Changed[row * m_Columns + column] = true; }
+
   void Add(const PixelRect& area) {
     if (area.IsEmpty()) return;
-    const int right = std::min(m_Columns, (area.right + kTile - 1) / kTile);
-    const int bottom = std::min(m_Rows, (area.bottom + kTile - 1) / kTile);
-    for (int row = std::max(0, area.top / kTile); row < bottom; ++row) {
-      for (int column = std::max(0, area.left / kTile); column < right; ++column) {
+    const int right = std::min(m_Columns, (area.right + m_Tile - 1) / m_Tile);
+    const int bottom = std::min(m_Rows, (area.bottom + m_Tile - 1) / m_Tile);
+    for (int row = std::max(0, area.top / m_Tile); row < bottom; ++row) {
+      for (int column = std::max(0, area.left / m_Tile); column < right; ++column) {
         m_Changed[row * m_Columns + column] = true;
       }
     }
@@ -60,7 +68,7 @@ class ChangedTiles {
         }
         const int from = column;
         while (column < m_Columns && m_Changed[row * m_Columns + column]) ++column;
-        const PixelRect run{from * kTile, row * kTile, column * kTile, (row + 1) * kTile};
+        const PixelRect run{from * m_Tile, row * m_Tile, column * m_Tile, (row + 1) * m_Tile};
         const auto above = std::ranges::find_if(open, [&](size_t i) {
           return found[i].left == run.left && found[i].right == run.right && found[i].bottom == run.top;
         });
@@ -83,9 +91,8 @@ class ChangedTiles {
   }
 
  private:
-  static constexpr int kTile = 32;
-  int m_Columns, m_Rows;
-  std::vector<bool> m_Changed;
+  int m_Tile, m_Columns, m_Rows;
+  std::vector<uint8_t> m_Changed;
 };
 
 uint64_t KeyOf(const Painter::Note& note) {
@@ -96,42 +103,89 @@ uint64_t KeyOf(const Painter::Note& note) {
   return key;
 }
 
-// The drawables that differ between two frames, and those that changed places with others.
-void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Painter::Note>& now, ChangedTiles& tiles) {
-  // The notes of the other frame not yet matched: each key once, with how many times it is left.
-  std::vector<std::pair<uint64_t, int>> left;
-  const auto unmatched = [&](const std::vector<Painter::Note>& from, const std::vector<Painter::Note>& in) {
-    left.clear();
-    for (const Painter::Note& note : in) left.emplace_back(KeyOf(note), 1);
-    std::ranges::sort(left);
-    size_t kinds = 0;
-    for (size_t i = 0; i < left.size(); ++i) {
-      if (kinds > 0 && left[kinds - 1].first == left[i].first) {
-        ++left[kinds - 1].second;
-      } else {
-        left[kinds++] = left[i];
+// How many notes of each key are left to match, by open addressing: a frame's notes are matched up in a few passes
+// over one flat table, with no sorting.
+class KeyCounts {
+ public:
+  void Fill(std::span<const uint64_t> keys) {
+    const size_t size = std::bit_ceil(std::max<size_t>(16, keys.size() * 2));
+    m_Shift = 64 - std::countr_zero(size);
+    m_Slots.assign(size, {});
+    for (const uint64_t key : keys) ++SlotOf(key, true)->count;
+  }
+
+  // Takes one of `key`, if one is left.
+  bool Take(uint64_t key) {
+    Slot* slot = SlotOf(key, false);
+    if (!slot || slot->count == 0) return false;
+    --slot->count;
+    return true;
+  }
+
+ private:
+  struct Slot {
+    uint64_t key = 0;
+    int count = 0;
+    bool used = false;
+  };
+
+  // Only filling adds keys, so that the table stays at most half full and a search always ends.
+  Slot* SlotOf(uint64_t key, bool add) {
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t at = (key * 0x9e3779b97f4a7c15) >> m_Shift;; at = (at + 1) & mask) {
+      Slot& slot = m_Slots[at];
+      if (slot.used && slot.key == key) return &slot;
+      if (!slot.used) {
+        if (!add) return nullptr;
+        slot = {key, 0, true};
+        return &slot;
       }
     }
-    left.resize(kinds);
-    std::vector<size_t> kept;
-    for (size_t i = 0; i < from.size(); ++i) {
-      const uint64_t key = KeyOf(from[i]);
-      const auto found = std::ranges::lower_bound(left, key, {}, &std::pair<uint64_t, int>::first);
-      if (found != left.end() && found->first == key && found->second > 0) {
-        --found->second;
+  }
+
+  std::vector<Slot> m_Slots;
+  int m_Shift = 64;
+};
+
+// The drawables that differ between two frames, and those that changed places with others.
+void AddChanges(std::span<const Painter::Note> beforeNotes, std::span<const Painter::Note> nowNotes,
+                ChangedTiles& tiles) {
+  static std::vector<uint64_t> beforeKeys, nowKeys;
+  const auto keys = [](std::span<const Painter::Note> notes, std::vector<uint64_t>& into) {
+    into.resize(notes.size());
+    std::ranges::transform(notes, into.begin(), KeyOf);
+  };
+  keys(beforeNotes, beforeKeys);
+  keys(nowNotes, nowKeys);
+  // Most of a frame is the same drawables in the same order as the last: the runs alike at either end keep their
+  // places towards each other, so only what lies between them is matched up.
+  size_t first = 0, beforeEnd = beforeKeys.size(), nowEnd = nowKeys.size();
+  while (first < beforeEnd && first < nowEnd && beforeKeys[first] == nowKeys[first]) ++first;
+  while (beforeEnd > first && nowEnd > first && beforeKeys[beforeEnd - 1] == nowKeys[nowEnd - 1]) {
+    --beforeEnd;
+    --nowEnd;
+  }
+  // Of the one frame's notes, those that the other has too, in order; the rest are changes.
+  static KeyCounts left;
+  static std::vector<size_t> keptBefore, keptNow;
+  const auto unmatched = [&](std::span<const Painter::Note> from, const std::vector<uint64_t>& fromKeys, size_t end,
+                             const std::vector<uint64_t>& inKeys, size_t inEnd, std::vector<size_t>& kept) {
+    left.Fill(std::span(inKeys).subspan(first, inEnd - first));
+    kept.clear();
+    for (size_t i = first; i < end; ++i) {
+      if (left.Take(fromKeys[i])) {
         kept.push_back(i);
       } else {
         tiles.Add(from[i].covers);
       }
     }
-    return kept;
   };
-  const std::vector<size_t> keptBefore = unmatched(before, now), keptNow = unmatched(now, before);
+  unmatched(beforeNotes, beforeKeys, beforeEnd, nowKeys, nowEnd, keptBefore);
+  unmatched(nowNotes, nowKeys, nowEnd, beforeKeys, beforeEnd, keptNow);
   for (size_t i = 0; i < keptNow.size() && i < keptBefore.size(); ++i) {
-    const Painter::Note &a = before[keptBefore[i]], &b = now[keptNow[i]];
-    if (KeyOf(a) == KeyOf(b)) continue;
-    tiles.Add(a.covers);
-    tiles.Add(b.covers);
+    if (beforeKeys[keptBefore[i]] == nowKeys[keptNow[i]]) continue;
+    tiles.Add(beforeNotes[keptBefore[i]].covers);
+    tiles.Add(nowNotes[keptNow[i]].covers);
   }
 }
 
@@ -139,6 +193,33 @@ void AddChanges(const std::vector<Painter::Note>& before, const std::vector<Pain
 constexpr double kMostToRedraw = 0.7;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
 constexpr int kBandRows = 32;
+// Of the pixels drawn again, often only a few come out otherwise: only tiles of this size that do are presented.
+constexpr int kShownTile = 16;
+static_assert(kBandRows % kShownTile == 0);
+
+// The tiles that a frame draws again are the same share of the screen at any size: a smaller tile redraws less, but
+// cuts the areas into more bands, each of which looks at all the frame's blends.
+int ChangedTile(const Bitmap& target) {
+  constexpr int kWidthPerStep = 540;
+  return kShownTile * std::max(1, static_cast<int>(std::lround(static_cast<double>(target.Width()) / kWidthPerStep)));
+}
+
+// Marks the tiles of `band` whose pixels differ from `old`, the band's pixels before, row by row.
+void MarkDiffering(const Bitmap& target, const PixelRect& band, const std::vector<Pixel>& old, ChangedTiles& shown) {
+  const int width = band.right - band.left, tile = shown.Tile();
+  for (int top = band.top; top < band.bottom; top += tile) {
+    for (int left = band.left; left < band.right; left += tile) {
+      const int across = std::min(tile, band.right - left);
+      for (int y = top; y < std::min(band.bottom, top + tile); ++y) {
+        if (std::memcmp(target.Row(y) + left, old.data() + (y - band.top) * width + (left - band.left),
+                        across * sizeof(Pixel)) != 0) {
+          shown.Mark(left / tile, top / tile);
+          break;
+        }
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -233,7 +314,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
                           s_Last.height == target.Height() && s_Last.background == background;
   std::vector<PixelRect> areas{whole};
   if (sameTarget) {
-    ChangedTiles tiles(target.Width(), target.Height());
+    ChangedTiles tiles(target.Width(), target.Height(), ChangedTile(target));
     AddChanges(s_Last.notes, notes, tiles);
     if (tiles.Share() < kMostToRedraw) areas = tiles.Rectangles(whole);
   }
@@ -262,16 +343,29 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
     }
   }
+  // Drawn over the last frame, the same picture of this target, so only what differs from it is shown.
+  const bool onlyDiffering = sameTarget && !recording;
+  ChangedTiles differing(target.Width(), target.Height(), kShownTile);
   // Recorded blends stand for what the blends would cost without anything hidden being left out.
   const auto drawBand = [&](int i) {
-    if (recording) return kept.ReplayWhole(target, bands[i], background);
-    kept.Replay(target, bands[i], background);
+    const PixelRect& band = bands[i];
+    if (recording) return kept.ReplayWhole(target, band, background);
+    if (!onlyDiffering) return kept.Replay(target, band, background);
+    thread_local std::vector<Pixel> old;
+    const int width = band.right - band.left;
+    old.resize(static_cast<size_t>(width) * (band.bottom - band.top));
+    for (int y = band.top; y < band.bottom; ++y) {
+      std::copy_n(target.Row(y) + band.left, width, old.data() + (y - band.top) * width);
+    }
+    kept.Replay(target, band, background);
+    MarkDiffering(target, band, old, differing);
   };
   if (recording) {
     for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));
   } else {
     PixelWorkers::Share(static_cast<int>(bands.size()), drawBand);
   }
+  if (onlyDiffering) areas = differing.Rectangles(whole);
   if (changedAreas) *changedAreas = areas;
   RasterCache::Shared().EndFrame();
   return !areas.empty();

@@ -69,7 +69,9 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   const auto walker = scene->Find("Walker"), turner = scene->Find("Turner"), wall = scene->Find("Wall");
   const auto shade = scene->Find("Shade")->GetComponent<SpriteRenderer>();
   const auto count = scene->GetComponentInChildren<Text>();
-  Bitmap moving(270, 480), whole(270, 480);
+  Ref<Node> arrived;
+  // `shown` is what a window would show, given only the changed areas of each frame.
+  Bitmap moving(270, 480), whole(270, 480), shown(270, 480);
   std::vector<PixelRect> changed;
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"nothing", [] {}},
@@ -80,6 +82,7 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
       // Over the turned box, which is then blended from the samples that the frames before kept of it.
       {"walking on", [&] { walker->SetLocalPosition(Vector3(0.98f, -0.53f, -1)); }},
       {"and on", [&] { walker->SetLocalPosition(Vector3(1.02f, -0.5f, -1)); }},
+      {"only behind", [&] { walker->SetLocalPosition(Vector3(1.02f, -0.5f, 1)); }},
       {"faded",
        [&] {
          shade->color = Color{0, 1, 0, 0.3f};
@@ -88,12 +91,27 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
       {"a wall moved", [&] { wall->SetLocalPosition(Vector2(1.27f, -0.66f)); }},
       {"gone", [&] { shade->SetEnabled(false); }},
       {"back", [&] { shade->SetEnabled(true); }},
+      // Far more drawables than the last frame had, all of them new.
+      {"a crowd",
+       [&] {
+         std::string crowd = "<Node>";
+         for (int i = 0; i < 40; ++i) {
+           crowd += "<SpriteRenderer sprite='Box' scale='0.1' pos='" + std::to_string(-1.2 + 0.01 * i) + " 1.6'/>";
+         }
+         arrived = Build(crowd + "</Node>");
+       }},
   };
   for (const auto& [what, step] : steps) {
     step();
     Renderer::Draw(moving, Renderer::Purpose::Moving, &changed);
     Renderer::Draw(whole, Renderer::Purpose::Still);
     EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
+    for (const PixelRect& rect : changed) {
+      for (int y = rect.top; y < rect.bottom; ++y) {
+        std::copy(moving.Row(y) + rect.left, moving.Row(y) + rect.right, shown.Row(y) + rect.left);
+      }
+    }
+    EXPECT_TRUE(std::equal(shown.Row(0), shown.Row(0) + shown.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
     int area = 0;
     for (const PixelRect& rect : changed) area += (rect.right - rect.left) * (rect.bottom - rect.top);
     if (std::string_view(what) != "nothing") EXPECT_LT(area, moving.Width() * moving.Height() / 2) << what;
@@ -206,7 +224,7 @@ TEST_F(FrameTest, TheOpaqueMiddleOfArtIsOpaqueAndLarge) {
 // returns, however the number of threads changes between pictures.
 TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
   const int threads = PixelWorkers::Threads();
-  for (const int threadCount : {1, 3, 4, 2}) {
+  for (const int threadCount : {1, 3, 8, 4, 2}) {
     PixelWorkers::SetThreads(threadCount);
     for (const int parts : {0, 1, 7, 64}) {
       for (int round = 0; round < 20; ++round) {

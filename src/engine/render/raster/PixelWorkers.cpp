@@ -10,10 +10,10 @@
 
 namespace {
 
-// More rarely pays on a frame of a few milliseconds, and the machine has other work.
-constexpr int kMostThreads = 4;
+// Half the cores: past that a frame of a few milliseconds gains little, and the machine has other work.
+constexpr int kMostThreads = 8;
 
-int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads); }
+int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads); }
 
 // The helpers wait here between pictures. Left alive to the end of the process, which ends them where they wait.
 struct Crew {
