@@ -175,16 +175,20 @@ TEST(FileUtil, AChangeWithinOnePageIsWrittenAloneInPlace) {
       {page + "0123456789", page + "012345678", false, 4105},
       {"", "new", false, 3},
   };
-  for (const auto& [before, after, inPlace, bytes] : cases) {
-    std::filesystem::remove(path);
-    if (!before.empty()) ASSERT_TRUE(FileUtil::WriteFileByPath(path, before));
-    const ino_t place = Inode(path);
-    const size_t start = written();
-    EXPECT_TRUE(FileUtil::WriteChangedPart(path, after));
-    const size_t used = written() - start;
-    EXPECT_EQ(FileUtil::ReadFileByPath(path), after);
-    EXPECT_EQ(Inode(path) == place, inPlace) << after.substr(after.size() - 10);
-    EXPECT_EQ(used, bytes) << after.substr(after.size() - 10);
+  // The count is the whole process's; the sanitizers write to a pipe of their own the first time some calls are
+  // made, so the bytes are counted in the second round.
+  for (const bool counted : {false, true}) {
+    for (const auto& [before, after, inPlace, bytes] : cases) {
+      std::filesystem::remove(path);
+      if (!before.empty()) ASSERT_TRUE(FileUtil::WriteFileByPath(path, before));
+      const ino_t place = Inode(path);
+      const size_t start = written();
+      EXPECT_TRUE(FileUtil::WriteChangedPart(path, after));
+      const size_t used = written() - start;
+      EXPECT_EQ(FileUtil::ReadFileByPath(path), after);
+      EXPECT_EQ(Inode(path) == place, inPlace) << after.substr(after.size() - 10);
+      if (counted) EXPECT_EQ(used, bytes) << after.substr(after.size() - 10);
+    }
   }
 }
 
