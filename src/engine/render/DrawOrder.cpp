@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/base/Prefetch.h"
 #include "engine/scene/RunningVersion.h"
 
 REGISTER(DrawModifier)
@@ -121,6 +122,16 @@ DrawOrder::DrawOrder() {
 size_t DrawOrder::Walk(size_t at, DrawScope scope) {
   const Walked& walked = g_Walked;
   const Visit& visit = walked.visits[at];
+  // The nodes lie all over the heap: the memory of those a few visits ahead is asked for now.
+  constexpr size_t kVisitsAhead = 6;
+  if (at + kVisitsAhead < walked.visits.size()) {
+    const Visit& ahead = walked.visits[at + kVisitsAhead];
+    ahead.node->PrefetchTransform();
+    for (int i = 0; i < ahead.drawableCount; ++i) Prefetch(walked.drawables[ahead.drawables + i], sizeof(Drawable));
+    for (int i = 0; i < ahead.modifiersFirst + ahead.modifiersLast; ++i) {
+      Prefetch(walked.modifiers[ahead.modifiers + i], sizeof(DrawModifier));
+    }
+  }
   DrawModifier* const* modifiers = walked.modifiers.data() + visit.modifiers;
   for (int i = 0; i < visit.modifiersFirst; ++i) modifiers[i]->Modify(scope);
   Drawable* const* drawables = walked.drawables.data() + visit.drawables;

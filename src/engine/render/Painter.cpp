@@ -1,6 +1,8 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <tuple>
 
 #include "engine/render/Picture.h"
@@ -116,10 +118,26 @@ const Picture& White() {
   return white;
 }
 
-// FNV-1a over the bytes of plain values.
+// One word of up to eight bytes into the hash. Each step is one to one in the hash and in the word, so two runs that
+// differ in a single word never end alike; the shift carries the high bits down into the next word's.
+void MixWord(uint64_t& hash, uint64_t word) {
+  hash = (hash ^ word) * 0x9e3779b97f4a7c15;
+  hash ^= hash >> 32;
+}
+
+// The bytes of plain values, eight at a time: a frame sums up every drawable, and a byte at a time cost more than
+// the rest of the summing.
 void Mix(uint64_t& hash, const void* bytes, size_t size) {
-  constexpr uint64_t kPrime = 0x100000001b3;
-  for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * kPrime;
+  const auto* at = static_cast<const unsigned char*>(bytes);
+  for (; size >= sizeof(uint64_t); at += sizeof(uint64_t), size -= sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    MixWord(hash, word);
+  }
+  if (size == 0) return;
+  uint64_t word = 0;
+  std::memcpy(&word, at, size);
+  MixWord(hash, word ^ static_cast<uint64_t>(size) << 56);
 }
 
 // For numbers and for structs of them without padding.
@@ -131,9 +149,9 @@ void Mix(uint64_t& hash, const T& value) {
 // Field by field, since the padding between them holds anything.
 void Mix(uint64_t& hash, const SpriteStyle& style) {
   Mix(hash, style.color);
-  Mix(hash, style.fill);
-  Mix(hash, style.fillAmount);
-  for (const bool flag : {style.grey, style.fillReverse, style.flipX, style.flipY, style.glides}) Mix(hash, flag);
+  const uint32_t flags = static_cast<uint32_t>(style.fill) << 8 | style.grey | style.fillReverse << 1 |
+                         style.flipX << 2 | style.flipY << 3 | style.glides << 4;
+  MixWord(hash, uint64_t{std::bit_cast<uint32_t>(style.fillAmount)} << 32 | flags);
 }
 
 void Mix(uint64_t& hash, const TextPaint& paint) {

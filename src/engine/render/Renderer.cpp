@@ -7,6 +7,7 @@
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
+#include "engine/base/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
@@ -189,6 +190,21 @@ void AddChanges(std::span<const Painter::Note> beforeNotes, std::span<const Pain
   }
 }
 
+// The drawables and their nodes lie all over the heap: passes over them ask for the memory of those a few places
+// ahead.
+constexpr size_t kEntriesAhead = 6;
+
+void PrefetchDrawable(const Drawable& drawable) {
+  constexpr size_t kDrawableBytes = 256;  // Enough for the fields of the usual drawables.
+  Prefetch(&drawable, kDrawableBytes);
+  if (const Node* node = drawable.node().Get()) node->PrefetchTransform();
+}
+
+void PrefetchEntry(const DrawOrder::Entry& entry) {
+  entry.node->PrefetchTransform();
+  if (entry.drawable) Prefetch(entry.drawable, sizeof(Drawable));
+}
+
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
 constexpr double kMostToRedraw = 0.7;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
@@ -242,7 +258,10 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   size_t streaksAt = std::numeric_limits<size_t>::max();
   {
     const DrawOrder order;
-    for (const DrawOrder::Entry& entry : order.Entries()) {
+    const std::vector<DrawOrder::Entry>& entries = order.Entries();
+    for (size_t at = 0; at < entries.size(); ++at) {
+      if (at + kEntriesAhead < entries.size()) PrefetchEntry(entries[at + kEntriesAhead]);
+      const DrawOrder::Entry& entry = entries[at];
       if (streaks && entry.node == camera->speedEffectBeneath.Get()) streaksAt = std::min(streaksAt, placed.size());
       Drawable* drawable = entry.drawable;
       if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
@@ -291,6 +310,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     Painter::Note none;
     Painter painter(target, kept, none);
     for (size_t i = 0; i < placed.size(); ++i) {
+      if (i + kEntriesAhead < placed.size()) PrefetchDrawable(*placed[i + kEntriesAhead].drawable);
       const size_t blends = kept.Size();
       painter.NoteIn(notes[i]);
       painter.Place(placed[i].placement);

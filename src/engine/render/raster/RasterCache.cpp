@@ -1,6 +1,7 @@
 #include "engine/render/raster/RasterCache.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -30,10 +31,11 @@ uint64_t RasterCache::NewSourceId() {
 
 void RasterCache::EndFrame() {
   if (m_Bytes > m_Budget) {
-    std::multimap<uint64_t, Key> idleByAge;
+    std::vector<std::pair<uint64_t, Key>> idleByAge;
     for (const auto& [key, entry] : m_Entries) {
-      if (entry.lastUsed != m_Frame) idleByAge.emplace(entry.lastUsed, key);
+      if (entry.lastUsed != m_Frame) idleByAge.emplace_back(entry.lastUsed, key);
     }
+    std::ranges::sort(idleByAge);
     for (const auto& [lastUsed, key] : idleByAge) {
       if (m_Bytes <= m_Budget * 3 / 4) break;
       m_Bytes -= Cost(m_Entries.extract(key).mapped());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 #include "engine/render/raster/Bitmap.h"
 
@@ -12,6 +12,13 @@ class RasterCache {
     uint64_t source = 0;           // From NewSourceId().
     std::array<int, 6> variant{};  // Whatever else decides the pixels.
     auto operator<=>(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      uint64_t hash = key.source * 0x9e3779b97f4a7c15;
+      for (const int part : key.variant) hash = (hash ^ static_cast<uint32_t>(part)) * 0x100000001b3;
+      return hash ^ hash >> 29;
+    }
   };
 
   RasterCache();
@@ -56,7 +63,8 @@ class RasterCache {
 
   static size_t Cost(const Entry& entry) { return entry.bitmap.Bytes() + sizeof(Key) + sizeof(Entry); }
 
-  std::map<Key, Entry> m_Entries;
+  // Looked up for every sprite and text of every frame, so by hash; what is forgotten first is chosen in order.
+  std::unordered_map<Key, Entry, KeyHash> m_Entries;
   size_t m_Bytes = 0;
   size_t m_Budget;
   uint64_t m_Frame = 1;
