@@ -208,7 +208,7 @@ void PrefetchEntry(const DrawOrder::Entry& entry) {
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
 constexpr double kMostToRedraw = 0.7;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
-constexpr int kBandRows = 32;
+constexpr int kBandRows = 16;
 // Of the pixels drawn again, often only a few come out otherwise: only tiles of this size that do are presented.
 constexpr int kShownTile = 16;
 static_assert(kBandRows % kShownTile == 0);
@@ -356,12 +356,20 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   // Recorded blends are done whole, each once.
   const bool recording = Compositor::RecordsBlendsOf(target);
   if (!recording) kept.ReuseSamples(target, areas);
+  kept.ListByRows(target.Height());
   std::vector<PixelRect> bands;
   for (const PixelRect& area : areas) {
     const int rows = recording ? std::max(1, area.bottom - area.top) : kBandRows;
     for (int top = area.top; top < area.bottom; top += rows) {
       bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
     }
+  }
+  // The largest first, so that the workers end about together; no band touches another's pixels, so the order
+  // changes nothing in the picture.
+  if (!recording) {
+    std::ranges::stable_sort(bands, std::greater<>(), [](const PixelRect& band) {
+      return static_cast<int64_t>(band.right - band.left) * (band.bottom - band.top);
+    });
   }
   // Drawn over the last frame, the same picture of this target, so only what differs from it is shown.
   const bool onlyDiffering = sameTarget && !recording;

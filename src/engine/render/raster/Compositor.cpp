@@ -288,6 +288,20 @@ const Bitmap& Compositor::Hold(Bitmap& bitmap) {
 void BlendList::Clear() {
   m_Blends.clear();
   m_Held.clear();
+  m_ListedByRows = false;
+}
+
+void BlendList::ListByRows(int height) {
+  const size_t strips = static_cast<size_t>(std::max(0, height + kStripRows - 1) / kStripRows);
+  m_ByStrip.resize(strips);
+  for (std::vector<uint32_t>& strip : m_ByStrip) strip.clear();
+  for (size_t i = 0; i < m_Blends.size(); ++i) {
+    const PixelRect& box = m_Blends[i].box;
+    const int first = std::max(0, box.top / kStripRows);
+    const int last = std::min(static_cast<int>(strips), (box.bottom + kStripRows - 1) / kStripRows);
+    for (int strip = first; strip < last; ++strip) m_ByStrip[strip].push_back(static_cast<uint32_t>(i));
+  }
+  m_ListedByRows = true;
 }
 
 void BlendList::Do(Compositor& compositor, const Blend& blend) {
@@ -412,11 +426,28 @@ void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) 
   thread_local std::vector<PixelRect> covered;
   shown.clear();
   covered.clear();
-  for (auto blend = m_Blends.rbegin(); blend != m_Blends.rend(); ++blend) {
-    const PixelRect showing = LeftShowing(blend->box.Intersection(part), covered);
-    if (showing.IsEmpty()) continue;
-    shown.emplace_back(&*blend, showing);
-    AddCovered(blend->solid.Intersection(part), covered);
+  const auto consider = [&](const Blend& blend) {
+    const PixelRect showing = LeftShowing(blend.box.Intersection(part), covered);
+    if (showing.IsEmpty()) return;
+    shown.emplace_back(&blend, showing);
+    AddCovered(blend.solid.Intersection(part), covered);
+  };
+  const int firstStrip = std::max(0, part.top / kStripRows);
+  const int lastStrip = std::min(static_cast<int>(m_ByStrip.size()), (part.bottom + kStripRows - 1) / kStripRows);
+  if (m_ListedByRows && firstStrip < lastStrip) {
+    // Only the blends of the part's rows, each once, in order.
+    thread_local std::vector<uint32_t> rows;
+    rows.clear();
+    for (int strip = firstStrip; strip < lastStrip; ++strip) {
+      rows.insert(rows.end(), m_ByStrip[strip].begin(), m_ByStrip[strip].end());
+    }
+    if (lastStrip - firstStrip > 1) {
+      std::ranges::sort(rows);
+      rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    }
+    for (auto at = rows.rbegin(); at != rows.rend(); ++at) consider(m_Blends[*at]);
+  } else if (!m_ListedByRows) {
+    for (auto blend = m_Blends.rbegin(); blend != m_Blends.rend(); ++blend) consider(*blend);
   }
   target.FillArea(LeftShowing(part, covered), background);
   Compositor compositor(target);
@@ -445,7 +476,7 @@ void Compositor::Fill(const PixelRect& area, Pixel color) {
   if (box.IsEmpty()) return;
   if (m_Kept) {
     const PixelRect solid = color >> 24 == 0xff ? box : PixelRect{};
-    return m_Kept->m_Blends.push_back({BlendList::Kind::Fill, color, m_Clip, box, solid, nullptr, {}, 0, 0});
+    return m_Kept->Add({BlendList::Kind::Fill, color, m_Clip, box, solid, nullptr, {}, 0, 0});
   }
   Record(box, [&](Compositor& alone, Vector2) { alone.Fill(alone.m_Target.Bounds(), color); });
   m_Row.assign(box.right - box.left, color);
@@ -460,7 +491,7 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
   if (box.IsEmpty()) return;
   if (m_Kept) {
     const PixelRect solid = SolidOfCopy(source, left, top, tint, box);
-    return m_Kept->m_Blends.push_back({BlendList::Kind::Copy, tint, m_Clip, box, solid, &source, {}, left, top});
+    return m_Kept->Add({BlendList::Kind::Copy, tint, m_Clip, box, solid, &source, {}, left, top});
   }
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint); });
   for (int y = box.top; y < box.bottom; ++y) {
@@ -476,7 +507,7 @@ void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) 
   if (box.IsEmpty()) return;
   if (m_Kept) {
     const PixelRect solid = SolidOfDraw(source, toTarget, tint, box);
-    return m_Kept->m_Blends.push_back({BlendList::Kind::Draw, tint, m_Clip, box, solid, &source, toTarget, 0, 0});
+    return m_Kept->Add({BlendList::Kind::Draw, tint, m_Clip, box, solid, &source, toTarget, 0, 0});
   }
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
   if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);

@@ -80,11 +80,17 @@ class BlendList {
   bool IsEmpty() const { return m_Blends.empty(); }
   size_t Size() const { return m_Blends.size(); }
   // Forgets the blends from the `size`th on.
-  void Truncate(size_t size) { m_Blends.resize(std::min(size, m_Blends.size())); }
+  void Truncate(size_t size) {
+    m_Blends.resize(std::min(size, m_Blends.size()));
+    m_ListedByRows = false;
+  }
   // Filtered blends that were in the last frame just the same are done from their samples, kept from then, so that
   // only blending is left of them; the first time, they are sampled as they are blended. Only those that touch
   // `areas` are looked at. Call between keeping the blends and replaying them, on the keeping thread.
   void ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas);
+  // Notes which blends touch each strip of a few rows, so that replaying a part looks only at those of its rows. Call
+  // once the blends are kept, before replaying them; keeping or forgetting a blend drops the note.
+  void ListByRows(int height);
   // In order, those of the blends that touch `part`, over `background`. What a later blend covers with opaque pixels
   // is not blended first, which leaves the same pixels.
   void Replay(Bitmap& target, const PixelRect& part, Pixel background) const;
@@ -106,8 +112,16 @@ class BlendList {
     int left, top;  // Of a copy.
   };
 
+  static constexpr int kStripRows = 16;
+
   static void Do(Compositor& compositor, const Blend& blend);
+  void Add(const Blend& blend) {
+    m_Blends.push_back(blend);
+    m_ListedByRows = false;
+  }
 
   std::vector<Blend> m_Blends;
   std::deque<Bitmap> m_Held;
+  std::vector<std::vector<uint32_t>> m_ByStrip;  // Of each strip of rows, the blends that touch it, in order.
+  bool m_ListedByRows = false;
 };
