@@ -1,6 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <tuple>
 #include <typeinfo>
@@ -39,15 +40,31 @@ struct Roles {
   bool modifier = false, drawable = false;
 };
 
-const Roles& RolesOf(const Component& component) {
+Roles RolesOf(const Component& component) {
+  // A few classes make up most of the scene: the last one seen in each of a few slots is asked first.
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Roles roles;
+  };
+  constexpr size_t kSlots = 64;
+  static std::array<Slot, kSlots> recent;
   static std::unordered_map<const std::type_info*, Roles> known;
-  const auto [at, fresh] = known.try_emplace(&typeid(component));
+  const std::type_info* type = &typeid(component);
+  Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % kSlots];
+  if (slot.type == type) return slot.roles;
+  const auto [at, fresh] = known.try_emplace(type);
   if (fresh) {
     at->second = {dynamic_cast<const DrawModifier*>(&component) != nullptr,
                   dynamic_cast<const Drawable*>(&component) != nullptr};
   }
+  slot = {type, at->second};
   return at->second;
 }
+
+// What the walk reads of a node and of a component lies near their start.
+constexpr size_t kNodeBytes = 128, kComponentBytes = 128;
+// Children whose memory is asked for ahead of their turn.
+constexpr size_t kChildrenAhead = 4;
 
 void Record(Node& node) {
   if (!node.ActiveInHierarchy()) return;
@@ -57,9 +74,10 @@ void Record(Node& node) {
   // Those that apply first, then those that apply last, each in the node's order; done before the children are.
   static std::vector<DrawModifier*> last;
   last.clear();
+  for (const auto& component : node.ComponentList()) Prefetch(component.get(), kComponentBytes);
   for (const auto& component : node.ComponentList()) {
     if (!component->IsActiveAndEnabled()) continue;
-    const Roles& roles = RolesOf(*component);
+    const Roles roles = RolesOf(*component);
     if (roles.modifier) {
       auto* modifier = static_cast<DrawModifier*>(component.get());
       if (modifier->AppliesLast()) {
@@ -77,7 +95,12 @@ void Record(Node& node) {
   walked.modifiers.insert(walked.modifiers.end(), last.begin(), last.end());
   visit.modifiersLast = static_cast<uint16_t>(last.size());
   walked.visits.push_back(visit);
-  for (const auto& child : node.ChildList()) Record(*child);
+  const std::vector<std::shared_ptr<Node>>& children = node.ChildList();
+  for (size_t i = 0; i < std::min(kChildrenAhead, children.size()); ++i) Prefetch(children[i].get(), kNodeBytes);
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i + kChildrenAhead < children.size()) Prefetch(children[i + kChildrenAhead].get(), kNodeBytes);
+    Record(*children[i]);
+  }
   walked.visits[at].end = static_cast<uint32_t>(walked.visits.size());
 }
 
