@@ -247,16 +247,17 @@ TEST_F(AnimatorTest, OneThatCarriesItsNodeOutOfSightBringsItBack) {
   DestroyImmediate(camera->node());
 }
 
-// Three of the same controller: one seen, one far from the view, one seen whose waiting state has a behaviour that is
-// told every frame. Waiting poses nothing, so the first two only keep time there; all three must keep the same time,
-// take their transitions in the same frames, and only the far one leave its looks alone when it enters the pose.
+// Three of the same controller at one speed: one seen, one that goes far from the view while it waits, one seen whose
+// waiting state has a behaviour that is told every frame. Waiting poses nothing, so the first two only keep time there;
+// all three must keep the same time, take their transitions in the same frames, and only the far one leave its looks
+// alone when it enters the pose.
 TEST_F(AnimatorTest, OneThatOnlyKeepsTimeKeepsItAsOneThatDoesMore) {
   const auto camera = Node::Create("Camera")->AddComponent<Camera>();
   const auto states = [](const std::string& behaviour) {
     return AnimatorController::Parse(
         "Test.anim", R"(<Animator><State name="Wait" length="0.3" loop="true" )" + behaviour +
                          R"(><Transition to="Pose" when="go > 0" at="2"/></State><State name="Pose" ease="Linear"
-                         length="0.5" next="Wait"><Track node="Child" x="0:0 1:4" active="0:true 0.5:false"/></State>
+                         length="0.5" next="Wait"><Track node="Child" x="0:1 1:4" active="0:true 0.5:false"/></State>
                          </Animator>)");
   };
   const auto make = [&](const std::string& name, Vector2 at, const std::string& behaviour) {
@@ -265,15 +266,17 @@ TEST_F(AnimatorTest, OneThatOnlyKeepsTimeKeepsItAsOneThatDoesMore) {
     Node::Create("Child", host);
     const auto made = host->AddComponent<Animator>();
     made->controller = states(behaviour);
+    made->speed = 1.5f;
     return made;
   };
-  const std::vector<Ref<Animator>> animators = {make("Seen", {0, 0}, ""), make("Far", {100, 0}, ""),
+  const std::vector<Ref<Animator>> animators = {make("Seen", {0, 0}, ""), make("Far", {0, 0}, ""),
                                                 make("Told", {0, 0}, R"(behaviour="NotingBehaviour")")};
   const auto childOf = [](const Ref<Animator>& each) { return each->node()->Find("Child"); };
 
   int poses = 0;
   bool moved = false;
   for (int frame = 0; frame < 200; ++frame) {
+    if (frame == 10) animators[1]->node()->SetLocalPosition(Vector2(100, 0));
     if (frame == 20) {
       for (const auto& each : animators) each->SetFloat("go", 1);
     }
@@ -290,7 +293,7 @@ TEST_F(AnimatorTest, OneThatOnlyKeepsTimeKeepsItAsOneThatDoesMore) {
     if (seen->IsInState("Pose") && seen->NormalizedTime() == 0) ++poses;
   }
   // Entered once two passes have gone, then again after each half-second pose and two more passes.
-  EXPECT_EQ(poses, 3);
+  EXPECT_EQ(poses, 4);
   EXPECT_TRUE(moved);
   for (const auto& each : animators) DestroyImmediate(each->node());
   DestroyImmediate(camera->node());

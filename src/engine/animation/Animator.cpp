@@ -84,7 +84,8 @@ void Animator::UpdateAll() {
       const Animator& ahead = *listed[i + kPosersAhead].animator;
       if (ahead.m_Poser && ahead.m_Current >= 0) {
         const AnimatorState& state = ahead.m_Graph->states[ahead.m_Current];
-        if (!state.curves.empty() && (!ahead.m_OutOfSight || state.changesMoreThanLooks)) ahead.m_Poser->Prefetch();
+        if (!state.curves.empty() && (!ahead.m_OutOfSight || state.changesMoreThanLooks))
+          ahead.m_Poser->Prefetch(state);
       }
     }
     Animator& animator = *listed[i].animator;
