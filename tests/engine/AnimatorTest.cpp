@@ -246,3 +246,55 @@ TEST_F(AnimatorTest, OneThatCarriesItsNodeOutOfSightBringsItBack) {
   EXPECT_EQ(node->LocalPosition().x, 0);
   DestroyImmediate(camera->node());
 }
+
+// Three of the same controller at one speed: one seen, one that goes far from the view while it waits, one seen whose
+// waiting state has a behaviour that is told every frame. Waiting poses nothing, so the first two only keep time there;
+// all three must keep the same time, take their transitions in the same frames, and only the far one leave its looks
+// alone when it enters the pose.
+TEST_F(AnimatorTest, OneThatOnlyKeepsTimeKeepsItAsOneThatDoesMore) {
+  const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+  const auto states = [](const std::string& behaviour) {
+    return AnimatorController::Parse(
+        "Test.anim", R"(<Animator><State name="Wait" length="0.3" loop="true" )" + behaviour +
+                         R"(><Transition to="Pose" when="go > 0" at="2"/></State><State name="Pose" ease="Linear"
+                         length="0.5" next="Wait"><Track node="Child" x="0:1 1:4" active="0:true 0.5:false"/></State>
+                         </Animator>)");
+  };
+  const auto make = [&](const std::string& name, Vector2 at, const std::string& behaviour) {
+    const Ref<Node> host = Node::Create(name);
+    host->SetLocalPosition(at);
+    Node::Create("Child", host);
+    const auto made = host->AddComponent<Animator>();
+    made->controller = states(behaviour);
+    made->speed = 1.5f;
+    return made;
+  };
+  const std::vector<Ref<Animator>> animators = {make("Seen", {0, 0}, ""), make("Far", {0, 0}, ""),
+                                                make("Told", {0, 0}, R"(behaviour="NotingBehaviour")")};
+  const auto childOf = [](const Ref<Animator>& each) { return each->node()->Find("Child"); };
+
+  int poses = 0;
+  bool moved = false;
+  for (int frame = 0; frame < 200; ++frame) {
+    if (frame == 10) animators[1]->node()->SetLocalPosition(Vector2(100, 0));
+    if (frame == 20) {
+      for (const auto& each : animators) each->SetFloat("go", 1);
+    }
+    Frame::Step();
+    const Ref<Animator>&seen = animators[0], &far = animators[1], &told = animators[2];
+    for (const auto& other : {far, told}) {
+      ASSERT_EQ(other->CurrentState(), seen->CurrentState()) << "frame " << frame;
+      ASSERT_EQ(other->NormalizedTime(), seen->NormalizedTime()) << "frame " << frame;
+      ASSERT_EQ(childOf(other)->ActiveSelf(), childOf(seen)->ActiveSelf()) << "frame " << frame;
+    }
+    EXPECT_EQ(childOf(far)->LocalPosition().x, 0) << "frame " << frame;
+    EXPECT_EQ(childOf(told)->LocalPosition().x, childOf(seen)->LocalPosition().x) << "frame " << frame;
+    moved = moved || childOf(seen)->LocalPosition().x > 0;
+    if (seen->IsInState("Pose") && seen->NormalizedTime() == 0) ++poses;
+  }
+  // Entered once two passes have gone, then again after each half-second pose and two more passes.
+  EXPECT_EQ(poses, 4);
+  EXPECT_TRUE(moved);
+  for (const auto& each : animators) DestroyImmediate(each->node());
+  DestroyImmediate(camera->node());
+}

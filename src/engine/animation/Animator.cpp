@@ -20,6 +20,8 @@ struct Listing {
   Node* node;
   // Asked for ahead while the pass is a few places behind, when the node may already be gone.
   Node::TransformMemory transform;
+  // Whether the last pass had to know where the node stands.
+  bool placed = true;
 };
 
 std::vector<Listing>& Listed() {
@@ -39,6 +41,14 @@ const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
 
 constexpr size_t kAnimatorsAhead = 6, kPosersAhead = 3;
 
+// The passes of a clip of `stateSeconds` after `from` and that many more seconds at that speed.
+double TimeAfter(double from, float seconds, float speed, float stateSeconds) {
+  double time = from;
+  time += std::max(0.0f, seconds * speed) / stateSeconds;
+  if (time > from && time + kAnimatorTolerance >= std::floor(from) + 1) time = std::max(time, std::floor(from) + 1);
+  return time;
+}
+
 }  // namespace
 
 Animator::Animator() = default;
@@ -56,25 +66,48 @@ void Animator::UpdateAll() {
   const Rect near = anyCamera ? NearView() : Rect();
   // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame. The list holds
   // each of them for the whole pass.
-  for (size_t i = 0; i < Listed().size(); ++i) {
+  std::vector<Listing>& listed = Listed();
+  for (size_t i = 0; i < listed.size(); ++i) {
     // Animators and their nodes lie apart on the heap; asking for those a few places on keeps the pass from waiting
-    // for each in turn. A poser is asked for once its animator has come.
-    if (i + kAnimatorsAhead < Listed().size()) {
-      Prefetch(Listed()[i + kAnimatorsAhead].animator.get());
-      const Node::TransformMemory& transform = Listed()[i + kAnimatorsAhead].transform;
-      Prefetch(transform.start, transform.bytes);
+    // for each in turn. Of an animator, only what the pass reads; a poser once its animator has come, and only where
+    // it will be needed, as far as the last frame tells.
+    if (i + kAnimatorsAhead < listed.size()) {
+      const Animator* ahead = listed[i + kAnimatorsAhead].animator.get();
+      const char* const hot = reinterpret_cast<const char*>(&ahead->controller);
+      Prefetch(hot, static_cast<size_t>(reinterpret_cast<const char*>(&ahead->m_AddedEvents + 1) - hot));
+      if (listed[i + kAnimatorsAhead].placed) {
+        const Node::TransformMemory& transform = listed[i + kAnimatorsAhead].transform;
+        Prefetch(transform.start, transform.bytes);
+      }
     }
-    if (i + kPosersAhead < Listed().size()) {
-      if (const Poser* poser = Listed()[i + kPosersAhead].animator->m_Poser.get()) poser->Prefetch();
+    if (i + kPosersAhead < listed.size()) {
+      const Animator& ahead = *listed[i + kPosersAhead].animator;
+      if (ahead.m_Poser && ahead.m_Current >= 0) {
+        const AnimatorState& state = ahead.m_Graph->states[ahead.m_Current];
+        if (!state.curves.empty() && (!ahead.m_OutOfSight || state.changesMoreThanLooks))
+          ahead.m_Poser->Prefetch(state);
+      }
     }
-    Animator& animator = *Listed()[i].animator;
+    Animator& animator = *listed[i].animator;
     if (!animator.IsActiveAndEnabled()) continue;
-    // One that moves its own node could carry it out of sight and leave it there.
-    animator.m_OutOfSight =
-        anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(Listed()[i].node->Position()));
-    animator.UpdateHeld(animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime());
+    // Whether it is seen matters only to posing, so a state that poses nothing need not ask where its node is
+    // unless the update does more than keep time, which could enter another.
+    Listing& listing = listed[i];
+    listing.placed = false;
+    const auto place = [&] {
+      listing.placed = true;
+      // One that moves its own node could carry it out of sight and leave it there.
+      animator.m_OutOfSight =
+          anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(listing.node->Position()));
+    };
+    if (animator.MayPose()) place();
+    const float seconds = animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
+    if (animator.OnlyKeepsTime(seconds)) continue;
+    if (!listing.placed) place();
+    // From here the listing may move, should a callback list another animator.
+    animator.UpdateHeld(seconds);
   }
-  std::erase_if(Listed(), [](const Listing& listing) {
+  std::erase_if(listed, [](const Listing& listing) {
     Animator& animator = *listing.animator;
     return !(animator.m_Listed = animator.IsActiveAndEnabled());
   });
@@ -90,7 +123,7 @@ void Animator::OnEnabled() {
   if (m_Request && m_Request->frame != Time::FrameCount() && m_Current < 0) m_Request.reset();
   if (!std::exchange(m_Listed, true)) {
     Node* const host = node().Get();
-    Listed().push_back({std::static_pointer_cast<Animator>(Pin()), host, host->TransformMemoryOf()});
+    Listed().push_back({std::static_pointer_cast<Animator>(Pin()), host, host->TransformMemoryOf(), true});
   }
 }
 
@@ -221,9 +254,7 @@ void Animator::UpdateHeld(float seconds) {
     } else {
       const AnimatorState& current = m_Graph->states[m_Current];
       const double from = m_Time;
-      m_Time += std::max(0.0f, seconds * speed) / current.seconds;
-      if (m_Time > from && m_Time + kAnimatorTolerance >= std::floor(from) + 1)
-        m_Time = std::max(m_Time, std::floor(from) + 1);
+      m_Time = TimeAfter(from, seconds, speed, current.seconds);
       m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
       FireEvents(from, false);
       if (seconds > 0 || Time::DeltaTime() == 0) TellUpdate();
@@ -231,6 +262,24 @@ void Animator::UpdateHeld(float seconds) {
     FollowTransitions();
   });
   m_Updating = false;
+}
+
+bool Animator::MayPose() const {
+  return m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph() ||
+         !m_Graph->states[m_Current].curves.empty();
+}
+
+bool Animator::OnlyKeepsTime(float seconds) {
+  if (m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph()) return false;
+  const AnimatorState& current = m_Graph->states[m_Current];
+  // Nothing to pose, no event to fire and no behaviour's update to run, as UpdateHeld would find.
+  if (!current.curves.empty() && (!m_OutOfSight || current.changesMoreThanLooks)) return false;
+  if (!current.events.empty() || !m_AddedEvents.empty() || (!m_Behaviours.empty() && !m_UpdateIdle)) return false;
+  const double time = TimeAfter(m_Time, seconds, speed, current.seconds);
+  // And no transition to look at.
+  if (m_TransitionsStale || time >= m_TransitionsDueAt) return false;
+  m_Time = time;
+  return true;
 }
 
 void Animator::Enter(int index, float time) {

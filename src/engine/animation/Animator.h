@@ -66,9 +66,8 @@ class Animator : public Component {
   void OnDestroyed() override;
   static void UpdateAll();
 
+  // What the pass over all animators reads of each every frame comes first, next to the component's own flags.
   AnimatorController controller;
-  // The state to start in, when not the controller's own.
-  std::string state;
   float speed = 1;
 
  private:
@@ -84,6 +83,31 @@ class Animator : public Component {
     Action<> action;
   };
 
+  Shared<const AnimatorGraph> m_Graph;
+  std::unique_ptr<Poser> m_Poser;
+  double m_Time = 0;
+  // While the state and the parameters stay, no transition can be taken before this time, when one whose conditions
+  // hold becomes due; a change of either has the transitions looked at again.
+  double m_TransitionsDueAt = 0;
+  int64_t m_EnteredFrame = -1;
+  std::optional<Request> m_Request;
+  int m_Current = -1, m_LastEventId = 0;
+  bool m_Listed = false, m_Updating = false;
+  // The current state's entry of m_IdleUpdates, or true where it has no behaviour: read every frame, kept at hand.
+  bool m_UpdateIdle = true;
+  bool m_TransitionsStale = true;
+  // Far from the view, it keeps time, fires events and follows transitions, but leaves the looks of its nodes alone.
+  bool m_OutOfSight = false;
+  // The poser's own answer, kept here so that the pass over all animators need not visit every poser.
+  bool m_MovesItsNode = false;
+  std::vector<Shared<StateBehaviour>> m_Behaviours;  // By state; null where it has none.
+  std::vector<AddedEvent> m_AddedEvents;
+
+ public:
+  // The state to start in, when not the controller's own.
+  std::string state;
+
+ private:
   const std::vector<Shared<StateBehaviour>>& Behaviours();
   void AdoptController();
   void DropBehaviours();
@@ -92,31 +116,17 @@ class Animator : public Component {
   void Update(float seconds);
   // For a caller that keeps this animator alive meanwhile.
   void UpdateHeld(float seconds);
+  // Whether an update might pose nodes, and so needs to know whether they are seen.
+  bool MayPose() const;
+  // Whether an update of that many seconds would only move the time on: nothing to pose, no event, no behaviour to
+  // tell and no transition due. Then it moves the time on.
+  bool OnlyKeepsTime(float seconds);
   void Enter(int index, float time);
   void FireEvents(double from, bool fromEntry);
   void FollowTransitions();
   void Tell(void (StateBehaviour::*callback)(const Ref<Animator>&));
   void TellUpdate();
 
-  Shared<const AnimatorGraph> m_Graph;
-  std::unique_ptr<Poser> m_Poser;
-  std::vector<Shared<StateBehaviour>> m_Behaviours;  // By state; null where it has none.
-  std::vector<bool> m_IdleUpdates;                   // By state: its behaviour's update has been seen to do nothing.
+  std::vector<bool> m_IdleUpdates;  // By state: its behaviour's update has been seen to do nothing.
   std::vector<std::pair<std::string, float>> m_Parameters;
-  std::vector<AddedEvent> m_AddedEvents;
-  std::optional<Request> m_Request;
-  int m_Current = -1, m_LastEventId = 0;
-  double m_Time = 0;
-  int64_t m_EnteredFrame = -1;
-  bool m_Listed = false, m_Updating = false;
-  // The current state's entry of m_IdleUpdates, or true where it has no behaviour: read every frame, kept at hand.
-  bool m_UpdateIdle = true;
-  // While the state and the parameters stay, no transition can be taken before this time, when one whose conditions
-  // hold becomes due; a change of either has the transitions looked at again.
-  bool m_TransitionsStale = true;
-  double m_TransitionsDueAt = 0;
-  // Far from the view, it keeps time, fires events and follows transitions, but leaves the looks of its nodes alone.
-  bool m_OutOfSight = false;
-  // The poser's own answer, kept here so that the pass over all animators need not visit every poser.
-  bool m_MovesItsNode = false;
 };

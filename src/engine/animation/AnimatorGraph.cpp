@@ -1,6 +1,8 @@
 #include "engine/animation/AnimatorGraph.h"
 
 float AnimationCurve::ValueAt(double stateSeconds) const {
+  // A constant, such as a held pose, whatever the time.
+  if (keys.size() == 1) return keys.front().value;
   double passes = (stateSeconds - delay) / seconds;
   if (loop) passes -= std::floor(passes);
   const auto at = static_cast<float>(passes);

@@ -116,9 +116,9 @@ void Poser::Begin(const AnimatorState& state) {
   }
 }
 
-void Poser::Prefetch() const {
+void Poser::Prefetch(const AnimatorState& state) const {
   ::Prefetch(this);
-  ::Prefetch(m_Bindings.data(), m_Bindings.size() * sizeof(Binding));
+  for (const AnimationCurve& curve : state.curves) ::Prefetch(&m_Bindings[curve.property], sizeof(Binding));
 }
 
 void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
