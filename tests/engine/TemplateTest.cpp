@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,8 +33,9 @@ class SampleScreen : public Component {
 };
 REGISTER(SampleScreen)
 
+// Every instance comes out the same: what the first build works out once must not carry anything over to the next.
 TEST(Template, NestsTemplatesAndBindsFieldsInTheFileThatNamesThem) {
-  const Ref<Node> root = Template::Parse("Screen", R"(
+  const Template screenTemplate = Template::Parse("Screen", R"(
     <SampleScreen other="SampleFrame" size="200 100">
       <Field name="rows"><Item count="2" icon="Body/Inner"/><Item count="3"/></Field>
       <SampleFrame ref="parts" title="Hello" badge="true">
@@ -43,24 +45,33 @@ TEST(Template, NestsTemplatesAndBindsFieldsInTheFileThatNamesThem) {
       </SampleFrame>
       <Repeat count="2"><SamplePart ref="parts" name="Part{i}" style="sample" label="own"/></Repeat>
       <Node name="Bar" anchor="top-fill" height="30" inset="0 10 0 20"/>
-    </SampleScreen>)")
-                             .Instantiate();
-  const auto screen = root->GetComponent<SampleScreen>();
-  EXPECT_TRUE(screen->boundWhenCreated);
-  EXPECT_EQ(screen->marker, root->Find("parts/Body/Inner"));
-  EXPECT_EQ(screen->rows.at(0).icon, screen->marker);
-  EXPECT_EQ(screen->rows.at(1).icon, screen->marker);
-  EXPECT_EQ(screen->other.Name(), "SampleFrame");
+      <SamplePart name="Off" SamplePart.enabled="false" label="first" SamplePart.label="last"/>
+    </SampleScreen>)");
+  for (int instance = 0; instance < 3; ++instance) {
+    SCOPED_TRACE(instance);
+    const Ref<Node> root = screenTemplate.Instantiate();
+    const auto screen = root->GetComponent<SampleScreen>();
+    EXPECT_TRUE(screen->boundWhenCreated);
+    EXPECT_EQ(screen->marker, root->Find("parts/Body/Inner"));
+    EXPECT_EQ(screen->rows.at(0).icon, screen->marker);
+    EXPECT_EQ(screen->rows.at(1).icon, screen->marker);
+    EXPECT_EQ(screen->other.Name(), "SampleFrame");
 
-  ASSERT_EQ(screen->parts.size(), 3u);
-  EXPECT_EQ(screen->parts[0]->label, "Hello");
-  EXPECT_EQ(screen->parts[0]->marker->Name(), "Head");
-  EXPECT_FALSE(root->Find("parts/Badge")->ActiveSelf());
-  EXPECT_TRUE(root->Find("parts/Footer") && !root->Find("parts/NoFooter"));
-  EXPECT_EQ(screen->parts[2]->node()->Name(), "Part2");
-  EXPECT_EQ(screen->parts[2]->label, "own");
-  EXPECT_EQ(screen->parts[2]->tint, Color::FromRgb(0x0000ff));
-  EXPECT_EQ(root->Find("Bar")->WorldRect(), (Rect{{-80, 20}, {90, 50}}));
+    ASSERT_EQ(screen->parts.size(), 3u);
+    EXPECT_EQ(screen->parts[0]->label, "Hello");
+    EXPECT_EQ(screen->parts[0]->marker->Name(), "Head");
+    EXPECT_FALSE(root->Find("parts/Badge")->ActiveSelf());
+    EXPECT_TRUE(root->Find("parts/Footer") && !root->Find("parts/NoFooter"));
+    EXPECT_EQ(screen->parts[2]->node()->Name(), "Part2");
+    EXPECT_EQ(screen->parts[2]->label, "own");
+    EXPECT_EQ(screen->parts[2]->tint, Color::FromRgb(0x0000ff));
+    EXPECT_EQ(root->Find("Bar")->WorldRect(), (Rect{{-80, 20}, {90, 50}}));
+    const auto off = root->Find("Off")->GetComponent<SamplePart>();
+    EXPECT_FALSE(off->IsEnabled());
+    EXPECT_EQ(off->label, "last");
+    off->label = "changed";
+    root->Find("Bar")->SetAnchoredPosition({5, 5});
+  }
 }
 
 TEST(Template, AMistakeNamesItsLineAndBuildsNothing) {
@@ -79,9 +90,28 @@ TEST(Template, AMistakeNamesItsLineAndBuildsNothing) {
   for (const auto& [line, message] : cases) {
     const ExpectedError error("Broken:2: " + message);
     const Template broken = Template::Parse("Broken", "<Node>\n" + line + "</Node>");
-    EXPECT_FALSE(broken && broken.Instantiate()) << line;
-    EXPECT_EQ(Node::SceneRoot().ChildCount(), 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_FALSE(broken && broken.Instantiate()) << line;
+      EXPECT_EQ(Node::SceneRoot().ChildCount(), 0);
+    }
+    EXPECT_EQ(error.Count(), broken ? 2 : 1) << line;
   }
+}
+
+// Templates are looked up by name each time one is built; a root added later still hides what was found before.
+TEST(Template, AnAssetFoundBeforeIsHiddenByARootAddedLater) {
+  const Template before = Content::FindAsset<Template>("SampleFrame");
+  ASSERT_TRUE(before);
+  EXPECT_EQ(Content::FindAsset<Template>("SampleFrame"), before);
+
+  const std::filesystem::path overlay = Host::DataDir() / "overlay";
+  std::filesystem::create_directories(overlay / "fixtures");
+  ASSERT_TRUE(WriteFileAtomically(overlay / "fixtures" / "SampleFrame.xml", "<Node/>"));
+  Content::AddRoot(overlay);
+  const Template after = Content::FindAsset<Template>("SampleFrame");
+  ASSERT_TRUE(after && after != before);
+  EXPECT_FALSE(after.Instantiate()->GetComponent<SamplePart>());
+  EXPECT_EQ(Content::FindAsset<Template>("Missing"), Template());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 struct ContentState {
   std::vector<fs::path> roots;
   std::optional<std::vector<Shared<const Bundle>>> bundles;
+  uint64_t scans = 0;
 };
 
 ContentState& TheContentState() {
@@ -84,9 +85,14 @@ void Content::SetRoots(std::vector<fs::path> roots) {
 }
 
 const std::vector<Shared<const Bundle>>& Content::Bundles() {
-  if (!TheContentState().bundles) TheContentState().bundles = ScanBundles();
+  if (!TheContentState().bundles) {
+    TheContentState().bundles = ScanBundles();
+    ++TheContentState().scans;
+  }
   return *TheContentState().bundles;
 }
+
+uint64_t Content::BundlesScanned() { return TheContentState().scans; }
 
 Shared<const Bundle> Content::OpenBundle(std::string_view name) {
   for (const auto& bundle : Bundles()) {

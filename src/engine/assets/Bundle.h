@@ -61,14 +61,33 @@ class Content {
     return resources ? resources->Load<T>(name) : T();
   }
 
-  // An asset of whichever bundle has it, as templates name them.
+  // An asset of whichever bundle has it, as templates name them. Of the kinds whose Load gives the same asset every
+  // time, what was found is kept for as long as the bundles stay the same, as every template that is built asks again.
   template <AssetHandle T>
   static T FindAsset(std::string_view name) {
-    for (const auto& bundle : Bundles()) {
-      if (T asset = bundle->Load<T>(name)) return asset;
+    if constexpr (!requires { T::kSameOnEveryLoad; }) {
+      for (const auto& bundle : Bundles()) {
+        if (T asset = bundle->Load<T>(name)) return asset;
+      }
+      return T();
+    }
+    static auto& found = *new std::map<std::string, T, std::less<>>;
+    static uint64_t foundIn = 0;
+    const auto& bundles = Bundles();
+    if (foundIn != BundlesScanned()) {
+      found.clear();
+      foundIn = BundlesScanned();
+    }
+    if (const auto known = found.find(name); known != found.end()) return known->second;
+    for (const auto& bundle : bundles) {
+      if (T asset = bundle->Load<T>(name)) return found.emplace(name, asset).first->second;
     }
     return T();
   }
+
+ private:
+  // Counts the scans of the folders, each of which makes the bundles anew.
+  static uint64_t BundlesScanned();
 };
 
 // The empty text is the empty asset.

@@ -18,6 +18,7 @@ class Sprite {
 
   // A file or line with a mistake is logged as an error, once, and gives an empty sprite.
   static Sprite Load(const Bundle& bundle, std::string_view name);
+  static constexpr bool kSameOnEveryLoad = true;  // Each file is read once, and its asset kept.
   // From whichever bundle has it.
   static Sprite Find(std::string_view name) { return Content::FindAsset<Sprite>(name); }
   // Every sprite of a bundle, for checks and galleries.

@@ -68,7 +68,14 @@ struct NodeSettings {
              hints.minHeight, hints.maxWidth, hints.maxHeight, hints.grow);
   }
 
-  void ApplyTo(Node& node) {
+  // Works on a copy, as it folds the insets into the position.
+  void ApplyTo(Node& node) const {
+    NodeSettings applied = *this;
+    applied.Apply(node);
+  }
+
+ private:
+  void Apply(Node& node) {
     const Anchors anchors = anchor.value_or(Anchors());
     const Vector2 origin = pivot.value_or((anchors.min + anchors.max) * 0.5f);
     Vector2 sizeDelta = glm::max(Vector2(hints.width, hints.height), 0.0f);
@@ -92,14 +99,19 @@ struct NodeSettings {
 
 }  // namespace
 
+struct NodeLook {
+  NodeSettings values;
+};
+
 bool IsNodeSetting(std::string_view name) {
   static NodeSettings sample;
   static const FieldList* fields = new FieldList(ValueOf(sample).Fields());
   return static_cast<bool>(fields->Find(name));
 }
 
-void ApplyNodeSettings(const std::vector<PlannedSetting>& settings, Node& node) {
-  NodeSettings values;
+Shared<const NodeLook> ReadNodeSettings(const std::vector<PlannedSetting>& settings) {
+  auto look = MakeShared<NodeLook>();
+  NodeSettings& values = look->values;
   const FieldList fields = ValueOf(values).Fields();
   for (const auto& [name, text, place] : settings) {
     const Value field = fields.Find(name);
@@ -112,5 +124,7 @@ void ApplyNodeSettings(const std::vector<PlannedSetting>& settings, Node& node) 
       values.hints.height = values.size->y;
     }
   }
-  values.ApplyTo(node);
+  return look;
 }
+
+void ApplyNodeLook(const NodeLook& look, Node& node) { look.values.ApplyTo(node); }

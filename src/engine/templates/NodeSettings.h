@@ -9,5 +9,6 @@
 // True for the attributes that describe the node itself, such as `pos`, `size` and `anchor`.
 bool IsNodeSetting(std::string_view name);
 
-// Applies those among the settings. Throws TemplateError for one that cannot be read.
-void ApplyNodeSettings(const std::vector<PlannedSetting>& settings, Node& node);
+// Reads those among the settings. Throws TemplateError for one that cannot be read.
+Shared<const NodeLook> ReadNodeSettings(const std::vector<PlannedSetting>& settings);
+void ApplyNodeLook(const NodeLook& look, Node& node);

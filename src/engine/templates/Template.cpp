@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/base/Logging.h"
 #include "engine/base/Strings.h"
@@ -54,9 +55,7 @@ class Builder {
  public:
   void Build(const PlannedNode& plan, Node& root) {
     Create(plan, root, nullptr);
-    for (const Built& built : m_Nodes) {
-      for (const PlannedSetting& setting : built.plan->settings) SetField(built, setting);
-    }
+    for (const Built& built : m_Nodes) SetFields(built);
     for (const Built& built : m_Nodes) {
       for (const PlannedSetting& ref : built.plan->refs) BindToEnclosing(built, ref);
     }
@@ -66,7 +65,7 @@ class Builder {
     for (const Built& built : m_Nodes) {
       for (const Part& part : built.parts) {
         const std::string& type = part.component->Class().name;
-        for (const auto& [name, value] : part.fields) {
+        for (const auto& [name, value] : part.Fields()) {
           if (value.Kind() != ValueKind::Reference || value.IsOptionalReference() || value.GetObject()) continue;
           throw TemplateError(part.place, fmt::format("{}.{} is not bound", type, name));
         }
@@ -79,16 +78,24 @@ class Builder {
  private:
   struct Part {
     Component* component;
-    FieldList fields;
+    const ClassInfo* type;
     SourcePlace place;
+
+    // Listed when first asked for: most components of a template have nothing set or bound by name.
+    const FieldList& Fields() const {
+      if (!fields) fields = type->FieldsOf(*component).Fields();
+      return *fields;
+    }
 
     // `path` is "field", or "Class.field", followed by any steps.
     Value Find(std::string_view path) const {
       const std::string& type = component->Class().name;
       if (path.starts_with(type) && path.substr(type.size()).starts_with('.')) path.remove_prefix(type.size() + 1);
       const size_t end = std::min(path.find_first_of(".["), path.size());
-      return Follow(fields.Find(path.substr(0, end)), path.substr(end));
+      return Follow(Fields().Find(path.substr(0, end)), path.substr(end));
     }
+
+    mutable std::optional<FieldList> fields = {};
   };
 
   struct Built {
@@ -100,26 +107,52 @@ class Builder {
 
   void Create(const PlannedNode& plan, Node& node, const Built* parent) {
     Built& built = m_Nodes.emplace_back(Built{&plan, &node, parent, {}});
-    ApplyNodeSettings(plan.settings, node);
+    if (!plan.look) plan.look = ReadNodeSettings(plan.settings);
+    ApplyNodeLook(*plan.look, node);
     for (const auto& [type, place] : plan.components) {
-      Component* component = node.AddComponent(*type).Get();
-      built.parts.push_back({component, type->FieldsOf(*component).Fields(), place});
+      built.parts.push_back({node.AddComponent(*type).Get(), type, place});
     }
     for (const PlannedNode& child : plan.children) Create(child, *Node::Create(child.name, &node), &built);
   }
 
-  static void SetField(const Built& built, const PlannedSetting& setting) {
-    for (const Part& part : built.parts) {
-      const bool isSwitch = setting.name == part.component->Class().name + ".enabled";
-      if (isSwitch) return part.component->SetEnabled(setting.text != "false");
-      const Value field = part.Find(setting.name);
-      if (!field) continue;
-      if (Assign(field, setting.text, built)) return;
-      throw TemplateError(setting.place,
-                          fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
+  // The first build of a plan node looks for the component of each setting; later ones go straight to it.
+  static void SetFields(const Built& built) {
+    const std::vector<PlannedSetting>& settings = built.plan->settings;
+    std::vector<SettingTarget>& known = built.plan->targets;
+    if (known.size() == settings.size()) {
+      for (size_t i = 0; i < settings.size(); ++i) SetField(built, settings[i], known[i]);
+      return;
+    }
+    std::vector<SettingTarget> targets;
+    for (const PlannedSetting& setting : settings) targets.push_back(SetField(built, setting));
+    known = std::move(targets);
+  }
+
+  static SettingTarget SetField(const Built& built, const PlannedSetting& setting) {
+    for (size_t index = 0; index < built.parts.size(); ++index) {
+      const Part& part = built.parts[index];
+      const SettingTarget target{static_cast<int>(index), setting.name == part.component->Class().name + ".enabled"};
+      if (target.isSwitch) {
+        SetField(built, setting, target);
+        return target;
+      }
+      if (!part.Find(setting.name)) continue;
+      SetField(built, setting, target);
+      return target;
     }
     if (!IsNodeSetting(setting.name))
       throw TemplateError(setting.place, fmt::format("unknown attribute \"{}\"", setting.name));
+    return {};
+  }
+
+  static void SetField(const Built& built, const PlannedSetting& setting, SettingTarget target) {
+    if (target.part == SettingTarget::kNodeItself) return;
+    const Part& part = built.parts.at(target.part);
+    if (target.isSwitch) return part.component->SetEnabled(setting.text != "false");
+    const Value field = part.Find(setting.name);
+    if (field && Assign(field, setting.text, built)) return;
+    throw TemplateError(setting.place,
+                        fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
   }
 
   static bool Assign(Value field, const std::string& text, const Built& built) {

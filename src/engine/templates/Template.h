@@ -13,6 +13,7 @@ class Template {
  public:
   // A file with a mistake is logged as an error that names file and line, and gives an empty template.
   static Template Load(const Bundle& bundle, std::string_view name);
+  static constexpr bool kSameOnEveryLoad = true;  // Each file is read once, and its asset kept.
   static Template Parse(const std::string& name, const std::string& xml);
 
   explicit operator bool() const { return m_Plan != nullptr; }

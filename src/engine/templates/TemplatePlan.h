@@ -32,6 +32,16 @@ struct PlannedComponent {
   SourcePlace place;
 };
 
+// The node's own attributes (`pos`, `size`, ...) of one planned node, read from their text once.
+struct NodeLook;
+
+// Which of a node's components takes a setting, found once: every instance of a plan has the same components.
+struct SettingTarget {
+  static constexpr int kNodeItself = -1;
+  int part = kNodeItself;
+  bool isSwitch = false;  // "Class.enabled"
+};
+
 // One node of a template, with nested templates, parameters and styles already worked in.
 struct PlannedNode {
   std::string name;
@@ -41,6 +51,9 @@ struct PlannedNode {
   std::vector<PlannedSetting> settings;  // Later ones override earlier ones.
   std::vector<PlannedSetting> refs;      // `name` is the field that this node is bound to.
   std::vector<PlannedNode> children;
+  // Worked out by the first build that gets through this node, so that later ones read no text again.
+  mutable Shared<const NodeLook> look;
+  mutable std::vector<SettingTarget> targets;
 };
 
 struct TemplatePlan {

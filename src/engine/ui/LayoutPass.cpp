@@ -1,5 +1,9 @@
 #include "engine/ui/LayoutPass.h"
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Layout.h"
 
@@ -18,10 +22,21 @@ AxisHints HintsOn(const Node& node, Axis axis) {
                         : AxisHints{hints.height, hints.minHeight, hints.maxHeight};
 }
 
+// Whether a class plays a role, and where in its objects the role lies, is asked once per class: a layout pass asks
+// it of every component of every node it visits, and most of them play none.
 template <class Role>
 Role* FindRole(const Node& node) {
+  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  static auto& offsets = *new std::unordered_map<const std::type_info*, std::ptrdiff_t>;
   for (const auto& component : node.ComponentList()) {
-    if (auto* role = dynamic_cast<Role*>(component.get())) return role;
+    Component* const object = component.get();
+    const auto [known, isNew] = offsets.try_emplace(&typeid(*object), kNone);
+    if (isNew) {
+      if (Role* role = dynamic_cast<Role*>(object)) {
+        known->second = reinterpret_cast<const char*>(role) - reinterpret_cast<const char*>(object);
+      }
+    }
+    if (known->second != kNone) return reinterpret_cast<Role*>(reinterpret_cast<char*>(object) + known->second);
   }
   return nullptr;
 }
