@@ -300,13 +300,13 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       leftOut.push_back(i);
     }
   };
-  // Art not rasterised yet (a screen or a popup drawn for the first time) is rasterised all together, spread over the
-  // pixel workers, and the pass is made again.
-  std::vector<Painter::Wanted> wanted;
+  // Art and texts not rasterised yet (a screen or a popup drawn for the first time) are rasterised all together, spread
+  // over the pixel workers, and the pass is made again.
+  Painter::Wants wanted;
   Painter::ListWantedIn(&wanted);
   sumUp();
   Painter::ListWantedIn(nullptr);
-  if (!wanted.empty()) {
+  if (!wanted.IsEmpty()) {
     Painter::RasteriseWanted(std::move(wanted));
     sumUp();
   }

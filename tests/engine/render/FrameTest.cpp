@@ -1,4 +1,5 @@
 #include <atomic>
+#include <thread>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
@@ -118,8 +119,8 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   }
 }
 
-// A moving frame rasterises the art it has not drawn before all together, on several threads, and draws it as one
-// frame that rasterised each piece as it came to it: sliced, cut, greyed, labelled and resized alike.
+// A moving frame rasterises the art and texts it has not drawn before all together, on several threads, and draws it
+// as one frame that rasterised each piece as it came to it: sliced, cut, greyed, labelled, resized and outlined alike.
 TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   const std::string panel = R"(<svg width="40" height="40" data-slice="12"><rect x="1" y="1" width="38" height="38"
     rx="10" fill="#ffcc66" stroke="#000" stroke-width="2"/><circle cx="20" cy="20" r="5" fill="#0000ff"/></svg>)";
@@ -134,6 +135,9 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
       <Image sprite='Badge{0}' size='70' pos='60 -190' fill='Radial' fillAmount='0.6'/>
       <Image sprite='Badge{0}' size='45' pos='-30 20' rotation='12'/>
       <Image sprite='Badge{0}' size='90' pos='80 -60'/>
+      <Text text='Sunny 🎉 晴' fontSize='28' size='240 40' pos='0 -110' outline='2' outlineColor='#003366'/>
+      <Text text='Sunny 🎉 晴' fontSize='28' size='240 40' pos='0 200' outline='2' outlineColor='#003366'/>
+      <Text text='Trails' fontSize='22' size='120 30' pos='-70 -220' grey='true' rotation='8'/>
     </Canvas>)",
                        set);
   };
@@ -145,6 +149,10 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   const auto first = Build(scene("Together"));
   Renderer::Draw(together, Renderer::Purpose::Moving);
   DestroyImmediate(first);
+  // The texts are the same in both: the cache must not keep those of the first.
+  Bitmap empty(270, 480);
+  Renderer::Draw(empty, Renderer::Purpose::Still);
+  RasterCache::Shared().ForgetUnused();
   const auto second = Build(scene("OneByOne"));
   Renderer::Draw(oneByOne, Renderer::Purpose::Still);
   EXPECT_NE(together.At(135, 180), kBackground);
@@ -232,6 +240,16 @@ TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
         PixelWorkers::Share(parts, [&](int i) { done.at(i).fetch_add(1); });
         EXPECT_TRUE(std::ranges::all_of(done, [](const auto& count) { return count == 1; }))
             << threadCount << " threads, " << parts << " parts";
+        // With work of its own, the calling thread does that once, and the parts are still all done.
+        std::vector<std::atomic<int>> beside(parts);
+        int alongside = 0;
+        const std::thread::id caller = std::this_thread::get_id();
+        PixelWorkers::Share(
+            parts, [&](int i) { beside.at(i).fetch_add(1); },
+            [&] { alongside += std::this_thread::get_id() == caller ? 1 : 100; });
+        EXPECT_EQ(alongside, 1);
+        EXPECT_TRUE(std::ranges::all_of(beside, [](const auto& count) { return count == 1; }))
+            << threadCount << " threads, " << parts << " parts, with work alongside";
       }
     }
   }

@@ -30,6 +30,16 @@ class RasterCache {
     entry.lastUsed = m_Frame;
     return entry.bitmap;
   }
+  // A bitmap made elsewhere, its ink found already. Where the key has one, that stays.
+  const Bitmap& Keep(const Key& key, Bitmap bitmap) {
+    Entry& entry = m_Entries[key];
+    if (entry.lastUsed == 0) {
+      entry.bitmap = std::move(bitmap);
+      m_Bytes += Cost(entry);
+    }
+    entry.lastUsed = m_Frame;
+    return entry.bitmap;
+  }
   bool Has(const Key& key) const { return m_Entries.contains(key); }
   // What Get gives, where it has been made; nullptr where not.
   const Bitmap* Find(const Key& key) {
