@@ -113,6 +113,57 @@ const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const 
   });
 }
 
+// While its size is animated, art may be drawn from a raster made for a somewhat different size, so that a popup which
+// grows in is rasterised once rather than at each size it passes: rasters from this many pixels to each drawn.
+constexpr float kFewestWhileResizing = 0.75f, kMostWhileResizing = 2.5f;
+
+// Of the rasters offered, the one nearest to a pixel for each drawn, from above where there is one.
+struct NearestRaster {
+  const Bitmap* bitmap = nullptr;
+  std::array<int, 6> variant{};
+  float ratio = 0;
+
+  void Offer(const std::array<int, 6>& offered, const Bitmap& raster, float pixelsPerDrawn) {
+    if (pixelsPerDrawn < kFewestWhileResizing || pixelsPerDrawn > kMostWhileResizing) return;
+    if (bitmap && (ratio >= 1 ? pixelsPerDrawn < 1 || pixelsPerDrawn >= ratio : pixelsPerDrawn <= ratio)) return;
+    bitmap = &raster;
+    variant = offered;
+    ratio = pixelsPerDrawn;
+  }
+};
+
+// A raster of the picture in the same look, made for another size, that can stand in while its size is animated.
+const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pixelsPerUnit, const SpriteStyle& style) {
+  const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
+  const bool plain = !picture.IsSliced() && !cut && !style.grey;
+  const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
+  const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
+  NearestRaster nearest;
+  RasterCache::Shared().ForEachOf(picture.id, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
+    if (plain ? variant[2] != 0 || variant[3] != 0 || variant[4] != 0 : variant[2] != look || variant[3] != fillStep) {
+      return;
+    }
+    // Made for an area of this shape and, when sliced, with borders in proportion to it.
+    const float across = variant[0] / size.x, down = variant[1] / size.y;
+    if (std::abs(across - down) > 1 / size.x + 1 / size.y) return;
+    if (picture.IsSliced() && std::abs(variant[4] - picture.size.x * across) > 1 + picture.size.x / size.x) return;
+    nearest.Offer(variant, raster, across / pixelsPerUnit);
+  });
+  if (nearest.bitmap) RasterCache::Shared().Find({picture.id, nearest.variant});  // Kept as used.
+  return nearest.bitmap;
+}
+
+// The same for a text: the scale of a raster of it in the same paint, or `scale` where there is none.
+float TextScaleWhileResizing(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit, float scale) {
+  const RasterCache::Key own = TextRaster(layout, paint, scale).Key();
+  NearestRaster nearest;
+  RasterCache::Shared().ForEachOf(own.source, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
+    if (!std::equal(variant.begin() + 1, variant.end(), own.variant.begin() + 1)) return;
+    nearest.Offer(variant, raster, variant[0] / TextRaster::kScaleSteps / pixelsPerUnit);
+  });
+  return nearest.bitmap ? nearest.variant[0] / TextRaster::kScaleSteps : scale;
+}
+
 const Picture& White() {
   static const BitmapPicture white([] {
     Bitmap pixel(1, 1);
@@ -228,6 +279,12 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
     if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint);
     return;
   }
+  if (m_Placement.resizing) {
+    if (const Bitmap* standIn = RasterWhileResizing(picture, size, Larger(scale), style)) {
+      m_Compositor.Draw(*standIn, toPixels * Scaling({size.x / standIn->Width(), size.y / standIn->Height()}), tint);
+      return;
+    }
+  }
   const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
                                             : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
@@ -317,8 +374,10 @@ void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPain
   const Affine toPixels = m_Placement.toPixels * FromTopLeft(layout.TopLeftIn(box));
   const Pixel tint = Tint({1, 1, 1, paint.color.a});
   if (tint == 0 || !IsInView(layout.Size(), toPixels)) return;
-  float scale = Larger(ScaleOf(toPixels));
+  const float pixelsPerUnit = Larger(ScaleOf(toPixels));
+  float scale = pixelsPerUnit;
   if (m_Placement.resizing || !IsUpright(toPixels)) scale = StandardScale(scale * kOversampling);
+  if (m_Placement.resizing) scale = TextScaleWhileResizing(layout, paint, pixelsPerUnit, scale);
   const TextRaster raster(layout, paint, scale);
   if (noting) {
     NoteCover(raster.Covers(toPixels));

@@ -254,7 +254,10 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       if (purpose == Purpose::Moving) {
         const Vector2 scale = ScaleOf(toPixels);
         const Vector2 last = std::exchange(drawable->m_LastDrawnScale, scale);
-        resizing = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+        const bool resized = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+        // A size that eases in and out, or bounces, stands nearly still for a frame at its turns: it counts as
+        // resizing until it has been still for a frame, so that such a frame does not rasterise everything anew.
+        resizing = std::exchange(drawable->m_ResizedLastFrame, resized) || resized;
       }
       placed.push_back({drawable, {toPixels, ToPixels(worldToPixels.Bounds(entry.clip)), entry.alpha, resizing}});
     }

@@ -3,6 +3,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgPicture.h"
 #include "engine/render/raster/Compositor.h"
@@ -157,6 +158,44 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   Renderer::Draw(oneByOne, Renderer::Purpose::Still);
   EXPECT_NE(together.At(135, 180), kBackground);
   EXPECT_TRUE(std::equal(together.Row(0), together.Row(0) + together.Bytes() / sizeof(Pixel), oneByOne.Row(0)));
+}
+
+// A popup that grows in, overshoots and settles is rasterised when it opens, and again only once it has stood still
+// for a frame: its art and texts are drawn from the rasters it has meanwhile. Then it is as sharp as a still picture.
+TEST_F(FrameTest, ArtThatGrowsInIsRasterisedAgainOnlyOnceItStandsStill) {
+  AddArt("GrowingPanel.svg", R"(<svg width="60" height="40" data-slice="14"><rect x="1" y="1" width="58" height="38"
+    rx="12" fill="#66ccff" stroke="#000" stroke-width="2"/></svg>)");
+  AddArt("GrowingBadge.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#00C000"/></svg>)");
+  const auto popup = Build(R"(<Canvas><Node name='Popup'>
+      <Image sprite='GrowingPanel' size='400 300'/>
+      <Image sprite='GrowingBadge' size='120' pos='0 40'/>
+      <Text text='Sunny Trails' fontSize='30' size='300 50' pos='0 -90'/>
+    </Node></Canvas>)");
+  const Ref<Node> grows = popup->FindDescendant("Popup");
+  const auto rasters = [] {
+    int count = 0;
+    for (const std::string name : {"GrowingPanel", "GrowingBadge"}) {
+      RasterCache::Shared().ForEachOf(Sprite::Find(name).GetPicture().id, [&](const auto&, const Bitmap&) { ++count; });
+    }
+    return count;
+  };
+  Bitmap frame(270, 480);
+  grows->SetLocalScale(0.8f);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  const int opened = rasters();
+  // Eased out with an overshoot; it turns at 1.02 and stands nearly still there for a frame.
+  for (const float scale : {0.8f, 0.9f, 0.97f, 1.01f, 1.02f, 1.0201f, 1.012f, 1.004f, 1.0f}) {
+    grows->SetLocalScale(scale);
+    Renderer::Draw(frame, Renderer::Purpose::Moving);
+    EXPECT_EQ(rasters(), opened) << "at " << scale;
+  }
+  Renderer::Draw(frame, Renderer::Purpose::Moving);  // The frame it stands still.
+  EXPECT_EQ(rasters(), opened);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_GT(rasters(), opened);
+  Bitmap still(270, 480);
+  Renderer::Draw(still, Renderer::Purpose::Still);
+  EXPECT_TRUE(std::equal(frame.Row(0), frame.Row(0) + frame.Bytes() / sizeof(Pixel), still.Row(0)));
 }
 
 TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <map>
 
 #include "engine/render/raster/Bitmap.h"
@@ -49,6 +50,15 @@ class RasterCache {
     return &found->second.bitmap;
   }
 
+  // Calls `visit(variant, bitmap)` for each bitmap made of `source`, in the order of their variants.
+  template <class Visit>
+  void ForEachOf(uint64_t source, Visit visit) const {
+    for (auto at = m_Entries.lower_bound(Key{source, kLeastVariant});
+         at != m_Entries.end() && at->first.source == source; ++at) {
+      visit(at->first.variant, at->second.bitmap);
+    }
+  }
+
   // Once over budget, forgets what has gone unused for longest.
   void EndFrame();
   // The budget grows with the pictures drawn, so that a large window's art is not rasterised again and again.
@@ -63,6 +73,8 @@ class RasterCache {
     Bitmap bitmap;
     uint64_t lastUsed = 0;
   };
+
+  static constexpr std::array<int, 6> kLeastVariant{INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN};
 
   static size_t Cost(const Entry& entry) { return entry.bitmap.Bytes() + sizeof(Key) + sizeof(Entry); }
 
