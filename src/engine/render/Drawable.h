@@ -30,4 +30,5 @@ class Drawable : public Component {
  private:
   friend class Renderer;
   Vector2 m_LastDrawnScale;
+  bool m_ResizedLastFrame = false;
 };

@@ -54,11 +54,10 @@ std::pair<int, int> SlicedWhole(const Picture& picture, int width, int height, V
   return {WholePixels(whole.x), WholePixels(whole.y)};
 }
 
-Bitmap SlicedRaster(const Picture& picture, int width, int height, Vector2 scale) {
+// The area cut out of `whole`, the whole picture at the size that SlicedWhole gives.
+Bitmap SlicedFrom(const Picture& picture, const Bitmap& whole, int width, int height) {
   const Picture::Borders& slice = picture.slice;
-  const auto [wholeWidth, wholeHeight] = SlicedWhole(picture, width, height, scale);
-  const Bitmap& whole = PlainRaster(picture, wholeWidth, wholeHeight);
-  scale = Vector2(whole.Width() / picture.size.x, whole.Height() / picture.size.y);
+  const Vector2 scale(whole.Width() / picture.size.x, whole.Height() / picture.size.y);
   PixelRect middle{NearestPixel(slice.left * scale.x), NearestPixel(slice.top * scale.y),
                    whole.Width() - NearestPixel(slice.right * scale.x),
                    whole.Height() - NearestPixel(slice.bottom * scale.y)};
@@ -67,15 +66,24 @@ Bitmap SlicedRaster(const Picture& picture, int width, int height, Vector2 scale
   return whole.Sliced(middle, width, height);
 }
 
-// While a pass only lists the art it lacks (Painter::ListWantedIn), where it goes.
-std::vector<Painter::Wanted>* g_Wanted = nullptr;
+// A look of a picture made from its plain raster: sliced, cut to fill, grey. Only pixel work.
+Bitmap MakeLook(const Picture& picture, const Bitmap& whole, int width, int height, const SpriteStyle& style,
+                int fillStep) {
+  Bitmap bitmap = picture.IsSliced() ? SlicedFrom(picture, whole, width, height) : whole;
+  if (fillStep >= 0) CutToFill(bitmap, style.fill, static_cast<float>(fillStep) / kFillSteps, style.fillReverse);
+  if (style.grey) bitmap.TurnGrey();
+  return bitmap;
+}
+
+// While a pass only lists what it lacks (Painter::ListWantedIn), where it goes.
+Painter::Wants* g_Wanted = nullptr;
 // What a sprite whose art is wanted gets instead: it then draws nothing.
 const Bitmap kNotYet;
 
 // Whether the picture is wanted at that size rather than rasterised now.
 bool Wants(const Picture& picture, int width, int height) {
   if (!g_Wanted || RasterCache::Shared().Has({picture.id, {width, height}})) return false;
-  g_Wanted->push_back({&picture, width, height});
+  g_Wanted->art.push_back({&picture, width, height});
   return true;
 }
 
@@ -86,7 +94,7 @@ const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const 
   if (!picture.IsSliced() && !cut && !style.grey) {
     if (!g_Wanted) return PlainRaster(picture, width, height);
     if (const Bitmap* kept = RasterCache::Shared().Find({picture.id, {width, height}})) return *kept;
-    g_Wanted->push_back({&picture, width, height});
+    g_Wanted->art.push_back({&picture, width, height});
     return kNotYet;
   }
 
@@ -94,19 +102,68 @@ const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const 
   const int borderWidth = picture.IsSliced() ? WholePixels(picture.size.x * scale.x) : 0;
   const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
   const RasterCache::Key key{picture.id, {width, height, look, fillStep, borderWidth}};
+  const auto [wholeWidth, wholeHeight] =
+      picture.IsSliced() ? SlicedWhole(picture, width, height, scale) : std::pair(width, height);
   if (g_Wanted) {
     if (const Bitmap* kept = RasterCache::Shared().Find(key)) return *kept;
-    const auto [wholeWidth, wholeHeight] =
-        picture.IsSliced() ? SlicedWhole(picture, width, height, scale) : std::pair(width, height);
-    if (Wants(picture, wholeWidth, wholeHeight)) return kNotYet;
+    Wants(picture, wholeWidth, wholeHeight);
+    g_Wanted->looks.push_back({&picture, key.variant, width, height, wholeWidth, wholeHeight, style, fillStep});
+    return kNotYet;
   }
   return RasterCache::Shared().Get(key, [&] {
-    Bitmap bitmap =
-        picture.IsSliced() ? SlicedRaster(picture, width, height, scale) : PlainRaster(picture, width, height);
-    if (cut) CutToFill(bitmap, style.fill, static_cast<float>(fillStep) / kFillSteps, style.fillReverse);
-    if (style.grey) bitmap.TurnGrey();
-    return bitmap;
+    return MakeLook(picture, PlainRaster(picture, wholeWidth, wholeHeight), width, height, style, fillStep);
   });
+}
+
+// While its size is animated, art may be drawn from a raster made for a somewhat different size, so that a popup which
+// grows in is rasterised once rather than at each size it passes: rasters from this many pixels to each drawn.
+constexpr float kFewestWhileResizing = 0.75f, kMostWhileResizing = 2.5f;
+
+// Of the rasters offered, the one nearest to a pixel for each drawn, from above where there is one.
+struct NearestRaster {
+  const Bitmap* bitmap = nullptr;
+  std::array<int, 6> variant{};
+  float ratio = 0;
+
+  void Offer(const std::array<int, 6>& offered, const Bitmap& raster, float pixelsPerDrawn) {
+    if (pixelsPerDrawn < kFewestWhileResizing || pixelsPerDrawn > kMostWhileResizing) return;
+    if (bitmap && (ratio >= 1 ? pixelsPerDrawn < 1 || pixelsPerDrawn >= ratio : pixelsPerDrawn <= ratio)) return;
+    bitmap = &raster;
+    variant = offered;
+    ratio = pixelsPerDrawn;
+  }
+};
+
+// A raster of the picture in the same look, made for another size, that can stand in while its size is animated.
+const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pixelsPerUnit, const SpriteStyle& style) {
+  const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
+  const bool plain = !picture.IsSliced() && !cut && !style.grey;
+  const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
+  const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
+  NearestRaster nearest;
+  RasterCache::Shared().ForEachOf(picture.id, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
+    if (plain ? variant[2] != 0 || variant[3] != 0 || variant[4] != 0 : variant[2] != look || variant[3] != fillStep) {
+      return;
+    }
+    // Made for an area of this shape and, when sliced, with borders in proportion to it.
+    const float across = variant[0] / size.x, down = variant[1] / size.y;
+    if (std::abs(across - down) > 1 / size.x + 1 / size.y) return;
+    if (picture.IsSliced() && std::abs(variant[4] - picture.size.x * across) > 1 + picture.size.x / size.x) return;
+    nearest.Offer(variant, raster, across / pixelsPerUnit);
+  });
+  if (nearest.bitmap) RasterCache::Shared().Find({picture.id, nearest.variant});  // Kept as used.
+  return nearest.bitmap;
+}
+
+// The same for a text: the scale of a raster of it in the same paint, or `scale` where there is none.
+float TextScaleWhileResizing(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit, float scale) {
+  const RasterCache::Key own = TextRaster(layout, paint, scale).Key();
+  NearestRaster nearest;
+  RasterCache::Shared().ForEachOf(own.source, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
+    if (!std::equal(variant.begin() + 1, variant.end(), own.variant.begin() + 1)) return;
+    nearest.Offer(variant, raster, variant[0] / TextRaster::kScaleSteps / pixelsPerUnit);
+  });
+  return nearest.bitmap ? nearest.variant[0] / TextRaster::kScaleSteps : scale;
 }
 
 const Picture& White() {
@@ -240,6 +297,12 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
     if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint);
     return;
   }
+  if (m_Placement.resizing) {
+    if (const Bitmap* standIn = RasterWhileResizing(picture, size, Larger(scale), style)) {
+      m_Compositor.Draw(*standIn, toPixels * Scaling({size.x / standIn->Width(), size.y / standIn->Height()}), tint);
+      return;
+    }
+  }
   const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
                                             : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
@@ -248,26 +311,69 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint);
 }
 
-void Painter::ListWantedIn(std::vector<Wanted>* wanted) { g_Wanted = wanted; }
+void Painter::ListWantedIn(Wants* wanted) { g_Wanted = wanted; }
 
-void Painter::RasteriseWanted(std::vector<Wanted> wanted) {
+void Painter::RasteriseWanted(Wants wanted) {
+  RasterCache& cache = RasterCache::Shared();
   // Largest first, so that the threads end about together.
+  std::vector<Wanted>& art = wanted.art;
   const auto order = [](const Wanted& w) { return std::tuple(-int64_t{w.width} * w.height, w.picture->id, w.width); };
-  std::ranges::sort(wanted, {}, order);
+  std::ranges::sort(art, {}, order);
   const auto same = [](const Wanted& a, const Wanted& b) {
     return a.picture == b.picture && a.width == b.width && a.height == b.height;
   };
-  wanted.erase(std::ranges::unique(wanted, same).begin(), wanted.end());
-  std::vector<Bitmap> shapes(wanted.size());
-  PixelWorkers::Share(static_cast<int>(wanted.size()), [&](int i) {
-    shapes[i] = wanted[i].picture->RasteriseShapes(wanted[i].width, wanted[i].height);
+  art.erase(std::ranges::unique(art, same).begin(), art.end());
+
+  // The art's shapes go to the pixel workers, while this thread, which alone may use the fonts, rasterises the texts
+  // and the art's labels; then it takes its part of the shapes.
+  std::vector<std::pair<RasterCache::Key, const WantedText*>> texts;
+  for (const WantedText& text : wanted.texts) {
+    texts.emplace_back(TextRaster(*text.layout, text.paint, text.scale).Key(), &text);
+  }
+  std::ranges::sort(texts, {}, &std::pair<RasterCache::Key, const WantedText*>::first);
+  texts.erase(std::ranges::unique(texts, {}, &std::pair<RasterCache::Key, const WantedText*>::first).begin(),
+              texts.end());
+  std::vector<Bitmap> shapes(art.size()), textPixels(texts.size());
+  std::vector<std::unique_ptr<Picture::Labels>> labels(art.size());
+  PixelWorkers::Share(
+      static_cast<int>(art.size()),
+      [&](int i) { shapes[i] = art[i].picture->RasteriseShapes(art[i].width, art[i].height); },
+      [&] {
+        for (size_t i = 0; i < texts.size(); ++i) {
+          const WantedText& text = *texts[i].second;
+          textPixels[i] = TextRaster(*text.layout, text.paint, text.scale).Render();
+        }
+        for (size_t i = 0; i < art.size(); ++i)
+          labels[i] = art[i].picture->RasteriseLabels(art[i].width, art[i].height);
+      });
+  // Then the labels are laid on and everything is looked over for ink, on all the threads.
+  PixelWorkers::Share(static_cast<int>(art.size() + texts.size()), [&](int i) {
+    if (static_cast<size_t>(i) >= art.size()) return textPixels[i - art.size()].FindInk();
+    if (labels[i]) labels[i]->LayOn(shapes[i]);
+    shapes[i].FindInk();
   });
-  for (size_t i = 0; i < wanted.size(); ++i) {
-    const Wanted& art = wanted[i];
-    RasterCache::Shared().Get({art.picture->id, {art.width, art.height}}, [&] {
-      art.picture->AddLabels(shapes[i], art.width, art.height);
-      return std::move(shapes[i]);
-    });
+  for (size_t i = 0; i < art.size(); ++i)
+    cache.Keep({art[i].picture->id, {art[i].width, art[i].height}}, std::move(shapes[i]));
+  for (size_t i = 0; i < texts.size(); ++i) cache.Keep(texts[i].first, std::move(textPixels[i]));
+
+  // The looks made from the art, now that it is all there.
+  std::vector<WantedLook>& looks = wanted.looks;
+  const auto keyOf = [](const WantedLook& look) { return RasterCache::Key{look.picture->id, look.variant}; };
+  std::ranges::sort(looks, {}, keyOf);
+  looks.erase(std::ranges::unique(looks, {}, keyOf).begin(), looks.end());
+  std::vector<const Bitmap*> wholes(looks.size());
+  for (size_t i = 0; i < looks.size(); ++i) {
+    wholes[i] = cache.Find({looks[i].picture->id, {looks[i].wholeWidth, looks[i].wholeHeight}});
+  }
+  std::vector<Bitmap> made(looks.size());
+  PixelWorkers::Share(static_cast<int>(looks.size()), [&](int i) {
+    if (!wholes[i]) return;
+    const WantedLook& look = looks[i];
+    made[i] = MakeLook(*look.picture, *wholes[i], look.width, look.height, look.style, look.fillStep);
+    made[i].FindInk();
+  });
+  for (size_t i = 0; i < looks.size(); ++i) {
+    if (wholes[i]) cache.Keep(keyOf(looks[i]), std::move(made[i]));
   }
 }
 
@@ -286,13 +392,16 @@ void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPain
   const Affine toPixels = m_Placement.toPixels * FromTopLeft(layout.TopLeftIn(box));
   const Pixel tint = Tint({1, 1, 1, paint.color.a});
   if (tint == 0 || !IsInView(layout.Size(), toPixels)) return;
-  float scale = Larger(ScaleOf(toPixels));
+  const float pixelsPerUnit = Larger(ScaleOf(toPixels));
+  float scale = pixelsPerUnit;
   if (m_Placement.resizing || !IsUpright(toPixels)) scale = StandardScale(scale * kOversampling);
+  if (m_Placement.resizing) scale = TextScaleWhileResizing(layout, paint, pixelsPerUnit, scale);
   const TextRaster raster(layout, paint, scale);
   if (noting) {
     NoteCover(raster.Covers(toPixels));
     if (m_NoteOnly) return;
   }
+  if (g_Wanted && !RasterCache::Shared().Find(raster.Key())) return g_Wanted->texts.push_back({&layout, paint, scale});
   raster.Draw(m_Compositor, RasterCache::Shared().Get(raster.Key(), [&] { return raster.Render(); }), toPixels, tint);
 }
 

@@ -53,16 +53,36 @@ class Painter {
 
   void Place(const Placement& placement);
 
-  // Art that a pass has not rasterised yet at the size it needs.
+  // What a pass has not rasterised yet at the size it needs: art, the looks made from it (sliced, cut to fill or
+  // grey), and texts.
   struct Wanted {
     const Picture* picture;
     int width, height;
   };
-  // While set, sprites whose art is not rasterised yet at their size list it in `wanted` and draw nothing; nullptr
-  // ends that.
-  static void ListWantedIn(std::vector<Wanted>* wanted);
-  // Into the raster cache, several pictures at once on the pixel workers.
-  static void RasteriseWanted(std::vector<Wanted> wanted);
+  struct WantedLook {
+    const Picture* picture;
+    std::array<int, 6> variant;  // Of its key in the raster cache.
+    int width, height;
+    int wholeWidth, wholeHeight;  // Of the art it is made from.
+    SpriteStyle style;
+    int fillStep;
+  };
+  struct WantedText {
+    const TextLayout* layout;
+    TextPaint paint;
+    float scale;
+  };
+  struct Wants {
+    std::vector<Wanted> art;
+    std::vector<WantedLook> looks;
+    std::vector<WantedText> texts;
+    bool IsEmpty() const { return art.empty() && looks.empty() && texts.empty(); }
+  };
+  // While set, sprites and texts that are not rasterised yet at their size list what they lack in `wanted` and draw
+  // nothing; nullptr ends that.
+  static void ListWantedIn(Wants* wanted);
+  // Into the raster cache: the art on the pixel workers, while this thread rasterises the texts; then the looks.
+  static void RasteriseWanted(Wants wanted);
 
   // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.
   void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/raster/Bitmap.h"
@@ -15,16 +16,23 @@ class Picture {
     float bottom = 0;
   };
 
+  // The texts of a picture at one size, rasterised already: laying them on the shapes is only pixel work.
+  class Labels {
+   public:
+    virtual ~Labels() = default;
+    virtual void LayOn(Bitmap& shapes) const = 0;
+  };
+
   virtual ~Picture() = default;
   Bitmap Rasterise(int width, int height) const {
     Bitmap bitmap = RasteriseShapes(width, height);
-    AddLabels(bitmap, width, height);
+    if (const std::unique_ptr<Labels> labels = RasteriseLabels(width, height)) labels->LayOn(bitmap);
     return bitmap;
   }
   // The part of Rasterise that reads nothing but the picture, so that several can be done at once on any threads.
   virtual Bitmap RasteriseShapes(int width, int height) const = 0;
-  // The rest, on the thread that draws: texts, which read the fonts and their caches.
-  virtual void AddLabels(Bitmap& /*bitmap*/, int /*width*/, int /*height*/) const {}
+  // The rest, on the thread that draws, since texts read the fonts and their caches; nullptr where there are none.
+  virtual std::unique_ptr<Labels> RasteriseLabels(int /*width*/, int /*height*/) const { return nullptr; }
   // The characters in it that no font has.
   virtual std::string MissingGlyphs() const { return {}; }
 

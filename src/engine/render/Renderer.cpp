@@ -273,7 +273,10 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       if (purpose == Purpose::Moving) {
         const Vector2 scale = ScaleOf(toPixels);
         const Vector2 last = std::exchange(drawable->m_LastDrawnScale, scale);
-        resizing = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+        const bool resized = last != Vector2() && glm::distance(scale, last) > kNoticeableResize * glm::length(scale);
+        // A size that eases in and out, or bounces, stands nearly still for a frame at its turns: it counts as
+        // resizing until it has been still for a frame, so that such a frame does not rasterise everything anew.
+        resizing = std::exchange(drawable->m_ResizedLastFrame, resized) || resized;
       }
       placed.push_back({drawable, {toPixels, ToPixels(worldToPixels.Bounds(entry.clip)), entry.alpha, resizing}});
     }
@@ -320,13 +323,13 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       leftOut.push_back(i);
     }
   };
-  // Art not rasterised yet (a screen or a popup drawn for the first time) is rasterised all together, spread over the
-  // pixel workers, and the pass is made again.
-  std::vector<Painter::Wanted> wanted;
+  // Art and texts not rasterised yet (a screen or a popup drawn for the first time) are rasterised all together, spread
+  // over the pixel workers, and the pass is made again.
+  Painter::Wants wanted;
   Painter::ListWantedIn(&wanted);
   sumUp();
   Painter::ListWantedIn(nullptr);
-  if (!wanted.empty()) {
+  if (!wanted.IsEmpty()) {
     Painter::RasteriseWanted(std::move(wanted));
     sumUp();
   }

@@ -192,17 +192,46 @@ Bitmap SvgPicture::RasteriseShapes(int width, int height) const {
   return bitmap;
 }
 
-void SvgPicture::AddLabels(Bitmap& bitmap, int width, int height) const {
+namespace {
+
+// Each label's layout, its pixels and where they go.
+class SvgLabels : public Picture::Labels {
+ public:
+  struct Rasterised {
+    std::unique_ptr<TextLayout> layout;
+    std::unique_ptr<TextRaster> raster;
+    Bitmap pixels;
+    Affine blockToPixels;
+    Pixel tint = 0;
+  };
+
+  void LayOn(Bitmap& shapes) const override {
+    for (const Rasterised& label : m_Labels) {
+      Compositor compositor(shapes);
+      label.raster->Draw(compositor, label.pixels, label.blockToPixels, label.tint);
+    }
+  }
+
+  std::vector<Rasterised> m_Labels;
+};
+
+}  // namespace
+
+std::unique_ptr<Picture::Labels> SvgPicture::RasteriseLabels(int width, int height) const {
+  if (m_Labels.empty()) return nullptr;
   const Affine toPixels = ToPixels(width, height);
+  auto labels = std::make_unique<SvgLabels>();
   for (const Label& label : m_Labels) {
-    TextLayout layout;
-    layout.SetText(label.text, label.style);
-    layout.FitInto({TextLayout::kUnbounded, TextLayout::kUnbounded});
-    const Affine blockToPixels = toPixels * label.toViewBox * Translation(-layout.Size() / 2.0f);
+    auto layout = std::make_unique<TextLayout>();
+    layout->SetText(label.text, label.style);
+    layout->FitInto({TextLayout::kUnbounded, TextLayout::kUnbounded});
+    const Affine blockToPixels = toPixels * label.toViewBox * Translation(-layout->Size() / 2.0f);
     if (!IsInvertible(blockToPixels)) continue;
     const float scale = std::max(ScaleOf(blockToPixels).x, ScaleOf(blockToPixels).y);
-    const TextRaster raster(layout, label.paint, scale);
-    Compositor compositor(bitmap);
-    raster.Draw(compositor, raster.Render(), blockToPixels, ToPixel({1, 1, 1, label.paint.color.a}));
+    auto raster = std::make_unique<TextRaster>(*layout, label.paint, scale);
+    Bitmap pixels = raster->Render();
+    labels->m_Labels.push_back({std::move(layout), std::move(raster), std::move(pixels), blockToPixels,
+                                ToPixel({1, 1, 1, label.paint.color.a})});
   }
+  return labels;
 }

@@ -21,7 +21,7 @@ class SvgPicture : public Picture {
   static std::shared_ptr<SvgPicture> OfEmoji(std::string_view emoji, float size);
 
   Bitmap RasteriseShapes(int width, int height) const override;
-  void AddLabels(Bitmap& bitmap, int width, int height) const override;
+  std::unique_ptr<Labels> RasteriseLabels(int width, int height) const override;
   const std::string& Source() const { return m_Source; }
   std::string MissingGlyphs() const override;
 

@@ -1,7 +1,9 @@
 #include <atomic>
+#include <thread>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgPicture.h"
 #include "engine/render/raster/Compositor.h"
@@ -118,8 +120,8 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   }
 }
 
-// A moving frame rasterises the art it has not drawn before all together, on several threads, and draws it as one
-// frame that rasterised each piece as it came to it: sliced, cut, greyed, labelled and resized alike.
+// A moving frame rasterises the art and texts it has not drawn before all together, on several threads, and draws it
+// as one frame that rasterised each piece as it came to it: sliced, cut, greyed, labelled, resized and outlined alike.
 TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   const std::string panel = R"(<svg width="40" height="40" data-slice="12"><rect x="1" y="1" width="38" height="38"
     rx="10" fill="#ffcc66" stroke="#000" stroke-width="2"/><circle cx="20" cy="20" r="5" fill="#0000ff"/></svg>)";
@@ -134,6 +136,9 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
       <Image sprite='Badge{0}' size='70' pos='60 -190' fill='Radial' fillAmount='0.6'/>
       <Image sprite='Badge{0}' size='45' pos='-30 20' rotation='12'/>
       <Image sprite='Badge{0}' size='90' pos='80 -60'/>
+      <Text text='Sunny 🎉 晴' fontSize='28' size='240 40' pos='0 -110' outline='2' outlineColor='#003366'/>
+      <Text text='Sunny 🎉 晴' fontSize='28' size='240 40' pos='0 200' outline='2' outlineColor='#003366'/>
+      <Text text='Trails' fontSize='22' size='120 30' pos='-70 -220' grey='true' rotation='8'/>
     </Canvas>)",
                        set);
   };
@@ -145,10 +150,52 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   const auto first = Build(scene("Together"));
   Renderer::Draw(together, Renderer::Purpose::Moving);
   DestroyImmediate(first);
+  // The texts are the same in both: the cache must not keep those of the first.
+  Bitmap empty(270, 480);
+  Renderer::Draw(empty, Renderer::Purpose::Still);
+  RasterCache::Shared().ForgetUnused();
   const auto second = Build(scene("OneByOne"));
   Renderer::Draw(oneByOne, Renderer::Purpose::Still);
   EXPECT_NE(together.At(135, 180), kBackground);
   EXPECT_TRUE(std::equal(together.Row(0), together.Row(0) + together.Bytes() / sizeof(Pixel), oneByOne.Row(0)));
+}
+
+// A popup that grows in, overshoots and settles is rasterised when it opens, and again only once it has stood still
+// for a frame: its art and texts are drawn from the rasters it has meanwhile. Then it is as sharp as a still picture.
+TEST_F(FrameTest, ArtThatGrowsInIsRasterisedAgainOnlyOnceItStandsStill) {
+  AddArt("GrowingPanel.svg", R"(<svg width="60" height="40" data-slice="14"><rect x="1" y="1" width="58" height="38"
+    rx="12" fill="#66ccff" stroke="#000" stroke-width="2"/></svg>)");
+  AddArt("GrowingBadge.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#00C000"/></svg>)");
+  const auto popup = Build(R"(<Canvas><Node name='Popup'>
+      <Image sprite='GrowingPanel' size='400 300'/>
+      <Image sprite='GrowingBadge' size='120' pos='0 40'/>
+      <Text text='Sunny Trails' fontSize='30' size='300 50' pos='0 -90'/>
+    </Node></Canvas>)");
+  const Ref<Node> grows = popup->FindDescendant("Popup");
+  const auto rasters = [] {
+    int count = 0;
+    for (const std::string name : {"GrowingPanel", "GrowingBadge"}) {
+      RasterCache::Shared().ForEachOf(Sprite::Find(name).GetPicture().id, [&](const auto&, const Bitmap&) { ++count; });
+    }
+    return count;
+  };
+  Bitmap frame(270, 480);
+  grows->SetLocalScale(0.8f);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  const int opened = rasters();
+  // Eased out with an overshoot; it turns at 1.02 and stands nearly still there for a frame.
+  for (const float scale : {0.8f, 0.9f, 0.97f, 1.01f, 1.02f, 1.0201f, 1.012f, 1.004f, 1.0f}) {
+    grows->SetLocalScale(scale);
+    Renderer::Draw(frame, Renderer::Purpose::Moving);
+    EXPECT_EQ(rasters(), opened) << "at " << scale;
+  }
+  Renderer::Draw(frame, Renderer::Purpose::Moving);  // The frame it stands still.
+  EXPECT_EQ(rasters(), opened);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_GT(rasters(), opened);
+  Bitmap still(270, 480);
+  Renderer::Draw(still, Renderer::Purpose::Still);
+  EXPECT_TRUE(std::equal(frame.Row(0), frame.Row(0) + frame.Bytes() / sizeof(Pixel), still.Row(0)));
 }
 
 TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
@@ -232,6 +279,16 @@ TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
         PixelWorkers::Share(parts, [&](int i) { done.at(i).fetch_add(1); });
         EXPECT_TRUE(std::ranges::all_of(done, [](const auto& count) { return count == 1; }))
             << threadCount << " threads, " << parts << " parts";
+        // With work of its own, the calling thread does that once, and the parts are still all done.
+        std::vector<std::atomic<int>> beside(parts);
+        int alongside = 0;
+        const std::thread::id caller = std::this_thread::get_id();
+        PixelWorkers::Share(
+            parts, [&](int i) { beside.at(i).fetch_add(1); },
+            [&] { alongside += std::this_thread::get_id() == caller ? 1 : 100; });
+        EXPECT_EQ(alongside, 1);
+        EXPECT_TRUE(std::ranges::all_of(beside, [](const auto& count) { return count == 1; }))
+            << threadCount << " threads, " << parts << " parts, with work alongside";
       }
     }
   }

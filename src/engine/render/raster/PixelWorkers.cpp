@@ -72,6 +72,15 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work) {
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
+  Share(count, work, [] {});
+}
+
+void PixelWorkers::Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside) {
+  if (count == 0 || g_Threads <= 1) {
+    alongside();
+    for (int i = 0; i < count; ++i) work(i);
+    return;
+  }
   Crew& crew = CrewOf(g_Threads - 1);
   {
     const std::lock_guard guard(crew.lock);
@@ -83,6 +92,7 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work) {
     ++crew.round;
   }
   crew.started.notify_all();
+  alongside();
   crew.TakeParts();
   std::unique_lock guard(crew.lock);
   crew.finished.wait(guard, [&] { return crew.busy == 0; });

@@ -8,6 +8,8 @@ namespace PixelWorkers {
 
 // Calls `work(i)` once for each i in [0, count), spread over the threads, and returns when every call has.
 void Share(int count, const std::function<void(int)>& work);
+// The same, but the calling thread first does `alongside`, work of its own, and only then takes parts.
+void Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside);
 // How many threads Share uses at most, the calling one included: 1 keeps everything on it.
 void SetThreads(int threads);
 int Threads();

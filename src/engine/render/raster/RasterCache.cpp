@@ -29,6 +29,15 @@ uint64_t RasterCache::NewSourceId() {
   return ++last;
 }
 
+std::vector<std::pair<const std::array<int, 6>*, const Bitmap*>> RasterCache::VariantsOf(uint64_t source) const {
+  std::vector<std::pair<const std::array<int, 6>*, const Bitmap*>> made;
+  for (const auto& [key, entry] : m_Entries) {
+    if (key.source == source) made.emplace_back(&key.variant, &entry.bitmap);
+  }
+  std::ranges::sort(made, [](const auto& a, const auto& b) { return *a.first < *b.first; });
+  return made;
+}
+
 void RasterCache::EndFrame() {
   if (m_Bytes > m_Budget) {
     std::vector<std::pair<uint64_t, Key>> idleByAge;

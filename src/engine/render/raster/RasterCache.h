@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/raster/Bitmap.h"
 
@@ -37,6 +38,16 @@ class RasterCache {
     entry.lastUsed = m_Frame;
     return entry.bitmap;
   }
+  // A bitmap made elsewhere, its ink found already. Where the key has one, that stays.
+  const Bitmap& Keep(const Key& key, Bitmap bitmap) {
+    Entry& entry = m_Entries[key];
+    if (entry.lastUsed == 0) {
+      entry.bitmap = std::move(bitmap);
+      m_Bytes += Cost(entry);
+    }
+    entry.lastUsed = m_Frame;
+    return entry.bitmap;
+  }
   bool Has(const Key& key) const { return m_Entries.contains(key); }
   // What Get gives, where it has been made; nullptr where not.
   const Bitmap* Find(const Key& key) {
@@ -44,6 +55,12 @@ class RasterCache {
     if (found == m_Entries.end()) return nullptr;
     found->second.lastUsed = m_Frame;
     return &found->second.bitmap;
+  }
+
+  // Calls `visit(variant, bitmap)` for each bitmap made of `source`, in the order of their variants.
+  template <class Visit>
+  void ForEachOf(uint64_t source, Visit visit) const {
+    for (const auto& [variant, bitmap] : VariantsOf(source)) visit(*variant, *bitmap);
   }
 
   // Once over budget, forgets what has gone unused for longest.
@@ -60,6 +77,10 @@ class RasterCache {
     Bitmap bitmap;
     uint64_t lastUsed = 0;
   };
+
+  // The bitmaps made of `source`, in the order of their variants. Looks at every entry: only art whose size is being
+  // animated asks.
+  std::vector<std::pair<const std::array<int, 6>*, const Bitmap*>> VariantsOf(uint64_t source) const;
 
   static size_t Cost(const Entry& entry) { return entry.bitmap.Bytes() + sizeof(Key) + sizeof(Entry); }
 

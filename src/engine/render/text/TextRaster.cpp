@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr float kScaleSteps = 1024;
 constexpr float kOverhang = 0.2f;  // In ems.
 constexpr float kLongestSide = 8192;
 

@@ -7,6 +7,8 @@
 // A laid-out text at one pixel size: how to make its bitmap, and where that bitmap goes.
 class TextRaster {
  public:
+  // Scales are rounded to this many steps to a pixel.
+  static constexpr float kScaleSteps = 1024;
   // `scale` is pixels to a unit.
   TextRaster(const TextLayout& layout, const TextPaint& paint, float scale);
 
