@@ -9,19 +9,29 @@ namespace {
 // A zero byte and the form's number.
 constexpr std::string_view kPackedMark("\0\1", 2);
 constexpr size_t kPackRoomToGrow = 24, kPackMostFill = 96;
-// The zlib form, whose check sum finds a damaged stream, with the largest window and the most memory, so that records
-// of any size keep to one block.
-constexpr int kWindowBits = 15, kMostMemory = 9;
+// The zlib form, whose check sum finds a damaged stream. A window of 8 KB reaches the entries that a record repeats and
+// keeps starting a stream cheap, which a pass does for each record it writes; reading takes any window.
+constexpr int kPackLevel = 6, kPackWindowBits = 13, kPackMemory = 7, kUnpackWindowBits = 15;
 
 std::map<std::string, size_t> g_PackedLengths;
+
+// Kept from one text to the next, which spares setting its tables up for each.
+z_stream& Deflater() {
+  static z_stream* stream = [] {
+    auto* made = new z_stream{};
+    if (deflateInit2(made, kPackLevel, Z_DEFLATED, kPackWindowBits, kPackMemory, Z_FIXED) != Z_OK) {
+      throw std::runtime_error("deflate cannot start");
+    }
+    return made;
+  }();
+  deflateReset(stream);
+  return *stream;
+}
 
 }  // namespace
 
 std::string SavePacking::Pack(const std::string& key, std::string_view json) {
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kWindowBits, kMostMemory, Z_FIXED) != Z_OK) {
-    throw std::runtime_error("deflate cannot start");
-  }
+  z_stream& stream = Deflater();
   std::string packed(kPackedMark);
   packed.resize(kPackedMark.size() + deflateBound(&stream, json.size()));
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(json.data()));
@@ -30,7 +40,6 @@ std::string SavePacking::Pack(const std::string& key, std::string_view json) {
   stream.avail_out = static_cast<uInt>(packed.size() - kPackedMark.size());
   const int status = deflate(&stream, Z_FINISH);
   packed.resize(packed.size() - stream.avail_out);
-  deflateEnd(&stream);
   if (status != Z_STREAM_END) throw std::runtime_error("deflate did not finish");
 
   size_t& length = g_PackedLengths[key];
@@ -44,7 +53,7 @@ bool SavePacking::IsPacked(std::string_view plain) { return plain.starts_with(kP
 std::string SavePacking::Unpack(std::string_view plain) {
   if (!IsPacked(plain)) return std::string(plain);
   z_stream stream{};
-  if (inflateInit2(&stream, kWindowBits) != Z_OK) return "";
+  if (inflateInit2(&stream, kUnpackWindowBits) != Z_OK) return "";
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data() + kPackedMark.size()));
   stream.avail_in = static_cast<uInt>(plain.size() - kPackedMark.size());
   std::string json;

@@ -22,7 +22,7 @@ struct Entry {
   std::string name;
   void (*run)(Driver&, bool quick);
   std::string dataFolder;
-  bool presents = false;  // In a window, on a display of its own when there is none.
+  bool presents = false;   // In a window, on a display of its own when there is none.
   bool inEveryRun = true;  // False for one that repeats another's figure by itself.
 };
 
