@@ -9,9 +9,10 @@ namespace {
 // A zero byte and the form's number.
 constexpr std::string_view kPackedMark("\0\1", 2);
 constexpr size_t kPackRoomToGrow = 24, kPackMostFill = 96;
-// The zlib form, whose check sum finds a damaged stream. A window of 8 KB reaches the entries that a record repeats and
-// keeps starting a stream cheap, which a pass does for each record it writes; reading takes any window.
-constexpr int kPackLevel = 6, kPackWindowBits = 13, kPackMemory = 7, kUnpackWindowBits = 15;
+// The zlib form, whose check sum finds a damaged stream. The quickest level packs a record within a few per cent of the
+// best, and a window of 8 KB reaches the entries that a record repeats: a pass packs each record it writes. Reading
+// takes any window.
+constexpr int kPackLevel = 1, kPackWindowBits = 13, kPackMemory = 7, kUnpackWindowBits = 15;
 
 std::map<std::string, size_t> g_PackedLengths;
 
