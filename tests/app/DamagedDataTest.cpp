@@ -5,7 +5,7 @@
 
 #include "core/FileUtil.h"
 #include "core/net/LocalHttpService.h"
-#include "data/save/SecretHelper.h"
+#include "data/save/SLTools.h"
 #include "drive/AdvancedGame.h"
 #include "drive/Driver.h"
 #include "drive/TempFolder.h"
@@ -143,7 +143,7 @@ TEST_P(DamagedDataTest, TheGamePlaysOrSaysWhyNot) {
       [&] {
         fs::remove(store);
         for (const auto& file : fs::directory_iterator(saves)) {
-          records[file] = damage(SecretHelper::AESDecrypt(FileUtil::ReadFileByPath(file.path())));
+          records[file] = damage(SLTools::PlainText(FileUtil::ReadFileByPath(file.path())));
         }
         for (const auto& [file, text] : records) WriteFileAtomically(file, text);
       },

@@ -20,6 +20,7 @@
 #include "data/save/KeyValueTools.h"
 #include "data/save/ReadUserData.h"
 #include "data/save/SLTools.h"
+#include "data/save/SavePacking.h"
 #include "data/save/SecretHelper.h"
 #include "data/shell/RedDotUserData.h"
 #include "engine/base/Files.h"
@@ -261,11 +262,62 @@ TEST_F(SavesTest, ARecordStoredWithItsChangesLastComesBackInItsOwnOrder) {
     const RecordSlot& slot = *RecordSlot::Find(keys[i]);
     for (const auto& [text, expected] : {std::pair(ReadUserData::ReadSql(keys[i]), atStore[i]),
                                          std::pair(ReadUserData::ReadFile(keys[i]), atFiles[i])}) {
-      EXPECT_THAT(SecretHelper::AESDecrypt(text), testing::HasSubstr(R"("SaveOrder":{)")) << keys[i];
+      EXPECT_THAT(SLTools::PlainText(text), testing::HasSubstr(R"("SaveOrder":{)")) << keys[i];
       const auto record = ReadUserData::ParseData(slot, text);
       ASSERT_TRUE(record) << keys[i];
       EXPECT_EQ(JsonUtil::Write(record->SavedFields()), expected);
     }
+  }
+}
+
+// Shops' takings that change in turn, each beside a long text, as at the facilities of a busy hall: once each has
+// changed, a pass adds one page to the store's log, where the changed entries written out whole took three.
+TEST_F(SavesTest, APassThatChangesAFewCountsOfALargeRecordLogsOnePage) {
+  const auto temp = GameDataMgr::_TempUserData();
+  constexpr int kShops = 8, kPasses = 40;
+  const auto takings = [](int shop) { return fmt::format("shop{} {}", shop, std::string(100, 'a' + shop)); };
+  const auto pass = [&](int number) {
+    temp->Set(takings(number % kShops), 1000 + number * 37);
+    GameDataMgr::Instance()->Update(0);
+    ASSERT_TRUE(GameDataSaveHelper::WriteQueue());
+  };
+  for (int shop = 0; shop < 30; ++shop) temp->Set(takings(shop), shop);
+  for (int number = 0; number < kShops; ++number) pass(number);
+  const auto logged = [] { return fs::file_size(Host::DataDir() / "korvane/db/data.db-wal"); };
+  const uintmax_t before = logged();
+  for (int number = kShops; number < kShops + kPasses; ++number) pass(number);
+  constexpr uintmax_t kLogFrame = 24 + 512;
+  EXPECT_LE(logged() - before, kPasses * kLogFrame * 11 / 10);
+  SqlMgr::Instance()->Init();
+  const auto stored = ReadUserData::ParseData(*RecordSlot::Find("TempUserData"), ReadUserData::ReadSql("TempUserData"))
+                          .As<TempUserData>();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Get(takings((kShops + kPasses - 1) % kShops)), std::to_string(1000 + (kShops + kPasses - 1) * 37));
+}
+
+// What earlier versions stored, the text encrypted as it stands, loads as before from either copy, and gives its pass.
+TEST_F(LaunchesTest, CopiesInTheEarlierFormLoadAsBefore) {
+  const std::string earlier = SecretHelper::AESEncrypt(R"({"datas":{"note":"earlier"},"SavePass":41})");
+  for (const bool inStore : {true, false}) {
+    fs::remove_all(Host::DataDir() / "korvane");
+    SqlMgr::Instance()->Init();
+    if (inStore) {
+      SqlMgr::Instance()->SetString("TempUserData", earlier);
+      EXPECT_EQ(SLTools::StoreStamp().pass, 41);
+    } else {
+      FileUtil::WriteFileByPath(TempFile(), "\xEF\xBB\xBF" + earlier);
+    }
+    SqlMgr::Instance()->Clear();
+    InChildProcess([] {
+      Launch();
+      EXPECT_EQ(Noted(), "earlier");
+      Note("later");
+      GameDataSaveHelper::Flush();
+    });
+    SqlMgr::Instance()->Init();
+    EXPECT_TRUE(SavePacking::IsPacked(SecretHelper::AESDecrypt(ReadUserData::ReadSql("TempUserData"))));
+    EXPECT_GT(SLTools::StoreStamp().pass, 41);
+    ExpectOnDisk("later");
   }
 }
 
@@ -484,7 +536,7 @@ TEST_F(SavesTest, EachRecordComesFromTheNewerOfItsCopiesByItsOwnPass) {
   Note("new");
   EndRun();
   const auto passOf = [](const std::string& key) {
-    return SLTools::PassOf(SecretHelper::AESDecrypt(ReadUserData::ReadSql(key)));
+    return SLTools::PassOf(SLTools::PlainText(ReadUserData::ReadSql(key)));
   };
 
   // Pages of two moments under one stamp: the store's copy of the record is of the earlier one.
@@ -614,7 +666,7 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
     EXPECT_TRUE(log.Contains("存档文件写入不成功_TempUserData"));
     const std::string other =
         folder == "korvane/db" ? ReadUserData::ReadFile("TempUserData") : ReadUserData::ReadSql("TempUserData");
-    EXPECT_THAT(SecretHelper::AESDecrypt(other), testing::HasSubstr(folder));
+    EXPECT_THAT(SLTools::PlainText(other), testing::HasSubstr(folder));
 
     fs::remove(Host::DataDir() / folder);
     PassTime(1);
@@ -652,7 +704,7 @@ TEST_F(SavesTest, EachTextCarriesThePassThatWroteIt) {
   for (const std::string written : {R"({"note":"a"})", "{\n  \"note\": \"a\"\n}\n", "{}", "{ }"}) {
     ASSERT_TRUE(SLTools::SaveStr("TempUserData", written));
     SqlMgr::Instance()->Init();
-    const std::string stored = SecretHelper::AESDecrypt(ReadUserData::ReadSql("TempUserData"));
+    const std::string stored = SLTools::PlainText(ReadUserData::ReadSql("TempUserData"));
     EXPECT_EQ(SLTools::PassOf(stored), SLTools::StoreStamp().pass) << stored;
     EXPECT_GT(SLTools::PassOf(stored), 0) << stored;
     EXPECT_TRUE(stored.ends_with("}")) << stored;

@@ -53,7 +53,7 @@ void Lay(TourneyGridCtrl& board, const Rows& rows) {
   }
 }
 
-std::string Text(const TourneyGridCtrl& board) {
+std::string BoardText(const TourneyGridCtrl& board) {
   std::string text;
   const TourneyBoard rules = board.board();
   for (int y = 3; y >= 0; --y) {
@@ -247,8 +247,8 @@ TEST_F(TourneySkillTest, EachSkillLeavesTheBoardsAndCountsAsItSays) {
     SCOPED_TRACE(row.skill);
     Prepare(row);
     Release(row);
-    EXPECT_EQ(Text(*match->self()->gridCtrl()), row.selfAfter);
-    if (!row.enemyAfter.empty()) EXPECT_EQ(Text(*match->enemy()->gridCtrl()), row.enemyAfter);
+    EXPECT_EQ(BoardText(*match->self()->gridCtrl()), row.selfAfter);
+    if (!row.enemyAfter.empty()) EXPECT_EQ(BoardText(*match->enemy()->gridCtrl()), row.enemyAfter);
     EXPECT_EQ(Remain(*Side(true)), row.selfRemain);
     EXPECT_EQ(Remain(*Side(false)), row.enemyRemain);
     EXPECT_EQ(Side(true)->actionPoint(), row.actionPointsAfter);
@@ -260,8 +260,8 @@ TEST_F(TourneySkillTest, TheStunShiftsOnlyTheRivalsLinesAndThePitStopStopsAtTheL
   Case stun{.skill = "Tourney_Skill_1010", .enemy = {"ABCWABC", "BCWABCW", "CWABCWA", "WABCWAB"}};
   Prepare(stun);
   Release(stun);
-  EXPECT_EQ(Text(*match->self()->gridCtrl()), "ABCABCA|BCABCAB|CABCABC|ABCABCA");
-  const std::string after = Text(*match->enemy()->gridCtrl());
+  EXPECT_EQ(BoardText(*match->self()->gridCtrl()), "ABCABCA|BCABCAB|CABCABC|ABCABCA");
+  const std::string after = BoardText(*match->enemy()->gridCtrl());
   EXPECT_NE(after, "ABCWABC|BCWABCW|CWABCWA|WABCWAB");
   EXPECT_EQ(std::ranges::count(after, 'W'), 7);
   EXPECT_EQ(std::ranges::count(after, '.'), 0);
@@ -270,7 +270,7 @@ TEST_F(TourneySkillTest, TheStunShiftsOnlyTheRivalsLinesAndThePitStopStopsAtTheL
   Case pitStop{.skill = "Tourney_Skill_2007", .isCard = true, .self = {"aBCABCA", "BCABCAB", "CABCABC", "ABCABCA"}};
   Prepare(pitStop);
   Release(pitStop);
-  const std::string board = Text(*match->self()->gridCtrl());
+  const std::string board = BoardText(*match->self()->gridCtrl());
   EXPECT_EQ(std::ranges::count_if(board, [](char mark) { return std::islower(mark); }), limit);
   const auto skills = match->self()->gridCtrl()->GetCurGridSkillEle();
   EXPECT_EQ(std::set<std::string>(skills.begin(), skills.end()).size(), skills.size()) << "no skill twice";
@@ -337,7 +337,7 @@ TEST_F(TourneySkillTest, MissingEffectsAndMissingTargetCellsLeaveTheWorkDone) {
   Case missiles{.skill = "Tourney_Skill_1008", .self = {"A......", ".......", ".......", "..B...."}};
   Prepare(missiles);
   Release(missiles);
-  EXPECT_EQ(Text(*match->self()->gridCtrl()), ".......|.......|.......|.......");
+  EXPECT_EQ(BoardText(*match->self()->gridCtrl()), ".......|.......|.......|.......");
   EXPECT_EQ(Remain(*Side(true)), "9 9 10");
 
   Case thief{.skill = "Tourney_Skill_1009",
@@ -345,8 +345,8 @@ TEST_F(TourneySkillTest, MissingEffectsAndMissingTargetCellsLeaveTheWorkDone) {
              .enemy = {"b......", ".......", ".......", "......."}};
   Prepare(thief);
   Release(thief);
-  EXPECT_EQ(Text(*match->self()->gridCtrl()), "a......|.......|.......|.......");
-  EXPECT_EQ(Text(*match->enemy()->gridCtrl()), "B......|.......|.......|.......");
+  EXPECT_EQ(BoardText(*match->self()->gridCtrl()), "a......|.......|.......|.......");
+  EXPECT_EQ(BoardText(*match->enemy()->gridCtrl()), "B......|.......|.......|.......");
 
   Case balance{.skill = "Tourney_Skill_2006", .isCard = true, .remain = {10, 10, 7, 10, 10, 10}};
   Prepare(balance);

@@ -43,7 +43,7 @@ struct Copy {
 
 Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool whatFits, int64_t* pass) {
   if (text.empty()) return nullptr;
-  const std::string json = SaveLayout::Restore(text.starts_with('{') ? text : SecretHelper::AESDecrypt(text));
+  const std::string json = SaveLayout::Restore(SLTools::PlainText(text));
   if (json.empty()) {
     LogInfo("==" + slot.Key() + " json is null");
     return nullptr;

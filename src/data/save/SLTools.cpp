@@ -13,6 +13,7 @@
 #include "data/BaseUserData.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/SaveLayout.h"
+#include "data/save/SavePacking.h"
 #include "data/save/SecretHelper.h"
 #include "data/save/UnstoredTexts.h"
 
@@ -98,11 +99,11 @@ void Report(std::string trigger) {
   });
 }
 
-// Empty when the cipher text does not decrypt back.
+// Packed and encrypted; empty when the cipher text does not read back.
 std::string ToStoredForm(const std::string& fileName, const std::string& text) {
   if (Tools::IsDev()) return text;
-  std::string encrypted = SecretHelper::AESEncrypt(text);
-  if (SecretHelper::AESDecrypt(encrypted) == text) return encrypted;
+  std::string encrypted = SecretHelper::AESEncrypt(SavePacking::Pack(fileName, text));
+  if (SLTools::PlainText(encrypted) == text) return encrypted;
   Report("加密_" + fileName);
   return "";
 }
@@ -171,12 +172,16 @@ bool WriteFileToSave(StoredTexts texts, SLTools::Files files) {
   return true;
 }
 
-// Of a stored text in either form; 0 for one without.
+// Of a stored text in any form; 0 for one without.
 int64_t PassOfStored(const std::string& text) {
   if (text.starts_with('{')) return SLTools::PassOf(text);
-  // The pass member, its number and the closing brace.
+  // The pass member, its number and the closing brace, at the end of an unpacked text.
   constexpr size_t kPassEnd = 40;
-  return SLTools::PassOf(SecretHelper::AESDecryptEnd(text, kPassEnd));
+  const std::string end = SecretHelper::AESDecryptEnd(text, kPassEnd);
+  if (end.empty()) return 0;
+  if (const int64_t pass = SLTools::PassOf(end); pass > 0) return pass;
+  const std::string plain = SecretHelper::AESDecrypt(text);
+  return SavePacking::IsPacked(plain) ? SLTools::PassOf(SavePacking::Unpack(plain)) : 0;
 }
 
 bool SaveDirectly(const std::vector<BaseUserData*>& records) {
@@ -232,6 +237,10 @@ std::string SLTools::WithoutPass(const std::string& stored) {
   }
   const PassAtEnd pass = FindPassAtEnd(json);
   return pass.digits.empty() ? json : json.substr(0, pass.start) + "}";
+}
+
+std::string SLTools::PlainText(const std::string& stored) {
+  return stored.starts_with('{') ? stored : SavePacking::Unpack(SecretHelper::AESDecrypt(stored));
 }
 
 std::string SLTools::DefaultFolder() { return FileUtil::PersistentDataPath() + "/korvane/ZQVData"; }
@@ -301,6 +310,7 @@ void SLTools::ForgetWritten(const std::string& fileName) {
   const std::lock_guard guard(g_WriteLock);
   g_Written.erase(fileName);
   SaveLayout::Forget(fileName);
+  SavePacking::Forget(fileName);
 }
 
 bool SLTools::SaveStr(const std::string& fileName, const std::string& text) { return SaveStrs({{fileName, text}}); }

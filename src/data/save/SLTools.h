@@ -48,6 +48,8 @@ void ContinueFrom(const PassStamp& stamp);
 void ContinueBeyond(int64_t pass);
 // Each record's text also carries the pass that wrote it; 0 for a text of an earlier version.
 int64_t PassOf(std::string_view json);
+// The text of a stored copy in any form, its pass included; empty when it does not decrypt or unpack.
+std::string PlainText(const std::string& stored);
 // The text as the record wrote it, in its own order.
 std::string WithoutPass(const std::string& stored);
 

@@ -22,7 +22,8 @@ struct Entry {
   std::string name;
   void (*run)(Driver&, bool quick);
   std::string dataFolder;
-  bool presents = false;  // In a window, on a display of its own when there is none.
+  bool presents = false;   // In a window, on a display of its own when there is none.
+  bool inEveryRun = true;  // False for one that repeats another's figure by itself.
 };
 
 const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic100"},
@@ -35,6 +36,7 @@ const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic10
                                      {"ride", &Benchmark::Ride, "ride", true},
                                      {"popups", &Benchmark::Popups, "popups"},
                                      {"memory", &Benchmark::Memory, "played"},
+                                     {"disk", &Benchmark::Disk, "disk", false, false},
                                      {"start", &Benchmark::Start, "played"},
                                      {"idle", &Benchmark::Idle, "played"}};
 
@@ -54,7 +56,9 @@ int RunBench(const DriveOptions& options) {
   if (length != "full" && length != "quick") throw DriveFailure("--length is full or quick");
   if (options.operands.empty()) {
     const Benchmark::VirtualDisplay display(kLargeDisplay);
-    for (const Entry& entry : kBenchmarks) RunInNewProgram(entry, options);
+    for (const Entry& entry : kBenchmarks) {
+      if (entry.inEveryRun) RunInNewProgram(entry, options);
+    }
     return 0;
   }
 

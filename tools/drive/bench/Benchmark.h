@@ -23,6 +23,8 @@ void Match(Driver& driver, bool quick);
 void Ride(Driver& driver, bool quick);
 // Leaves the save that Start loads: the agency at the end of the game, with a cup won.
 void Memory(Driver& driver, bool quick);
+// The same hour for what it writes alone.
+void Disk(Driver& driver, bool quick);
 void Start(Driver& driver, bool quick);
 // The real program in a window, left alone on the save that `memory` left.
 void Idle(Driver& driver, bool quick);

@@ -70,10 +70,9 @@ void Visit(Driver& driver, EGameView view, const std::vector<std::string>& butto
   }
 }
 
-}  // namespace
-
-// From the agency at the end of the game, with every feature open and the first cup won.
-void Benchmark::Memory(Driver& driver, bool quick) {
+// From the agency at the end of the game, with every feature open and the first cup won. Gives the megabytes handed to
+// write calls in an hour of it.
+double PlayAnHour(Driver& driver, bool quick) {
   StartAdvancedGame(driver);
   WinFirstCup();
   Watch(driver);
@@ -86,12 +85,21 @@ void Benchmark::Memory(Driver& driver, bool quick) {
     Visit(driver, EGameView::View_WordMap,
           {"FBtn_Tourney", "FBtn_TourGuide", "FBtn_BusTourGroup", "FBtn_SpotService", "FBtn_TGDispatch"});
   }
+  const double hours = (Host::RealSeconds() - startSeconds) / kHourSeconds;
+  return hours > 0 ? (BytesWritten() - startBytes) / kBytesPerMegabyte / hours : 0;
+}
+
+}  // namespace
+
+void Benchmark::Memory(Driver& driver, bool quick) {
+  const double disk = PlayAnHour(driver, quick);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   Report("peak_mb", usage.ru_maxrss / kKilobytesPerMegabyte);
-  const double hours = (Host::RealSeconds() - startSeconds) / kHourSeconds;
-  Report("disk_mb_per_hour", hours > 0 ? (BytesWritten() - startBytes) / kBytesPerMegabyte / hours : 0);
+  Report("disk_mb_per_hour", disk);
 }
+
+void Benchmark::Disk(Driver& driver, bool quick) { Report("disk_mb_per_hour", PlayAnHour(driver, quick)); }
 
 // The logo and the curtain pass on virtual time, undrawn, which costs next to nothing.
 void Benchmark::Start(Driver& driver, bool) {

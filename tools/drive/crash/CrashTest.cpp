@@ -14,7 +14,6 @@
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
 #include "data/save/SLTools.h"
-#include "data/save/SecretHelper.h"
 #include "drive/AdvancedGame.h"
 #include "drive/ChildProcess.h"
 #include "drive/Driver.h"
@@ -137,9 +136,7 @@ Snapshot ReadStore() {
   SqlMgr::Instance()->Clear();
   CheckIntegrity();
   SqlMgr::Instance()->Init();
-  const auto plain = [](const std::string& text) {
-    return text.starts_with('{') ? text : SecretHelper::AESDecrypt(text);
-  };
+  const auto plain = [](const std::string& text) { return SLTools::PlainText(text); };
   // The files follow the store, so the load must find none ahead of it that would win over it.
   const SLTools::PassStamp storeStamp = SLTools::StoreStamp(), fileStamp = SLTools::FileStamp();
   if (fileStamp.pass > 0 && (fileStamp.game != storeStamp.game || fileStamp.pass > storeStamp.pass)) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the save cipher encrypts. A record's text is deflated first: the cipher rewrites everything from a text's first
+// change on, which in a plain text is the rest of the record and in a deflated one a few dozen bytes, so that a pass
+// adds one page of the database's log for a record where it added two or three. The stream is coded with the fixed
+// code, whose bytes before a change stay as they were, and is followed by zero bytes to a length that it keeps while it
+// grows by less than 24 bytes or shrinks by less than 96, since the database rewrites a record whose length changes
+// whole. A packed text begins with a zero byte, which no JSON text does; anything else is a text of an earlier version
+// and reads as it is.
+namespace SavePacking {
+// The packed form of `json`, the text to store for `key`; remembers the length it chose. Not locked: one writer at a
+// time.
+std::string Pack(const std::string& key, std::string_view json);
+// The text that was packed; any other text as it is; empty for a packed text that is damaged.
+std::string Unpack(std::string_view plain);
+bool IsPacked(std::string_view plain);
+// Starts the next text of `key` at its own length.
+void Forget(const std::string& key);
+void ForgetAll();
+}  // namespace SavePacking

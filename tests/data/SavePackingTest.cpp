@@ -1,0 +1,82 @@
+#include "data/save/SavePacking.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SavePackingTest : public testing::Test {
+ protected:
+  void SetUp() override { SavePacking::ForgetAll(); }
+  void TearDown() override { SavePacking::ForgetAll(); }
+
+  // Letters that hardly compress, so that a packed text follows the length of its text.
+  static std::string Scrambled(size_t length, uint32_t seed = 1) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      text += static_cast<char>('a' + (seed >> 24) % 26);
+    }
+    return text;
+  }
+
+  static size_t SharedStart(const std::string& a, const std::string& b) {
+    return std::ranges::mismatch(a, b).in1 - a.begin();
+  }
+};
+
+TEST_F(SavePackingTest, APackedTextUnpacksToItsTextAndAnyOtherReadsAsItStands) {
+  const std::string large = R"({"datas":{)" + Scrambled(20000) + R"(":1},"SavePass":12})";
+  for (const std::string& text :
+       {std::string(), std::string("{}"), std::string(R"({"name":"旅行社 \"Sunny\"","n":-1})"),
+        std::string("{\n  \"a\": 1\n}"), large}) {
+    const std::string packed = SavePacking::Pack("R", text);
+    EXPECT_TRUE(SavePacking::IsPacked(packed));
+    EXPECT_EQ(SavePacking::Unpack(packed), text);
+    EXPECT_FALSE(SavePacking::IsPacked(text));
+    EXPECT_EQ(SavePacking::Unpack(text), text) << "a text of an earlier version";
+  }
+  EXPECT_LT(SavePacking::Pack("S", R"({"l":[)" + std::string(3000, '7') + "]}").size(), 100u);
+}
+
+TEST_F(SavePackingTest, ADamagedPackedTextUnpacksToNothing) {
+  const std::string text = R"({"money":1234567,"name":")" + Scrambled(300) + R"("})";
+  const std::string packed = SavePacking::Pack("R", text);
+  const size_t stream = packed.find_last_not_of('\0') + 1;
+  std::string flipped = packed, filled = packed;
+  flipped[stream / 2] ^= 0x10;
+  filled.back() = 'x';
+  for (const std::string& damaged : {flipped, filled, packed.substr(0, stream - 1), packed.substr(0, 2)}) {
+    EXPECT_EQ(SavePacking::Unpack(damaged), "");
+  }
+  EXPECT_EQ(SavePacking::Unpack(packed.substr(0, stream)), text) << "the fill may be missing";
+}
+
+// A change leaves the packed bytes before it as they were, and the length stays while it can: the database then
+// writes only the pages from the change on.
+TEST_F(SavePackingTest, AChangeRewritesOnlyWhatFollowsItAndTheLengthStays) {
+  const std::string start = R"({"a":")" + Scrambled(3000) + R"(","count":)";
+  std::string last = SavePacking::Pack("R", start + "1}");
+  for (const char* count : {"2", "3000", "12345678"}) {
+    const std::string packed = SavePacking::Pack("R", start + count + "}");
+    EXPECT_EQ(packed.size(), last.size()) << count;
+    EXPECT_GE(SharedStart(packed, last), last.size() - 48) << count;
+    last = packed;
+  }
+  const std::string middle = SavePacking::Pack("R", start.substr(0, 1500) + "X" + start.substr(1501) + "1}");
+  EXPECT_GE(SharedStart(middle, last), 1000u);
+
+  const struct {
+    size_t length;
+    bool same;
+  } passes[] = {{1000, false}, {1010, true}, {1018, true}, {1040, false}, {980, true}, {950, false}};
+  size_t length = 0;
+  for (const auto& [textLength, same] : passes) {
+    const std::string packed = SavePacking::Pack("S", Scrambled(textLength, 7));
+    EXPECT_EQ(packed.size() == length, same) << textLength;
+    length = packed.size();
+  }
+  SavePacking::Forget("S");
+  EXPECT_LT(SavePacking::Pack("S", Scrambled(940, 7)).size(), length) << "a forgotten text starts at its own length";
+}
+
+}  // namespace
