@@ -90,7 +90,7 @@ TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
       <Node name="clerk"><SpriteRenderer name="body"/><SpriteRenderer name="hat" sortingOrder="3"/></Node>
       <Node name="guest" z="1"><SpriteRenderer name="coat"/></Node>
     </SortingGroup>
-    <Node name="desks"><SpriteRenderer name="desk" z="4"/><SpriteRenderer name="lamp" z="0.5"/></Node>
+    <Node name="desks"><SpriteRenderer name="desk" z="4"/><SpriteRenderer name="lamp" z="4"/></Node>
     <Canvas name="hud" sortingOrder="10">
       <CanvasGroup name="faded" alpha="0.5"><Image name="badge" size="10"/></CanvasGroup>
       <RectClip name="list" size="100"><Image name="cell" size="300 50"/><Image name="cell2" size="30"/></RectClip>
