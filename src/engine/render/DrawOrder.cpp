@@ -146,7 +146,7 @@ void RecordAll() {
 void Relist() {
   Walked& walked = g_Walked;
   const bool known = Node::TakeChangedNodes(g_Changed);
-  if (!walked.valid || !known || std::ranges::find(g_Changed, &Node::SceneRoot()) != g_Changed.end()) {
+  if (!walked.valid || !known) {
     RecordAll();
     return;
   }
@@ -157,7 +157,24 @@ void Relist() {
   walked.visits.clear();
   walked.modifiers.clear();
   walked.drawables.clear();
-  for (size_t at = 0; at < g_Before.visits.size();) at = CarryOver(g_Before, at);
+  const std::vector<Visit>& before = g_Before.visits;
+  if (!std::ranges::binary_search(g_Changed, &Node::SceneRoot())) {
+    for (size_t at = 0; at < before.size();) at = CarryOver(g_Before, at);
+    return;
+  }
+  // A root came, went or moved (often a node made at the top and then moved below another): each root that was there
+  // before is carried over from where the last walk found it. A node that has been made since has changed itself.
+  static std::vector<std::pair<Node*, size_t>> roots;
+  roots.clear();
+  for (size_t at = 0; at < before.size(); at = before[at].end) roots.emplace_back(before[at].node, at);
+  for (const auto& root : Node::SceneRoot().ChildList()) {
+    const auto found = std::ranges::find(roots, root.get(), &std::pair<Node*, size_t>::first);
+    if (found == roots.end()) {
+      Record(*root);
+    } else {
+      CarryOver(g_Before, found->second);
+    }
+  }
 }
 
 }  // namespace

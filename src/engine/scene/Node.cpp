@@ -12,9 +12,9 @@
 namespace {
 
 uint64_t g_TreeVersion = 0;
-// The nodes whose part of the tree changed since a walk last asked; past a few hundred, only that there were many.
+// The nodes whose part of the tree changed since a walk last asked; past a few thousand, only that there were many.
 struct ChangedNodes {
-  static constexpr size_t kKept = 512;
+  static constexpr size_t kKept = 4096;
   std::vector<Node*> nodes;
   bool overflowed = false;
 

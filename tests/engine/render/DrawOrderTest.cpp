@@ -99,6 +99,7 @@ TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
   </Node>)");
   const auto find = [&](const char* name) { return root->FindDescendant(name); };
   const auto sprite = [&](const char* name) { return find(name)->GetComponent<SpriteRenderer>(); };
+  const auto guest = find("guest");
   const auto add = [&](const char* xml, const char* parent) { Template::Parse("Test", xml).Instantiate(find(parent)); };
   const auto entries = [] {
     std::vector<std::tuple<Node*, Drawable*, float, float, float, float, float, bool>> all;
@@ -138,6 +139,10 @@ TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
          find("clerk")->SetActive(false);
          find("clerk")->SetActive(true);
        }},
+      {"a root added", [&] { Build(R"(<SpriteRenderer name="sign" sortingOrder="4"/>)"); }},
+      {"made at the top, then moved below another", [&] { Build(R"(<SpriteRenderer/>)")->SetParent(find("clerk")); }},
+      {"moved to the top", [&] { guest->SetParent(nullptr); }},
+      {"a root hidden", [&] { guest->SetActive(false); }},
       {"a subtree destroyed", [&] { DestroyImmediate(find("crowd")); }},
   };
   for (const auto& [what, change] : changes) {
