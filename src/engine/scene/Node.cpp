@@ -142,6 +142,8 @@ void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   parent.m_Children.push_back(std::move(self));
   InvalidateWorld();
   parent.ChildChanged(*this);
+  // A walk that kept what it found of the tree must not mistake a node made since for one that lay at its address.
+  g_ChangedNodes.Note(this);
 }
 
 std::shared_ptr<Node> Node::Detach() {
