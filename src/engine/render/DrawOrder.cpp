@@ -30,9 +30,15 @@ struct Walked {
   std::vector<DrawModifier*> modifiers;  // Of each node, those that apply first, then those that apply last.
   std::vector<Drawable*> drawables;
   size_t entries = 0;  // Of the last order.
+  bool alwaysWhole = false;
+  int wholeWalks = 0;
 };
 
 Walked g_Walked;
+// The lists of the walk before, kept so that looking again at parts of the tree allocates nothing.
+Walked g_Before;
+// The nodes whose part of the tree changed since the last walk, sorted.
+std::vector<Node*> g_Changed;
 
 // What a component's class is to the walk. Asked once per class: a crowd comes and goes often, and casting each
 // component of the scene every time cost more than the walk itself.
@@ -104,7 +110,78 @@ void Record(Node& node) {
   walked.visits[at].end = static_cast<uint32_t>(walked.visits.size());
 }
 
+// Lists the walk again from the changes alone: each visit of the walk before is carried over as it was, unless its
+// node is among the changed ones, which are recorded again with all below them.
+size_t CarryOver(const Walked& before, size_t at) {
+  const Visit& visit = before.visits[at];
+  if (std::ranges::binary_search(g_Changed, visit.node)) {
+    Record(*visit.node);
+    return visit.end;
+  }
+  Walked& walked = g_Walked;
+  const size_t here = walked.visits.size();
+  Visit copy = visit;
+  copy.modifiers = static_cast<uint32_t>(walked.modifiers.size());
+  copy.drawables = static_cast<uint32_t>(walked.drawables.size());
+  const auto modifiers = before.modifiers.begin() + visit.modifiers;
+  walked.modifiers.insert(walked.modifiers.end(), modifiers, modifiers + visit.modifiersFirst + visit.modifiersLast);
+  const auto drawables = before.drawables.begin() + visit.drawables;
+  walked.drawables.insert(walked.drawables.end(), drawables, drawables + visit.drawableCount);
+  walked.visits.push_back(copy);
+  for (size_t next = at + 1; next < visit.end;) next = CarryOver(before, next);
+  walked.visits[here].end = static_cast<uint32_t>(walked.visits.size());
+  return visit.end;
+}
+
+void RecordAll() {
+  Walked& walked = g_Walked;
+  ++walked.wholeWalks;
+  walked.visits.clear();
+  walked.modifiers.clear();
+  walked.drawables.clear();
+  for (const auto& root : Node::SceneRoot().ChildList()) Record(*root);
+}
+
+// Brings the walk up to the tree, looking again only at the parts of it that changed when it knows them.
+void Relist() {
+  Walked& walked = g_Walked;
+  const bool known = Node::TakeChangedNodes(g_Changed);
+  if (!walked.valid || !known) {
+    RecordAll();
+    return;
+  }
+  std::ranges::sort(g_Changed);
+  std::swap(walked.visits, g_Before.visits);
+  std::swap(walked.modifiers, g_Before.modifiers);
+  std::swap(walked.drawables, g_Before.drawables);
+  walked.visits.clear();
+  walked.modifiers.clear();
+  walked.drawables.clear();
+  const std::vector<Visit>& before = g_Before.visits;
+  if (!std::ranges::binary_search(g_Changed, &Node::SceneRoot())) {
+    for (size_t at = 0; at < before.size();) at = CarryOver(g_Before, at);
+    return;
+  }
+  // A root came, went or moved (often a node made at the top and then moved below another): each root that was there
+  // before is carried over from where the last walk found it. A node that has been made since has changed itself.
+  static std::vector<std::pair<Node*, size_t>> roots;
+  roots.clear();
+  for (size_t at = 0; at < before.size(); at = before[at].end) roots.emplace_back(before[at].node, at);
+  for (const auto& root : Node::SceneRoot().ChildList()) {
+    const auto found = std::ranges::find(roots, root.get(), &std::pair<Node*, size_t>::first);
+    if (found == roots.end()) {
+      Record(*root);
+    } else {
+      CarryOver(g_Before, found->second);
+    }
+  }
+}
+
 }  // namespace
+
+int DrawOrder::WholeWalks() { return g_Walked.wholeWalks; }
+
+void DrawOrder::SetAlwaysWalkWhole(bool always) { g_Walked.alwaysWhole = always; }
 
 std::vector<std::vector<DrawOrder::Item>>& DrawOrder::SpareGroups() {
   static std::vector<std::vector<Item>> spare;
@@ -127,11 +204,9 @@ DrawOrder::~DrawOrder() {
 DrawOrder::DrawOrder() {
   m_Groups.push_back(SpareGroup());
   Walked& walked = g_Walked;
+  if (walked.alwaysWhole) walked.valid = false;
   if (!walked.valid || walked.tree != Node::TreeVersion() || walked.running != RunningVersion()) {
-    walked.visits.clear();
-    walked.modifiers.clear();
-    walked.drawables.clear();
-    for (const auto& root : Node::SceneRoot().ChildList()) Record(*root);
+    Relist();
     walked.valid = true;
     walked.tree = Node::TreeVersion();
     walked.running = RunningVersion();

@@ -34,6 +34,11 @@ class DrawOrder {
   // Null for an inactive node.
   const Entry* EntryOf(const Ref<Node>& node) const;
 
+  // For tests: how many orders have walked the whole tree, and whether every order must, rather than walking again
+  // only the parts of the tree that changed since the last one.
+  static int WholeWalks();
+  static void SetAlwaysWalkWhole(bool always);
+
  private:
   friend class DrawScope;
 

@@ -32,6 +32,7 @@ void Component::FollowActivity() {
   if (ShouldRun() == m_Running) return;
   m_Running = !m_Running;
   ++g_RunningVersion;
+  if (Node* node = m_Node.Get()) node->NoteRunningChange();
   if (m_Running) {
     SceneLoop::Join(*this);
     CallHook(&Component::OnEnabled, "OnEnabled");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneLoop.h"
@@ -11,6 +12,23 @@
 namespace {
 
 uint64_t g_TreeVersion = 0;
+// The nodes whose part of the tree changed since a walk last asked; past a few thousand, only that there were many.
+struct ChangedNodes {
+  static constexpr size_t kKept = 4096;
+  std::vector<Node*> nodes;
+  bool overflowed = false;
+
+  void Note(Node* node) {
+    if (overflowed || (!nodes.empty() && nodes.back() == node)) return;
+    if (nodes.size() == kKept) {
+      overflowed = true;
+      nodes.clear();
+      return;
+    }
+    nodes.push_back(node);
+  }
+};
+ChangedNodes g_ChangedNodes;
 int g_LiveCount = 0;
 uint64_t g_PosedBurials = 0;
 void (*g_LayoutListener)(Node&) = nullptr;
@@ -31,6 +49,14 @@ Node& Node::SceneRoot() {
 }
 
 uint64_t Node::TreeVersion() { return g_TreeVersion; }
+
+bool Node::TakeChangedNodes(std::vector<Node*>& into) {
+  into.clear();
+  std::swap(into, g_ChangedNodes.nodes);
+  return !std::exchange(g_ChangedNodes.overflowed, false);
+}
+
+void Node::NoteRunningChange() { g_ChangedNodes.Note(this); }
 
 void Node::SetLayoutListener(void (*listener)(Node&)) { g_LayoutListener = listener; }
 
@@ -89,6 +115,7 @@ void Node::SpreadActivity(std::vector<std::shared_ptr<Component>>& affected) {
 
 void Node::TreeChanged() {
   ++g_TreeVersion;
+  g_ChangedNodes.Note(this);
   if (g_LayoutListener && m_Parent) g_LayoutListener(*this);
 }
 
@@ -97,6 +124,7 @@ void Node::TreeChanged() {
 void Node::ChildChanged(const Node& child) {
   if (child.m_Hints.ignore) {
     ++g_TreeVersion;
+    g_ChangedNodes.Note(this);
   } else {
     TreeChanged();
   }
@@ -114,6 +142,8 @@ void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   parent.m_Children.push_back(std::move(self));
   InvalidateWorld();
   parent.ChildChanged(*this);
+  // A walk that kept what it found of the tree must not mistake a node made since for one that lay at its address.
+  g_ChangedNodes.Note(this);
 }
 
 std::shared_ptr<Node> Node::Detach() {

@@ -135,6 +135,11 @@ class Node final : public Object {
   static Node& SceneRoot();
   // Changes whenever a node or component is added, removed, moved in the tree, shown or hidden.
   static uint64_t TreeVersion();
+  // The nodes at or below which that happened since the last call, or a component started or stopped running, in no
+  // order and perhaps more than once; false when there were too many to keep, and then the whole tree may have changed.
+  static bool TakeChangedNodes(std::vector<Node*>& into);
+  // For a component of this node that started or stopped running.
+  void NoteRunningChange();
   // The layout hears of every node whose activity, children, hints or rectangle changed.
   static void SetLayoutListener(void (*listener)(Node&));
   static int LiveCount();

@@ -4,8 +4,10 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectClip.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -78,6 +80,80 @@ TEST_F(DrawOrderTest, TheNextOrderSeesEveryChangeSinceTheLast) {
   for (const auto& [what, change, expected] : changes) {
     change();
     EXPECT_EQ(BackToFront(), expected) << what;
+  }
+}
+
+// A changed tree is walked again only where it changed; the order must come out as a walk of the whole tree gives it.
+TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
+  const auto root = Build(R"(<Node>
+    <SortingGroup name="crowd" z="2">
+      <Node name="clerk"><SpriteRenderer name="body"/><SpriteRenderer name="hat" sortingOrder="3"/></Node>
+      <Node name="guest" z="1"><SpriteRenderer name="coat"/></Node>
+    </SortingGroup>
+    <Node name="desks"><SpriteRenderer name="desk" z="4"/><SpriteRenderer name="lamp" z="4"/></Node>
+    <Canvas name="hud" sortingOrder="10">
+      <CanvasGroup name="faded" alpha="0.5"><Image name="badge" size="10"/></CanvasGroup>
+      <RectClip name="list" size="100"><Image name="cell" size="300 50"/><Image name="cell2" size="30"/></RectClip>
+      <Node name="closed" active="false"><Image name="tip" size="20"/></Node>
+    </Canvas>
+  </Node>)");
+  const auto find = [&](const char* name) { return root->FindDescendant(name); };
+  const auto sprite = [&](const char* name) { return find(name)->GetComponent<SpriteRenderer>(); };
+  const auto guest = find("guest");
+  const auto add = [&](const char* xml, const char* parent) { Template::Parse("Test", xml).Instantiate(find(parent)); };
+  const auto entries = [] {
+    std::vector<std::tuple<Node*, Drawable*, float, float, float, float, float, bool>> all;
+    const DrawOrder order;
+    for (const auto& entry : order.Entries()) {
+      all.emplace_back(entry.node, entry.drawable, entry.clip.min.x, entry.clip.min.y, entry.clip.max.x,
+                       entry.clip.max.y, entry.alpha, entry.blocksRaycasts);
+    }
+    return all;
+  };
+  entries();
+  const std::tuple<const char*, std::function<void()>> changes[] = {
+      {"a node added", [&] { add(R"(<SpriteRenderer name="cup" sortingOrder="1"/>)", "clerk"); }},
+      {"a tree added", [&] { add(R"(<Node z="3"><SpriteRenderer/><Node><SpriteRenderer/></Node></Node>)", "guest"); }},
+      {"removed", [&] { DestroyImmediate(find("coat")); }},
+      {"reordered", [&] { find("lamp")->SetSiblingIndex(0); }},
+      {"children reordered in a canvas", [&] { find("cell2")->SetSiblingIndex(0); }},
+      {"disabled", [&] { sprite("body")->SetEnabled(false); }},
+      {"enabled", [&] { sprite("body")->SetEnabled(true); }},
+      {"hidden", [&] { find("faded")->SetActive(false); }},
+      {"shown", [&] { find("faded")->SetActive(true); }},
+      {"changed while hidden, then shown",
+       [&] {
+         find("tip")->SetActive(false);
+         add(R"(<Image name="note" size="5"/>)", "closed");
+         find("closed")->SetActive(true);
+       }},
+      {"reparented into a clip", [&] { find("badge")->SetParent(find("list")); }},
+      {"reparented out of a group", [&] { find("hat")->SetParent(find("desks")); }},
+      {"a modifier added", [&] { find("desks")->AddComponent<SortingGroup>()->sortingOrder = 2; }},
+      {"a modifier disabled", [&] { find("list")->GetComponent<RectClip>()->SetEnabled(false); }},
+      {"a modifier removed", [&] { DestroyComponentImmediate(find("desks")->GetComponent<SortingGroup>()); }},
+      {"a drawable added", [&] { find("guest")->AddComponent<SpriteRenderer>(); }},
+      {"a drawable removed", [&] { DestroyComponentImmediate(sprite("desk")); }},
+      {"changed and changed back",
+       [&] {
+         find("clerk")->SetActive(false);
+         find("clerk")->SetActive(true);
+       }},
+      {"a root added", [&] { Build(R"(<SpriteRenderer name="sign" sortingOrder="4"/>)"); }},
+      {"made at the top, then moved below another", [&] { Build(R"(<SpriteRenderer/>)")->SetParent(find("clerk")); }},
+      {"moved to the top", [&] { guest->SetParent(nullptr); }},
+      {"a root hidden", [&] { guest->SetActive(false); }},
+      {"a subtree destroyed", [&] { DestroyImmediate(find("crowd")); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    const int whole = DrawOrder::WholeWalks();
+    const auto walkedAgain = entries();
+    EXPECT_EQ(DrawOrder::WholeWalks(), whole) << what;
+    DrawOrder::SetAlwaysWalkWhole(true);
+    const auto walkedWhole = entries();
+    DrawOrder::SetAlwaysWalkWhole(false);
+    EXPECT_EQ(walkedAgain, walkedWhole) << what;
   }
 }
 
