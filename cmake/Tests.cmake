@@ -37,6 +37,8 @@ add_test(NAME bench COMMAND sunny-drive bench --length quick)
 # The bench presents into a real window, whose desktop libraries keep some memory until the process ends.
 set_tests_properties(bench PROPERTIES ENVIRONMENT
                      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window/leaks.supp:print_suppressions=0")
+# Alone, on a data folder of its own, the start first needs a saved agency to come back to.
+add_test(NAME bench.start COMMAND sunny-drive bench start --length quick)
 add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real-window.sh ${CMAKE_BINARY_DIR})
 
 foreach(seed 1 2)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <optional>
 
@@ -24,6 +25,8 @@ struct Entry {
   std::string dataFolder;
   bool presents = false;   // In a window, on a display of its own when there is none.
   bool inEveryRun = true;  // False for one that repeats another's figure by itself.
+  // Run alone on a data folder without a saved game, it first leaves one there, in a process of its own.
+  void (*prepare)(Driver&) = nullptr;
 };
 
 const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic100"},
@@ -37,12 +40,12 @@ const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic10
                                      {"popups", &Benchmark::Popups, "popups"},
                                      {"memory", &Benchmark::Memory, "played"},
                                      {"disk", &Benchmark::Disk, "disk", false, false},
-                                     {"start", &Benchmark::Start, "played"},
+                                     {"start", &Benchmark::Start, "played", false, true, &Benchmark::LeaveAgency},
                                      {"idle", &Benchmark::Idle, "played"}};
 
 // A new program rather than a copy of this one, so that loading it counts towards the start.
-void RunInNewProgram(const Entry& entry, const DriveOptions& options) {
-  const std::string data = options.host.dataDir / entry.dataFolder, seed = std::to_string(*options.host.seed);
+void RunInNewProgram(const Entry& entry, const DriveOptions& options, const std::filesystem::path& folder) {
+  const std::string data = folder, seed = std::to_string(*options.host.seed);
   const ChildResult result = RunInChildProcess([&] {
     return execl("/proc/self/exe", "sunny-drive", "bench", entry.name.c_str(), "--data-dir", data.c_str(), "--seed",
                  seed.c_str(), "--lang", options.host.language.c_str(), "--length",
@@ -51,19 +54,39 @@ void RunInNewProgram(const Entry& entry, const DriveOptions& options) {
   if (!result.Succeeded()) throw DriveFailure("the benchmark " + entry.name);
 }
 
+bool HasSavedGame(const std::filesystem::path& data) { return std::filesystem::exists(data / "korvane/db/data.db"); }
+
+// The benchmark's save made first, then the benchmark in a new program on it, which finds the save and goes straight on.
+int PrepareAndRun(const Entry& entry, const DriveOptions& options) {
+  const ChildResult prepared = RunInChildProcess([&] {
+    SetPrintedLogLevel(LogLevel::Error);
+    Driver driver;
+    driver.StartHost(options);
+    entry.prepare(driver);
+    driver.Quit();
+    return 0;
+  });
+  if (!prepared.Succeeded() || !HasSavedGame(options.host.dataDir)) {
+    throw DriveFailure("the save for the benchmark " + entry.name + " " + prepared.Describe());
+  }
+  RunInNewProgram(entry, options, options.host.dataDir);
+  return 0;
+}
+
 int RunBench(const DriveOptions& options) {
   const std::string& length = options.extras.at("--length");
   if (length != "full" && length != "quick") throw DriveFailure("--length is full or quick");
   if (options.operands.empty()) {
     const Benchmark::VirtualDisplay display(kLargeDisplay);
     for (const Entry& entry : kBenchmarks) {
-      if (entry.inEveryRun) RunInNewProgram(entry, options);
+      if (entry.inEveryRun) RunInNewProgram(entry, options, options.host.dataDir / entry.dataFolder);
     }
     return 0;
   }
 
   const auto entry = std::ranges::find(kBenchmarks, options.operands.front(), &Entry::name);
   if (entry == kBenchmarks.end()) throw DriveFailure("there is no benchmark " + options.operands.front());
+  if (entry->prepare && !HasSavedGame(options.host.dataDir)) return PrepareAndRun(*entry, options);
   if (!options.verbose) SetPrintedLogLevel(LogLevel::Error);
   std::optional<Benchmark::VirtualDisplay> display;
   if (entry->presents && !Benchmark::HasDisplay()) display.emplace(kLargeDisplay);

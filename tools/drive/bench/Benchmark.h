@@ -25,7 +25,10 @@ void Ride(Driver& driver, bool quick);
 void Memory(Driver& driver, bool quick);
 // The same hour for what it writes alone.
 void Disk(Driver& driver, bool quick);
+// From process start to the first drawn game frame on the save that `memory` left, or that LeaveAgency leaves when
+// it runs alone.
 void Start(Driver& driver, bool quick);
+void LeaveAgency(Driver& driver);
 // The real program in a window, left alone on the save that `memory` left.
 void Idle(Driver& driver, bool quick);
 

@@ -73,9 +73,7 @@ void Visit(Driver& driver, EGameView view, const std::vector<std::string>& butto
 // From the agency at the end of the game, with every feature open and the first cup won. Gives the megabytes handed to
 // write calls in an hour of it.
 double PlayAnHour(Driver& driver, bool quick) {
-  StartAdvancedGame(driver);
-  WinFirstCup();
-  Watch(driver);
+  Benchmark::LeaveAgency(driver);
   const double startBytes = BytesWritten(), startSeconds = Host::RealSeconds();
   for (const double end = Host::RealSeconds() + (quick ? 0 : kHourSeconds); Host::RealSeconds() < end;) {
     Visit(driver, EGameView::View_Main, {"FBtn_Flyer", "FBtn_Mission", "FBtn_Flyer", "FBtn_Shop", "FBtn_Phone"});
@@ -90,6 +88,12 @@ double PlayAnHour(Driver& driver, bool quick) {
 }
 
 }  // namespace
+
+void Benchmark::LeaveAgency(Driver& driver) {
+  StartAdvancedGame(driver);
+  WinFirstCup();
+  Watch(driver);
+}
 
 void Benchmark::Memory(Driver& driver, bool quick) {
   const double disk = PlayAnHour(driver, quick);
