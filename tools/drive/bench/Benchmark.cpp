@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include "drive/ChildProcess.h"
@@ -56,7 +56,7 @@ void RunInNewProgram(const Entry& entry, const DriveOptions& options, const std:
 
 bool HasSavedGame(const std::filesystem::path& data) { return std::filesystem::exists(data / "korvane/db/data.db"); }
 
-// The benchmark's save made first, then the benchmark in a new program on it, which finds the save and goes straight on.
+// Makes the benchmark's save first, then runs the benchmark in a new program, which finds the save and goes on.
 int PrepareAndRun(const Entry& entry, const DriveOptions& options) {
   const ChildResult prepared = RunInChildProcess([&] {
     SetPrintedLogLevel(LogLevel::Error);
