@@ -100,4 +100,19 @@ TEST_F(SaveLayoutTest, ANoteThatDoesNotFitLeavesTheText) {
   EXPECT_EQ(SaveLayout::Restore(R"({"a":"\"}","b":[1,2],"SaveOrder":{"b":[0],"":[0]}})"), R"({"b":[2,1],"a":"\"}"})");
 }
 
+// Texts hold quotes, backslashes and brackets of their own: an entry ends only where its value does.
+TEST_F(SaveLayoutTest, QuotesBackslashesAndBracketsInTextsStayInTheirEntries) {
+  for (const std::string value : {R"("a\\")", R"("\\\"]}")", R"("\\\\")", R"("[{\"x\":\\}]")", R"("")", R"("\"")"}) {
+    const std::string first = R"({"k":[)" + value + R"(,"b",{"c":)" + value + R"(},"d"],"e":1,"f":2,"g":3})";
+    const std::string second = R"({"k":[)" + value + R"(,"b",{"c":"x"},"d"],"e":1,"f":2,"g":)" + value + "}";
+    SaveLayout::ForgetAll();
+    EXPECT_EQ(SaveLayout::Arrange("R", first), first);
+    const std::string stored = SaveLayout::Arrange("R", second);
+    // The changed entry of the list and the changed member move to the end, whole.
+    EXPECT_TRUE(Unfilled(stored).ends_with(R"({"c":"x"}],"g":)" + value + R"(,"SaveOrder":{"k":[2],"":[0,3]}})"))
+        << stored;
+    EXPECT_EQ(SaveLayout::Restore(stored), second) << stored;
+  }
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ constexpr const char* SQL_CreateTable =
     "valueLong TEXT)";
 constexpr const char* SQL_Select = "SELECT key, valueType, valueInt, valueString, valueFloat, valueLong FROM data";
 constexpr const char* SQL_Delete = "DELETE FROM data WHERE key = ?1";
+constexpr const char* SQL_Begin = "BEGIN IMMEDIATE";
+constexpr const char* SQL_Commit = "COMMIT";
 
 // Both by type code less one; the parameters are the key, the type code and the value.
 constexpr const char* SQL_Insert[] = {
@@ -143,6 +145,7 @@ void SqlData::UseSmallPagesAndLog() {
 }
 
 void SqlData::Close() {
+  for (const auto& [text, prepared] : std::exchange(m_Kept, {})) sqlite3_finalize(prepared);
   if (sqlite3_close(SqlConnection) != SQLITE_OK) Log::w("SqlData Close", sqlite3_errmsg(SqlConnection));
   SqlConnection = nullptr;
 }
@@ -181,9 +184,9 @@ bool SqlData::SetValue(const std::string& key, const Value& value) {
 bool SqlData::SetValues(const std::vector<Entry>& entries) {
   for (const auto& [key, value] : entries) dataHashTable[key] = value;
   if (!StillAtItsPath()) return false;
-  if (!ExecuteNonQuery("BEGIN IMMEDIATE")) return false;
+  if (!ExecuteKept(SQL_Begin)) return false;
   const auto write = [this](const Entry& entry) { return WriteRow(entry.first, entry.second); };
-  if (std::all_of(entries.begin(), entries.end(), write) && ExecuteNonQuery("COMMIT")) return true;
+  if (std::all_of(entries.begin(), entries.end(), write) && ExecuteKept(SQL_Commit)) return true;
   // After some failures SQLite has rolled back by itself.
   if (!sqlite3_get_autocommit(SqlConnection)) ExecuteNonQuery("ROLLBACK");
   return false;
@@ -192,8 +195,8 @@ bool SqlData::SetValues(const std::vector<Entry>& entries) {
 // The file, not the mirror, decides between update and insert: the mirror also holds what failed to be written.
 bool SqlData::WriteRow(const std::string& key, const Value& value) {
   const Parameters parameters{key, static_cast<int>(value.index()) + 1, value};
-  if (!ExecuteNonQuery(SQL_Update[value.index()], parameters)) return false;
-  return sqlite3_changes(SqlConnection) > 0 || ExecuteNonQuery(SQL_Insert[value.index()], parameters);
+  if (!ExecuteKept(SQL_Update[value.index()], parameters)) return false;
+  return sqlite3_changes(SqlConnection) > 0 || ExecuteKept(SQL_Insert[value.index()], parameters);
 }
 
 bool SqlData::DeleteValue(const std::string& key) {
@@ -244,8 +247,30 @@ bool SqlData::Execute(const char* step, const char* statement, const Parameters&
     return false;
   }
   sqlite3_stmt* prepared = nullptr;
-  int status = sqlite3_prepare_v2(SqlConnection, statement, -1, &prepared, nullptr);
+  const int status = sqlite3_prepare_v2(SqlConnection, statement, -1, &prepared, nullptr);
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> release(prepared, sqlite3_finalize);
+  return Run(step, prepared, status, parameters, readRow);
+}
+
+bool SqlData::ExecuteKept(const char* statement, const Parameters& parameters) {
+  if (!SqlConnection) {
+    Log::w("SqlData ExecuteNonQuery", "the database is not open");
+    return false;
+  }
+  sqlite3_stmt*& prepared = m_Kept[statement];
+  int status = SQLITE_OK;
+  if (!prepared) {
+    status = sqlite3_prepare_v3(SqlConnection, statement, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+  }
+  const bool done = Run("SqlData ExecuteNonQuery", prepared, status, parameters, [](sqlite3_stmt*) {});
+  // Reset at once, so that a kept statement never holds the database between passes.
+  sqlite3_reset(prepared);
+  sqlite3_clear_bindings(prepared);
+  return done;
+}
+
+bool SqlData::Run(const char* step, sqlite3_stmt* prepared, int status, const Parameters& parameters,
+                  const RowReader& readRow) {
   for (size_t i = 0; status == SQLITE_OK && i < parameters.size(); ++i) {
     status = BindParameter(prepared, static_cast<int>(i) + 1, parameters[i]);
   }

@@ -50,6 +50,10 @@ class SqlData {
   bool StillAtItsPath() const;
   void StartAnew();
   bool Execute(const char* step, const char* statement, const Parameters& parameters, const RowReader& readRow);
+  // The same for a statement that every pass runs: it is prepared once per opening and kept.
+  bool ExecuteKept(const char* statement, const Parameters& parameters = {});
+  bool Run(const char* step, sqlite3_stmt* prepared, int status, const Parameters& parameters,
+           const RowReader& readRow);
   bool ExecuteNonQuery(const char* statement, const Parameters& parameters = {});
   bool ExecuteReader(const char* statement, const RowReader& readRow);
   bool ExecuteScalar(const char* statement, const Parameters& parameters);
@@ -58,6 +62,7 @@ class SqlData {
   bool WriteRow(const std::string& key, const Value& value);
 
   sqlite3* SqlConnection = nullptr;
+  std::unordered_map<const char*, sqlite3_stmt*> m_Kept;  // By the statement's own constant.
   std::unordered_map<std::string, Value> dataHashTable;
   std::string m_Path;
   uint64_t m_FileId = 0;  // Of the file that was opened at m_Path.

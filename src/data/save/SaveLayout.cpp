@@ -1,6 +1,8 @@
 #include "data/save/SaveLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,16 +39,26 @@ const std::vector<std::string>& IndexNames() {
   return names;
 }
 
+// The closing quote is the first one after `at` that an even run of backslashes goes before.
 size_t SkipString(std::string_view json, size_t at) {
-  for (size_t i = at + 1; i < json.size(); ++i) {
-    if (json[i] == '\\') {
-      ++i;
-    } else if (json[i] == '"') {
-      return i + 1;
-    }
+  for (size_t from = at + 1; from < json.size();) {
+    const void* found = std::memchr(json.data() + from, '"', json.size() - from);
+    if (!found) return npos;
+    const size_t quote = static_cast<const char*>(found) - json.data();
+    size_t escapes = 0;
+    while (quote - escapes > from && json[quote - escapes - 1] == '\\') ++escapes;
+    if (escapes % 2 == 0) return quote + 1;
+    from = quote + 1;
   }
   return npos;
 }
+
+// The characters that the scan of a container stops at; a record is mostly text between them.
+constexpr std::array<bool, 256> kStructural = [] {
+  std::array<bool, 256> marks{};
+  for (const char c : {'"', '{', '[', '}', ']'}) marks[static_cast<unsigned char>(c)] = true;
+  return marks;
+}();
 
 // Where the value that begins at `at` ends; npos when it is cut short.
 size_t SkipValue(std::string_view json, size_t at) {
@@ -58,6 +70,9 @@ size_t SkipValue(std::string_view json, size_t at) {
   }
   int depth = 0;
   for (size_t i = at; i < json.size(); ++i) {
+    while (!kStructural[static_cast<unsigned char>(json[i])] && ++i < json.size()) {
+    }
+    if (i == json.size()) break;
     if (json[i] == '"') {
       i = SkipString(json, i);
       if (i == npos) return npos;

@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -13,6 +15,8 @@ constexpr size_t kPackRoomToGrow = 24, kPackMostFill = 96;
 // best, and a window of 8 KB reaches the entries that a record repeats: a pass packs each record it writes. Reading
 // takes any window.
 constexpr int kPackLevel = 1, kPackWindowBits = 13, kPackMemory = 7, kUnpackWindowBits = 15;
+
+constexpr size_t kLeastRoom = 1024;
 
 std::map<std::string, size_t> g_PackedLengths;
 
@@ -27,6 +31,20 @@ z_stream& Deflater() {
   }();
   deflateReset(stream);
   return *stream;
+}
+
+// One per thread, as the save thread reads back what it packs while the game may be loading.
+z_stream& Inflater() {
+  struct Kept {
+    z_stream stream{};
+    bool ready = inflateInit2(&stream, kUnpackWindowBits) == Z_OK;
+    ~Kept() {
+      if (ready) inflateEnd(&stream);
+    }
+  };
+  thread_local Kept kept;
+  if (!kept.ready || inflateReset(&kept.stream) != Z_OK) throw std::runtime_error("inflate cannot start");
+  return kept.stream;
 }
 
 }  // namespace
@@ -53,24 +71,24 @@ bool SavePacking::IsPacked(std::string_view plain) { return plain.starts_with(kP
 
 std::string SavePacking::Unpack(std::string_view plain) {
   if (!IsPacked(plain)) return std::string(plain);
-  z_stream stream{};
-  if (inflateInit2(&stream, kUnpackWindowBits) != Z_OK) return "";
+  z_stream& stream = Inflater();
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data() + kPackedMark.size()));
   stream.avail_in = static_cast<uInt>(plain.size() - kPackedMark.size());
   std::string json;
   int status = Z_OK;
+  // A record packs to a fifth of its text or so: room for four times the packed length, doubled while it is short.
+  size_t room = std::max<size_t>(4 * plain.size(), kLeastRoom);
   while (status == Z_OK) {
-    constexpr size_t kChunk = 16384;
     const size_t done = json.size();
-    json.resize(done + kChunk);
+    json.resize(done + room);
     stream.next_out = reinterpret_cast<Bytef*>(json.data() + done);
-    stream.avail_out = static_cast<uInt>(kChunk);
+    stream.avail_out = static_cast<uInt>(room);
+    room = json.size();
     status = inflate(&stream, Z_NO_FLUSH);
     json.resize(json.size() - stream.avail_out);
   }
   // Only the fill may follow the stream.
   const std::string_view rest(reinterpret_cast<const char*>(stream.next_in), stream.avail_in);
-  inflateEnd(&stream);
   if (status != Z_STREAM_END || rest.find_first_not_of('\0') != std::string_view::npos) return "";
   return json;
 }
