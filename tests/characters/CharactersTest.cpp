@@ -99,6 +99,32 @@ TEST_F(CharactersTest, WalksAreQueuedReplacedAndMerged) {
   EXPECT_TRUE(walker->animator()->IsInState("Animation_Idle"));
 }
 
+// A character that stands with nothing to do sleeps through the frames; every request must wake it.
+TEST_F(CharactersTest, AStandingCharacterWakesForEveryRequest) {
+  const Ref<CustomerNode> walker = Spawn();
+  const std::vector<std::tuple<std::string, std::function<void()>, std::string>> requests{
+      {"a walk",
+       [&] {
+         walker->ChangeTargetPos({1, 0, 0}, Note("1"));
+       },
+       "1"},
+      {"a queued walk",
+       [&] {
+         walker->AddDestination({0, 1, 0}, Note("2"));
+       },
+       "12"},
+      {"an animation", [&] { walker->PlayAnim("Animation_StandPay", Note("3")); }, "123"},
+      {"walking switched on", [&] { walker->navAgent()->SetNavEnable(true); }, "123"},
+  };
+  for (const auto& [request, make, heard] : requests) {
+    Run(1);
+    make();
+    Run(3);
+    EXPECT_EQ(*notes, heard) << request;
+    EXPECT_FALSE(walker->navAgent()->isMoving) << request;
+  }
+}
+
 TEST_F(CharactersTest, OnlyTheLastAnimationOfAFrameIsPlayed) {
   const Ref<CustomerNode> customer = Spawn();
   customer->PlayAnim("Animation_Attack", Note("dropped"));

@@ -3,6 +3,7 @@
 #include "engine/animation/Appearance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/TestSupport.h"
 
 using testing::ElementsAre;
@@ -163,6 +164,36 @@ TEST_F(AnimatorTest, APosedNodeDestroyedMidClipIsLeftAndTheOthersArePosed) {
   DestroyImmediate(child);
   Frame::Run(15);
   EXPECT_NEAR(other->LocalPosition().x, 2, 1e-3);
+}
+
+// The track keeps where the node holds its opacity, and must look again whenever that may have moved.
+TEST_F(AnimatorTest, AnOpacityTrackFollowsWhereverTheNodeKeepsItsOpacity) {
+  const auto art = child->AddComponent<SpriteRenderer>();
+  Use(R"(<State name="A" loop="true"><Track node="Child" alpha="0.25"/></State>)");
+  Frame::Step();
+  EXPECT_EQ(art->color.a, 0.25f);
+  const auto group = [&] { return child->GetComponent<CanvasGroup>(); };
+  const std::vector<std::tuple<std::string, std::function<void()>, std::function<float()>>> changes{
+      {"a group is added", [&] { child->AddComponent<CanvasGroup>(); }, [&] { return group()->alpha; }},
+      {"the group goes", [&] { DestroyComponentImmediate(group()); }, [&] { return art->color.a; }},
+      {"the art goes", [&] { DestroyComponentImmediate(art); }, [&] { return group()->alpha; }},
+      {"the group it needed goes", [&] { DestroyComponentImmediate(group()); }, [&] { return group()->alpha; }},
+      {"art comes back",
+       [&] {
+         DestroyComponentImmediate(group());
+         child->AddComponent<SpriteRenderer>();
+       },
+       [&] { return child->GetComponent<SpriteRenderer>()->color.a; }},
+      {"a child comes", [&] { Node::Create("Grandchild", child); }, [&] { return group()->alpha; }},
+  };
+  for (const auto& [change, make, alpha] : changes) {
+    make();
+    // Whatever was there at the change starts from full opacity.
+    if (const auto fresh = group()) fresh->alpha = 1;
+    if (const auto sprite = child->GetComponent<SpriteRenderer>()) sprite->color.a = 1;
+    Frame::Run(2);
+    EXPECT_EQ(alpha(), 0.25f) << change;
+  }
 }
 
 TEST_F(AnimatorTest, OnlyTheLastRequestIsEnteredAndBehavioursDieWithTheHost) {

@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "support/TestSupport.h"
 
 using testing::ElementsAre;
@@ -135,6 +136,120 @@ TEST(Scene, ACloneRemapsReferencesInsideItselfOnly) {
   EXPECT_EQ(copy->amount, 3);
   EXPECT_EQ(copy->other, copy->node()->Find("inner"));
   EXPECT_EQ(copy->other->GetComponent<Probe>()->other, outside);
+}
+
+// Leaves the tick list while it sleeps, or, for comparison, stays in it and ticks to no effect.
+class Sleeper : public Component {
+  COMPONENT(Sleeper, Component)
+
+ public:
+  void FrameTick() override {
+    if (asleep) return;
+    log->push_back(node()->Name());
+    act(*this);
+  }
+  void OnEnabled() override { asleep = false; }
+  void Sleep() {
+    if (leavesTheList) SleepFrameTicks();
+    asleep = !leavesTheList;
+  }
+  void Wake() {
+    if (leavesTheList) WakeFrameTicks();
+    asleep = false;
+  }
+
+  bool leavesTheList = true, asleep = false;
+  std::vector<std::string>* log = nullptr;
+  std::function<void(Sleeper&)> act;
+};
+REGISTER(Sleeper)
+
+// The ticks that a crowd of sleepers takes over some frames, each of them sleeping, waking another, disabling or
+// enabling another from within its tick, by a fixed pattern of the frame and its place.
+std::vector<std::string> TicksOfSleepers(bool leaveTheList) {
+  constexpr int kSleepers = 7, kFrames = 40;
+  std::vector<std::string> log;
+  std::vector<Ref<Sleeper>> sleepers;
+  int frame = 0;
+  for (int i = 0; i < kSleepers; ++i) {
+    const auto sleeper = Node::Create(fmt::format("s{}", i))->AddComponent<Sleeper>();
+    sleeper->leavesTheList = leaveTheList;
+    sleeper->log = &log;
+    sleeper->act = [&, i](Sleeper& self) {
+      const unsigned pattern = static_cast<unsigned>(frame * 7919 + i * 104729) % 211;
+      const auto other = [&](unsigned salt) { return sleepers.at((pattern / salt + i + 1) % kSleepers); };
+      if (pattern % 3 == 0) self.Sleep();
+      if (pattern % 4 == 0) other(4)->Wake();
+      if (pattern % 5 == 0) other(5)->Wake();
+      if (pattern % 11 == 0) other(11)->SetEnabled(false);
+      if (pattern % 7 == 0) other(7)->SetEnabled(true);
+      if (pattern % 13 == 0) {  // Asleep and awake again before the end of its own tick.
+        self.Sleep();
+        self.Wake();
+      }
+    };
+    sleepers.push_back(sleeper);
+  }
+  for (frame = 0; frame < kFrames; ++frame) {
+    log.push_back(fmt::format("frame {}", frame));
+    if (frame % 6 == 0) sleepers[frame % kSleepers]->Wake();  // Between passes.
+    if (frame % 9 == 0) sleepers[(frame + 3) % kSleepers]->SetEnabled(true);
+    Frame::Step();
+  }
+  for (const auto& sleeper : sleepers) DestroyImmediate(sleeper->node());
+  return log;
+}
+
+TEST(Scene, ASleepingTickComesBackToItsPlaceInTheOrder) {
+  const std::vector<std::string> staying = TicksOfSleepers(false), leaving = TicksOfSleepers(true);
+  // The pattern does sleep: fewer ticks than frames times sleepers.
+  EXPECT_LT(staying.size(), 40 * 8 * 3 / 4);
+  EXPECT_EQ(leaving, staying);
+}
+
+// What is found by type on a node or up its parents may be kept while the node's stamp, or the version, stays.
+TEST(Scene, ANodesShapeChangesWithItsComponentsAndChildrenOnly) {
+  const auto outer = Node::Create("outer"), screen = Node::Create("screen", outer), item = Node::Create("item", screen);
+  const auto canvas = screen->AddComponent<Canvas>();
+  const auto other = Node::Create("other");
+  Ref<Component> added;
+  // Each with whether the item's own stamp moves: its own components and children are what it stands for.
+  const std::vector<std::tuple<std::string, std::function<void()>, bool>> changes{
+      {"adds a component", [&] { added = item->AddComponent<Probe>(); }, true},
+      {"loses a component", [&] { DestroyComponentImmediate(added); }, true},
+      {"gains children",
+       [&] {
+         Node::Create("child", item);
+         Node::Create("doomed", item);
+       },
+       true},
+      {"loses a child", [&] { item->GetChild(0)->SetParent(other); }, true},
+      {"loses a child by destruction", [&] { DestroyImmediate(item->GetChild(0)); }, true},
+      {"moves", [&] { item->SetParent(other); }, false},
+  };
+  for (const auto& [change, make, own] : changes) {
+    const uint64_t stamp = item->ShapeStamp(), version = Node::ShapeVersion();
+    make();
+    EXPECT_EQ(item->ShapeStamp() != stamp, own) << change;
+    EXPECT_NE(Node::ShapeVersion(), version) << change;
+  }
+  const uint64_t stamp = item->ShapeStamp();
+  item->SetActive(false);
+  item->SetLocalPosition(Vector2(3, 4));
+  EXPECT_EQ(item->ShapeStamp(), stamp);
+
+  // The root canvas keeps its answer only while the tree keeps its shape.
+  const std::vector<std::tuple<std::string, std::function<void()>, bool>> canvasChanges{
+      {"an ancestor becomes a canvas", [&] { outer->AddComponent<Canvas>(); }, false},
+      {"moved out of it", [&] { screen->SetParent(other); }, true},
+      {"moved back", [&] { screen->SetParent(outer); }, false},
+      {"the ancestor stops being one", [&] { DestroyComponentImmediate(outer->GetComponent<Canvas>()); }, true},
+  };
+  EXPECT_TRUE(canvas->IsRootCanvas());
+  for (const auto& [change, make, root] : canvasChanges) {
+    make();
+    EXPECT_EQ(canvas->IsRootCanvas(), root) << change;
+  }
 }
 
 TEST(Callbacks, BindIsSkippedAndKeepStillRunsAfterTheOwnerIsGone) {

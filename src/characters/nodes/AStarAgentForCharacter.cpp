@@ -19,6 +19,7 @@ void AStarAgentForCharacter::InitNavAgent(Vector3 firstPos, const Ref<Node>& cha
   node()->SetPosition(firstPos);
   m_CharacterTran = characterForMove;
   m_IsEnable = isInited = true;
+  WakeFrameTicks();
 }
 
 void AStarAgentForCharacter::Retire() {
@@ -57,6 +58,7 @@ void AStarAgentForCharacter::AddDestination(float x, float y, Action<> arriveCal
   RequireInited();
   if (IsWalkingTo({x, y}) || ReplaceQueuedCallback({x, y}, arriveCallback)) return;
   m_NavQueue.push_back({{x, y}, std::move(arriveCallback)});
+  WakeFrameTicks();
 }
 
 void AStarAgentForCharacter::SetDestination(NavInfo info) {
@@ -64,6 +66,7 @@ void AStarAgentForCharacter::SetDestination(NavInfo info) {
   isMoving = true;
   SetAgentDir(node()->Position().x >= info.destination.x ? EAgentDir::Left : EAgentDir::Right);
   m_NavMovingInfo = std::move(info);
+  WakeFrameTicks();
 }
 
 std::optional<Vector2> AStarAgentForCharacter::Destination() const {
@@ -78,6 +81,7 @@ void AStarAgentForCharacter::Teleport(Vector2 position) {
 void AStarAgentForCharacter::SetNavEnable(bool isEnable) {
   m_Agent->canSearch = m_Agent->canMove = m_IsEnable = isMoving = isEnable;
   UpdateAnimatorParameters();
+  WakeFrameTicks();
 }
 
 void AStarAgentForCharacter::SetAgentDir(EAgentDir dir) {
@@ -87,12 +91,23 @@ void AStarAgentForCharacter::SetAgentDir(EAgentDir dir) {
 
 void AStarAgentForCharacter::SetMoveSpeed(float speed) { m_Agent->maxSpeed = speed; }
 
+void AStarAgentForCharacter::SetAnimator(const Ref<Animator>& host) {
+  m_Animator = host;
+  WakeFrameTicks();
+}
+
 void AStarAgentForCharacter::FrameTick() {
-  if (!isInited) return;
+  if (!isInited) return SleepFrameTicks();
   const Action<> arrival = UpdateNavQueue();
   UdpateDirectionIfNeed();
   UpdateAnimatorParameters();
   if (arrival) arrival();
+  if (HasNothingToDo()) SleepFrameTicks();
+}
+
+// Standing, with nothing queued, and the body already told that it stands.
+bool AStarAgentForCharacter::HasNothingToDo() const {
+  return !isInited || (!m_NavMovingInfo && !isMoving && m_NavQueue.empty() && (!m_Animator || _curSpeed == 0.0f));
 }
 
 // Gives the callback of a walk that has just ended.

@@ -34,7 +34,7 @@ class AStarAgentForCharacter : public Component {
   void SetNavEnable(bool isEnable);
   void SetAgentDir(EAgentDir dir);
   void SetMoveSpeed(float speed);
-  void SetAnimator(const Ref<Animator>& host) { m_Animator = host; }
+  void SetAnimator(const Ref<Animator>& host);
   bool IsTooClose(Vector2 a, Vector2 b) const { return glm::distance(a, b) <= m_IgnoreMoveThreshold; }
   bool isEnable() const { return m_IsEnable; }
   // Drops every destination and callback, and lets go of the figure.
@@ -42,6 +42,7 @@ class AStarAgentForCharacter : public Component {
 
   void FrameTick() override;
 
+  // Set only from here: the tick sleeps while the character stands with nowhere to go, and these wake it.
   bool isInited = false;
   bool isMoving = false;
 
@@ -53,6 +54,8 @@ class AStarAgentForCharacter : public Component {
   Action<> UpdateNavQueue();
   void UdpateDirectionIfNeed();
   void UpdateAnimatorParameters();
+  // Whether a tick would do nothing until one of the setters above is called.
+  bool HasNothingToDo() const;
 
   float m_IgnoreMoveThreshold = 0.01f;
   Ref<NavAgent> m_Agent;

@@ -77,6 +77,12 @@ void CharacterNode::PlayAnim(const std::string& clipName, int layer, float norma
 void CharacterNode::PlayAnim(const std::string& clipName, Action<> onAnimEvent, float animEventTimer, int layer,
                              float normalizedTime) {
   m_WaitePlayAnim = {clipName, layer, normalizedTime, animEventTimer, std::move(onAnimEvent)};
+  WakeFrameTicks();
+}
+
+void CharacterNode::FrameTick() {
+  TryPlayAnim();
+  if (!m_WaitePlayAnim) SleepFrameTicks();
 }
 
 void CharacterNode::TryPlayAnim() {

@@ -78,7 +78,8 @@ class CharacterNode : public GameBase, public ICanDispose, public IEquipUsr, pub
   void OnPauseToggle() override {}
   void OnEnabled() override;
   void OnDisabled() override;
-  void FrameTick() override { TryPlayAnim(); }
+  // Only while a request waits: it sleeps otherwise, and PlayAnim wakes it.
+  void FrameTick() override;
 
   EGameView curView = EGameView::View_Main;
   Ref<CharacterBoneNode> boneNode;

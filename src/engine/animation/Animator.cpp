@@ -29,6 +29,9 @@ std::vector<Listing>& Listed() {
   return animators;
 }
 
+// Whether an animator has stopped running since the list was last swept: only then may it hold one that has left.
+bool g_AnimatorStopped = false;
+
 // On the nearest node, from this one up, where a component has the method.
 void Send(const AnimationEvent& event, const Ref<Node>& from) {
   for (Ref<Node> node = from; node; node = node->Parent()) {
@@ -107,6 +110,7 @@ void Animator::UpdateAll() {
     // From here the listing may move, should a callback list another animator.
     animator.UpdateHeld(seconds);
   }
+  if (!std::exchange(g_AnimatorStopped, false)) return;
   std::erase_if(listed, [](const Listing& listing) {
     Animator& animator = *listing.animator;
     return !(animator.m_Listed = animator.IsActiveAndEnabled());
@@ -128,6 +132,7 @@ void Animator::OnEnabled() {
 }
 
 void Animator::OnDisabled() {
+  g_AnimatorStopped = true;
   if (node()->ActiveInHierarchy() || !m_Behaviours.empty() || !m_Graph) return;
   m_Poser->Rest();
   m_Current = -1;

@@ -3,24 +3,19 @@
 #include "engine/render/Drawable.h"
 #include "engine/ui/CanvasGroup.h"
 
-namespace {
-
-// Null when the node still needs a group.
-float* FindAlpha(Node& node) {
+float* FindNodeAlpha(Node& node) {
   if (const auto group = node.GetComponent<CanvasGroup>()) return &group->alpha;
   const auto drawable = node.GetComponent<Drawable>();
   return drawable && node.ChildCount() == 0 ? &drawable->color.a : nullptr;
 }
 
-}  // namespace
-
 float NodeAlpha(Node& node) {
-  const float* alpha = FindAlpha(node);
+  const float* alpha = FindNodeAlpha(node);
   return alpha ? *alpha : 1;
 }
 
 void SetNodeAlpha(Node& node, float alpha) {
-  float* found = FindAlpha(node);
+  float* found = FindNodeAlpha(node);
   (found ? *found : node.AddComponent<CanvasGroup>()->alpha) = Clamp01(alpha);
 }
 

@@ -177,7 +177,32 @@ void Poser::Restore(int property) {
   }
 }
 
-float Poser::Get(int property) const {
+// Looked for again only when the node's components or children have changed.
+float* Poser::AlphaOf(int property) {
+  Link& link = m_Links[property];
+  Node& node = *m_Bindings[property].node;
+  if (link.alphaStamp != node.ShapeStamp()) {
+    link.alpha = FindNodeAlpha(node);
+    link.alphaStamp = node.ShapeStamp();
+  }
+  return link.alpha;
+}
+
+// Apart from Get and Set, which are called for every pose and are kept small.
+float Poser::GetAlpha(int property) {
+  const float* alpha = AlphaOf(property);
+  return alpha ? *alpha : 1;
+}
+
+void Poser::SetAlpha(int property, float value) {
+  if (float* alpha = AlphaOf(property)) {
+    *alpha = Clamp01(value);
+  } else {
+    SetNodeAlpha(*m_Bindings[property].node, value);
+  }
+}
+
+float Poser::Get(int property) {
   const Binding& binding = m_Bindings[property];
   Node& node = *binding.node;
   // clang-format off
@@ -187,7 +212,7 @@ float Poser::Get(int property) const {
     case Kind::Rotation: return node.LocalRotation();
     case Kind::ScaleX: return node.LocalScale().x;
     case Kind::ScaleY: return node.LocalScale().y;
-    case Kind::Alpha: return NodeAlpha(node);
+    case Kind::Alpha: return GetAlpha(property);
     case Kind::Active: return node.ActiveSelf();
     default: break;
   }
@@ -200,7 +225,7 @@ float Poser::Get(int property) const {
   // clang-format on
 }
 
-void Poser::Set(int property, float value) const {
+void Poser::Set(int property, float value) {
   const Binding& binding = m_Bindings[property];
   Node& node = *binding.node;
   const Vector3 scale = node.LocalScale();
@@ -211,7 +236,7 @@ void Poser::Set(int property, float value) const {
     case Kind::Rotation: return node.SetLocalRotation(value);
     case Kind::ScaleX: return node.SetLocalScale({value, scale.y, scale.z});
     case Kind::ScaleY: return node.SetLocalScale({scale.x, value, scale.z});
-    case Kind::Alpha: return SetNodeAlpha(node, value);
+    case Kind::Alpha: return SetAlpha(property, value);
     case Kind::Active: return node.SetActive(value != 0);
     default: break;
   }

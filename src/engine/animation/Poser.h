@@ -38,6 +38,9 @@ class Poser {
     Ref<Object> target;  // What holds the value: the node or one of its components.
     Value field;
     Sprite restSprite;
+    // For opacity: where the node keeps it, as found at that stamp of the node.
+    float* alpha = nullptr;
+    uint64_t alphaStamp = ~uint64_t{0};
   };
 
   // What went wrong, or nothing.
@@ -45,8 +48,11 @@ class Poser {
   void CheckLinks();
   void Pose(int property, float value);
   void Restore(int property);
-  float Get(int property) const;
-  void Set(int property, float value) const;
+  float* AlphaOf(int property);
+  [[gnu::noinline]] float GetAlpha(int property);
+  [[gnu::noinline]] void SetAlpha(int property, float value);
+  float Get(int property);
+  void Set(int property, float value);
 
   const AnimatorGraph& m_Graph;
   Ref<Node> m_Root;

@@ -21,6 +21,7 @@ void NavAgent::SearchPath() {
   m_Graph = NavGraph::Nearest(m_LastPosition);
   m_HasPath = true;
   m_Corners = {m_Destination};
+  WakeFrameTicks();
   if (!m_Graph) return;
   const std::vector<Vector2> corners = m_Graph->Grid().FindPath(m_LastPosition, m_Destination);
   m_Corners.assign(corners.begin(), corners.end());
@@ -43,8 +44,10 @@ bool NavAgent::IsPathStale() const {
   return (m_Graph && m_Graph->ScanCount() != m_ScanCount) || glm::distance(Position(), m_LastPosition) > kDisplacement;
 }
 
+// Without corners to walk to it sleeps until a search gives it some.
 void NavAgent::FrameTick() {
-  if (m_Corners.empty() || !canMove) return;
+  if (m_Corners.empty()) return SleepFrameTicks();
+  if (!canMove) return;
   if (canSearch && IsPathStale()) SearchPath();
 
   Vector2 position = Position();
@@ -58,4 +61,5 @@ void NavAgent::FrameTick() {
   }
   node()->SetPosition(m_LastPosition = position);
   if (m_Corners.empty()) onArrived.Invoke();
+  if (m_Corners.empty()) SleepFrameTicks();
 }

@@ -50,6 +50,10 @@ void Component::CallHook(void (Component::*hook)(), const char* hookName) {
   }
 }
 
+void Component::SleepFrameTicks() { SceneLoop::Sleep(*this, SceneLoop::kTick); }
+
+void Component::WakeFrameTicks() { SceneLoop::Wake(*this, SceneLoop::kTick); }
+
 RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutine("", std::move(routine)); }
 
 RoutineHandle Component::StartRoutine(const std::string& name, Routine routine) {

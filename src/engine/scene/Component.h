@@ -67,6 +67,12 @@ class Component : public Object {
   void StopRoutine(const std::string& name);
   void StopAllRoutines();
 
+ protected:
+  // A component whose frame tick has nothing to do may leave the list until it has: it then costs nothing, and
+  // comes back to its place in the order of ticks. Waking one that is not asleep does nothing.
+  void SleepFrameTicks();
+  void WakeFrameTicks();
+
  private:
   friend class Node;
   friend class Scene;
@@ -85,6 +91,8 @@ class Component : public Object {
   Ref<Node> m_Node;
   std::vector<NamedRoutine> m_Routines;
   std::array<int, 4> m_TickSlots{-1, -1, -1, -1};
+  // Its place in the order of each list it joined, kept while it sleeps; 0 where it is in none.
+  std::array<uint64_t, 4> m_TickOrders{};
   bool m_Enabled = true, m_Created = false, m_Running = false, m_HadFirstFrame = false, m_Dying = false;
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-uint64_t g_TreeVersion = 0;
+uint64_t g_TreeVersion = 0, g_ShapeVersion = 0;
 // The nodes whose part of the tree changed since a walk last asked; past a few thousand, only that there were many.
 struct ChangedNodes {
   static constexpr size_t kKept = 4096;
@@ -49,6 +49,10 @@ Node& Node::SceneRoot() {
 }
 
 uint64_t Node::TreeVersion() { return g_TreeVersion; }
+
+uint64_t Node::ShapeVersion() { return g_ShapeVersion; }
+
+void Node::ShapeChanged() { m_ShapeStamp = ++g_ShapeVersion; }
 
 bool Node::TakeChangedNodes(std::vector<Node*>& into) {
   into.clear();
@@ -140,6 +144,7 @@ Node* Node::ParentPointer() const { return m_Parent == &SceneRoot() ? nullptr : 
 void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   m_Parent = &parent;
   parent.m_Children.push_back(std::move(self));
+  parent.ShapeChanged();
   InvalidateWorld();
   parent.ChildChanged(*this);
   // A walk that kept what it found of the tree must not mistake a node made since for one that lay at its address.
@@ -152,6 +157,7 @@ std::shared_ptr<Node> Node::Detach() {
   const auto place = siblings.begin() + SiblingIndex();
   std::shared_ptr<Node> self = std::move(*place);
   siblings.erase(place);
+  m_Parent->ShapeChanged();
   std::exchange(m_Parent, nullptr)->ChildChanged(*this);
   return self;
 }
@@ -232,6 +238,7 @@ Ref<Component> Node::AddComponent(const ClassInfo& type) {
   if (!component) throw std::logic_error(fmt::format("{} is not a component that can be created", type.name));
   component->m_Node = this;
   m_Components.push_back(component);
+  ShapeChanged();
   TreeChanged();
   component->FollowActivity();
   return component;

@@ -135,6 +135,11 @@ class Node final : public Object {
   static Node& SceneRoot();
   // Changes whenever a node or component is added, removed, moved in the tree, shown or hidden.
   static uint64_t TreeVersion();
+  // Changes whenever a node gains or loses a component or a child, not when one is shown or hidden; each node's own
+  // stamp takes the new value when that happens to it. What is found by type on a node, or up its parents, holds
+  // while they stay.
+  static uint64_t ShapeVersion();
+  uint64_t ShapeStamp() const { return m_ShapeStamp; }
   // The nodes at or below which that happened since the last call, or a component started or stopped running, in no
   // order and perhaps more than once; false when there were too many to keep, and then the whole tree may have changed.
   static bool TakeChangedNodes(std::vector<Node*>& into);
@@ -177,6 +182,7 @@ class Node final : public Object {
   void RectangleChanged();
   void TreeChanged();
   void ChildChanged(const Node& child);
+  void ShapeChanged();
   Vector2 AnchorPoint() const;
   Vector2 AnchorSpan() const;
 
@@ -197,6 +203,7 @@ class Node final : public Object {
   std::vector<std::shared_ptr<Node>> m_Children;
   std::vector<std::shared_ptr<Component>> m_Components;
   bool m_ActiveSelf = true, m_ActiveInHierarchy = false, m_Dormant = false, m_Dying = false;
+  uint64_t m_ShapeStamp = 0;
 
   Vector2 m_AnchoredPosition, m_SizeDelta;
   Vector2 m_AnchorMin{0.5f}, m_AnchorMax{0.5f}, m_Pivot{0.5f};

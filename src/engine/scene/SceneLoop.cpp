@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoop.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/base/Frame.h"
 #include "engine/base/Time.h"
@@ -12,9 +13,22 @@ struct Doomed {
   double time;
 };
 
+// A place in a tick list. The list stays in the order in which its components joined, which `order` counts, so that
+// one that wakes from sleep goes back to where it was.
+struct Ticker {
+  Component* component;
+  uint64_t order;
+};
+
 struct LoopState {
   // A component that leaves a list leaves a null behind, closed up after the next pass.
-  std::array<std::vector<Component*>, 4> ticking;
+  std::array<std::vector<Ticker>, 4> ticking;
+  uint64_t joined = 0;
+  // The pass under way, if any: the list, the place it has reached and the end it will stop at.
+  int passList = -1;
+  size_t passAt = 0, passEnd = 0;
+  // The last order given before the pass began: those that joined during it wait for the next.
+  uint64_t passJoined = 0;
   std::vector<Ref<Component>> awaitingFirstFrame;
   std::vector<Doomed> doomed;
   // Destroyed this frame. Their memory lasts until no code of theirs can be on the stack.
@@ -54,15 +68,44 @@ void SceneLoop::Join(Component& component) {
   for (size_t list = 0; list < wanted.size(); ++list) {
     if (!wanted[list]) continue;
     component.m_TickSlots[list] = static_cast<int>(TheLoopState().ticking[list].size());
-    TheLoopState().ticking[list].push_back(&component);
+    component.m_TickOrders[list] = ++TheLoopState().joined;
+    TheLoopState().ticking[list].push_back({&component, component.m_TickOrders[list]});
   }
 }
 
 void SceneLoop::Leave(Component& component) {
   for (size_t list = 0; list < component.m_TickSlots.size(); ++list) {
     const int slot = std::exchange(component.m_TickSlots[list], -1);
-    if (slot >= 0) TheLoopState().ticking[list][slot] = nullptr;
+    if (slot >= 0) TheLoopState().ticking[list][slot].component = nullptr;
+    component.m_TickOrders[list] = 0;
   }
+}
+
+// Asleep, it keeps its order but takes no place in the list.
+void SceneLoop::Sleep(Component& component, TickList list) {
+  const int slot = component.m_TickSlots[list];
+  if (slot < 0) return;
+  TheLoopState().ticking[list][slot].component = nullptr;
+  component.m_TickSlots[list] = -1;
+}
+
+void SceneLoop::Wake(Component& component, TickList list) {
+  // Asleep is in the order but not in the list.
+  if (component.m_TickSlots[list] >= 0 || component.m_TickOrders[list] == 0) return;
+  LoopState& state = TheLoopState();
+  auto& tickers = state.ticking[list];
+  const uint64_t order = component.m_TickOrders[list];
+  const auto place = std::ranges::lower_bound(tickers, order, {}, &Ticker::order);
+  const size_t slot = static_cast<size_t>(place - tickers.begin());
+  tickers.insert(place, {&component, order});
+  for (size_t i = slot; i < tickers.size(); ++i) {
+    if (tickers[i].component) tickers[i].component->m_TickSlots[list] = static_cast<int>(i);
+  }
+  // A pass under way ticks it only if it had not got that far, as if it had stayed in the list. The pass is inside
+  // the tick of the one at passAt, so one that goes in at its place came before it.
+  if (state.passList != list) return;
+  if (slot <= state.passAt) ++state.passAt;
+  if (order <= state.passJoined) ++state.passEnd;
 }
 
 void SceneLoop::RunFirstFrames() {
@@ -78,12 +121,17 @@ void SceneLoop::RunFirstFrames() {
 }
 
 void SceneLoop::Tick(TickList list, void (Component::*hook)(), const char* hookName) {
-  auto& components = TheLoopState().ticking[list];
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
-    if (components[i]) components[i]->CallHook(hook, hookName);
+  LoopState& state = TheLoopState();
+  auto& tickers = state.ticking[list];
+  const auto outer = std::tuple(state.passList, state.passAt, state.passEnd, state.passJoined);
+  state.passList = list;
+  state.passJoined = state.joined;
+  for (state.passAt = 0, state.passEnd = tickers.size(); state.passAt < state.passEnd; ++state.passAt) {
+    if (Component* component = tickers[state.passAt].component) component->CallHook(hook, hookName);
   }
-  if (std::erase(components, nullptr) == 0) return;
-  for (size_t i = 0; i < components.size(); ++i) components[i]->m_TickSlots[list] = static_cast<int>(i);
+  std::tie(state.passList, state.passAt, state.passEnd, state.passJoined) = outer;
+  if (std::erase_if(tickers, [](const Ticker& each) { return !each.component; }) == 0) return;
+  for (size_t i = 0; i < tickers.size(); ++i) tickers[i].component->m_TickSlots[list] = static_cast<int>(i);
 }
 
 void SceneLoop::DestroyLater(Ref<Object> target, float delay) {
@@ -110,6 +158,7 @@ void SceneLoop::DestroyNow(Node& node) {
 // Each node goes to the graveyard on its own, so one that a callback keeps points at no freed relative.
 void SceneLoop::Bury(Node& node) {
   node.MarkDestroyed();
+  node.ShapeChanged();
   if (node.m_Posed) Node::NotePosedBurial();
   // Its parent, if any, is being buried too, or it has been detached from it.
   node.m_Parent = node.m_FreshChildren = node.m_NextFresh = nullptr;
@@ -133,6 +182,7 @@ void SceneLoop::DestroyNow(Component& component) {
   component.MarkDestroyed();
   if (Node* node = component.m_Node.Get()) {
     std::erase_if(node->m_Components, [&](const auto& each) { return each.get() == &component; });
+    node->ShapeChanged();
     node->TreeChanged();
   }
 }

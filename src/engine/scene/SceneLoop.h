@@ -9,6 +9,9 @@ class SceneLoop {
 
   static void Join(Component& component);
   static void Leave(Component& component);
+  // Takes a running component out of one list until it wakes, when it goes back to its place in the order.
+  static void Sleep(Component& component, TickList list);
+  static void Wake(Component& component, TickList list);
   static void RunFirstFrames();
   static void Tick(TickList list, void (Component::*hook)(), const char* hookName);
 

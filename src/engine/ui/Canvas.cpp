@@ -6,8 +6,11 @@
 REGISTER(Canvas)
 
 bool Canvas::IsRootCanvas() const {
+  if (m_RootKnownAt == Node::ShapeVersion()) return m_Root;
   const Ref<Node> parent = node()->Parent();
-  return !parent || !parent->GetComponentInParent<Canvas>();
+  m_Root = !parent || !parent->GetComponentInParent<Canvas>();
+  m_RootKnownAt = Node::ShapeVersion();
+  return m_Root;
 }
 
 void Canvas::FollowCamera() {

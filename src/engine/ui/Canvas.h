@@ -22,4 +22,9 @@ class Canvas : public DrawModifier {
   bool overrideSorting = false;
   // For widgets that belong to a scene object: the canvas keeps the place, size and scale of its node.
   bool worldSpace = false;
+
+ private:
+  // The answer of IsRootCanvas, which holds while the shape of the tree stays.
+  mutable uint64_t m_RootKnownAt = ~uint64_t{0};
+  mutable bool m_Root = false;
 };

@@ -85,10 +85,18 @@ Routine Slot_ViewHall_Counter_CustomerDeal::CountDown(Action<> callback) {
 
 void Slot_ViewHall_Counter_CustomerDeal::OnUseStart(const Ref<IEquipUsr>& user) { RunUseStart(user, slot()); }
 
+const std::vector<Ref<Slot_ViewHall_Desk>>& Slot_ViewHall_Counter_CustomerDeal::Desks() {
+  if (m_DesksFoundAt != Node::ShapeVersion()) {
+    m_Desks = slot()->viewHall()->FindSlots<Slot_ViewHall_Desk>();
+    m_DesksFoundAt = Node::ShapeVersion();
+  }
+  return m_Desks;
+}
+
 void Slot_ViewHall_Counter_CustomerDeal::TryPatchASignDesk() {
   if (!patchSignDeskCall) return;
-  const auto freeDesk = FindFirst(slot()->viewHall()->FindSlots<Slot_ViewHall_Desk>(),
-                                  [](const auto& desk) { return !desk->customerDeal()->HasUser() && desk->IsBuilt(); });
+  const auto freeDesk =
+      FindFirst(Desks(), [](const auto& desk) { return !desk->customerDeal()->HasUser() && desk->IsBuilt(); });
   if (freeDesk) std::exchange(patchSignDeskCall, {})(freeDesk);
 }
 

@@ -7,6 +7,7 @@
 class AssistantNode;
 class NewCusComeQueue;
 class Slot_ViewHall_Counter;
+class Slot_ViewHall_Desk;
 
 // The queue at the reception counter. It lets customers in from the street while it has room, deals with its head for
 // the counter time, and hands that customer the first free desk.
@@ -44,11 +45,15 @@ class Slot_ViewHall_Counter_CustomerDeal : public BaseUsableSlotDeal {
   Routine WaitCalculateQueuePos();
   Routine CountDown(Action<> callback);
   Ref<Slot_ViewHall_Counter> slot() const;
+  // The hall's desks, looked for again only when the tree has changed its shape.
+  const std::vector<Ref<Slot_ViewHall_Desk>>& Desks();
 
   Ref<Node> m_UsrPoint;
   float queueIntervalY = 0;
   Users inUseUser, onTheWayUser;
   IEquipUsr::UseCallback patchSignDeskCall;
+  std::vector<Ref<Slot_ViewHall_Desk>> m_Desks;
+  uint64_t m_DesksFoundAt = ~uint64_t{0};
 };
 
 // Brings the counter assistant to its post, once hired.
