@@ -364,13 +364,32 @@ constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a fram
 
 void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas) {
   ++g_SampledFrame;
+  // Of each strip of rows, the areas that reach into it: a moving frame has many small areas, and each blend looks
+  // only at those of its own rows.
+  static std::vector<std::vector<uint32_t>> areasByStrip;
+  const int strips = std::max(0, target.Height() + kStripRows - 1) / kStripRows;
+  areasByStrip.resize(strips);
+  for (std::vector<uint32_t>& strip : areasByStrip) strip.clear();
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const int last = std::min(strips, (areas[i].bottom + kStripRows - 1) / kStripRows);
+    for (int strip = std::max(0, areas[i].top / kStripRows); strip < last; ++strip) {
+      areasByStrip[strip].push_back(static_cast<uint32_t>(i));
+    }
+  }
+  const auto touchesAreas = [&](const PixelRect& box) {
+    const int last = std::min(strips, (box.bottom + kStripRows - 1) / kStripRows);
+    for (int strip = std::max(0, box.top / kStripRows); strip < last; ++strip) {
+      for (const uint32_t i : areasByStrip[strip]) {
+        if (!box.Intersection(areas[i]).IsEmpty()) return true;
+      }
+    }
+    return false;
+  };
   std::vector<std::pair<KeptSamples*, const Blend*>> toMake;
   std::vector<std::pair<KeptSamples*, Blend*>> reused;
   for (Blend& blend : m_Blends) {
     if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
-    if (std::ranges::none_of(areas, [&](const PixelRect& area) { return !blend.box.Intersection(area).IsEmpty(); })) {
-      continue;
-    }
+    if (!touchesAreas(blend.box)) continue;
     const Affine& to = blend.toTarget;
     const SampledKey key{blend.source->Serial(),
                          std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
