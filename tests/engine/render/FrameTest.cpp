@@ -266,6 +266,37 @@ TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
   }
 }
 
+// A crowd's turned limbs are blended from samples kept of them once they have held a pose for a few frames; the samples
+// of each are found by its art and exact placing, whichever of the many others came and went meanwhile.
+TEST_F(FrameTest, ACrowdOfTurnedLimbsIsBlendedFromItsOwnKeptSamples) {
+  AddArt("Limb.svg", R"(<svg viewBox="0 0 40 100"><rect x="2" y="2" width="36" height="96" rx="14" fill="#cc6633"
+    stroke="#000" stroke-width="4"/></svg>)");
+  std::string crowd = "<Node>";
+  for (int i = 0; i < 90; ++i) {
+    crowd += fmt::format("<SpriteRenderer sprite='Limb' scale='0.3' pos='{} {}' rotation='{}'/>", -2.5 + 0.5 * (i % 10),
+                         -4 + 0.9 * (i / 10), 3 + 4 * i);
+  }
+  const auto scene = Build(crowd + "</Node>");
+  const auto limbs = scene->GetComponentsInChildren<SpriteRenderer>();
+  // A haze drifts over them all, so that each frame draws them again.
+  const auto haze = Build("<SpriteRenderer sprite='Limb' scale='8' color='#ffffff30'/>");
+  Bitmap moving(270, 480), whole(270, 480);
+  for (int frame = 0; frame < 16; ++frame) {
+    haze->SetLocalPosition(Vector3(0.01f * frame, 0, -1));
+    // Every third frame, a different half of them turns a little; the rest hold still.
+    if (frame % 3 == 2) {
+      for (size_t i = frame % 2; i < limbs.size(); i += 2) {
+        const Ref<Node> limb = limbs[i]->node();
+        limb->SetLocalRotation(limb->LocalRotation() + 1.5f);
+      }
+    }
+    Renderer::Draw(moving, Renderer::Purpose::Moving);
+    Renderer::Draw(whole, Renderer::Purpose::Still);
+    EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0)))
+        << "frame " << frame;
+  }
+}
+
 TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
   Bitmap source(3, 2);
   for (int y = 0; y < 2; ++y) {
