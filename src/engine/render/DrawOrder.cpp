@@ -35,6 +35,37 @@ struct Walked {
 };
 
 Walked g_Walked;
+
+// A stable sort that merges through `spare`, kept from call to call: the standard one takes a buffer from the heap
+// each time, and an order sorts several groups a frame. Runs of a few are sorted in place first.
+template <class T, class Less>
+void StableSortThrough(std::vector<T>& items, std::vector<T>& spare, Less less) {
+  constexpr size_t kRun = 16;
+  const size_t count = items.size();
+  for (size_t from = 0; from < count; from += kRun) {
+    const size_t to = std::min(count, from + kRun);
+    for (size_t i = from + 1; i < to; ++i) {
+      T item = std::move(items[i]);
+      size_t at = i;
+      for (; at > from && less(item, items[at - 1]); --at) items[at] = std::move(items[at - 1]);
+      items[at] = std::move(item);
+    }
+  }
+  if (count <= kRun) return;
+  spare.resize(count);
+  T* from = items.data();
+  T* into = spare.data();
+  for (size_t width = kRun; width < count; width *= 2) {
+    for (size_t low = 0; low < count; low += 2 * width) {
+      const size_t middle = std::min(count, low + width), high = std::min(count, low + 2 * width);
+      // Of equal items, those of the first run come first.
+      std::merge(from + low, from + middle, from + middle, from + high, into + low, less);
+    }
+    std::swap(from, into);
+  }
+  if (from != items.data()) std::copy(from, from + count, items.data());
+}
+
 // The lists of the walk before, kept so that looking again at parts of the tree allocates nothing.
 Walked g_Before;
 // The nodes whose part of the tree changed since the last walk, sorted.
@@ -245,7 +276,10 @@ void DrawOrder::Flatten(int group) {
   std::vector<Item>& items = m_Groups[group];
   // Most groups keep their order from frame to frame, and those kept by hierarchy are in it already.
   const auto nearer = [](const Item& a, const Item& b) { return a.key < b.key; };
-  if (!std::ranges::is_sorted(items, nearer)) std::ranges::stable_sort(items, nearer);
+  if (!std::ranges::is_sorted(items, nearer)) {
+    static std::vector<Item> spare;
+    StableSortThrough(items, spare, nearer);
+  }
   for (const Item& item : items) {
     if (item.group < 0) {
       m_Entries.push_back(item.entry);

@@ -140,6 +140,7 @@ const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pi
   const bool plain = !picture.IsSliced() && !cut && !style.grey;
   const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
   const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
+  if (g_Wanted) ++g_Wanted->lookedAround;
   NearestRaster nearest;
   RasterCache::Shared().ForEachOf(picture.id, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
     if (plain ? variant[2] != 0 || variant[3] != 0 || variant[4] != 0 : variant[2] != look || variant[3] != fillStep) {
@@ -158,6 +159,7 @@ const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pi
 // The same for a text: the scale of a raster of it in the same paint, or `scale` where there is none.
 float TextScaleWhileResizing(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit, float scale) {
   const RasterCache::Key own = TextRaster(layout, paint, scale).Key();
+  if (g_Wanted) ++g_Wanted->lookedAround;
   NearestRaster nearest;
   RasterCache::Shared().ForEachOf(own.source, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
     if (!std::equal(variant.begin() + 1, variant.end(), own.variant.begin() + 1)) return;

@@ -76,7 +76,12 @@ class Painter {
     std::vector<Wanted> art;
     std::vector<WantedLook> looks;
     std::vector<WantedText> texts;
+    // How often a drawable whose size is animated looked for rasters of other sizes: what it draws then depends on
+    // what else has been rasterised.
+    int lookedAround = 0;
     bool IsEmpty() const { return art.empty() && looks.empty() && texts.empty(); }
+    // Grows whenever a drawable lacks something or looks around.
+    size_t Asked() const { return art.size() + looks.size() + texts.size() + lookedAround; }
   };
   // While set, sprites and texts that are not rasterised yet at their size list what they lack in `wanted` and draw
   // nothing; nullptr ends that.

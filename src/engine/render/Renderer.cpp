@@ -307,13 +307,54 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   static BlendList kept;
   std::vector<Painter::Note> notes(placed.size());
   std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
-  const auto sumUp = [&] {
+  // Of the first pass, where each drawable's blends begin, and which drawables asked for what was not rasterised yet
+  // or looked for rasters of other sizes: after rasterising, only those are summed up again.
+  static std::vector<size_t> firstBlends;
+  static std::vector<uint8_t> asked;
+  const auto sumUp = [&](Painter::Wants* wanted) {
     kept.Clear();
     leftOut.clear();
+    if (wanted) {
+      firstBlends.resize(placed.size() + 1);
+      asked.assign(placed.size(), false);
+    }
     Painter::Note none;
     Painter painter(target, kept, none);
     for (size_t i = 0; i < placed.size(); ++i) {
       if (i + kEntriesAhead < placed.size()) PrefetchDrawable(*placed[i + kEntriesAhead].drawable);
+      const size_t blends = kept.Size();
+      const size_t askedBefore = wanted ? wanted->Asked() : 0;
+      painter.NoteIn(notes[i]);
+      painter.Place(placed[i].placement);
+      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
+      if (wanted) {
+        firstBlends[i] = blends;
+        asked[i] = wanted->Asked() != askedBefore;
+      }
+      if (!painter.LeftOut()) continue;
+      kept.Truncate(blends);
+      leftOut.push_back(i);
+    }
+    if (wanted) firstBlends[placed.size()] = kept.Size();
+  };
+  // The drawables that asked sum up again; the others' notes and blends are as they were, since rasterising only
+  // added to the cache what they did not use.
+  const auto sumUpAsked = [&] {
+    static BlendList first;
+    std::swap(first, kept);
+    const std::vector<size_t> leftOutFirst = std::move(leftOut);
+    kept.Clear();
+    leftOut.clear();
+    Painter::Note none;
+    Painter painter(target, kept, none);
+    for (size_t i = 0, nextLeftOut = 0; i < placed.size(); ++i) {
+      const bool leftOutBefore = nextLeftOut < leftOutFirst.size() && leftOutFirst[nextLeftOut] == i;
+      nextLeftOut += leftOutBefore;
+      if (!asked[i]) {
+        kept.Append(first, firstBlends[i], firstBlends[i + 1]);
+        if (leftOutBefore) leftOut.push_back(i);
+        continue;
+      }
       const size_t blends = kept.Size();
       painter.NoteIn(notes[i]);
       painter.Place(placed[i].placement);
@@ -322,16 +363,22 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       kept.Truncate(blends);
       leftOut.push_back(i);
     }
+    first.Clear();
   };
-  // Art and texts not rasterised yet (a screen or a popup drawn for the first time) are rasterised all together, spread
-  // over the pixel workers, and the pass is made again.
+  // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are
+  // rasterised all together, spread over the pixel workers, and what asked for them sums up again.
   Painter::Wants wanted;
   Painter::ListWantedIn(&wanted);
-  sumUp();
+  sumUp(&wanted);
   Painter::ListWantedIn(nullptr);
   if (!wanted.IsEmpty()) {
     Painter::RasteriseWanted(std::move(wanted));
-    sumUp();
+    // A noting pass leaves meshes out, so holds none of their samples; were it otherwise, it would all be done again.
+    if (kept.HoldsBitmaps()) {
+      sumUp(nullptr);
+    } else {
+      sumUpAsked();
+    }
   }
   const bool sameTarget = s_Last.target == &target && s_Last.width == target.Width() &&
                           s_Last.height == target.Height() && s_Last.background == background;

@@ -53,6 +53,29 @@ TEST_F(DrawOrderTest, SortsByLayerOrderDepthAndHierarchyKeepingGroupsTogether) {
               ElementsAre("floor", "far", "body", "hat", "near", "nearToo", "raised", "bubble", "panel", "icon"));
 }
 
+// A crowd walking about the hall: far more than a few, many at the same depth, and of another order each frame. Those
+// at the same depth keep the order of the tree.
+TEST_F(DrawOrderTest, ACrowdIsSortedByDepthAndThenByTheTree) {
+  std::string crowd = "<Node>";
+  for (int i = 0; i < 70; ++i) crowd += fmt::format("<SpriteRenderer name='{}'/>", i);
+  const auto root = Build(crowd + "</Node>");
+  for (const int frame : {0, 1, 2, 3}) {
+    const int count = 70 - 20 * (frame % 2);  // Some go and come back.
+    for (int i = 0; i < 70; ++i) {
+      const auto node = root->Find(std::to_string(i));
+      node->SetActive(i < count);
+      node->SetLocalPosition(Vector3(0, 0, (i * 7 + frame * 3) % 5));
+    }
+    std::vector<std::string> expected;
+    for (int z = 4; z >= 0; --z) {
+      for (int i = 0; i < count; ++i) {
+        if ((i * 7 + frame * 3) % 5 == z) expected.push_back(std::to_string(i));
+      }
+    }
+    EXPECT_EQ(BackToFront(), expected) << "frame " << frame;
+  }
+}
+
 // The walk keeps what it found while the tree stays as it was: every change that shows or hides something, or moves
 // it in the tree, must be seen by the next order, and so must changes of depth and sorting that leave the tree alone.
 TEST_F(DrawOrderTest, TheNextOrderSeesEveryChangeSinceTheLast) {

@@ -9,6 +9,7 @@
 #include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -22,6 +23,17 @@ class FrameTest : public RenderFixture {
  private:
   int m_Threads = PixelWorkers::Threads();
 };
+
+// A triangle drawn as a mesh, which a frame's first pass only sums up.
+class FrameTestTriangle : public Graphic {
+  COMPONENT(FrameTestTriangle, Graphic)
+  bool BuildMesh(Mesh& mesh) const override {
+    for (const Vector2& corner : {Vector2(-40, -30), {40, -30}, {0, 40}}) mesh.AddVertex(corner, color);
+    mesh.AddTriangle(0, 1, 2);
+    return true;
+  }
+};
+REGISTER(FrameTestTriangle)
 
 TEST_F(FrameTest, AMovingFrameThatWouldComeOutTheSameIsLeftAlone) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#FF0000"/></svg>)");
@@ -66,7 +78,7 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
     <SpriteRenderer name='Twin' sprite='Wall' scale='2' pos='-0.9 0.3' rotation='0.01' color='#ffffff80'/>
     <SpriteRenderer name='Turner' sprite='Box' pos='1.1 -0.6' rotation='7'/>
     <SpriteRenderer name='Shade' sprite='Box' pos='0.7 1.9' color='#0000ff80'/>
-    <Canvas><Text name='Count' fontSize='30' text='12345'/></Canvas>
+    <Canvas><Text name='Count' fontSize='30' text='12345'/><FrameTestTriangle color='#3050ff80'/></Canvas>
   </Node>)");
   const auto walker = scene->Find("Walker"), turner = scene->Find("Turner"), wall = scene->Find("Wall");
   const auto shade = scene->Find("Shade")->GetComponent<SpriteRenderer>();
@@ -198,6 +210,93 @@ TEST_F(FrameTest, ArtThatGrowsInIsRasterisedAgainOnlyOnceItStandsStill) {
   EXPECT_TRUE(std::equal(frame.Row(0), frame.Row(0) + frame.Bytes() / sizeof(Pixel), still.Row(0)));
 }
 
+// A frame that rasterises what it lacks sums up again only what asked for it; it must come out as the same frame
+// drawn again once everything is there. A drawable whose size is animated asks too: what it is drawn from depends on
+// the rasters of other sizes, and the frame may have just made a nearer one.
+TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
+  AddArt("AskedBadge.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#00C000" stroke="#000"
+    stroke-width="4"/></svg>)");
+  AddArt("AskedPanel.svg", R"(<svg width="40" height="40" data-slice="12"><rect x="1" y="1" width="38" height="38"
+    rx="10" fill="#ffcc66" stroke="#000" stroke-width="2"/></svg>)");
+  const auto scene = Build(R"(<Canvas>
+      <Image name='Shrinking' sprite='AskedBadge' size='150' pos='-40 150'/>
+      <Image sprite='AskedPanel' size='200 80' pos='0 -150'/>
+      <Text name='Count' text='100' fontSize='30' size='200 40' pos='0 40'/>
+      <Node name='Growing' pos='0 -60'><Text text='Sunny' fontSize='26' size='200 40'/></Node>
+      <Image sprite='AskedBadge' size='40' pos='90 90'/>
+    </Canvas>)");
+  const auto count = scene->FindDescendant("Count")->GetComponent<Text>();
+  const Ref<Node> shrinking = scene->FindDescendant("Shrinking"), growing = scene->FindDescendant("Growing");
+  std::vector<Ref<Node>> arrived;
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"first", [] {}},
+      {"steady", [] {}},
+      {"a number counts up", [&] { count->text = "101"; }},
+      {"and on", [&] { count->text = "102"; }},
+      // Its rasters so far are all larger than it is drawn now; the newcomer brings one of about its size.
+      {"shrinking as the same art comes at its size",
+       [&] {
+         shrinking->SetLocalScale(0.6f);
+         arrived.push_back(Build("<Canvas><Image sprite='AskedBadge' size='90' pos='100 -220'/></Canvas>"));
+       }},
+      {"still shrinking", [&] { shrinking->SetLocalScale(0.45f); }},
+      {"a text that grows, with a new word",
+       [&] {
+         growing->SetLocalScale(1.3f);
+         growing->GetComponentInChildren<Text>()->text = "Trails";
+       }},
+      {"new looks",
+       [&] {
+         arrived.push_back(Build(R"(<Canvas><Image sprite='AskedPanel' size='120 60' pos='-60 220' grey='true'/>
+             <Image sprite='AskedBadge' size='70' pos='60 220' fill='Radial' fillAmount='0.4'/></Canvas>)"));
+         count->text = "103";
+       }},
+  };
+  const auto same = [](const Bitmap& a, const Bitmap& b) {
+    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
+  };
+  Bitmap frame(270, 480), again(270, 480), before(270, 480);
+  for (const auto& [what, step] : steps) {
+    step();
+    Renderer::Draw(frame, Renderer::Purpose::Moving);
+    Renderer::Draw(again, Renderer::Purpose::Moving);
+    EXPECT_TRUE(same(frame, again)) << what;
+    if (std::string_view(what) != "steady") EXPECT_FALSE(same(frame, before)) << what;
+    before = frame;
+  }
+}
+
+// A crowd's turned limbs are blended from samples kept of them once they have held a pose for a few frames; the samples
+// of each are found by its art and exact placing, whichever of the many others came and went meanwhile.
+TEST_F(FrameTest, ACrowdOfTurnedLimbsIsBlendedFromItsOwnKeptSamples) {
+  AddArt("Limb.svg", R"(<svg viewBox="0 0 40 100"><rect x="2" y="2" width="36" height="96" rx="14" fill="#cc6633"
+    stroke="#000" stroke-width="4"/></svg>)");
+  std::string crowd = "<Node>";
+  for (int i = 0; i < 90; ++i) {
+    crowd += fmt::format("<SpriteRenderer sprite='Limb' scale='0.3' pos='{} {}' rotation='{}'/>", -2.5 + 0.5 * (i % 10),
+                         -4 + 0.9 * (i / 10), 3 + 4 * i);
+  }
+  const auto scene = Build(crowd + "</Node>");
+  const auto limbs = scene->GetComponentsInChildren<SpriteRenderer>();
+  // A haze drifts over them all, so that each frame draws them again.
+  const auto haze = Build("<SpriteRenderer sprite='Limb' scale='8' color='#ffffff30'/>");
+  Bitmap moving(270, 480), whole(270, 480);
+  for (int frame = 0; frame < 16; ++frame) {
+    haze->SetLocalPosition(Vector3(0.01f * frame, 0, -1));
+    // Every third frame, a different half of them turns a little; the rest hold still.
+    if (frame % 3 == 2) {
+      for (size_t i = frame % 2; i < limbs.size(); i += 2) {
+        const Ref<Node> limb = limbs[i]->node();
+        limb->SetLocalRotation(limb->LocalRotation() + 1.5f);
+      }
+    }
+    Renderer::Draw(moving, Renderer::Purpose::Moving);
+    Renderer::Draw(whole, Renderer::Purpose::Still);
+    EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0)))
+        << "frame " << frame;
+  }
+}
+
 TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
   Bitmap source(3, 2);
   for (int y = 0; y < 2; ++y) {
@@ -311,6 +410,56 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
     cache.EndFrame();
   }
   EXPECT_EQ(made, static_cast<int>(kArt));
+}
+
+// Art whose size is animated looks for its rasters of other sizes: they are listed in the order of their variants,
+// and only while the cache keeps them, however they came and went.
+TEST(RasterCacheTest, TheRastersOfArtAreListedWhileTheyAreKept) {
+  RasterCache cache;
+  // Of about 16 MB each: five of them go past the budget of a small picture.
+  const int widths[] = {2048, 1990, 2040, 4, 2000};
+  const auto check = [&](const std::string& when) {
+    for (const uint64_t source : {1, 2, 3}) {
+      std::vector<int> listed, kept;
+      cache.ForEachOf(source, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
+        listed.push_back(variant[0]);
+        EXPECT_EQ(raster.Width(), variant[0]) << when;
+      });
+      for (const int width : widths) {
+        if (cache.Has({source, {width}})) kept.push_back(width);
+      }
+      std::ranges::sort(kept);
+      EXPECT_EQ(listed, kept) << when << ", art " << source;
+    }
+  };
+  const auto raster = [](int width) { return Bitmap(width, 2048); };
+  for (const int width : widths) cache.Get({1, {width}}, [&] { return raster(width); });
+  cache.Keep({2, {4}}, raster(4));
+  cache.Keep({2, {2000}}, raster(2000));
+  check("made");
+  const std::pair<const char*, std::function<void()>> frames[] = {
+      {"all used", [] {}},
+      {"some idle, over budget",
+       [&] {
+         cache.Find({1, {2000}});
+       }},
+      {"more of other art",
+       [&] {
+         cache.Get({3, {2040}}, [&] { return raster(2040); });
+         cache.Get({1, {1990}}, [&] { return raster(1990); });
+       }},
+      {"forgotten unless used",
+       [&] {
+         cache.Find({3, {2040}});
+         cache.ForgetUnused();
+       }},
+  };
+  for (const auto& [when, frame] : frames) {
+    frame();
+    cache.EndFrame();
+    check(when);
+  }
+  EXPECT_FALSE(cache.Has({1, {2048}}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "engine/render/raster/Compositor.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <unordered_map>
+#include <memory>
 
 #include "engine/render/raster/PixelWorkers.h"
 
@@ -334,9 +335,6 @@ namespace {
 struct KeptSamples {
   Bitmap samples;
   PixelRect area;
-  uint64_t lastFrame = 0;
-  int frames = 0;  // In a row, up to the last.
-  bool made = false;
 };
 
 // The source's pixels, the transform's exact bits and the target's size decide every sample.
@@ -355,7 +353,80 @@ struct SampledKeyHash {
   }
 };
 
-std::unordered_map<SampledKey, KeptSamples, SampledKeyHash> g_Samples;
+// The kept samples by their keys, in one flat table searched in order from where the key's hash points: every filtered
+// blend of a frame is looked up, and those not seen are swept out, so the table is read as little memory as can be.
+class SampledTable {
+ public:
+  struct Slot {
+    SampledKey key{};
+    uint64_t lastFrame = 0;
+    int frames = 0;  // In a row, up to the last.
+    bool used = false;
+    std::unique_ptr<KeptSamples> kept;  // Once it has stayed long enough to be worth them.
+  };
+
+  // The slot of `key`, made where there was none; `fresh` tells which. Valid until the next call.
+  Slot& Find(const SampledKey& key, bool& fresh) {
+    if ((m_Used + 1) * 2 > m_Slots.size()) Grow();
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t at = Home(key);; at = (at + 1) & mask) {
+      Slot& slot = m_Slots[at];
+      if (!slot.used) {
+        slot = {key, 0, 0, true, nullptr};
+        ++m_Used;
+        fresh = true;
+        return slot;
+      }
+      if (slot.key == key) {
+        fresh = false;
+        return slot;
+      }
+    }
+  }
+
+  // Drops the slots that `stale(slot)` is true of.
+  template <class Stale>
+  void EraseIf(Stale stale) {
+    if (std::ranges::none_of(m_Slots, [&](const Slot& slot) { return slot.used && stale(slot); })) return;
+    std::swap(m_Slots, m_Spare);
+    m_Slots.clear();
+    m_Slots.resize(m_Spare.size());
+    m_Used = 0;
+    for (Slot& slot : m_Spare) {
+      if (slot.used && !stale(slot)) Place(std::move(slot));
+    }
+    m_Spare.clear();
+  }
+
+ private:
+  size_t Home(const SampledKey& key) const {
+    return (SampledKeyHash()(key) * 0x9e3779b97f4a7c15) >> (64 - std::countr_zero(m_Slots.size()));
+  }
+
+  void Place(Slot&& moved) {
+    const size_t mask = m_Slots.size() - 1;
+    size_t at = Home(moved.key);
+    while (m_Slots[at].used) at = (at + 1) & mask;
+    m_Slots[at] = std::move(moved);
+    ++m_Used;
+  }
+
+  void Grow() {
+    std::swap(m_Slots, m_Spare);
+    m_Slots.clear();
+    m_Slots.resize(std::max<size_t>(64, m_Spare.size() * 2));
+    m_Used = 0;
+    for (Slot& slot : m_Spare) {
+      if (slot.used) Place(std::move(slot));
+    }
+    m_Spare.clear();
+  }
+
+  std::vector<Slot> m_Slots, m_Spare;  // The spare keeps its memory for the next sweep.
+  size_t m_Used = 0;
+};
+
+SampledTable g_Samples;
 uint64_t g_SampledFrame = 0;
 constexpr int kFramesBeforeKept = 4;
 constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a frame makes on its own thread.
@@ -364,32 +435,54 @@ constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a fram
 
 void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas) {
   ++g_SampledFrame;
+  // Of each strip of rows, the areas that reach into it: a moving frame has many small areas, and each blend looks
+  // only at those of its own rows.
+  static std::vector<std::vector<uint32_t>> areasByStrip;
+  const int strips = std::max(0, target.Height() + kStripRows - 1) / kStripRows;
+  areasByStrip.resize(strips);
+  for (std::vector<uint32_t>& strip : areasByStrip) strip.clear();
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const int last = std::min(strips, (areas[i].bottom + kStripRows - 1) / kStripRows);
+    for (int strip = std::max(0, areas[i].top / kStripRows); strip < last; ++strip) {
+      areasByStrip[strip].push_back(static_cast<uint32_t>(i));
+    }
+  }
+  const auto touchesAreas = [&](const PixelRect& box) {
+    const int last = std::min(strips, (box.bottom + kStripRows - 1) / kStripRows);
+    for (int strip = std::max(0, box.top / kStripRows); strip < last; ++strip) {
+      for (const uint32_t i : areasByStrip[strip]) {
+        if (!box.Intersection(areas[i]).IsEmpty()) return true;
+      }
+    }
+    return false;
+  };
   std::vector<std::pair<KeptSamples*, const Blend*>> toMake;
   std::vector<std::pair<KeptSamples*, Blend*>> reused;
   for (Blend& blend : m_Blends) {
     if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
-    if (std::ranges::none_of(areas, [&](const PixelRect& area) { return !blend.box.Intersection(area).IsEmpty(); })) {
-      continue;
-    }
+    if (!touchesAreas(blend.box)) continue;
     const Affine& to = blend.toTarget;
     const SampledKey key{blend.source->Serial(),
                          std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
                              to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
                          target.Width(), target.Height()};
-    auto [found, fresh] = g_Samples.try_emplace(key);
-    KeptSamples& kept = found->second;
+    bool fresh = false;
+    SampledTable::Slot& slot = g_Samples.Find(key, fresh);
     // Until it has stayed a few frames, it is sampled as it is blended: a figure's parts often hold a pose for a frame
     // or two only, and their samples would be made for nothing.
-    if (fresh || kept.lastFrame + 1 < g_SampledFrame) {
-      kept.frames = 1;
-    } else if (kept.lastFrame != g_SampledFrame) {
-      ++kept.frames;
+    if (fresh || slot.lastFrame + 1 < g_SampledFrame) {
+      slot.frames = 1;
+    } else if (slot.lastFrame != g_SampledFrame) {
+      ++slot.frames;
     }
-    kept.lastFrame = g_SampledFrame;
-    if (kept.frames < kFramesBeforeKept) continue;
+    slot.lastFrame = g_SampledFrame;
+    if (slot.frames < kFramesBeforeKept) continue;
     // Two blends can be the same: their samples are made once.
-    if (!std::exchange(kept.made, true)) toMake.emplace_back(&kept, &blend);
-    reused.emplace_back(&kept, &blend);
+    if (!slot.kept) {
+      slot.kept = std::make_unique<KeptSamples>();
+      toMake.emplace_back(slot.kept.get(), &blend);
+    }
+    reused.emplace_back(slot.kept.get(), &blend);
   }
   const auto make = [&](int i) {
     auto [kept, blend] = toMake[i];
@@ -417,7 +510,7 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
               &kept->samples, {},           kept->area.left, kept->area.top};
   }
-  std::erase_if(g_Samples, [](const auto& entry) { return entry.second.lastFrame + 1 < g_SampledFrame; });
+  g_Samples.EraseIf([](const SampledTable::Slot& slot) { return slot.lastFrame + 1 < g_SampledFrame; });
 }
 
 void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) const {

@@ -79,6 +79,13 @@ class BlendList {
   void Clear();
   bool IsEmpty() const { return m_Blends.empty(); }
   size_t Size() const { return m_Blends.size(); }
+  // Adds the blends [begin, end) of `other`, a list that holds no bitmaps of its own (see HoldsBitmaps).
+  void Append(const BlendList& other, size_t begin, size_t end) {
+    m_Blends.insert(m_Blends.end(), other.m_Blends.begin() + begin, other.m_Blends.begin() + end);
+    m_ListedByRows = false;
+  }
+  // Whether some blends are of bitmaps that the list keeps alive (Compositor::Hold).
+  bool HoldsBitmaps() const { return !m_Held.empty(); }
   // Forgets the blends from the `size`th on.
   void Truncate(size_t size) {
     m_Blends.resize(std::min(size, m_Blends.size()));

@@ -29,13 +29,23 @@ uint64_t RasterCache::NewSourceId() {
   return ++last;
 }
 
-std::vector<std::pair<const std::array<int, 6>*, const Bitmap*>> RasterCache::VariantsOf(uint64_t source) const {
-  std::vector<std::pair<const std::array<int, 6>*, const Bitmap*>> made;
-  for (const auto& [key, entry] : m_Entries) {
-    if (key.source == source) made.emplace_back(&key.variant, &entry.bitmap);
+RasterCache::Entry& RasterCache::EntryAt(const Key& key) {
+  const auto [at, fresh] = m_Entries.try_emplace(key);
+  if (fresh) {
+    std::vector<const Item*>& made = m_BySource[key.source];
+    const Item* item = &*at;
+    made.insert(std::ranges::upper_bound(made, key.variant, {},
+                                         [](const Item* i) -> const std::array<int, 6>& { return i->first.variant; }),
+                item);
   }
-  std::ranges::sort(made, [](const auto& a, const auto& b) { return *a.first < *b.first; });
-  return made;
+  return at->second;
+}
+
+void RasterCache::Forget(const Item& item) {
+  const auto found = m_BySource.find(item.first.source);
+  std::erase(found->second, &item);
+  if (found->second.empty()) m_BySource.erase(found);
+  m_Bytes -= Cost(item.second);
 }
 
 void RasterCache::EndFrame() {
@@ -47,7 +57,9 @@ void RasterCache::EndFrame() {
     std::ranges::sort(idleByAge);
     for (const auto& [lastUsed, key] : idleByAge) {
       if (m_Bytes <= m_Budget * 3 / 4) break;
-      m_Bytes -= Cost(m_Entries.extract(key).mapped());
+      const auto found = m_Entries.find(key);
+      Forget(*found);
+      m_Entries.erase(found);
     }
   }
   ++m_Frame;
@@ -55,9 +67,9 @@ void RasterCache::EndFrame() {
 
 size_t RasterCache::ForgetUnused() {
   const size_t before = m_Bytes;
-  std::erase_if(m_Entries, [&](const auto& item) {
+  std::erase_if(m_Entries, [&](const Item& item) {
     const bool unused = item.second.lastUsed + 1 < m_Frame;
-    if (unused) m_Bytes -= Cost(item.second);
+    if (unused) Forget(item);
     return unused;
   });
   return before - m_Bytes;

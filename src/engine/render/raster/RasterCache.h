@@ -29,7 +29,7 @@ class RasterCache {
   // The result is valid until EndFrame(). `make` may itself use the cache.
   template <class Make>
   const Bitmap& Get(const Key& key, Make make) {
-    Entry& entry = m_Entries[key];
+    Entry& entry = EntryAt(key);
     if (entry.lastUsed == 0) {
       entry.bitmap = make();
       entry.bitmap.FindInk();
@@ -40,7 +40,7 @@ class RasterCache {
   }
   // A bitmap made elsewhere, its ink found already. Where the key has one, that stays.
   const Bitmap& Keep(const Key& key, Bitmap bitmap) {
-    Entry& entry = m_Entries[key];
+    Entry& entry = EntryAt(key);
     if (entry.lastUsed == 0) {
       entry.bitmap = std::move(bitmap);
       m_Bytes += Cost(entry);
@@ -60,7 +60,9 @@ class RasterCache {
   // Calls `visit(variant, bitmap)` for each bitmap made of `source`, in the order of their variants.
   template <class Visit>
   void ForEachOf(uint64_t source, Visit visit) const {
-    for (const auto& [variant, bitmap] : VariantsOf(source)) visit(*variant, *bitmap);
+    const auto found = m_BySource.find(source);
+    if (found == m_BySource.end()) return;
+    for (const Item* item : found->second) visit(item->first.variant, item->second.bitmap);
   }
 
   // Once over budget, forgets what has gone unused for longest.
@@ -78,14 +80,19 @@ class RasterCache {
     uint64_t lastUsed = 0;
   };
 
-  // The bitmaps made of `source`, in the order of their variants. Looks at every entry: only art whose size is being
-  // animated asks.
-  std::vector<std::pair<const std::array<int, 6>*, const Bitmap*>> VariantsOf(uint64_t source) const;
+  using Item = std::pair<const Key, Entry>;
+
+  // The entry of `key`, made empty where there is none, and listed by its source.
+  Entry& EntryAt(const Key& key);
+  void Forget(const Item& item);
 
   static size_t Cost(const Entry& entry) { return entry.bitmap.Bytes() + sizeof(Key) + sizeof(Entry); }
 
   // Looked up for every sprite and text of every frame, so by hash; what is forgotten first is chosen in order.
   std::unordered_map<Key, Entry, KeyHash> m_Entries;
+  // Of each source, its entries in the order of their variants: art whose size is animated looks for other sizes of
+  // itself each frame, and a look over every entry cost more than the rest of summing it up.
+  std::unordered_map<uint64_t, std::vector<const Item*>> m_BySource;
   size_t m_Bytes = 0;
   size_t m_Budget;
   uint64_t m_Frame = 1;
