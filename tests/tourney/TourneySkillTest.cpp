@@ -367,7 +367,12 @@ TEST_F(TourneySkillTest, ABoardDrawnIntoItsRecordIsTheOneDrawnPieceByPieceOnShow
     std::string marks;
     for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
       const auto& piece = pieces.At(pos);
-      marks += piece ? fmt::format("{}{} ", "ABCW"[static_cast<int>(piece->type)], piece -> skillID) : ". ";
+      if (!piece) {
+        marks += ". ";
+        continue;
+      }
+      const char mark = "ABCW"[static_cast<int>(piece->type)];
+      marks += fmt::format("{}{} ", mark, piece->skillID);
     }
     return fmt::format("{}countdown {}", marks, side.spawnXEleAddSkill());
   };
