@@ -356,6 +356,53 @@ TEST_F(TourneySkillTest, MissingEffectsAndMissingTargetCellsLeaveTheWorkDone) {
   EXPECT_EQ(Remain(*Side(true)), "10 10 4");
 }
 
+// A new round's board is drawn into its record before any of it is built. Each piece must come out as if the pieces
+// before it stood on the board already: the same types, the same skills and the same countdown to the next skill.
+TEST_F(TourneySkillTest, ABoardDrawnIntoItsRecordIsTheOneDrawnPieceByPieceOnShow) {
+  const std::string venue =
+      GameDataMgr::_TourneyUserData()->inRaceData()->GetCurCompeteData()->competeTourneyTAStoreID();
+  const auto text = [](const TourneySideUserDataArgs& side) {
+    TourneyBoard pieces;
+    for (const auto& record : side.gridDataL()) pieces.Place(record);
+    std::string marks;
+    for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
+      const auto& piece = pieces.At(pos);
+      if (!piece) {
+        marks += ". ";
+        continue;
+      }
+      const char mark = "ABCW"[static_cast<int>(piece->type)];
+      marks += fmt::format("{}{} ", mark, piece->skillID);
+    }
+    return fmt::format("{}countdown {}", marks, side.spawnXEleAddSkill());
+  };
+  for (const bool self : {true, false}) {
+    const Ref<TourneyGridCtrl> board = (self ? match->self() : match->enemy())->gridCtrl();
+    const TourneySideUserDataArgs start = *Side(self);
+    for (const uint64_t seed : {1, 7, 42, 1234}) {
+      *Side(self) = start;
+      Random::Seed(seed);
+      Lay(*board, kEmpty);
+      TourneySideUserDataArgs shown(!self);
+      for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
+        const TourneyGridUserDataArgs record = board->ReSpawnGridData(venue, pos);
+        shown.SetGridData(record);
+        board->FillGridByData(record, false);
+      }
+      shown.SetSpawnXEleAddSkill(Side(self)->spawnXEleAddSkill());
+
+      *Side(self) = start;
+      Random::Seed(seed);
+      Lay(*board, kFull);
+      TourneySideUserDataArgs drawn(!self);
+      board->DrawNewBoard(venue, drawn);
+      drawn.SetSpawnXEleAddSkill(Side(self)->spawnXEleAddSkill());
+      EXPECT_EQ(text(drawn), text(shown)) << (self ? "self" : "enemy") << " seed " << seed;
+      EXPECT_EQ(BoardText(*board), "ABCABCA|BCABCAB|CABCABC|ABCABCA") << "the board on show is left alone";
+    }
+  }
+}
+
 TEST(TourneySkillRulesTest, CardsCountInSinglePrecisionAndBalanceToHalfTheSum) {
   EXPECT_EQ(TourneySkillCard_AddXPCTRemainYPropertyTarget::CaluteCanAdd(10, 30), 3);
   EXPECT_EQ(TourneySkillCard_AddXPCTRemainYPropertyTarget::CaluteCanAdd(15, 100), 16);

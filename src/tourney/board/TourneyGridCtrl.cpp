@@ -341,11 +341,21 @@ std::vector<std::vector<Ref<Sol_TourneyGrid>>> TourneyGridCtrl::GetAllCanElimina
   return groups;
 }
 
-TourneyGridUserDataArgs TourneyGridCtrl::ReSpawnGridData(const std::string& venueId, TourneyCellPos pos) {
+TourneyGridUserDataArgs TourneyGridCtrl::ReSpawnGridData(const std::string& venueId, TourneyCellPos pos,
+                                                         const TourneyBoard& pieces) {
   const auto side = sideData();
   TourneySideUserDataArgs scratch;
-  return SpawnTourneyPiece(board(), GameDataMgr::TourneyTAStoreCfgs()->GetConfig(venueId), pos, side ? *side : scratch,
+  return SpawnTourneyPiece(pieces, GameDataMgr::TourneyTAStoreCfgs()->GetConfig(venueId), pos, side ? *side : scratch,
                            TourneySpawnRules::FromSettings());
+}
+
+void TourneyGridCtrl::DrawNewBoard(const std::string& venueId, TourneySideUserDataArgs& side) {
+  TourneyBoard drawn;
+  for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
+    const TourneyGridUserDataArgs record = ReSpawnGridData(venueId, pos, drawn);
+    side.SetGridData(record);
+    drawn.Place(record);
+  }
 }
 
 // --- What the skills ask of a board

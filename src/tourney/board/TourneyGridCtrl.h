@@ -106,7 +106,14 @@ class TourneyGridCtrl : public GameBase {
   std::vector<std::vector<Ref<Sol_TourneyGrid>>> GetAllCanEliminateCellGrid() const;
   std::vector<Ref<Sol_TourneyGrid>> ToGrids(const TourneyBoard::Cells& cells) const;
   // Draws the piece for the cell, counting down the side's next skill piece.
-  TourneyGridUserDataArgs ReSpawnGridData(const std::string& venueId, TourneyCellPos pos);
+  TourneyGridUserDataArgs ReSpawnGridData(const std::string& venueId, TourneyCellPos pos) {
+    return ReSpawnGridData(venueId, pos, board());
+  }
+  // The same, drawn against the pieces given rather than those on show.
+  TourneyGridUserDataArgs ReSpawnGridData(const std::string& venueId, TourneyCellPos pos, const TourneyBoard& pieces);
+  // Draws a whole new board into the side's record, in board order, each piece against those drawn before it, as if
+  // each were shown as soon as it is drawn; the board on show is left as it is.
+  void DrawNewBoard(const std::string& venueId, TourneySideUserDataArgs& side);
   std::vector<std::string> GetCurGridSkillEle() const { return board().SkillIDs(); }
   // The generator itself: the countdown is drawn from low up to, but without, high.
   TourneyGridUserDataArgs FillGridData(const Shared<TourneyTAStoreCfgsItem>& venue, TourneyCellPos pos, int low,

@@ -44,14 +44,7 @@ int64_t EnemyGuideScore(const TourneyInRaceUserDataArgs& run, const TourneyInRac
   return level ? level->GetTGScore() : 0;
 }
 
-void GenerateBoard(TourneyGridCtrl& board, TourneySideUserDataArgs& side, const std::string& venueId) {
-  for (const TourneyCellPos pos : TourneyBoard::AllCells()) {
-    const TourneyGridUserDataArgs record = board.ReSpawnGridData(venueId, pos);
-    side.SetGridData(record);
-    board.FillGridByData(record, false);
-  }
-}
-
+// A new round's board is drawn into its record first and built from it once, with the boards of a round taken up again.
 void FillFromRecord(TourneyGridCtrl& board, const TourneySideUserDataArgs& side) {
   for (const TourneyGridUserDataArgs& record : side.gridDataL()) board.FillGridByData(record, false);
 }
@@ -94,7 +87,7 @@ void TourneyProcedure_Launcher::OnEnter(const Ref<TourneyProcedureCtrl>& ctrl) {
     side->SetTarget(round->CaluteTargetByTG(run->tourneyCfgID(), round->playerTGID(),
                                             GameDataMgr::_TGUserData()->GetTGLv(round->playerTGID())));
     Tourney()->SetRoundPlayerData(round, side);
-    GenerateBoard(*ctrl->self()->gridCtrl(), *side, round->competeTourneyTAStoreID());
+    ctrl->self()->gridCtrl()->DrawNewBoard(round->competeTourneyTAStoreID(), *side);
     Tourney()->SaveData();
   }
   if (!round->enemyData()) {
@@ -102,7 +95,7 @@ void TourneyProcedure_Launcher::OnEnter(const Ref<TourneyProcedureCtrl>& ctrl) {
     side->SetActionPoint(TourneyMatchRules::StartActionPoints(true, selfScore, enemyScore));
     side->SetTarget(row ? round->CaluteTargetByTG(run->tourneyCfgID(), row->TGID, row->TGLV) : TourneyEleCounts());
     Tourney()->SetRoundEnemyData(round, side);
-    GenerateBoard(*ctrl->enemy()->gridCtrl(), *side, round->competeTourneyTAStoreID());
+    ctrl->enemy()->gridCtrl()->DrawNewBoard(round->competeTourneyTAStoreID(), *side);
     Tourney()->SaveData();
   }
   FillFromRecord(*ctrl->self()->gridCtrl(), *round->selfData());
