@@ -31,7 +31,14 @@ class Picture {
   }
   // The part of Rasterise that reads nothing but the picture, so that several can be done at once on any threads.
   virtual Bitmap RasteriseShapes(int width, int height) const = 0;
-  // The rest, on the thread that draws, since texts read the fonts and their caches; nullptr where there are none.
+  // The shapes of a large picture come in bands of rows, which can be rasterised at once on several threads: how
+  // many at this size. Decided by the size alone, so that the pixels never depend on the threads.
+  virtual int ShapeBands(int /*width*/, int /*height*/) const { return 1; }
+  // One band into its rows of `into`, which has the picture's size; any threads may fill the other bands meanwhile.
+  virtual void RasteriseShapeBand(Bitmap& into, int /*band*/) const {
+    into = RasteriseShapes(into.Width(), into.Height());
+  }
+  // The rest, on any thread; nullptr where there are none.
   virtual std::unique_ptr<Labels> RasteriseLabels(int /*width*/, int /*height*/) const { return nullptr; }
   // The characters in it that no font has.
   virtual std::string MissingGlyphs() const { return {}; }
