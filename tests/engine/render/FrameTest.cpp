@@ -9,6 +9,7 @@
 #include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
+#include "engine/render/text/Font.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -162,10 +163,11 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   const auto first = Build(scene("Together"));
   Renderer::Draw(together, Renderer::Purpose::Moving);
   DestroyImmediate(first);
-  // The texts are the same in both: the cache must not keep those of the first.
+  // The texts are the same in both: the caches must not keep those of the first, nor its emoji.
   Bitmap empty(270, 480);
   Renderer::Draw(empty, Renderer::Purpose::Still);
   RasterCache::Shared().ForgetUnused();
+  EXPECT_GT(Font::ForgetEmoji(), 0u);
   const auto second = Build(scene("OneByOne"));
   Renderer::Draw(oneByOne, Renderer::Purpose::Still);
   EXPECT_NE(together.At(135, 180), kBackground);

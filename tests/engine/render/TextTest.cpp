@@ -154,4 +154,8 @@ TEST(EmojiCacheTest, KeepsEachGlyphAndSizeOnceWithinItsBudget) {
   EXPECT_EQ(made, before);
   get(10, 40, 40);
   EXPECT_EQ(made, before + 1);
+  const size_t held = cache.Bytes();
+  EXPECT_EQ(cache.Clear(), held);
+  EXPECT_EQ(cache.Count(), 0u);
+  EXPECT_EQ(cache.Bytes(), 0u);
 }

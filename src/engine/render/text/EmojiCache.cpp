@@ -37,3 +37,11 @@ size_t EmojiCache::Count() const {
   const std::lock_guard guard(m_Lock);
   return m_Entries.size();
 }
+
+size_t EmojiCache::Clear() {
+  const std::lock_guard guard(m_Lock);
+  const size_t freed = m_Bytes;
+  m_Entries.clear();
+  m_Bytes = 0;
+  return freed;
+}

@@ -25,6 +25,8 @@ class EmojiCache {
   std::shared_ptr<const Bitmap> Get(const Key& key, const std::function<Bitmap()>& make);
   size_t Bytes() const;
   size_t Count() const;
+  // Lets go of everything, and gives the bytes that freed.
+  size_t Clear();
 
  private:
   struct Entry {

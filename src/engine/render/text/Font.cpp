@@ -157,6 +157,8 @@ Font& Font::Get(Face face) {
   return font ? *font : font.emplace(face);
 }
 
+size_t Font::ForgetEmoji() { return Emoji().Clear(); }
+
 std::string Font::DescribeMissing() {
   try {
     for (size_t face = 0; face < kNames.size(); ++face) Get(static_cast<Face>(face));

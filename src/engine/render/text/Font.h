@@ -25,6 +25,8 @@ class Font {
 
   // Opened on first use, on any thread. Throws when the font is not installed.
   static Font& Get(Face face);
+  // Lets go of the emoji kept as drawn, and gives the bytes that freed.
+  static size_t ForgetEmoji();
   // A sentence that names a font which is not installed; empty when all are.
   static std::string DescribeMissing();
 
