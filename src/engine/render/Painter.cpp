@@ -342,6 +342,8 @@ void Painter::RasteriseWanted(Wants wanted) {
   };
   std::vector<Part> parts;
   std::vector<Bitmap> shapes(art.size()), textPixels(texts.size());
+  // Of the art in bands, each band alone, put together afterwards.
+  std::vector<std::vector<Bitmap>> bandPixels(art.size());
   for (size_t i = 0; i < art.size(); ++i) {
     const Wanted& piece = art[i];
     const int bands = piece.picture->ShapeBands(piece.width, piece.height);
@@ -349,7 +351,7 @@ void Painter::RasteriseWanted(Wants wanted) {
     if (bands == 1) {
       parts.push_back({PartKind::Shapes, static_cast<int>(i), 0, area});
     } else {
-      shapes[i] = Bitmap(piece.width, piece.height);
+      bandPixels[i].resize(bands);
       for (int band = 0; band < bands; ++band)
         parts.push_back({PartKind::Band, static_cast<int>(i), band, area / bands});
     }
@@ -372,7 +374,7 @@ void Painter::RasteriseWanted(Wants wanted) {
         shapes[part.index] = piece->picture->RasteriseShapes(piece->width, piece->height);
         break;
       case PartKind::Band:
-        piece->picture->RasteriseShapeBand(shapes[part.index], part.band);
+        bandPixels[part.index][part.band] = piece->picture->RasteriseShapeBand(piece->width, piece->height, part.band);
         break;
       case PartKind::Labels:
         labels[part.index] = piece->picture->RasteriseLabels(piece->width, piece->height);
@@ -384,9 +386,10 @@ void Painter::RasteriseWanted(Wants wanted) {
       }
     }
   });
-  // Then the labels are laid on and everything is looked over for ink, on all the threads.
+  // Then the bands are put together, the labels laid on and everything is looked over for ink, on all the threads.
   PixelWorkers::Share(static_cast<int>(art.size() + texts.size()), [&](int i) {
     if (static_cast<size_t>(i) >= art.size()) return textPixels[i - art.size()].FindInk();
+    if (!bandPixels[i].empty()) shapes[i] = art[i].picture->JoinShapeBands(art[i].width, art[i].height, bandPixels[i]);
     if (labels[i]) labels[i]->LayOn(shapes[i]);
     shapes[i].FindInk();
   });

@@ -200,13 +200,14 @@ int SvgPicture::ShapeBands(int width, int height) const {
   return (width + columns - 1) / columns;
 }
 
-void SvgPicture::RasteriseShapeBand(Bitmap& into, int band) const {
-  const int width = into.Width(), height = into.Height();
-  const int columns = SvgBandColumns(width, height), left = band * columns, right = std::min(width, left + columns);
-  if (left >= right) return;
-  const PixelRect area{left, 0, right, height};
-  const Bitmap drawn = RasteriseArea(width, height, area);
-  for (int y = 0; y < height; ++y) std::copy(drawn.Row(y), drawn.Row(y) + (right - left), into.Row(y) + left);
+std::pair<int, int> SvgPicture::ShapeBandColumns(int width, int height, int band) const {
+  const int columns = SvgBandColumns(width, height);
+  return {std::min(width, band * columns), std::min(width, (band + 1) * columns)};
+}
+
+Bitmap SvgPicture::RasteriseShapeBand(int width, int height, int band) const {
+  const auto [left, right] = ShapeBandColumns(width, height, band);
+  return RasteriseArea(width, height, {left, 0, right, height});
 }
 
 // The rasteriser always starts at the top left, so the drawing is moved by whole pixels to put the area there; a band
@@ -228,9 +229,11 @@ Bitmap SvgPicture::RasteriseArea(int width, int height, const PixelRect& area) c
 }
 
 Bitmap SvgPicture::RasteriseShapes(int width, int height) const {
-  Bitmap bitmap(width, height);
-  for (int band = 0, bands = ShapeBands(width, height); band < bands; ++band) RasteriseShapeBand(bitmap, band);
-  return bitmap;
+  const int bands = ShapeBands(width, height);
+  if (bands == 1) return RasteriseArea(width, height, {0, 0, width, height});
+  std::vector<Bitmap> pixels;
+  for (int band = 0; band < bands; ++band) pixels.push_back(RasteriseShapeBand(width, height, band));
+  return JoinShapeBands(width, height, pixels);
 }
 
 namespace {

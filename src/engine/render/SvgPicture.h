@@ -22,7 +22,8 @@ class SvgPicture : public Picture {
 
   Bitmap RasteriseShapes(int width, int height) const override;
   int ShapeBands(int width, int height) const override;
-  void RasteriseShapeBand(Bitmap& into, int band) const override;
+  std::pair<int, int> ShapeBandColumns(int width, int height, int band) const override;
+  Bitmap RasteriseShapeBand(int width, int height, int band) const override;
   // The shapes at that size, only within `area`.
   Bitmap RasteriseArea(int width, int height, const PixelRect& area) const;
   std::unique_ptr<Labels> RasteriseLabels(int width, int height) const override;
