@@ -317,7 +317,6 @@ void Painter::ListWantedIn(Wants* wanted) { g_Wanted = wanted; }
 
 void Painter::RasteriseWanted(Wants wanted) {
   RasterCache& cache = RasterCache::Shared();
-  // Largest first, so that the threads end about together.
   std::vector<Wanted>& art = wanted.art;
   const auto order = [](const Wanted& w) { return std::tuple(-int64_t{w.width} * w.height, w.picture->id, w.width); };
   std::ranges::sort(art, {}, order);
@@ -326,8 +325,6 @@ void Painter::RasteriseWanted(Wants wanted) {
   };
   art.erase(std::ranges::unique(art, same).begin(), art.end());
 
-  // The art's shapes go to the pixel workers, while this thread, which alone may use the fonts, rasterises the texts
-  // and the art's labels; then it takes its part of the shapes.
   std::vector<std::pair<RasterCache::Key, const WantedText*>> texts;
   for (const WantedText& text : wanted.texts) {
     texts.emplace_back(TextRaster(*text.layout, text.paint, text.scale).Key(), &text);
@@ -335,22 +332,66 @@ void Painter::RasteriseWanted(Wants wanted) {
   std::ranges::sort(texts, {}, &std::pair<RasterCache::Key, const WantedText*>::first);
   texts.erase(std::ranges::unique(texts, {}, &std::pair<RasterCache::Key, const WantedText*>::first).begin(),
               texts.end());
+
+  // Everything is shared out over the threads in parts: each text, the labels of each picture, and the shapes of each
+  // picture, in bands where it is large. Largest first, so that the threads end about together.
+  enum class PartKind { Shapes, Band, Labels, Text };
+  struct Part {
+    PartKind kind;
+    int index;  // Into `art` or `texts`.
+    int band;
+    int64_t pixels;  // About how much work it is.
+  };
+  std::vector<Part> parts;
   std::vector<Bitmap> shapes(art.size()), textPixels(texts.size());
+  // Of the art in bands, each band alone, put together afterwards.
+  std::vector<std::vector<Bitmap>> bandPixels(art.size());
+  for (size_t i = 0; i < art.size(); ++i) {
+    const Wanted& piece = art[i];
+    const int bands = piece.picture->ShapeBands(piece.width, piece.height);
+    const int64_t area = int64_t{piece.width} * piece.height;
+    if (bands == 1) {
+      parts.push_back({PartKind::Shapes, static_cast<int>(i), 0, area});
+    } else {
+      bandPixels[i].resize(bands);
+      for (int band = 0; band < bands; ++band)
+        parts.push_back({PartKind::Band, static_cast<int>(i), band, area / bands});
+    }
+    parts.push_back({PartKind::Labels, static_cast<int>(i), 0, area});  // Where there are any, they cover it.
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const WantedText& text = *texts[i].second;
+    const Vector2 size = text.layout->Size() * text.scale;
+    const auto pixels = static_cast<int64_t>(size.x * size.y) * (text.paint.outline > 0 ? 2 : 1);
+    parts.push_back({PartKind::Text, static_cast<int>(i), 0, pixels});
+  }
+  std::ranges::stable_sort(parts, std::greater{}, &Part::pixels);
+
   std::vector<std::unique_ptr<Picture::Labels>> labels(art.size());
-  PixelWorkers::Share(
-      static_cast<int>(art.size()),
-      [&](int i) { shapes[i] = art[i].picture->RasteriseShapes(art[i].width, art[i].height); },
-      [&] {
-        for (size_t i = 0; i < texts.size(); ++i) {
-          const WantedText& text = *texts[i].second;
-          textPixels[i] = TextRaster(*text.layout, text.paint, text.scale).Render();
-        }
-        for (size_t i = 0; i < art.size(); ++i)
-          labels[i] = art[i].picture->RasteriseLabels(art[i].width, art[i].height);
-      });
-  // Then the labels are laid on and everything is looked over for ink, on all the threads.
+  PixelWorkers::Share(static_cast<int>(parts.size()), [&](int p) {
+    const Part& part = parts[p];
+    const Wanted* piece = part.kind == PartKind::Text ? nullptr : &art[part.index];
+    switch (part.kind) {
+      case PartKind::Shapes:
+        shapes[part.index] = piece->picture->RasteriseShapes(piece->width, piece->height);
+        break;
+      case PartKind::Band:
+        bandPixels[part.index][part.band] = piece->picture->RasteriseShapeBand(piece->width, piece->height, part.band);
+        break;
+      case PartKind::Labels:
+        labels[part.index] = piece->picture->RasteriseLabels(piece->width, piece->height);
+        break;
+      case PartKind::Text: {
+        const WantedText& text = *texts[part.index].second;
+        textPixels[part.index] = TextRaster(*text.layout, text.paint, text.scale).Render();
+        break;
+      }
+    }
+  });
+  // Then the bands are put together, the labels laid on and everything is looked over for ink, on all the threads.
   PixelWorkers::Share(static_cast<int>(art.size() + texts.size()), [&](int i) {
     if (static_cast<size_t>(i) >= art.size()) return textPixels[i - art.size()].FindInk();
+    if (!bandPixels[i].empty()) shapes[i] = art[i].picture->JoinShapeBands(art[i].width, art[i].height, bandPixels[i]);
     if (labels[i]) labels[i]->LayOn(shapes[i]);
     shapes[i].FindInk();
   });

@@ -86,7 +86,7 @@ class Painter {
   // While set, sprites and texts that are not rasterised yet at their size list what they lack in `wanted` and draw
   // nothing; nullptr ends that.
   static void ListWantedIn(Wants* wanted);
-  // Into the raster cache: the art on the pixel workers, while this thread rasterises the texts; then the looks.
+  // Into the raster cache, shared over the pixel workers: the art, its labels and the texts; then the looks.
   static void RasteriseWanted(Wants wanted);
 
   // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/raster/Bitmap.h"
 #include "engine/render/raster/RasterCache.h"
@@ -31,7 +33,27 @@ class Picture {
   }
   // The part of Rasterise that reads nothing but the picture, so that several can be done at once on any threads.
   virtual Bitmap RasteriseShapes(int width, int height) const = 0;
-  // The rest, on the thread that draws, since texts read the fonts and their caches; nullptr where there are none.
+  // The shapes of a large picture come in bands of columns, which can be rasterised at once on several threads: how
+  // many at this size. Decided by the size alone, so that the pixels never depend on the threads.
+  virtual int ShapeBands(int /*width*/, int /*height*/) const { return 1; }
+  // The columns from `first` up to `second` that a band covers.
+  virtual std::pair<int, int> ShapeBandColumns(int width, int /*height*/, int /*band*/) const { return {0, width}; }
+  // One band alone, as wide as its columns.
+  virtual Bitmap RasteriseShapeBand(int width, int height, int /*band*/) const {
+    return RasteriseShapes(width, height);
+  }
+  // The bands, each rasterised alone, put together.
+  Bitmap JoinShapeBands(int width, int height, const std::vector<Bitmap>& bands) const {
+    Bitmap joined(width, height);
+    for (int band = 0; band < static_cast<int>(bands.size()); ++band) {
+      const auto [left, right] = ShapeBandColumns(width, height, band);
+      const Bitmap& pixels = bands[band];
+      if (pixels.Width() != right - left || pixels.Height() != height) continue;
+      for (int y = 0; y < height; ++y) std::copy(pixels.Row(y), pixels.Row(y) + pixels.Width(), joined.Row(y) + left);
+    }
+    return joined;
+  }
+  // The rest, on any thread; nullptr where there are none.
   virtual std::unique_ptr<Labels> RasteriseLabels(int /*width*/, int /*height*/) const { return nullptr; }
   // The characters in it that no font has.
   virtual std::string MissingGlyphs() const { return {}; }

@@ -180,16 +180,60 @@ Affine SvgPicture::ToPixels(int width, int height) const {
   return Scaling(Vector2(width, height) / m_ViewBox.Size()) * Translation(-m_ViewBox.min);
 }
 
-Bitmap SvgPicture::RasteriseShapes(int width, int height) const {
-  const Affine toPixels = ToPixels(width, height);
-  Bitmap bitmap;
+namespace {
+
+// Large art is rasterised in bands of columns, which several threads can share. A band is worth a thread of its own
+// from about this many pixels: each one reads the whole drawing again.
+constexpr int64_t kSvgBandPixels = int64_t{1} << 16;
+constexpr int kSvgMostBands = 8;
+
+int SvgBandColumns(int width, int height) {
+  const int64_t bands = std::clamp<int64_t>(int64_t{width} * height / kSvgBandPixels, 1, kSvgMostBands);
+  return static_cast<int>((width + bands - 1) / bands);
+}
+
+}  // namespace
+
+int SvgPicture::ShapeBands(int width, int height) const {
+  if (m_Shapes.empty() || width <= 0) return 1;
+  const int columns = SvgBandColumns(width, height);
+  return (width + columns - 1) / columns;
+}
+
+std::pair<int, int> SvgPicture::ShapeBandColumns(int width, int height, int band) const {
+  const int columns = SvgBandColumns(width, height);
+  return {std::min(width, band * columns), std::min(width, (band + 1) * columns)};
+}
+
+Bitmap SvgPicture::RasteriseShapeBand(int width, int height, int band) const {
+  const auto [left, right] = ShapeBandColumns(width, height, band);
+  return RasteriseArea(width, height, {left, 0, right, height});
+}
+
+// The rasteriser always starts at the top left, so the drawing is moved by whole pixels to put the area there; a band
+// then costs little more than its own pixels. Moving it changes how a few edge pixels round, mostly by one count.
+// Columns rather than rows: the rasteriser steps along each edge from the row where it starts, so a band of rows,
+// starting each edge afresh at its top, would move long slanting edges by a fraction of a pixel.
+Bitmap SvgPicture::RasteriseArea(int width, int height, const PixelRect& area) const {
+  const int across = area.right - area.left, down = area.bottom - area.top;
+  Bitmap drawn;
   if (!m_Shapes.empty()) {
-    bitmap = Bitmap::Decode(
-        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">{}</g></svg>)svg", width,
-                    height, toPixels.xAxis.x, toPixels.yAxis.y, toPixels.origin.x, toPixels.origin.y, m_Shapes));
+    const Affine toPixels =
+        Translation({static_cast<float>(-area.left), static_cast<float>(-area.top)}) * ToPixels(width, height);
+    drawn = Bitmap::Decode(
+        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">{}</g></svg>)svg", across,
+                    down, toPixels.xAxis.x, toPixels.yAxis.y, toPixels.origin.x, toPixels.origin.y, m_Shapes));
   }
-  if (bitmap.IsEmpty()) bitmap = Bitmap(width, height);
-  return bitmap;
+  if (drawn.Width() != across || drawn.Height() != down) drawn = Bitmap(across, down);
+  return drawn;
+}
+
+Bitmap SvgPicture::RasteriseShapes(int width, int height) const {
+  const int bands = ShapeBands(width, height);
+  if (bands == 1) return RasteriseArea(width, height, {0, 0, width, height});
+  std::vector<Bitmap> pixels;
+  for (int band = 0; band < bands; ++band) pixels.push_back(RasteriseShapeBand(width, height, band));
+  return JoinShapeBands(width, height, pixels);
 }
 
 namespace {

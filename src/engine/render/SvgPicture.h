@@ -21,6 +21,11 @@ class SvgPicture : public Picture {
   static std::shared_ptr<SvgPicture> OfEmoji(std::string_view emoji, float size);
 
   Bitmap RasteriseShapes(int width, int height) const override;
+  int ShapeBands(int width, int height) const override;
+  std::pair<int, int> ShapeBandColumns(int width, int height, int band) const override;
+  Bitmap RasteriseShapeBand(int width, int height, int band) const override;
+  // The shapes at that size, only within `area`.
+  Bitmap RasteriseArea(int width, int height, const PixelRect& area) const;
   std::unique_ptr<Labels> RasteriseLabels(int width, int height) const override;
   const std::string& Source() const { return m_Source; }
   std::string MissingGlyphs() const override;

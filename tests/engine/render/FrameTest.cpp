@@ -9,6 +9,7 @@
 #include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
+#include "engine/render/text/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -132,8 +133,9 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   }
 }
 
-// A moving frame rasterises the art and texts it has not drawn before all together, on several threads, and draws it
-// as one frame that rasterised each piece as it came to it: sliced, cut, greyed, labelled, resized and outlined alike.
+// A moving frame rasterises the art, labels and texts it has not drawn before all together, on several threads, and
+// draws it as one frame that rasterised each piece as it came to it on this thread: sliced, cut, greyed, labelled,
+// resized, rotated and outlined alike, with emoji and Chinese in the texts and labels.
 TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   const std::string panel = R"(<svg width="40" height="40" data-slice="12"><rect x="1" y="1" width="38" height="38"
     rx="10" fill="#ffcc66" stroke="#000" stroke-width="2"/><circle cx="20" cy="20" r="5" fill="#0000ff"/></svg>)";
@@ -151,21 +153,33 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
       <Text text='Sunny 🎉 晴' fontSize='28' size='240 40' pos='0 -110' outline='2' outlineColor='#003366'/>
       <Text text='Sunny 🎉 晴' fontSize='28' size='240 40' pos='0 200' outline='2' outlineColor='#003366'/>
       <Text text='Trails' fontSize='22' size='120 30' pos='-70 -220' grey='true' rotation='8'/>
+      <Text text='🎉🌴 旅行 🎉' fontSize='18' size='200 30' pos='0 -250' outline='1.5' outlineColor='#ffffff'/>
+      <Text text='🌴<color=#ff0000>阳光</color> <b>Go</b>' fontSize='34' size='260 50' pos='0 -10' heavy='true'/>
+      <Text text='晴 🎉 Sunny' fontSize='20' size='160 30' pos='40 60' grey='true' outline='2' outlineColor='#990000'/>
+      <Text text='🌴 Lv. 9' fontSize='26' size='160 40' pos='-40 160' rotation='-20' outline='1'/>
+      <Image sprite='Palm{0}' size='64' pos='-100 -120'/>
+      <Image sprite='Palm{0}' size='40' pos='100 130' grey='true'/>
     </Canvas>)",
                        set);
   };
+  // A label with an emoji and Chinese, outlined.
+  const std::string palm = R"(<svg viewBox="0 0 100 100"><rect x="5" y="5" width="90" height="90" rx="20"
+    fill="#ffeecc"/><text x="50" y="40" font-size="36">🌴</text><text x="50" y="80" font-size="22" fill="#ffffff"
+    stroke="#000000" stroke-width="3">晴天 9</text></svg>)";
   for (const std::string set : {"Together", "OneByOne"}) {
     AddArt("Panel" + set + ".svg", panel);
     AddArt("Badge" + set + ".svg", badge);
+    AddArt("Palm" + set + ".svg", palm);
   }
   Bitmap together(270, 480), oneByOne(270, 480);
   const auto first = Build(scene("Together"));
   Renderer::Draw(together, Renderer::Purpose::Moving);
   DestroyImmediate(first);
-  // The texts are the same in both: the cache must not keep those of the first.
+  // The texts are the same in both: the caches must not keep those of the first, nor its emoji.
   Bitmap empty(270, 480);
   Renderer::Draw(empty, Renderer::Purpose::Still);
   RasterCache::Shared().ForgetUnused();
+  EXPECT_GT(Font::ForgetEmoji(), 0u);
   const auto second = Build(scene("OneByOne"));
   Renderer::Draw(oneByOne, Renderer::Purpose::Still);
   EXPECT_NE(together.At(135, 180), kBackground);
@@ -363,6 +377,53 @@ TEST_F(FrameTest, TheOpaqueMiddleOfArtIsOpaqueAndLarge) {
     const double covered = solid.IsEmpty() ? 0 : double(solid.right - solid.left) * (solid.bottom - solid.top) / 6400;
     EXPECT_GE(covered, share) << what;
     if (share == 0) EXPECT_TRUE(solid.IsEmpty()) << what;
+  }
+}
+
+// Large art is rasterised in bands that several threads share. Each band is the drawing moved by whole pixels, which
+// may round a few edge pixels otherwise than the whole picture does, but only a few and by little: long slanting
+// edges, curves, strokes and gradients come out where they are.
+TEST_F(FrameTest, ArtRasterisedInBandsComesOutAsTheWholePicture) {
+  std::string rays;
+  for (int ray = 0; ray < 12; ++ray) {
+    rays += fmt::format(R"svg(<polygon points="300,200 {},{} {},{}" fill="url(#light)" stroke="#553311"/>)svg",
+                        300 + 400 * std::cos(ray * 0.52), 200 + 400 * std::sin(ray * 0.52),
+                        300 + 400 * std::cos(ray * 0.52 + 0.2), 200 + 400 * std::sin(ray * 0.52 + 0.2));
+  }
+  const std::pair<const char*, std::string> cases[] = {
+      {"rays",
+       R"svg(<defs><linearGradient id="light" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffee88"/>
+        <stop offset="1" stop-color="#ff8800" stop-opacity="0.3"/></linearGradient></defs>)svg" +
+           rays},
+      {"curves", R"svg(<circle cx="180" cy="170" r="140" fill="#88ccff" stroke="#222" stroke-width="7"/>
+        <ellipse cx="420" cy="230" rx="170" ry="120" fill="none" stroke="#aa0000" stroke-width="3"/>
+        <path d="M10 390 C 150 -80, 400 520, 590 20 S 300 300, 10 390 Z" fill="#33aa55" opacity="0.7"/>)svg"},
+      {"backdrop", R"svg(<defs><radialGradient id="glow" cx="0.4" cy="0.6" r="0.7"><stop offset="0" stop-color="#fff"/>
+        <stop offset="1" stop-color="#3366cc"/></radialGradient></defs><rect width="600" height="400" rx="30"
+        fill="url(#glow)"/><rect x="40" y="300" width="520" height="60" rx="28" fill="#ffcc00" stroke="#000"
+        stroke-width="4" transform="rotate(-3 300 330)"/>)svg"},
+  };
+  for (const auto& [what, shapes] : cases) {
+    const SvgPicture picture(R"(<svg viewBox="0 0 600 400">)" + shapes + "</svg>");
+    for (const auto& [width, height] : {std::pair(900, 600), std::pair(1280, 853), std::pair(517, 345)}) {
+      ASSERT_GT(picture.ShapeBands(width, height), 1) << what;
+      const Bitmap banded = picture.RasteriseShapes(width, height);
+      const Bitmap whole = picture.RasteriseArea(width, height, {0, 0, width, height});
+      int differ = 0, most = 0, inked = 0;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const Pixel a = banded.At(x, y), b = whole.At(x, y);
+          inked += b != 0;
+          if (a == b) continue;
+          ++differ;
+          for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+        }
+      }
+      EXPECT_GT(inked, width * height / 4) << what;
+      EXPECT_LE(differ, width * height / 1000) << what << " at " << width << " x " << height;
+      EXPECT_LE(most, 32) << what << " at " << width << " x " << height;
+    }
   }
 }
 

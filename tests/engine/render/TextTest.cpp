@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/RenderFixture.h"
+#include "engine/render/text/EmojiCache.h"
 #include "engine/render/text/TextLayout.h"
 
 namespace {
@@ -113,3 +114,48 @@ TEST_F(TextTest, JoinedEmojiAreOneGlyphAndUnknownCharactersAreReported) {
 }
 
 }  // namespace
+
+// Each emoji is decoded and resized once for each size: the second and later ones are the bitmap kept. Past its budget
+// the cache lets go of the glyphs used longest ago, and only of them.
+TEST(EmojiCacheTest, KeepsEachGlyphAndSizeOnceWithinItsBudget) {
+  constexpr size_t kEntry = 40 * 40 * sizeof(Pixel);
+  EmojiCache cache(kEntry * 5);
+  int made = 0;
+  const auto get = [&](uint32_t glyph, int width, int height) {
+    return cache.Get({glyph, width, height}, [&] {
+      ++made;
+      Bitmap bitmap(width ? width : 40, height ? height : 40);
+      bitmap.Fill(0xff000000 | glyph << 16 | width << 8 | height);
+      return bitmap;
+    });
+  };
+  const auto first = get(1, 20, 20);
+  EXPECT_EQ(get(1, 20, 20), first);
+  const std::tuple<const char*, uint32_t, int, int> others[] = {
+      {"another glyph", 2, 20, 20}, {"wider", 1, 21, 20}, {"taller", 1, 20, 21}, {"as decoded", 1, 0, 0}};
+  for (const auto& [what, glyph, width, height] : others) {
+    const auto other = get(glyph, width, height);
+    EXPECT_NE(other, first) << what;
+    EXPECT_EQ(other->At(0, 0), 0xff000000 | glyph << 16 | width << 8 | height) << what;
+  }
+  EXPECT_EQ(made, 5);
+  EXPECT_EQ(cache.Count(), 5u);
+
+  // Full: each new glyph of 40 x 40 pushes out the one used longest ago, never the first, which is used each time.
+  for (uint32_t glyph = 10; glyph < 20; ++glyph) {
+    get(glyph, 40, 40);
+    EXPECT_EQ(get(1, 20, 20), first) << glyph;
+    EXPECT_LE(cache.Bytes(), kEntry * 5) << glyph;
+  }
+  EXPECT_EQ(made, 5 + 10);
+  EXPECT_GE(cache.Count(), 3u);
+  const int before = made;
+  get(19, 40, 40);
+  EXPECT_EQ(made, before);
+  get(10, 40, 40);
+  EXPECT_EQ(made, before + 1);
+  const size_t held = cache.Bytes();
+  EXPECT_EQ(cache.Clear(), held);
+  EXPECT_EQ(cache.Count(), 0u);
+  EXPECT_EQ(cache.Bytes(), 0u);
+}

@@ -3,7 +3,7 @@
 #include <functional>
 
 // A few threads that share out the parts of a picture being drawn; the calling thread takes parts too. Only pixel work
-// goes to them: nothing that reads the scene, the caches or the log.
+// goes to them, texts and fonts included: nothing that reads the scene, the raster cache or the log.
 namespace PixelWorkers {
 
 // Calls `work(i)` once for each i in [0, count), spread over the threads, and returns when every call has.

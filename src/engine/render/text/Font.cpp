@@ -9,12 +9,13 @@
 #include <hb.h>
 
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/PixelMath.h"
-#include "engine/render/raster/RasterCache.h"
+#include "engine/render/text/EmojiCache.h"
 
 namespace {
 
@@ -72,25 +73,91 @@ void BlendCoverage(Bitmap& target, const FT_Bitmap& coverage, int left, int top,
 
 }  // namespace
 
-struct Font::Handles {
+// What draws glyphs: FreeType's faces are not to be shared between threads, so each thread that draws borrows one.
+struct Font::Drawing {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Stroker stroker = nullptr;
-  hb_font_t* shaper = nullptr;
-  float unitsPerEm = 0;
 
-  ~Handles() {
-    hb_font_destroy(shaper);
+  Drawing() = default;
+  Drawing(const Drawing&) = delete;
+  ~Drawing() {
     FT_Stroker_Done(stroker);
     FT_Done_FreeType(library);
   }
+  // False when the file cannot be opened as a font.
+  bool Open(const std::string& path, int index, bool emoji) {
+    if (FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), index, &face) ||
+        FT_Stroker_New(library, &stroker)) {
+      return false;
+    }
+    if (emoji) FT_Select_Size(face, 0);
+    return true;
+  }
 };
 
+struct Font::Handles {
+  hb_font_t* shaper = nullptr;
+  float unitsPerEm = 0;
+  std::string path;
+  int index = 0;
+  std::mutex lock;  // Of the idle ones.
+  std::vector<std::unique_ptr<Drawing>> idle;
+
+  ~Handles() { hb_font_destroy(shaper); }
+};
+
+// A face for this thread's drawing, given back at the end.
+class Font::Borrowed {
+ public:
+  explicit Borrowed(const Font& font) : m_Handles(*font.m_Handles) {
+    {
+      const std::lock_guard guard(m_Handles.lock);
+      if (!m_Handles.idle.empty()) {
+        m_Drawing = std::move(m_Handles.idle.back());
+        m_Handles.idle.pop_back();
+      }
+    }
+    // Opened once for each thread that draws at the same time, from the file opened already.
+    if (!m_Drawing) {
+      m_Drawing = std::make_unique<Drawing>();
+      m_Drawing->Open(m_Handles.path, m_Handles.index, font.IsEmoji());
+    }
+  }
+  Borrowed(const Borrowed&) = delete;
+  ~Borrowed() {
+    const std::lock_guard guard(m_Handles.lock);
+    m_Handles.idle.push_back(std::move(m_Drawing));
+  }
+  // Null where the face could not be opened.
+  const Drawing* Get() const { return m_Drawing->face ? m_Drawing.get() : nullptr; }
+
+ private:
+  Handles& m_Handles;
+  std::unique_ptr<Drawing> m_Drawing;
+};
+
+namespace {
+
+// About a hundred emoji at the sizes texts use, with the glyphs they are made from.
+constexpr size_t kEmojiBudget = size_t{8} << 20;
+
+EmojiCache& Emoji() {
+  static EmojiCache cache(kEmojiBudget);
+  return cache;
+}
+
+}  // namespace
+
 Font& Font::Get(Face face) {
+  static std::mutex opening;
   static std::array<std::optional<Font>, kNames.size()> fonts;
+  const std::lock_guard guard(opening);
   std::optional<Font>& font = fonts[static_cast<int>(face)];
   return font ? *font : font.emplace(face);
 }
+
+size_t Font::ForgetEmoji() { return Emoji().Clear(); }
 
 std::string Font::DescribeMissing() {
   try {
@@ -101,21 +168,22 @@ std::string Font::DescribeMissing() {
   return {};
 }
 
-Font::Font(Face face) : m_Face(face), m_SourceId(RasterCache::NewSourceId()), m_Handles(std::make_unique<Handles>()) {
+Font::Font(Face face) : m_Face(face), m_Handles(std::make_unique<Handles>()) {
   const FontName& name = kNames[static_cast<int>(face)];
   const std::optional<FontFile> file = Locate(name);
   Handles& handles = *m_Handles;
-  if (!file || FT_Init_FreeType(&handles.library) ||
-      FT_New_Face(handles.library, file->path.c_str(), file->index, &handles.face) ||
-      FT_Stroker_New(handles.library, &handles.stroker)) {
-    throw std::runtime_error(NotInstalled(name));
-  }
-  if (IsEmoji()) FT_Select_Size(handles.face, 0);
+  auto drawing = std::make_unique<Drawing>();
+  if (!file || !drawing->Open(file->path, file->index, IsEmoji())) throw std::runtime_error(NotInstalled(name));
+  handles.path = file->path;
+  handles.index = file->index;
+  handles.idle.push_back(std::move(drawing));
 
   hb_blob_t* bytes = hb_blob_create_from_file(file->path.c_str());
   hb_face_t* tables = hb_face_create(bytes, file->index);
   handles.unitsPerEm = hb_face_get_upem(tables);
   handles.shaper = hb_font_create(tables);
+  // Shaped on several threads at once, which a font that no longer changes allows.
+  hb_font_make_immutable(handles.shaper);
   hb_face_destroy(tables);
   hb_blob_destroy(bytes);
 }
@@ -153,8 +221,12 @@ std::vector<Font::Glyph> Font::Shape(std::span<const char32_t> text) const {
 
 void Font::DrawOutline(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels, float strokePixels,
                        Pixel color) const {
+  const Borrowed borrowed(*this);
+  const Drawing* drawing = borrowed.Get();
   FT_Glyph shape = nullptr;
-  if (FT_Load_Glyph(m_Handles->face, glyph, FT_LOAD_NO_SCALE) || FT_Get_Glyph(m_Handles->face->glyph, &shape)) return;
+  if (!drawing || FT_Load_Glyph(drawing->face, glyph, FT_LOAD_NO_SCALE) || FT_Get_Glyph(drawing->face->glyph, &shape)) {
+    return;
+  }
 
   const Vector2 whole{std::floor(pen.x), std::floor(pen.y)};
   const auto scale = static_cast<FT_Fixed>(emPixels * kSubpixels / m_Handles->unitsPerEm * 0x10000);
@@ -162,9 +234,9 @@ void Font::DrawOutline(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixe
   FT_Vector shift{std::lround((pen.x - whole.x) * kSubpixels), std::lround((whole.y - pen.y) * kSubpixels)};
   FT_Glyph_Transform(shape, &matrix, &shift);
   if (strokePixels > 0) {
-    FT_Stroker_Set(m_Handles->stroker, std::lround(strokePixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
+    FT_Stroker_Set(drawing->stroker, std::lround(strokePixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_Stroke(&shape, m_Handles->stroker, true);
+    FT_Glyph_Stroke(&shape, drawing->stroker, true);
   }
   if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
     const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);
@@ -174,9 +246,9 @@ void Font::DrawOutline(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixe
   FT_Done_Glyph(shape);
 }
 
-Bitmap Font::LoadEmoji(uint32_t glyph) const {
-  if (FT_Load_Glyph(m_Handles->face, glyph, FT_LOAD_COLOR)) return {};
-  const FT_Bitmap& loaded = m_Handles->face->glyph->bitmap;
+Bitmap Font::LoadEmoji(const Drawing& drawing, uint32_t glyph) const {
+  if (FT_Load_Glyph(drawing.face, glyph, FT_LOAD_COLOR)) return {};
+  const FT_Bitmap& loaded = drawing.face->glyph->bitmap;
   if (loaded.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
   Bitmap picture(loaded.width, loaded.rows);
   for (int y = 0; y < picture.Height(); ++y) {
@@ -186,11 +258,15 @@ Bitmap Font::LoadEmoji(uint32_t glyph) const {
 }
 
 void Font::DrawEmoji(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels) const {
-  const Bitmap& picture =
-      RasterCache::Shared().Get({m_SourceId, {static_cast<int>(glyph)}}, [&] { return LoadEmoji(glyph); });
   const int width = std::lround(kEmojiWidth * emPixels);
-  if (picture.IsEmpty() || width == 0) return;
-  const int height = std::max<int>(1, std::lround(static_cast<float>(width) * picture.Height() / picture.Width()));
-  Compositor(target).Copy(picture.Resized(width, height), std::lround(pen.x),
-                          std::lround(pen.y - kMiddle * emPixels - height / 2.0f));
+  if (width == 0) return;
+  const std::shared_ptr<const Bitmap> picture = Emoji().Get({glyph}, [&] {
+    const Borrowed borrowed(*this);
+    return borrowed.Get() ? LoadEmoji(*borrowed.Get(), glyph) : Bitmap();
+  });
+  if (picture->IsEmpty()) return;
+  const int height = std::max<int>(1, std::lround(static_cast<float>(width) * picture->Height() / picture->Width()));
+  const std::shared_ptr<const Bitmap> sized =
+      Emoji().Get({glyph, width, height}, [&] { return picture->Resized(width, height); });
+  Compositor(target).Copy(*sized, std::lround(pen.x), std::lround(pen.y - kMiddle * emPixels - height / 2.0f));
 }

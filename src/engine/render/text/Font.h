@@ -23,8 +23,10 @@ class Font {
   // How far above the baseline the middle of a capital, a CJK character or an emoji lies.
   static constexpr float kMiddle = 0.36f;
 
-  // Opened on first use. Throws when the font is not installed.
+  // Opened on first use, on any thread. Throws when the font is not installed.
   static Font& Get(Face face);
+  // Lets go of the emoji kept as drawn, and gives the bytes that freed.
+  static size_t ForgetEmoji();
   // A sentence that names a font which is not installed; empty when all are.
   static std::string DescribeMissing();
 
@@ -35,16 +37,18 @@ class Font {
   bool Has(char32_t character) const;
   std::vector<Glyph> Shape(std::span<const char32_t> text) const;
 
+  // These may be called on several threads at once; each draws with a face of its own.
   // `pen` is on the baseline. With `strokePixels` above 0, draws a band reaching that far from the glyph's edge.
   void DrawOutline(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels, float strokePixels, Pixel color) const;
   void DrawEmoji(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels) const;
 
  private:
   struct Handles;
+  struct Drawing;
+  class Borrowed;
 
-  Bitmap LoadEmoji(uint32_t glyph) const;
+  Bitmap LoadEmoji(const Drawing& drawing, uint32_t glyph) const;
 
   Face m_Face;
-  uint64_t m_SourceId;
   std::unique_ptr<Handles> m_Handles;
 };
