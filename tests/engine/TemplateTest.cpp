@@ -87,7 +87,7 @@ class TabledLabel : public Component {
 
   void ListFields(auto& list) {
     Base::ListFields(list);
-    list.Add("label, count", Texts()[index], count);
+    list.Add("label, count, offset, weight", Texts()[index], count, offset, weight);
   }
 
   static std::array<std::string, 4>& Texts() {
@@ -97,17 +97,20 @@ class TabledLabel : public Component {
 
   size_t index = s_Next++ % Texts().size();
   int count = 0;
+  Vector3 offset;
+  float weight = 0;
 
  private:
   static inline size_t s_Next = 0;
 };
 REGISTER(TabledLabel)
 
-// Later builds go straight to the place of each field that the first one found; that holds only for members.
+// Later builds go straight to the place of each field that the first one found, which holds only for members, and
+// copy the numbers that it read.
 TEST(Template, EachBuildSetsTheFieldsOfItsOwnInstance) {
   const Template labels = Template::Parse("Labels", R"(
     <Node>
-      <TabledLabel name="Tabled" label="tabled" count="4"/>
+      <TabledLabel name="Tabled" label="tabled" count="4" offset="1 2 3" weight="0.5"/>
       <SamplePart name="Member" label="member" ref="marker"/>
     </Node>)");
   std::vector<Ref<Node>> built;
@@ -118,10 +121,14 @@ TEST(Template, EachBuildSetsTheFieldsOfItsOwnInstance) {
     const auto member = built.back()->Find("Member")->GetComponent<SamplePart>();
     EXPECT_EQ(TabledLabel::Texts()[tabled->index], "tabled");
     EXPECT_EQ(tabled->count, 4);
+    EXPECT_EQ(tabled->offset, Vector3(1, 2, 3));
+    EXPECT_EQ(tabled->weight, 0.5f);
     EXPECT_EQ(member->label, "member");
     EXPECT_EQ(member->marker, member->node());
     TabledLabel::Texts()[tabled->index] = "changed";
     tabled->count = 0;
+    tabled->offset = {};
+    tabled->weight = 0;
     member->label = "changed";
   }
   for (const Ref<Node>& root : built) {

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <optional>
 
 #include "engine/base/Logging.h"
 #include "engine/base/Strings.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/NodeSettings.h"
 #include "engine/templates/TemplatePlan.h"
@@ -170,9 +172,30 @@ class Builder {
     const Part& part = built.parts.at(target.part);
     if (target.isSwitch) return part.component->SetEnabled(setting.text != "false");
     const Value field = part.Find(setting.name, target.field);
-    if (field && Assign(field, setting.text, built)) return;
+    if (target.parsedSize > 0) {
+      std::memcpy(field.Address(), target.parsed.data(), target.parsedSize);
+      return;
+    }
+    if (field && Assign(field, setting.text, built)) {
+      if (target.field.state == FieldPlace::kFixed) KeepParsed(field, target);
+      return;
+    }
     throw TemplateError(setting.place,
                         fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
+  }
+
+  // Numbers and vectors read the same from the same text every time, so later builds copy what the first one read.
+  static void KeepParsed(Value field, SettingTarget& target) {
+    const TypeInfo* type = &field.Type();
+    const size_t size = type == &reflection::kTypeOf<Vector3>   ? sizeof(Vector3)
+                        : type == &reflection::kTypeOf<Vector2> ? sizeof(Vector2)
+                        : type == &reflection::kTypeOf<float>   ? sizeof(float)
+                        : type == &reflection::kTypeOf<int>     ? sizeof(int)
+                        : type == &reflection::kTypeOf<bool>    ? sizeof(bool)
+                                                                : 0;
+    static_assert(sizeof(Vector3) <= sizeof(target.parsed));
+    std::memcpy(target.parsed.data(), field.Address(), size);
+    target.parsedSize = static_cast<uint8_t>(size);
   }
 
   static bool Assign(Value field, const std::string& text, const Built& built) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -53,6 +55,9 @@ struct SettingTarget {
   int part = kNodeItself;
   bool isSwitch = false;  // "Class.enabled"
   FieldPlace field;
+  // The value as the first build read it, for a number or vector at a fixed place.
+  std::array<std::byte, 12> parsed{};
+  uint8_t parsedSize = 0;
 };
 
 // Which component of the node or of an ancestor holds the field that a `ref` binds to.
