@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/base/Files.h"
 #include "support/TestSupport.h"
 
@@ -71,6 +73,67 @@ TEST(Template, NestsTemplatesAndBindsFieldsInTheFileThatNamesThem) {
     EXPECT_EQ(off->label, "last");
     off->label = "changed";
     root->Find("Bar")->SetAnchoredPosition({5, 5});
+  }
+}
+
+// A field list written by hand may name a variable outside the component: here each instance has a text of its own
+// in a table, so it lies at another distance from each.
+class TabledLabel : public Component {
+ public:
+  using Self = TabledLabel;
+  using Base = Component;
+  static const ClassInfo& StaticClass();
+  const ClassInfo& Class() const override;
+
+  void ListFields(auto& list) {
+    Base::ListFields(list);
+    list.Add("label, count, offset, weight", Texts()[index], count, offset, weight);
+  }
+
+  static std::array<std::string, 4>& Texts() {
+    static std::array<std::string, 4> texts;
+    return texts;
+  }
+
+  size_t index = s_Next++ % Texts().size();
+  int count = 0;
+  Vector3 offset;
+  float weight = 0;
+
+ private:
+  static inline size_t s_Next = 0;
+};
+REGISTER(TabledLabel)
+
+// Later builds go straight to the place of each field that the first one found, which holds only for members, and
+// copy the numbers that it read.
+TEST(Template, EachBuildSetsTheFieldsOfItsOwnInstance) {
+  const Template labels = Template::Parse("Labels", R"(
+    <Node>
+      <TabledLabel name="Tabled" label="tabled" count="4" offset="1 2 3" weight="0.5"/>
+      <SamplePart name="Member" label="member" ref="marker"/>
+    </Node>)");
+  std::vector<Ref<Node>> built;
+  for (int instance = 0; instance < 3; ++instance) {
+    SCOPED_TRACE(instance);
+    built.push_back(labels.Instantiate());
+    const auto tabled = built.back()->Find("Tabled")->GetComponent<TabledLabel>();
+    const auto member = built.back()->Find("Member")->GetComponent<SamplePart>();
+    EXPECT_EQ(TabledLabel::Texts()[tabled->index], "tabled");
+    EXPECT_EQ(tabled->count, 4);
+    EXPECT_EQ(tabled->offset, Vector3(1, 2, 3));
+    EXPECT_EQ(tabled->weight, 0.5f);
+    EXPECT_EQ(member->label, "member");
+    EXPECT_EQ(member->marker, member->node());
+    TabledLabel::Texts()[tabled->index] = "changed";
+    tabled->count = 0;
+    tabled->offset = {};
+    tabled->weight = 0;
+    member->label = "changed";
+  }
+  for (const Ref<Node>& root : built) {
+    EXPECT_EQ(TabledLabel::Texts()[root->Find("Tabled")->GetComponent<TabledLabel>()->index], "changed");
+    EXPECT_EQ(root->Find("Member")->GetComponent<SamplePart>()->label, "changed");
   }
 }
 

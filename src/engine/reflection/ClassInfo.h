@@ -105,6 +105,7 @@ class ClassInfo {
   static const ClassInfo& Register(std::string_view name) {
     ClassInfo& info = Add(name);
     info.m_ValueOf = [](Object& object) { return ValueOf(static_cast<T&>(object)); };
+    info.size = sizeof(T);
     if constexpr (std::is_default_constructible_v<T>) info.m_Create = []() -> Object* { return new T(); };
     if constexpr (requires { T::Base::StaticClass(); }) info.m_Base = &T::Base::StaticClass();
     T::ListMethods(info.methods);
@@ -128,6 +129,7 @@ class ClassInfo {
   }
 
   std::string name;
+  size_t size = 0;  // Of an object of exactly this class.
   MethodList methods;
   bool hasFixedTick = false, hasTick = false, hasLateTick = false, hasAfterRender = false;
 

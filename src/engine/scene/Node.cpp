@@ -143,6 +143,8 @@ Node* Node::ParentPointer() const { return m_Parent == &SceneRoot() ? nullptr : 
 
 void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   m_Parent = &parent;
+  // Room for a few from the first, as most nodes that have any have a few.
+  if (parent.m_Children.capacity() == 0) parent.m_Children.reserve(4);
   parent.m_Children.push_back(std::move(self));
   parent.ShapeChanged();
   InvalidateWorld();
@@ -237,6 +239,7 @@ Ref<Component> Node::AddComponent(const ClassInfo& type) {
   const auto component = std::dynamic_pointer_cast<Component>(type.Create());
   if (!component) throw std::logic_error(fmt::format("{} is not a component that can be created", type.name));
   component->m_Node = this;
+  if (m_Components.capacity() == 0) m_Components.reserve(4);
   m_Components.push_back(component);
   ShapeChanged();
   TreeChanged();

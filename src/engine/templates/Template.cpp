@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <optional>
 
 #include "engine/base/Logging.h"
 #include "engine/base/Strings.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/NodeSettings.h"
 #include "engine/templates/TemplatePlan.h"
@@ -56,9 +59,7 @@ class Builder {
   void Build(const PlannedNode& plan, Node& root) {
     Create(plan, root, nullptr);
     for (const Built& built : m_Nodes) SetFields(built);
-    for (const Built& built : m_Nodes) {
-      for (const PlannedSetting& ref : built.plan->refs) BindToEnclosing(built, ref);
-    }
+    for (const Built& built : m_Nodes) BindRefs(built);
   }
 
   void Check() const {
@@ -89,10 +90,31 @@ class Builder {
 
     // `path` is "field", or "Class.field", followed by any steps.
     Value Find(std::string_view path) const {
-      const std::string& type = component->Class().name;
-      if (path.starts_with(type) && path.substr(type.size()).starts_with('.')) path.remove_prefix(type.size() + 1);
+      path = WithoutClass(path);
       const size_t end = std::min(path.find_first_of(".["), path.size());
       return Follow(Fields().Find(path.substr(0, end)), path.substr(end));
+    }
+
+    // The same, straight from the place that earlier builds found, once it is fixed. Learns the place otherwise.
+    Value Find(std::string_view path, FieldPlace& place) const {
+      char* const start = static_cast<char*>(dynamic_cast<void*>(component));  // Of the whole object.
+      if (place.state == FieldPlace::kFixed) return Value(start + place.offset, *place.type);
+      const Value field = Find(path);
+      if (place.state == FieldPlace::kNotFixed) return field;
+      // Only a member of the component itself keeps its place from one instance to the next.
+      const auto at = reinterpret_cast<std::uintptr_t>(field.Address()) - reinterpret_cast<std::uintptr_t>(start);
+      const bool plain = field && WithoutClass(path).find_first_of(".[") == std::string_view::npos;
+      const bool member = at < type->size && type == &component->Class();
+      const auto offset = static_cast<std::ptrdiff_t>(at);
+      place = plain && member ? FieldPlace{&field.Type(), offset, FieldPlace::kFixed}
+                              : FieldPlace{.state = FieldPlace::kNotFixed};
+      return field;
+    }
+
+    std::string_view WithoutClass(std::string_view path) const {
+      const std::string& type = component->Class().name;
+      if (path.starts_with(type) && path.substr(type.size()).starts_with('.')) path.remove_prefix(type.size() + 1);
+      return path;
     }
 
     mutable std::optional<FieldList> fields = {};
@@ -131,7 +153,7 @@ class Builder {
   static SettingTarget SetField(const Built& built, const PlannedSetting& setting) {
     for (size_t index = 0; index < built.parts.size(); ++index) {
       const Part& part = built.parts[index];
-      const SettingTarget target{static_cast<int>(index), setting.name == part.component->Class().name + ".enabled"};
+      SettingTarget target{static_cast<int>(index), setting.name == part.component->Class().name + ".enabled"};
       if (target.isSwitch) {
         SetField(built, setting, target);
         return target;
@@ -145,14 +167,35 @@ class Builder {
     return {};
   }
 
-  static void SetField(const Built& built, const PlannedSetting& setting, SettingTarget target) {
+  static void SetField(const Built& built, const PlannedSetting& setting, SettingTarget& target) {
     if (target.part == SettingTarget::kNodeItself) return;
     const Part& part = built.parts.at(target.part);
     if (target.isSwitch) return part.component->SetEnabled(setting.text != "false");
-    const Value field = part.Find(setting.name);
-    if (field && Assign(field, setting.text, built)) return;
+    const Value field = part.Find(setting.name, target.field);
+    if (target.parsedSize > 0) {
+      std::memcpy(field.Address(), target.parsed.data(), target.parsedSize);
+      return;
+    }
+    if (field && Assign(field, setting.text, built)) {
+      if (target.field.state == FieldPlace::kFixed) KeepParsed(field, target);
+      return;
+    }
     throw TemplateError(setting.place,
                         fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
+  }
+
+  // Numbers and vectors read the same from the same text every time, so later builds copy what the first one read.
+  static void KeepParsed(Value field, SettingTarget& target) {
+    const TypeInfo* type = &field.Type();
+    const size_t size = type == &reflection::kTypeOf<Vector3>   ? sizeof(Vector3)
+                        : type == &reflection::kTypeOf<Vector2> ? sizeof(Vector2)
+                        : type == &reflection::kTypeOf<float>   ? sizeof(float)
+                        : type == &reflection::kTypeOf<int>     ? sizeof(int)
+                        : type == &reflection::kTypeOf<bool>    ? sizeof(bool)
+                                                                : 0;
+    static_assert(sizeof(Vector3) <= sizeof(target.parsed));
+    std::memcpy(target.parsed.data(), field.Address(), size);
+    target.parsedSize = static_cast<uint8_t>(size);
   }
 
   static bool Assign(Value field, const std::string& text, const Built& built) {
@@ -180,20 +223,39 @@ class Builder {
   }
 
   // Components written in the same file come first, so a nested template's fields do not capture the name.
-  static Value FindEnclosingField(const Built& start, const PlannedSetting& ref) {
+  static RefTarget FindEnclosingField(const Built& start, const PlannedSetting& ref) {
     for (const bool sameFileOnly : {true, false}) {
-      for (const Built* built = &start; built; built = built->parent) {
-        for (const Part& part : built->parts) {
+      int up = 0;
+      for (const Built* built = &start; built; built = built->parent, ++up) {
+        for (size_t index = 0; index < built->parts.size(); ++index) {
+          const Part& part = built->parts[index];
           if (sameFileOnly && part.place.scope != ref.place.scope) continue;
-          if (const Value field = part.Find(ref.name)) return field;
+          if (part.Find(ref.name)) return {up, static_cast<int>(index)};
         }
       }
     }
     throw TemplateError(ref.place, fmt::format("no enclosing component has a field \"{}\"", ref.name));
   }
 
-  static void BindToEnclosing(const Built& built, const PlannedSetting& ref) {
-    Value field = FindEnclosingField(built, ref);
+  // The first build of a plan node looks for the holder of each ref; later ones go straight to it.
+  static void BindRefs(const Built& built) {
+    const std::vector<PlannedSetting>& refs = built.plan->refs;
+    std::vector<RefTarget>& known = built.plan->refTargets;
+    if (known.size() == refs.size()) {
+      for (size_t i = 0; i < refs.size(); ++i) BindToEnclosing(built, refs[i], known[i]);
+      return;
+    }
+    std::vector<RefTarget> targets;
+    for (const PlannedSetting& ref : refs) {
+      BindToEnclosing(built, ref, targets.emplace_back(FindEnclosingField(built, ref)));
+    }
+    known = std::move(targets);
+  }
+
+  static void BindToEnclosing(const Built& built, const PlannedSetting& ref, RefTarget& target) {
+    const Built* holder = &built;
+    for (int up = 0; up < target.up; ++up) holder = holder->parent;
+    Value field = holder->parts.at(target.part).Find(ref.name, target.field);
     if (field.Kind() == ValueKind::List) field = field.Append();
     if (!BindReference(field, *built.node)) {
       throw TemplateError(ref.place, fmt::format("nothing here has the type of the field \"{}\"", ref.name));

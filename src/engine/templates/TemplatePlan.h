@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -8,6 +11,7 @@
 #include "engine/base/Ref.h"
 
 class ClassInfo;
+class TypeInfo;
 
 // Where something was written. Each use of a nested template is a scope of its own.
 struct SourcePlace {
@@ -35,11 +39,31 @@ struct PlannedComponent {
 // The node's own attributes (`pos`, `size`, ...) of one planned node, read from their text once.
 struct NodeLook;
 
+// Where a field named without steps lies in its component, found by the first build so that later ones need not list
+// the component's fields. Only a member of the component itself is at the same place in every instance: a
+// hand-written field list may reach beyond it.
+struct FieldPlace {
+  enum State { kUnknown, kFixed, kNotFixed };
+  const TypeInfo* type = nullptr;
+  std::ptrdiff_t offset = 0;
+  State state = kUnknown;
+};
+
 // Which of a node's components takes a setting, found once: every instance of a plan has the same components.
 struct SettingTarget {
   static constexpr int kNodeItself = -1;
   int part = kNodeItself;
   bool isSwitch = false;  // "Class.enabled"
+  FieldPlace field;
+  // The value as the first build read it, for a number or vector at a fixed place.
+  std::array<std::byte, 12> parsed{};
+  uint8_t parsedSize = 0;
+};
+
+// Which component of the node or of an ancestor holds the field that a `ref` binds to.
+struct RefTarget {
+  int up = 0, part = 0;
+  FieldPlace field;
 };
 
 // One node of a template, with nested templates, parameters and styles already worked in.
@@ -54,6 +78,7 @@ struct PlannedNode {
   // Worked out by the first build that gets through this node, so that later ones read no text again.
   mutable Shared<const NodeLook> look;
   mutable std::vector<SettingTarget> targets;
+  mutable std::vector<RefTarget> refTargets;
 };
 
 struct TemplatePlan {
