@@ -137,30 +137,30 @@ class Builder {
     for (const PlannedNode& child : plan.children) Create(child, *Node::Create(child.name, &node), &built);
   }
 
-  // The first build of a plan node looks for the component of each setting; later ones go straight to it.
-  static void SetFields(const Built& built) {
-    const std::vector<PlannedSetting>& settings = built.plan->settings;
-    std::vector<SettingTarget>& known = built.plan->targets;
-    if (known.size() == settings.size()) {
-      for (size_t i = 0; i < settings.size(); ++i) SetField(built, settings[i], known[i]);
-      return;
-    }
-    std::vector<SettingTarget> targets;
-    for (const PlannedSetting& setting : settings) targets.push_back(SetField(built, setting));
-    known = std::move(targets);
+  // The first build of a plan node finds where each of its settings goes, one by one as it applies them, since a
+  // setting may reach into what an earlier one made; later builds go straight there.
+  template <class Target>
+  static void ApplyEach(const std::vector<PlannedSetting>& settings, std::vector<Target>& known, const auto& find,
+                        const auto& apply) {
+    const bool first = known.size() != settings.size();
+    std::vector<Target> found;
+    for (size_t i = 0; i < settings.size(); ++i)
+      apply(settings[i], first ? found.emplace_back(find(settings[i])) : known[i]);
+    if (first) known = std::move(found);
   }
 
-  static SettingTarget SetField(const Built& built, const PlannedSetting& setting) {
+  static void SetFields(const Built& built) {
+    ApplyEach(
+        built.plan->settings, built.plan->targets,
+        [&](const PlannedSetting& setting) { return FindTarget(built, setting); },
+        [&](const PlannedSetting& setting, SettingTarget& target) { SetField(built, setting, target); });
+  }
+
+  static SettingTarget FindTarget(const Built& built, const PlannedSetting& setting) {
     for (size_t index = 0; index < built.parts.size(); ++index) {
       const Part& part = built.parts[index];
-      SettingTarget target{static_cast<int>(index), setting.name == part.component->Class().name + ".enabled"};
-      if (target.isSwitch) {
-        SetField(built, setting, target);
-        return target;
-      }
-      if (!part.Find(setting.name)) continue;
-      SetField(built, setting, target);
-      return target;
+      const SettingTarget target{static_cast<int>(index), setting.name == part.component->Class().name + ".enabled"};
+      if (target.isSwitch || part.Find(setting.name)) return target;
     }
     if (!IsNodeSetting(setting.name))
       throw TemplateError(setting.place, fmt::format("unknown attribute \"{}\"", setting.name));
@@ -237,19 +237,11 @@ class Builder {
     throw TemplateError(ref.place, fmt::format("no enclosing component has a field \"{}\"", ref.name));
   }
 
-  // The first build of a plan node looks for the holder of each ref; later ones go straight to it.
   static void BindRefs(const Built& built) {
-    const std::vector<PlannedSetting>& refs = built.plan->refs;
-    std::vector<RefTarget>& known = built.plan->refTargets;
-    if (known.size() == refs.size()) {
-      for (size_t i = 0; i < refs.size(); ++i) BindToEnclosing(built, refs[i], known[i]);
-      return;
-    }
-    std::vector<RefTarget> targets;
-    for (const PlannedSetting& ref : refs) {
-      BindToEnclosing(built, ref, targets.emplace_back(FindEnclosingField(built, ref)));
-    }
-    known = std::move(targets);
+    ApplyEach(
+        built.plan->refs, built.plan->refTargets,
+        [&](const PlannedSetting& ref) { return FindEnclosingField(built, ref); },
+        [&](const PlannedSetting& ref, RefTarget& target) { BindToEnclosing(built, ref, target); });
   }
 
   static void BindToEnclosing(const Built& built, const PlannedSetting& ref, RefTarget& target) {
