@@ -473,6 +473,26 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
   EXPECT_EQ(made, static_cast<int>(kArt));
 }
 
+// Art that cannot be rasterised leaves nothing behind: it is tried again next time, and what the cache counts stays
+// what it holds.
+TEST(RasterCacheTest, ArtThatFailsToRasteriseLeavesNoEntry) {
+  RasterCache cache;
+  cache.Get({1}, [] { return Bitmap(8, 8); });
+  const size_t held = cache.Bytes();
+  EXPECT_THROW(cache.Get({2}, []() -> Bitmap { throw std::runtime_error("bad art"); }), std::runtime_error);
+  EXPECT_FALSE(cache.Has({2}));
+  EXPECT_EQ(cache.Find({2}), nullptr);
+  EXPECT_EQ(cache.Bytes(), held);
+  int listed = 0;
+  cache.ForEachOf(2, [&](const std::array<int, 6>&, const Bitmap&) { ++listed; });
+  EXPECT_EQ(listed, 0);
+  EXPECT_EQ(cache.Get({2}, [] { return Bitmap(4, 4); }).Width(), 4);
+  cache.EndFrame();
+  cache.EndFrame();
+  cache.ForgetUnused();
+  EXPECT_EQ(cache.Bytes(), 0u);
+}
+
 // Art whose size is animated looks for its rasters of other sizes: they are listed in the order of their variants,
 // and only while the cache keeps them, however they came and went.
 TEST(RasterCacheTest, TheRastersOfArtAreListedWhileTheyAreKept) {

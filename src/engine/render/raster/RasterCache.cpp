@@ -41,6 +41,14 @@ RasterCache::Entry& RasterCache::EntryAt(const Key& key) {
   return at->second;
 }
 
+void RasterCache::DropUnmade(const Key& key) {
+  const auto at = m_Entries.find(key);
+  const auto listed = m_BySource.find(key.source);
+  std::erase(listed->second, &*at);
+  if (listed->second.empty()) m_BySource.erase(listed);
+  m_Entries.erase(at);
+}
+
 void RasterCache::Forget(const Item& item) {
   const auto found = m_BySource.find(item.first.source);
   std::erase(found->second, &item);

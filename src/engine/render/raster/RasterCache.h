@@ -31,7 +31,12 @@ class RasterCache {
   const Bitmap& Get(const Key& key, Make make) {
     Entry& entry = EntryAt(key);
     if (entry.lastUsed == 0) {
-      entry.bitmap = make();
+      try {
+        entry.bitmap = make();
+      } catch (...) {
+        DropUnmade(key);
+        throw;
+      }
       entry.bitmap.FindInk();
       m_Bytes += Cost(entry);
     }
@@ -84,6 +89,8 @@ class RasterCache {
 
   // The entry of `key`, made empty where there is none, and listed by its source.
   Entry& EntryAt(const Key& key);
+  // Takes back the entry that EntryAt made for a raster that could not be made: it was never counted.
+  void DropUnmade(const Key& key);
   void Forget(const Item& item);
 
   static size_t Cost(const Entry& entry) { return entry.bitmap.Bytes() + sizeof(Key) + sizeof(Entry); }
