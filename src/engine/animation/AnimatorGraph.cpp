@@ -11,12 +11,12 @@ AnimationCurve::Place AnimationCurve::PlaceAt(double stateSeconds) const {
     const Key &from = keys[i - 1], &to = keys[i];
     if (at < to.at) return {static_cast<int>(i), Eased(to.ease, (at - from.at) / (to.at - from.at))};
   }
-  return {static_cast<int>(keys.size()), 0};
+  return {-1, 0};
 }
 
 float AnimationCurve::ValueAt(Place place) const {
   if (place.next == 0) return keys.front().value;
-  if (place.next == std::ssize(keys)) return keys.back().value;
+  if (place.next < 0) return keys.back().value;
   const float from = keys[place.next - 1].value, to = keys[place.next].value;
   return from + (to - from) * place.eased;
 }

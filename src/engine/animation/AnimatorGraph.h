@@ -27,8 +27,8 @@ struct AnimationCurve {
     float value;
     Ease ease;  // Of the way to this key.
   };
-  // Where the curve stands at a moment: before its first key (0), past its last (the number of keys), or on its way to
-  // key `next`, `eased` of that way gone.
+  // Where the curve stands at a moment: before its first key (0), past its last (-1), or on its way to key `next`,
+  // `eased` of that way gone.
   struct Place {
     int next;
     float eased;

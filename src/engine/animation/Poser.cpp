@@ -1,6 +1,7 @@
 #include "engine/animation/Poser.h"
 
 #include <array>
+#include <span>
 
 #include "engine/animation/Appearance.h"
 
@@ -137,15 +138,18 @@ void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
   std::array<AnimationCurve::Place, AnimationCurve::kLenders> places;
   static_assert(AnimationCurve::kLenders <= 32, "one bit of `placed` each");
   uint32_t placed = 0;
-  for (size_t index = 0; index < state.curves.size(); ++index) {
-    const AnimationCurve& curve = state.curves[index];
-    const Binding& binding = m_Bindings[curve.property];
+  // Posing cannot change the graph or the number of bindings, though the compiler cannot know it.
+  const std::span<const AnimationCurve> curves = state.curves;
+  Binding* const bindings = m_Bindings.data();
+  for (size_t index = 0; index < curves.size(); ++index) {
+    const AnimationCurve& curve = curves[index];
+    Binding& binding = bindings[curve.property];
     if ((!looks && AnimatedProperty::IsLook(binding.kind)) || !binding.live) continue;
     // A component may be removed from a node that stays.
     if (binding.onField && !m_Links[curve.property].target) continue;
     // A clip that has yet to start shows its first pose, unless an earlier one has the same property.
     const bool waits =
-        seconds < curve.delay && &*std::ranges::find(state.curves, curve.property, &AnimationCurve::property) != &curve;
+        seconds < curve.delay && &*std::ranges::find(curves, curve.property, &AnimationCurve::property) != &curve;
     if (waits) continue;
     AnimationCurve::Place place;
     if (curve.placedBy >= 0 && (placed >> curve.placedBy & 1) != 0) {
@@ -158,7 +162,7 @@ void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
       }
     }
     if (IsTransform(binding.kind)) {
-      PoseTransform(m_Bindings[curve.property], curve.ValueAt(place));
+      PoseTransform(binding, curve.ValueAt(place));
     } else {
       Pose(curve.property, curve.ValueAt(place));
     }
