@@ -80,6 +80,45 @@ TEST_F(AnimatorTest, PosesAreRelativeToRestAndReturnToIt) {
   EXPECT_FALSE(art->sprite);
 }
 
+// Tracks whose keys fall at the same fractions of the same timing find their place together; each must still keep
+// its own ease, fractions, delay, length and looping.
+TEST_F(AnimatorTest, TracksKeyedAlikeKeepTheirOwnEaseAndTiming) {
+  struct Case {
+    const char* states;
+    int frames;
+    float x, y, rotation = 0, scale = 1;
+  };
+  const Case cases[] = {
+      {R"(<State name="A" ease="Linear"><Track node="Child" x="0:0 1:8" y="0:0 1:8:InQuad" rotation="0:0 1:90"
+          scale="0:1 1:3"/></State>)",
+       30, 4, 2, 45, 2},
+      {R"(<State name="A" ease="Linear"><Track node="Child" x="0:0 1:8" y="0:0 0.5:8"/></State>)", 15, 2, 4},
+      {R"(<State name="A" length="2" ease="Linear"><Track node="Child" x="0:0 1:8"/><Clip name="B" delay="0.25"/></State>
+          <State name="B" ease="Linear"><Track node="Child" y="0:0 1:8"/></State>)",
+       60, 4, 6},
+      {R"(<State name="A" length="2" ease="Linear"><Track node="Child" x="0:0 1:8"/>
+          <Clip name="B" delay="0.25" length="2"/></State><State name="B" ease="Linear"><Track node="Child" y="0:0 1:8"/></State>)",
+       60, 4, 3},
+      {R"(<State name="A" ease="Linear"><Track node="Child" x="0:0 1:8"/><Clip name="B" loop="true"/></State>
+          <State name="B" ease="Linear"><Track node="Child" y="0:0 1:8"/></State>)",
+       90, 8, 4},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.states);
+    const Ref<Node> host = Node::Create("Host"), posed = Node::Create("Child", host);
+    host->AddComponent<Animator>()->controller =
+        AnimatorController::Parse("Test.anim", std::string("<Animator>") + each.states + "</Animator>");
+    Frame::Step();
+    Frame::Run(each.frames);
+    EXPECT_NEAR(posed->LocalPosition().x, each.x, 1e-3);
+    EXPECT_NEAR(posed->LocalPosition().y, each.y, 1e-3);
+    EXPECT_NEAR(posed->LocalRotation(), each.rotation, 1e-3);
+    EXPECT_NEAR(posed->LocalScale().x, each.scale, 1e-3);
+    EXPECT_NEAR(posed->LocalScale().y, each.scale, 1e-3);
+    DestroyImmediate(host);
+  }
+}
+
 TEST_F(AnimatorTest, BorrowedClipsKeepTheirTimingAndStartOverWhenShownAgain) {
   Use(R"(<State name="Show" next="Gone"><Clip name="FadeIn" node="Child" length="0.5"/>
            <Clip name="FadeOut" node="Child" delay="1" length="0.5"/></State><State name="Gone" clip="Hidden"/>)");

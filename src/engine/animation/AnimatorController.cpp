@@ -174,6 +174,7 @@ class GraphReader {
       }
     }
     ReadCurves(element, {.node = "", .seconds = state.seconds, .loop = state.loop}, state);
+    state.SharePlaces();
     for (const XmlElement& child : element.children) {
       if (child.tag == "Event") {
         AllowOnly(child, {"at", "call", "arg"});

@@ -27,14 +27,30 @@ struct AnimationCurve {
     float value;
     Ease ease;  // Of the way to this key.
   };
+  // Where the curve stands at a moment: before its first key (0), past its last (-1), or on its way to key `next`,
+  // `eased` of that way gone.
+  struct Place {
+    int next;
+    float eased;
+  };
+  // Only the first so many curves of a state lend their place to later ones.
+  static constexpr int kLenders = 32;
 
-  float ValueAt(double stateSeconds) const;
+  float ValueAt(double stateSeconds) const { return ValueAt(PlaceAt(stateSeconds)); }
+  Place PlaceAt(double stateSeconds) const;
+  float ValueAt(Place place) const;
+  // Whether the two stand at the same place at every moment: the same timing, keys at the same fractions, eased alike.
+  bool KeepsTimeWith(const AnimationCurve& other) const;
 
   int property = 0;
   std::vector<Key> keys;
   // A borrowed clip keeps its own timing inside the state.
   float delay = 0, seconds = 1;
   bool loop = false;
+  // An earlier curve of the state that keeps time with this one, whose place serves both; -1 when there is none. A
+  // figure's tracks mostly share their keys' fractions, so that a walk finds its place and eases it once, not six
+  // times.
+  int placedBy = -1;
 };
 
 struct AnimationEvent {
@@ -64,6 +80,8 @@ struct AnimatorState {
   bool loop = false;
   const ClassInfo* behaviour = nullptr;
   std::vector<AnimationCurve> curves;
+  // Has each curve take its place from the first earlier one that keeps time with it.
+  void SharePlaces();
   // Whether a curve animates more than looks, which then counts even out of sight.
   bool changesMoreThanLooks = false;
   std::vector<AnimationEvent> events;

@@ -1,5 +1,8 @@
 #include "engine/animation/Poser.h"
 
+#include <array>
+#include <span>
+
 #include "engine/animation/Appearance.h"
 
 namespace {
@@ -46,6 +49,8 @@ bool Suits(Value field, Kind kind) {
 
 bool IsOffset(Kind kind) { return kind == Kind::X || kind == Kind::Y || kind == Kind::Rotation; }
 bool IsFactor(Kind kind) { return kind == Kind::ScaleX || kind == Kind::ScaleY; }
+// What a node keeps itself, never a component's field.
+bool IsTransform(Kind kind) { return IsOffset(kind) || IsFactor(kind); }
 
 }  // namespace
 
@@ -129,15 +134,38 @@ void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
     const Binding& binding = m_Bindings[curve.property];
     if (binding.live) binding.node->PrefetchTransform();
   }
-  for (const AnimationCurve& curve : state.curves) {
-    const Binding& binding = m_Bindings[curve.property];
+  // The places that curves lend to later ones of the same timing, each found once.
+  std::array<AnimationCurve::Place, AnimationCurve::kLenders> places;
+  static_assert(AnimationCurve::kLenders <= 32, "one bit of `placed` each");
+  uint32_t placed = 0;
+  // Posing cannot change the graph or the number of bindings, though the compiler cannot know it.
+  const std::span<const AnimationCurve> curves = state.curves;
+  Binding* const bindings = m_Bindings.data();
+  for (size_t index = 0; index < curves.size(); ++index) {
+    const AnimationCurve& curve = curves[index];
+    Binding& binding = bindings[curve.property];
     if ((!looks && AnimatedProperty::IsLook(binding.kind)) || !binding.live) continue;
     // A component may be removed from a node that stays.
     if (binding.onField && !m_Links[curve.property].target) continue;
     // A clip that has yet to start shows its first pose, unless an earlier one has the same property.
     const bool waits =
-        seconds < curve.delay && &*std::ranges::find(state.curves, curve.property, &AnimationCurve::property) != &curve;
-    if (!waits) Pose(curve.property, curve.ValueAt(seconds));
+        seconds < curve.delay && &*std::ranges::find(curves, curve.property, &AnimationCurve::property) != &curve;
+    if (waits) continue;
+    AnimationCurve::Place place;
+    if (curve.placedBy >= 0 && (placed >> curve.placedBy & 1) != 0) {
+      place = places[curve.placedBy];
+    } else {
+      place = curve.PlaceAt(seconds);
+      if (index < places.size()) {
+        places[index] = place;
+        placed |= uint32_t{1} << index;
+      }
+    }
+    if (IsTransform(binding.kind)) {
+      PoseTransform(binding, curve.ValueAt(place));
+    } else {
+      Pose(curve.property, curve.ValueAt(place));
+    }
   }
 }
 
@@ -164,6 +192,36 @@ void Poser::Pose(int property, float value) {
   if (binding.onField && m_Links[property].field.Kind() != ValueKind::Float) value = std::round(value);
   binding.written = value;
   if (value != found) Set(property, value);
+}
+
+// What Pose does for the place, turn and scale of a node, which most poses are, without its calls.
+void Poser::PoseTransform(Binding& binding, float value) {
+  Node& node = *binding.node;
+  const Vector2 anchored = node.AnchoredPosition();
+  const Vector3 scale = node.LocalScale();
+  float found;
+  // clang-format off
+  switch (binding.kind) {
+    case Kind::X: found = anchored.x; break;
+    case Kind::Y: found = anchored.y; break;
+    case Kind::Rotation: found = node.LocalRotation(); break;
+    case Kind::ScaleX: found = scale.x; break;
+    default: found = scale.y; break;
+  }
+  // clang-format on
+  if (!std::exchange(binding.posed, true) || found != binding.written) binding.rest = found;
+  value = IsOffset(binding.kind) ? value + binding.rest : value * binding.rest;
+  binding.written = value;
+  if (value == found) return;
+  // clang-format off
+  switch (binding.kind) {
+    case Kind::X: return node.SetAnchoredPosition({value, anchored.y});
+    case Kind::Y: return node.SetAnchoredPosition({anchored.x, value});
+    case Kind::Rotation: return node.SetLocalRotation(value);
+    case Kind::ScaleX: return node.SetLocalScale({value, scale.y, scale.z});
+    default: return node.SetLocalScale({scale.x, value, scale.z});
+  }
+  // clang-format on
 }
 
 void Poser::Restore(int property) {

@@ -47,6 +47,7 @@ class Poser {
   std::string Connect(int property);
   void CheckLinks();
   void Pose(int property, float value);
+  void PoseTransform(Binding& binding, float value);
   void Restore(int property);
   float* AlphaOf(int property);
   [[gnu::noinline]] float GetAlpha(int property);
