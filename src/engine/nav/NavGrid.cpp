@@ -16,8 +16,10 @@ NavGrid::NavGrid(const Rect& bounds, float cellSize, const std::vector<Rect>& ob
       m_Columns(std::max(1, static_cast<int>(std::ceil(bounds.Width() / cellSize - 0.01f)))),
       m_Rows(std::max(1, static_cast<int>(std::ceil(bounds.Height() / cellSize - 0.01f)))),
       m_Regions(m_Columns * m_Rows, kUnlabelled) {
+  m_Centers.reserve(m_Regions.size());
   for (size_t cell = 0; cell < m_Regions.size(); ++cell) {
-    const Vector2 center = CenterOf(static_cast<int>(cell));
+    const Vector2 place(static_cast<int>(cell) % m_Columns, static_cast<int>(cell) / m_Columns);
+    const Vector2 center = m_Centers.emplace_back(glm::min(m_Bounds.max, m_Bounds.min + (place + 0.5f) * m_CellSize));
     if (std::ranges::any_of(obstacles, [center](const Rect& box) { return box.Contains(center); }))
       m_Regions[cell] = kBlocked;
   }
@@ -30,9 +32,7 @@ int NavGrid::CellAt(Vector2 point) const {
          std::clamp(static_cast<int>(cell.x), 0, m_Columns - 1);
 }
 
-Vector2 NavGrid::CenterOf(int cell) const {
-  return glm::min(m_Bounds.max, m_Bounds.min + (Vector2(cell % m_Columns, cell / m_Columns) + 0.5f) * m_CellSize);
-}
+Vector2 NavGrid::CenterOf(int cell) const { return m_Centers[cell]; }
 
 int NavGrid::RegionAt(Vector2 point) const {
   return !m_Regions.empty() && m_Bounds.Contains(point) ? m_Regions[CellAt(point)] : kBlocked;

@@ -33,4 +33,6 @@ class NavGrid {
   int m_Columns = 0, m_Rows = 0, m_LargestRegion = kBlocked;
   // Per cell: kBlocked, or the number that it shares with all cells it connects to.
   std::vector<int> m_Regions;
+  // Per cell, worked out once: a search asks for them a few times over for each cell it goes through.
+  std::vector<Vector2> m_Centers;
 };
