@@ -20,7 +20,10 @@ class Probe : public Component {
   void OnEnabled() override { Note("enabled"); }
   void OnFirstFrame() override { Note("first"); }
   void OnDisabled() override { Note("disabled"); }
-  void OnDestroyed() override { Note("destroyed"); }
+  void OnDestroyed() override {
+    Note("destroyed");
+    whenDestroyed();
+  }
   void Note(const std::string& what) { g_Calls.push_back(node()->Name() + " " + what); }
   void Count() { ++amount; }
 
@@ -35,7 +38,7 @@ class Probe : public Component {
 
   OptionalRef<Node> other;
   float amount = 0;
-  Action<> whenCreated, whenTicked;
+  Action<> whenCreated, whenTicked, whenDestroyed;
 
  private:
   void FrameTick() override { whenTicked(); }
@@ -136,6 +139,38 @@ TEST(Scene, ACloneRemapsReferencesInsideItselfOnly) {
   EXPECT_EQ(copy->amount, 3);
   EXPECT_EQ(copy->other, copy->node()->Find("inner"));
   EXPECT_EQ(copy->other->GetComponent<Probe>()->other, outside);
+}
+
+// Frames come every 1/60 s: x and y are first due in the same one, y sooner though doomed later.
+TEST(Scene, WhatIsDestroyedLaterGoesWhenDueInTheOrderItWasDoomed) {
+  std::map<std::string, Ref<Probe>> probes;
+  for (const char* name : {"late", "x", "y", "z", "w", "v", "gone"}) probes[name] = MakeProbe(name);
+  Frame::Step();
+  const auto doom = [&](const char* name, float delay) { Destroy(probes.at(name)->node(), delay); };
+  doom("late", 0.31f);
+  doom("x", 0.19f);
+  doom("w", 0.19f);
+  doom("y", 0.185f);
+  doom("z", 0);
+  doom("w", 0.05f);
+  doom("gone", 0.1f);
+  DestroyImmediate(probes.at("gone")->node());
+  probes.at("x")->whenDestroyed = [&] { doom("v", 0); };  // Due at once, in the same frame.
+  g_Calls.clear();
+  const auto destroyed = [] {
+    std::vector<std::string> calls;
+    std::ranges::copy_if(g_Calls, std::back_inserter(calls),
+                         [](const auto& call) { return call.ends_with("destroyed"); });
+    return calls;
+  };
+  Frame::Run(11);
+  EXPECT_THAT(destroyed(), ElementsAre("z destroyed", "w destroyed"));
+  Frame::Step();
+  EXPECT_THAT(destroyed(), ElementsAre("z destroyed", "w destroyed", "x destroyed", "y destroyed", "v destroyed"));
+  EXPECT_TRUE(probes.at("late"));
+  Frame::Run(7);
+  EXPECT_FALSE(probes.at("late"));
+  EXPECT_EQ(g_Calls.back(), "late destroyed");
 }
 
 // Leaves the tick list while it sleeps, or, for comparison, stays in it and ticks to no effect.

@@ -1,7 +1,8 @@
 #include "engine/nav/NavGrid.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
-#include <queue>
 
 namespace {
 
@@ -16,8 +17,10 @@ NavGrid::NavGrid(const Rect& bounds, float cellSize, const std::vector<Rect>& ob
       m_Columns(std::max(1, static_cast<int>(std::ceil(bounds.Width() / cellSize - 0.01f)))),
       m_Rows(std::max(1, static_cast<int>(std::ceil(bounds.Height() / cellSize - 0.01f)))),
       m_Regions(m_Columns * m_Rows, kUnlabelled) {
+  m_Centers.reserve(m_Regions.size());
   for (size_t cell = 0; cell < m_Regions.size(); ++cell) {
-    const Vector2 center = CenterOf(static_cast<int>(cell));
+    const Vector2 place(static_cast<int>(cell) % m_Columns, static_cast<int>(cell) / m_Columns);
+    const Vector2 center = m_Centers.emplace_back(glm::min(m_Bounds.max, m_Bounds.min + (place + 0.5f) * m_CellSize));
     if (std::ranges::any_of(obstacles, [center](const Rect& box) { return box.Contains(center); }))
       m_Regions[cell] = kBlocked;
   }
@@ -30,9 +33,7 @@ int NavGrid::CellAt(Vector2 point) const {
          std::clamp(static_cast<int>(cell.x), 0, m_Columns - 1);
 }
 
-Vector2 NavGrid::CenterOf(int cell) const {
-  return glm::min(m_Bounds.max, m_Bounds.min + (Vector2(cell % m_Columns, cell / m_Columns) + 0.5f) * m_CellSize);
-}
+Vector2 NavGrid::CenterOf(int cell) const { return m_Centers[cell]; }
 
 int NavGrid::RegionAt(Vector2 point) const {
   return !m_Regions.empty() && m_Bounds.Contains(point) ? m_Regions[CellAt(point)] : kBlocked;
@@ -96,32 +97,61 @@ bool NavGrid::IsClearBetween(Vector2 from, Vector2 to) const {
 
 // A*, between two cells of one region: the centres on the way, the last first.
 std::vector<Vector2> NavGrid::Search(int start, int goal) const {
-  const Vector2 end = CenterOf(goal);
-  std::vector<float> costs(m_Regions.size(), kFar);
-  std::vector<int> cameFrom(m_Regions.size(), start);
-  std::vector<bool> closed(m_Regions.size());
+  SearchMarks& marks = m_Marks;
+  const size_t cells = m_Regions.size();
+  if (marks.reached.size() != cells) {
+    marks = {std::vector<float>(cells),
+             std::vector<int>(cells),
+             std::vector<uint32_t>(cells),
+             std::vector<uint32_t>(cells),
+             {},
+             0};
+  }
+  if (++marks.search == 0) {  // Round again: the old marks could be taken for this search's.
+    std::ranges::fill(marks.reached, 0);
+    std::ranges::fill(marks.closed, 0);
+    marks.search = 1;
+  }
+  const uint32_t search = marks.search;
+  const auto costOf = [&](int cell) { return marks.reached[cell] == search ? marks.costs[cell] : kFar; };
+  const auto reach = [&](int cell, float cost, int from) {
+    marks.costs[cell] = cost;
+    marks.cameFrom[cell] = from;
+    marks.reached[cell] = search;
+  };
+
+  // The cheapest first, as a priority queue keeps them.
   using Entry = std::pair<float, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  costs[start] = 0;
-  open.emplace(0, start);
-  while (!open.empty() && open.top().second != goal) {
-    const int cell = open.top().second;
-    open.pop();
-    if (closed[cell]) continue;
-    closed[cell] = true;
+  std::vector<Entry>& open = marks.open;
+  open.clear();
+  const auto push = [&](float cost, int cell) {
+    open.emplace_back(cost, cell);
+    std::push_heap(open.begin(), open.end(), std::greater<>());
+  };
+  const Vector2 end = CenterOf(goal);
+  reach(start, 0, start);
+  push(0, start);
+  while (!open.empty() && open.front().second != goal) {
+    const int cell = open.front().second;
+    std::pop_heap(open.begin(), open.end(), std::greater<>());
+    open.pop_back();
+    if (marks.closed[cell] == search) continue;
+    marks.closed[cell] = search;
     const Vector2 here = CenterOf(cell);
+    const float costHere = costOf(cell);
     ForEachNeighbour(cell, [&](int next) {
-      if (closed[next]) return;
+      if (marks.closed[next] == search) return;
       const Vector2 there = CenterOf(next);
-      const float cost = costs[cell] + glm::distance(here, there);
-      if (cost >= costs[next]) return;
-      costs[next] = cost;
-      cameFrom[next] = cell;
-      open.emplace(cost + glm::distance(there, end), next);
+      const float cost = costHere + glm::distance(here, there);
+      if (cost >= costOf(next)) return;
+      reach(next, cost, cell);
+      push(cost + glm::distance(there, end), next);
     });
   }
   std::vector<Vector2> way;
-  for (int cell = goal; cell != start; cell = cameFrom[cell]) way.push_back(CenterOf(cell));
+  for (int cell = goal; cell != start; cell = marks.reached[cell] == search ? marks.cameFrom[cell] : start) {
+    way.push_back(CenterOf(cell));
+  }
   way.push_back(CenterOf(start));
   return way;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -33,4 +35,18 @@ class NavGrid {
   int m_Columns = 0, m_Rows = 0, m_LargestRegion = kBlocked;
   // Per cell: kBlocked, or the number that it shares with all cells it connects to.
   std::vector<int> m_Regions;
+  // Per cell, worked out once: a search asks for them a few times over for each cell it goes through.
+  std::vector<Vector2> m_Centers;
+
+  // What searches have learnt of the cells, kept from one to the next so that a search needs neither to make nor to
+  // clear lists as long as the grid: a cell's cost and step back count only where it is marked with the number of the
+  // search under way.
+  struct SearchMarks {
+    std::vector<float> costs;
+    std::vector<int> cameFrom;
+    std::vector<uint32_t> reached, closed;
+    std::vector<std::pair<float, int>> open;
+    uint32_t search = 0;
+  };
+  mutable SearchMarks m_Marks;
 };

@@ -90,9 +90,10 @@ class Component : public Object {
 
   Ref<Node> m_Node;
   std::vector<NamedRoutine> m_Routines;
-  std::array<int, 4> m_TickSlots{-1, -1, -1, -1};
   // Its place in the order of each list it joined, kept while it sleeps; 0 where it is in none.
   std::array<uint64_t, 4> m_TickOrders{};
+  // In the list, rather than asleep or out of it.
+  std::array<bool, 4> m_Ticking{};
   bool m_Enabled = true, m_Created = false, m_Running = false, m_HadFirstFrame = false, m_Dying = false;
 };
 

@@ -89,6 +89,8 @@ class Node final : public Object {
   Vector3 LocalPosition() const;
   void SetLocalPosition(Vector3 position);
   void SetLocalPosition(Vector2 position) { SetLocalPosition(Vector3(position, m_Depth)); }
+  // Only the depth: x and y stay exactly as they are.
+  void SetLocalDepth(float depth);
   float LocalRotation() const { return m_Rotation; }
   void SetLocalRotation(float degrees);
   Vector3 LocalScale() const { return m_Scale; }

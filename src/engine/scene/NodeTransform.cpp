@@ -45,6 +45,12 @@ void Node::SetLocalPosition(Vector3 position) {
   InvalidateWorld();
 }
 
+void Node::SetLocalDepth(float depth) {
+  if (depth == m_Depth) return;
+  m_Depth = depth;
+  InvalidateWorld();
+}
+
 void Node::SetLocalRotation(float degrees) {
   if (degrees == m_Rotation) return;
   m_Rotation = degrees;

@@ -14,7 +14,7 @@ struct Doomed {
 };
 
 // A place in a tick list. The list stays in the order in which its components joined, which `order` counts, so that
-// one that wakes from sleep goes back to where it was.
+// one that wakes from sleep goes back to where it was, and a component's place is found by its order.
 struct Ticker {
   Component* component;
   uint64_t order;
@@ -38,6 +38,12 @@ struct LoopState {
 LoopState& TheLoopState() {
   static auto* state = new LoopState;
   return *state;
+}
+
+// The place of the given order in a list, or where it would go: the list is in the order of joining.
+std::vector<Ticker>::iterator PlaceOf(size_t list, uint64_t order) {
+  auto& tickers = TheLoopState().ticking[list];
+  return std::ranges::lower_bound(tickers, order, {}, &Ticker::order);
 }
 
 void CollectComponents(const Node& node, std::vector<std::shared_ptr<Component>>& components) {
@@ -67,40 +73,42 @@ void SceneLoop::Join(Component& component) {
   const std::array wanted{type.hasFixedTick, type.hasTick, type.hasLateTick, type.hasAfterRender};
   for (size_t list = 0; list < wanted.size(); ++list) {
     if (!wanted[list]) continue;
-    component.m_TickSlots[list] = static_cast<int>(TheLoopState().ticking[list].size());
+    component.m_Ticking[list] = true;
     component.m_TickOrders[list] = ++TheLoopState().joined;
     TheLoopState().ticking[list].push_back({&component, component.m_TickOrders[list]});
   }
 }
 
 void SceneLoop::Leave(Component& component) {
-  for (size_t list = 0; list < component.m_TickSlots.size(); ++list) {
-    const int slot = std::exchange(component.m_TickSlots[list], -1);
-    if (slot >= 0) TheLoopState().ticking[list][slot].component = nullptr;
+  for (size_t list = 0; list < component.m_Ticking.size(); ++list) {
+    if (std::exchange(component.m_Ticking[list], false))
+      PlaceOf(list, component.m_TickOrders[list])->component = nullptr;
     component.m_TickOrders[list] = 0;
   }
 }
 
 // Asleep, it keeps its order but takes no place in the list.
 void SceneLoop::Sleep(Component& component, TickList list) {
-  const int slot = component.m_TickSlots[list];
-  if (slot < 0) return;
-  TheLoopState().ticking[list][slot].component = nullptr;
-  component.m_TickSlots[list] = -1;
+  if (!std::exchange(component.m_Ticking[list], false)) return;
+  PlaceOf(list, component.m_TickOrders[list])->component = nullptr;
 }
 
 void SceneLoop::Wake(Component& component, TickList list) {
   // Asleep is in the order but not in the list.
-  if (component.m_TickSlots[list] >= 0 || component.m_TickOrders[list] == 0) return;
+  if (component.m_Ticking[list] || component.m_TickOrders[list] == 0) return;
+  component.m_Ticking[list] = true;
   LoopState& state = TheLoopState();
   auto& tickers = state.ticking[list];
   const uint64_t order = component.m_TickOrders[list];
-  const auto place = std::ranges::lower_bound(tickers, order, {}, &Ticker::order);
+  const auto place = PlaceOf(list, order);
+  // The place that it left is kept until the end of the pass: it takes that again, and the pass ticks it there if it
+  // has not got that far.
+  if (place != tickers.end() && place->order == order) {
+    place->component = &component;
+    return;
+  }
   const size_t slot = static_cast<size_t>(place - tickers.begin());
   tickers.insert(place, {&component, order});
-  for (size_t i = slot; i < tickers.size(); ++i) {
-    if (tickers[i].component) tickers[i].component->m_TickSlots[list] = static_cast<int>(i);
-  }
   // A pass under way ticks it only if it had not got that far, as if it had stayed in the list. The pass is inside
   // the tick of the one at passAt, so one that goes in at its place came before it.
   if (state.passList != list) return;
@@ -130,8 +138,7 @@ void SceneLoop::Tick(TickList list, void (Component::*hook)(), const char* hookN
     if (Component* component = tickers[state.passAt].component) component->CallHook(hook, hookName);
   }
   std::tie(state.passList, state.passAt, state.passEnd, state.passJoined) = outer;
-  if (std::erase_if(tickers, [](const Ticker& each) { return !each.component; }) == 0) return;
-  for (size_t i = 0; i < tickers.size(); ++i) tickers[i].component->m_TickSlots[list] = static_cast<int>(i);
+  std::erase_if(tickers, [](const Ticker& each) { return !each.component; });
 }
 
 void SceneLoop::DestroyLater(Ref<Object> target, float delay) {

@@ -23,7 +23,7 @@ void ObjFor25D::UpdatePos() {
   Node& placed = *node();
   const Node* parent = placed.ParentPointer();
   const float parentDepth = parent ? parent->Position().z : 0;
-  placed.SetLocalPosition(Vector3(Vector2(placed.LocalPosition()), m_targetPos.z - parentDepth));
+  placed.SetLocalDepth(m_targetPos.z - parentDepth);
 }
 
 void ObjFor25D::OnEnabled() {

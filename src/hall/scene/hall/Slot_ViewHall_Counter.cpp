@@ -1,5 +1,7 @@
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 
+#include <algorithm>
+
 #include "characters/nodes/AssistantNode.h"
 #include "core/Collections.h"
 #include "core/GameAccel.h"
@@ -86,9 +88,9 @@ Routine Slot_ViewHall_Counter_CustomerDeal::CountDown(Action<> callback) {
 void Slot_ViewHall_Counter_CustomerDeal::OnUseStart(const Ref<IEquipUsr>& user) { RunUseStart(user, slot()); }
 
 const std::vector<Ref<Slot_ViewHall_Desk>>& Slot_ViewHall_Counter_CustomerDeal::Desks() {
-  if (m_DesksFoundAt != Node::ShapeVersion()) {
+  if (!m_DesksFound || std::ranges::any_of(m_Desks, [](const auto& desk) { return !desk; })) {
     m_Desks = slot()->viewHall()->FindSlots<Slot_ViewHall_Desk>();
-    m_DesksFoundAt = Node::ShapeVersion();
+    m_DesksFound = true;
   }
   return m_Desks;
 }

@@ -45,7 +45,7 @@ class Slot_ViewHall_Counter_CustomerDeal : public BaseUsableSlotDeal {
   Routine WaitCalculateQueuePos();
   Routine CountDown(Action<> callback);
   Ref<Slot_ViewHall_Counter> slot() const;
-  // The hall's desks, looked for again only when the tree has changed its shape.
+  // The hall's desks. Its places are those of its template, so they are looked for again only when one is gone.
   const std::vector<Ref<Slot_ViewHall_Desk>>& Desks();
 
   Ref<Node> m_UsrPoint;
@@ -53,7 +53,7 @@ class Slot_ViewHall_Counter_CustomerDeal : public BaseUsableSlotDeal {
   Users inUseUser, onTheWayUser;
   IEquipUsr::UseCallback patchSignDeskCall;
   std::vector<Ref<Slot_ViewHall_Desk>> m_Desks;
-  uint64_t m_DesksFoundAt = ~uint64_t{0};
+  bool m_DesksFound = false;
 };
 
 // Brings the counter assistant to its post, once hired.
