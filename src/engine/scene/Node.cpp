@@ -77,7 +77,7 @@ Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
 }
 
 Ref<Node> Node::CreateDormant(std::string name, const Ref<Node>& parent) {
-  const std::shared_ptr<Node> node(new Node);
+  const auto node = std::make_shared<Node>(Key());
   node->m_Name = std::move(name);
   node->m_Dormant = true;
   node->Attach(parent ? *parent : SceneRoot(), node);
@@ -236,7 +236,7 @@ Ref<Node> Node::FindDescendant(std::string_view name) const {
 }
 
 Ref<Component> Node::AddComponent(const ClassInfo& type) {
-  const auto component = std::dynamic_pointer_cast<Component>(type.Create());
+  const std::shared_ptr<Component> component = type.CreateComponent();
   if (!component) throw std::logic_error(fmt::format("{} is not a component that can be created", type.name));
   component->m_Node = this;
   if (m_Components.capacity() == 0) m_Components.reserve(4);

@@ -34,6 +34,12 @@ class Node final : public Object {
   // The same, but no hook runs below it until Wake: for building a tree whose fields are bound afterwards.
   static Ref<Node> CreateDormant(std::string name, const Ref<Node>& parent = nullptr);
   void Wake();
+  // Only Create makes one, with the key that only it has: the node and its count of owners then share one allocation.
+  class Key {
+    friend class Node;
+    Key() = default;
+  };
+  explicit Node(Key) : Node() {}
   ~Node() override;
 
   const std::string& Name() const { return m_Name; }
