@@ -99,7 +99,14 @@ void Node::SetActive(bool active) {
 
 // Every flag is settled before the first hook runs, so hooks see the final state and may change it again.
 void Node::UpdateActivity() {
-  std::vector<std::shared_ptr<Component>> affected;
+  if (ShouldBeActive() == m_ActiveInHierarchy) {  // As for a node made below one that is inactive: nothing below moves.
+    TreeChanged();
+    if (m_Parent) m_Parent->ChildChanged(*this);
+    return;
+  }
+  // The list keeps its room from one update to the next; one that a hook starts meanwhile takes a list of its own.
+  static auto* spare = new std::vector<std::shared_ptr<Component>>;
+  std::vector<std::shared_ptr<Component>> affected = std::exchange(*spare, {});
   SpreadActivity(affected);
   TreeChanged();
   if (m_Parent) m_Parent->ChildChanged(*this);
@@ -107,10 +114,16 @@ void Node::UpdateActivity() {
     for (const auto& component : affected) component->StopAllRoutines();
   }
   for (const auto& component : affected) component->FollowActivity();
+  affected.clear();
+  if (affected.capacity() > spare->capacity()) *spare = std::move(affected);
+}
+
+bool Node::ShouldBeActive() const {
+  return m_ActiveSelf && !m_Dormant && !m_Dying && m_Parent && m_Parent->m_ActiveInHierarchy;
 }
 
 void Node::SpreadActivity(std::vector<std::shared_ptr<Component>>& affected) {
-  const bool active = m_ActiveSelf && !m_Dormant && !m_Dying && m_Parent && m_Parent->m_ActiveInHierarchy;
+  const bool active = ShouldBeActive();
   if (active == m_ActiveInHierarchy) return;
   m_ActiveInHierarchy = active;
   affected.insert(affected.end(), m_Components.begin(), m_Components.end());

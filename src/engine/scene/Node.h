@@ -182,6 +182,7 @@ class Node final : public Object {
   void Attach(Node& parent, std::shared_ptr<Node> self);
   std::shared_ptr<Node> Detach();
   void UpdateActivity();
+  bool ShouldBeActive() const;
   void SpreadActivity(std::vector<std::shared_ptr<Component>>& affected);
   void InvalidateWorld();
   static void NotePosedBurial();
@@ -196,7 +197,7 @@ class Node final : public Object {
   using Cast = void* (*)(Component*);
   template <class T>
   static void* CastTo(Component* component) {
-    return dynamic_cast<T*>(component);
+    return KnownCast<T>(component);
   }
   enum class Reach { Self, Parents, ActiveChildren, AllChildren };
   void* FindFirst(Cast cast, Reach reach) const;
