@@ -343,6 +343,44 @@ TEST(Reflection, DeepCopiesShareNothing) {
   EXPECT_EQ(EnumName(static_cast<EMood>(6)), "Cross");
 }
 
+// Classes that do and do not have the face, at various places relative to their Object.
+struct CastFace {
+  virtual ~CastFace() = default;
+  int face = 7;
+};
+template <int N>
+struct CastFaceAfter : Object, CastFace {
+  char padding[N + 1] = {};
+};
+template <int N>
+struct CastFaceBefore : CastFace, Object {
+  char padding[N + 1] = {};
+};
+template <int N>
+struct CastFaceless : Object {
+  char padding[N + 1] = {};
+};
+
+TEST(Reflection, KnownCastsAgreeWithTheLanguagesAcrossMoreClassesThanItKeeps) {
+  const std::vector<std::shared_ptr<Object>> objects = {
+      std::make_shared<CastFaceAfter<0>>(),  std::make_shared<CastFaceBefore<0>>(), std::make_shared<CastFaceless<0>>(),
+      std::make_shared<CastFaceAfter<1>>(),  std::make_shared<CastFaceBefore<1>>(), std::make_shared<CastFaceless<1>>(),
+      std::make_shared<CastFaceAfter<2>>(),  std::make_shared<CastFaceBefore<2>>(), std::make_shared<CastFaceless<2>>(),
+      std::make_shared<CastFaceAfter<3>>(),  std::make_shared<CastFaceBefore<3>>(), std::make_shared<CastFaceless<3>>(),
+      std::make_shared<CastFaceBefore<0>>(), std::make_shared<CastFaceAfter<0>>()};
+  // In turn, and each twice running, so that some are answered from what was kept and others after it was replaced.
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& object : objects) {
+      for (int again = 0; again < 2; ++again) {
+        CastFace* const face = KnownCast<CastFace>(object.get());
+        ASSERT_EQ(face, dynamic_cast<CastFace*>(object.get()));
+        if (face) EXPECT_EQ(KnownCast<Object>(face), object.get());
+      }
+    }
+  }
+  EXPECT_EQ(KnownCast<CastFace>(static_cast<Object*>(nullptr)), nullptr);
+}
+
 TEST(Routines, ANestedRoutineMayStopReplaceHideOrDestroyItsOwner) {
   const std::vector<Action<Ref<Probe>>> endings = {
       [](Ref<Probe> probe) { probe->StopRoutine("job"); },

@@ -161,11 +161,17 @@ TEST(Template, AMistakeNamesItsLineAndBuildsNothing) {
   }
 }
 
-// Templates are looked up by name each time one is built; a root added later still hides what was found before.
+// Assets are kept once found by name, by the content and by each setting of a template that names one; a root added
+// later still hides what was found before.
 TEST(Template, AnAssetFoundBeforeIsHiddenByARootAddedLater) {
   const Template before = Content::FindAsset<Template>("SampleFrame");
   ASSERT_TRUE(before);
   EXPECT_EQ(Content::FindAsset<Template>("SampleFrame"), before);
+  const Template naming =
+      Template::Parse("Naming", R"(<SampleScreen other="SampleFrame"><Node ref="marker"/></SampleScreen>)");
+  const auto otherOfABuild = [&] { return naming.Instantiate()->GetComponent<SampleScreen>()->other; };
+  EXPECT_EQ(otherOfABuild(), before);
+  EXPECT_EQ(otherOfABuild(), before);
 
   const std::filesystem::path overlay = Host::DataDir() / "overlay";
   std::filesystem::create_directories(overlay / "fixtures");
@@ -173,6 +179,7 @@ TEST(Template, AnAssetFoundBeforeIsHiddenByARootAddedLater) {
   Content::AddRoot(overlay);
   const Template after = Content::FindAsset<Template>("SampleFrame");
   ASSERT_TRUE(after && after != before);
+  EXPECT_EQ(otherOfABuild(), after);
   EXPECT_FALSE(after.Instantiate()->GetComponent<SamplePart>());
   EXPECT_EQ(Content::FindAsset<Template>("Missing"), Template());
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -61,6 +62,12 @@ class Content {
     return resources ? resources->Load<T>(name) : T();
   }
 
+  // Changes whenever the folders do: an asset found by name holds for as long as this stays.
+  static uint64_t Version() {
+    Bundles();
+    return BundlesScanned();
+  }
+
   // An asset of whichever bundle has it, as templates name them. Of the kinds whose Load gives the same asset every
   // time, what was found is kept for as long as the bundles stay the same, as every template that is built asks again.
   template <AssetHandle T>
@@ -71,7 +78,7 @@ class Content {
       }
       return T();
     }
-    static auto& found = *new std::map<std::string, T, std::less<>>;
+    static auto& found = *new std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
     static uint64_t foundIn = 0;
     const auto& bundles = Bundles();
     if (foundIn != BundlesScanned()) {
@@ -88,6 +95,12 @@ class Content {
  private:
   // Counts the scans of the folders, each of which makes the bundles anew.
   static uint64_t BundlesScanned();
+
+  // Looks names up without making a string of them.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
 };
 
 // The empty text is the empty asset.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -13,6 +14,19 @@
 namespace {
 
 std::atomic<int> g_NextHashCode{1};
+
+// Held for a few instructions at a time, and almost never wanted by two threads at once: a mutex would cost more than
+// the work it guards, once for each object made and once for each freed.
+class PoolLock {
+ public:
+  void lock() {
+    while (m_Held.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() { m_Held.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag m_Held;
+};
 
 // Places of one size, side by side in large blocks, reused most recent first. Any thread may take and give back.
 template <size_t Size>
@@ -38,8 +52,8 @@ class SlotPool {
   static constexpr size_t kSlotsPerBlock = 4096;
 
   // Never freed, so that a lifetime may outlast the static objects at exit.
-  static std::mutex& Lock() {
-    static auto* lock = new std::mutex;
+  static PoolLock& Lock() {
+    static auto* lock = new PoolLock;
     return *lock;
   }
   static Slot*& Free() {

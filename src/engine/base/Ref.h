@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -9,6 +10,29 @@
 
 std::string ReadableTypeName(const std::type_info& type);
 [[noreturn]] void ThrowBadHandle(const std::type_info& handle, bool wasSet);
+
+// dynamic_cast<T*>(from). For objects of one class a cast always fails or always moves the pointer by the same amount,
+// so the answer is kept, per thread, for the last few classes that were asked about: finding a component by type or
+// binding a field asks about the same few classes again and again, and a cast that fails searches every base.
+template <class T, class From>
+T* KnownCast(From* from) {
+  if (!from) return nullptr;
+  struct Answer {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool fits = false;
+  };
+  thread_local std::array<Answer, 8> answers{};
+  thread_local size_t next = 0;
+  const std::type_info* type = &typeid(*from);
+  auto* const start = reinterpret_cast<char*>(from);
+  for (const Answer& answer : answers) {
+    if (answer.type == type) return answer.fits ? reinterpret_cast<T*>(start + answer.offset) : nullptr;
+  }
+  T* const to = dynamic_cast<T*>(from);
+  answers[next++ % answers.size()] = {type, to ? reinterpret_cast<char*>(to) - start : 0, to != nullptr};
+  return to;
+}
 
 // A weak, checked handle on an Object (or on an interface that one implements). It tests false once the target is
 // destroyed; using it then throws. T may be only forward-declared where the Ref is merely stored.
@@ -52,7 +76,7 @@ class Ref {
   // A checked cast: empty when the target is gone or is no U.
   template <class U>
   Ref<U> As() const {
-    return Ref<U>(dynamic_cast<U*>(GetObject()));
+    return Ref<U>(KnownCast<U>(GetObject()));
   }
 
   // Two handles are equal when they were made from the same object, even after it is gone.

@@ -34,8 +34,6 @@ std::vector<const ClassInfo*> ClassInfo::All() {
   return all;
 }
 
-std::shared_ptr<Object> ClassInfo::Create() const { return std::shared_ptr<Object>(m_Create ? m_Create() : nullptr); }
-
 bool ClassInfo::IsA(const ClassInfo& other) const { return this == &other || (m_Base && m_Base->IsA(other)); }
 
 ClassInfo& ClassInfo::Add(std::string_view name) {

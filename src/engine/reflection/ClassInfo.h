@@ -96,8 +96,10 @@ class ClassInfo {
 
   // The object's fields as a record.
   Value FieldsOf(Object& object) const { return m_ValueOf ? m_ValueOf(object) : ValueOf(object); }
-  // Null for an abstract class.
-  std::shared_ptr<Object> Create() const;
+  // Null for an abstract class. The object and its count of owners share one allocation.
+  std::shared_ptr<Object> Create() const { return m_Create ? m_Create() : nullptr; }
+  // The same as a component, without a cast; null for a class that is none.
+  std::shared_ptr<Component> CreateComponent() const { return m_CreateComponent ? m_CreateComponent() : nullptr; }
   bool IsAbstract() const { return m_Create == nullptr; }
   bool IsA(const ClassInfo& other) const;
 
@@ -106,7 +108,13 @@ class ClassInfo {
     ClassInfo& info = Add(name);
     info.m_ValueOf = [](Object& object) { return ValueOf(static_cast<T&>(object)); };
     info.size = sizeof(T);
-    if constexpr (std::is_default_constructible_v<T>) info.m_Create = []() -> Object* { return new T(); };
+    if constexpr (std::is_default_constructible_v<T>) {
+      info.m_Create = []() -> std::shared_ptr<Object> { return std::make_shared<T>(); };
+      // Component may be only declared here, and then T is none.
+      if constexpr (std::is_base_of_v<Component, T>) {
+        info.m_CreateComponent = []() -> std::shared_ptr<Component> { return std::make_shared<T>(); };
+      }
+    }
     if constexpr (requires { T::Base::StaticClass(); }) info.m_Base = &T::Base::StaticClass();
     T::ListMethods(info.methods);
 
@@ -137,7 +145,8 @@ class ClassInfo {
   static ClassInfo& Add(std::string_view name);
 
   const ClassInfo* m_Base = nullptr;
-  Object* (*m_Create)() = nullptr;
+  std::shared_ptr<Object> (*m_Create)() = nullptr;
+  std::shared_ptr<Component> (*m_CreateComponent)() = nullptr;
   Value (*m_ValueOf)(Object&) = nullptr;
 };
 

@@ -30,6 +30,9 @@ class TypeInfo {
   virtual void Assign(void* self, void* source) const;
   virtual bool IsOptionalReference() const { return false; }
   virtual bool Parse(void*, std::string_view) const { return false; }
+  // A copy of the value, for a kind that reads the same from the same text for as long as the content stays the same;
+  // null for any other. Assign takes it back.
+  virtual std::shared_ptr<const void> KeepParsed(void*) const { return nullptr; }
 
   const ValueKind kind;
 
@@ -129,7 +132,7 @@ template <class T, class Target>
 struct ReferenceType final : TypeBase<T, ValueKind::Reference> {
   Object* GetObject(void* self) const override { return this->Self(self).GetObject(); }
   bool SetObject(void* self, Object* object) const override {
-    auto* target = dynamic_cast<Target*>(object);
+    auto* target = KnownCast<Target>(object);
     if (target) this->Self(self) = T(target);
     return target != nullptr;
   }
@@ -141,6 +144,10 @@ template <class T>
 struct OpaqueType final : TypeBase<T, ValueKind::Opaque> {
   void Assign(void* self, void* source) const override { this->Self(self) = this->Self(source); }
   bool Parse(void* self, std::string_view text) const override { return ParseText(text, this->Self(self)); }
+  std::shared_ptr<const void> KeepParsed(void* self) const override {
+    if constexpr (requires { T::kSameOnEveryLoad; }) return std::make_shared<const T>(this->Self(self));
+    return nullptr;
+  }
 };
 
 template <class Target>

@@ -77,7 +77,7 @@ Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
 }
 
 Ref<Node> Node::CreateDormant(std::string name, const Ref<Node>& parent) {
-  const std::shared_ptr<Node> node(new Node);
+  const auto node = std::make_shared<Node>(Key());
   node->m_Name = std::move(name);
   node->m_Dormant = true;
   node->Attach(parent ? *parent : SceneRoot(), node);
@@ -99,7 +99,14 @@ void Node::SetActive(bool active) {
 
 // Every flag is settled before the first hook runs, so hooks see the final state and may change it again.
 void Node::UpdateActivity() {
-  std::vector<std::shared_ptr<Component>> affected;
+  if (ShouldBeActive() == m_ActiveInHierarchy) {  // As for a node made below one that is inactive: nothing below moves.
+    TreeChanged();
+    if (m_Parent) m_Parent->ChildChanged(*this);
+    return;
+  }
+  // The list keeps its room from one update to the next; one that a hook starts meanwhile takes a list of its own.
+  static auto* spare = new std::vector<std::shared_ptr<Component>>;
+  std::vector<std::shared_ptr<Component>> affected = std::exchange(*spare, {});
   SpreadActivity(affected);
   TreeChanged();
   if (m_Parent) m_Parent->ChildChanged(*this);
@@ -107,10 +114,16 @@ void Node::UpdateActivity() {
     for (const auto& component : affected) component->StopAllRoutines();
   }
   for (const auto& component : affected) component->FollowActivity();
+  affected.clear();
+  if (affected.capacity() > spare->capacity()) *spare = std::move(affected);
+}
+
+bool Node::ShouldBeActive() const {
+  return m_ActiveSelf && !m_Dormant && !m_Dying && m_Parent && m_Parent->m_ActiveInHierarchy;
 }
 
 void Node::SpreadActivity(std::vector<std::shared_ptr<Component>>& affected) {
-  const bool active = m_ActiveSelf && !m_Dormant && !m_Dying && m_Parent && m_Parent->m_ActiveInHierarchy;
+  const bool active = ShouldBeActive();
   if (active == m_ActiveInHierarchy) return;
   m_ActiveInHierarchy = active;
   affected.insert(affected.end(), m_Components.begin(), m_Components.end());
@@ -236,7 +249,7 @@ Ref<Node> Node::FindDescendant(std::string_view name) const {
 }
 
 Ref<Component> Node::AddComponent(const ClassInfo& type) {
-  const auto component = std::dynamic_pointer_cast<Component>(type.Create());
+  const std::shared_ptr<Component> component = type.CreateComponent();
   if (!component) throw std::logic_error(fmt::format("{} is not a component that can be created", type.name));
   component->m_Node = this;
   if (m_Components.capacity() == 0) m_Components.reserve(4);

@@ -34,6 +34,12 @@ class Node final : public Object {
   // The same, but no hook runs below it until Wake: for building a tree whose fields are bound afterwards.
   static Ref<Node> CreateDormant(std::string name, const Ref<Node>& parent = nullptr);
   void Wake();
+  // Only Create makes one, with the key that only it has: the node and its count of owners then share one allocation.
+  class Key {
+    friend class Node;
+    Key() = default;
+  };
+  explicit Node(Key) : Node() {}
   ~Node() override;
 
   const std::string& Name() const { return m_Name; }
@@ -178,6 +184,7 @@ class Node final : public Object {
   void Attach(Node& parent, std::shared_ptr<Node> self);
   std::shared_ptr<Node> Detach();
   void UpdateActivity();
+  bool ShouldBeActive() const;
   void SpreadActivity(std::vector<std::shared_ptr<Component>>& affected);
   void InvalidateWorld();
   static void NotePosedBurial();
@@ -192,7 +199,7 @@ class Node final : public Object {
   using Cast = void* (*)(Component*);
   template <class T>
   static void* CastTo(Component* component) {
-    return dynamic_cast<T*>(component);
+    return KnownCast<T>(component);
   }
   enum class Reach { Self, Parents, ActiveChildren, AllChildren };
   void* FindFirst(Cast cast, Reach reach) const;

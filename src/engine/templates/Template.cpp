@@ -68,10 +68,10 @@ class Builder {
         const std::string& type = part.component->Class().name;
         for (const auto& [name, value] : part.Fields()) {
           if (value.Kind() != ValueKind::Reference || value.IsOptionalReference() || value.GetObject()) continue;
-          throw TemplateError(part.place, fmt::format("{}.{} is not bound", type, name));
+          throw TemplateError(*part.place, fmt::format("{}.{} is not bound", type, name));
         }
         const std::string mistake = part.component->FindTemplateMistake();
-        if (!mistake.empty()) throw TemplateError(part.place, fmt::format("{}: {}", type, mistake));
+        if (!mistake.empty()) throw TemplateError(*part.place, fmt::format("{}: {}", type, mistake));
       }
     }
   }
@@ -80,7 +80,7 @@ class Builder {
   struct Part {
     Component* component;
     const ClassInfo* type;
-    SourcePlace place;
+    const SourcePlace* place;  // Of the plan, which outlives the build.
 
     // Listed when first asked for: most components of a template have nothing set or bound by name.
     const FieldList& Fields() const {
@@ -131,8 +131,9 @@ class Builder {
     Built& built = m_Nodes.emplace_back(Built{&plan, &node, parent, {}});
     if (!plan.look) plan.look = ReadNodeSettings(plan.settings);
     ApplyNodeLook(*plan.look, node);
+    built.parts.reserve(plan.components.size());
     for (const auto& [type, place] : plan.components) {
-      built.parts.push_back({node.AddComponent(*type).Get(), type, place});
+      built.parts.push_back({node.AddComponent(*type).Get(), type, &place});
     }
     for (const PlannedNode& child : plan.children) Create(child, *Node::Create(child.name, &node), &built);
   }
@@ -176,6 +177,10 @@ class Builder {
       std::memcpy(field.Address(), target.parsed.data(), target.parsedSize);
       return;
     }
+    if (target.asset && target.assetIn == Content::Version()) {
+      field.Type().Assign(field.Address(), const_cast<void*>(target.asset.get()));
+      return;
+    }
     if (field && Assign(field, setting.text, built)) {
       if (target.field.state == FieldPlace::kFixed) KeepParsed(field, target);
       return;
@@ -184,8 +189,14 @@ class Builder {
                         fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
   }
 
-  // Numbers and vectors read the same from the same text every time, so later builds copy what the first one read.
+  // Numbers and vectors read the same from the same text every time, and assets found by name do so while the content
+  // stays, so later builds copy what the first one read.
   static void KeepParsed(Value field, SettingTarget& target) {
+    if (field.Kind() == ValueKind::Opaque) {
+      target.asset = field.Type().KeepParsed(field.Address());
+      target.assetIn = Content::Version();
+      return;
+    }
     const TypeInfo* type = &field.Type();
     const size_t size = type == &reflection::kTypeOf<Vector3>   ? sizeof(Vector3)
                         : type == &reflection::kTypeOf<Vector2> ? sizeof(Vector2)
@@ -229,7 +240,7 @@ class Builder {
       for (const Built* built = &start; built; built = built->parent, ++up) {
         for (size_t index = 0; index < built->parts.size(); ++index) {
           const Part& part = built->parts[index];
-          if (sameFileOnly && part.place.scope != ref.place.scope) continue;
+          if (sameFileOnly && part.place->scope != ref.place.scope) continue;
           if (part.Find(ref.name)) return {up, static_cast<int>(index)};
         }
       }

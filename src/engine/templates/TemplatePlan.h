@@ -58,6 +58,9 @@ struct SettingTarget {
   // The value as the first build read it, for a number or vector at a fixed place.
   std::array<std::byte, 12> parsed{};
   uint8_t parsedSize = 0;
+  // The same for a sprite, clip or template, found by name in the content of that version.
+  std::shared_ptr<const void> asset;
+  uint64_t assetIn = 0;
 };
 
 // Which component of the node or of an ancestor holds the field that a `ref` binds to.
