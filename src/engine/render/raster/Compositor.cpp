@@ -79,9 +79,10 @@ Pixel Bilinear(uint64_t upper, uint64_t lower, uint16_t across, uint16_t down) {
 // Four pairs of pixels mixed, each `weight` / 256 of the way from `from` to `to`; the weights are 1 to 256. Works
 // as Bilinear does, channel by channel, so that both give the same pixels.
 Quad Mixed(Quad from, Quad to, Quad weight) {
-  const Quad rest = 256 - weight;
-  const Quad even = ((from & kEven) * rest + (to & kEven) * weight) >> 8 & kEven;
-  const Quad odd = ((from >> 8 & kEven) * rest + (to >> 8 & kEven) * weight) & ~kEven;
+  // Each channel sits in a 16-bit lane of its own, where its products fit, so the multiplies are 16-bit ones.
+  const Wide rest = Wide((256 - weight) * 0x00010001u), ahead = Wide(weight * 0x00010001u);
+  const Quad even = Quad((Wide(from & kEven) * rest + Wide(to & kEven) * ahead) >> 8);
+  const Quad odd = Quad(Wide(from >> 8 & kEven) * rest + Wide(to >> 8 & kEven) * ahead) & ~kEven;
   return even | odd;
 }
 
@@ -140,9 +141,8 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
   if (const int y = static_cast<int>(v >> kFixedShift); stepV == 0 && static_cast<unsigned>(y) < height - 1) {
     return SampleUprightRow(source, y, u, stepU, static_cast<uint16_t>(v >> 8 & 0xff), out, count, mixedRow);
   }
-  for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
-    const int x = static_cast<int>(u >> kFixedShift), y = static_cast<int>(v >> kFixedShift);
-    uint64_t upper, lower;
+  const auto pairs = [&](int64_t atU, int64_t atV, uint64_t& upper, uint64_t& lower) {
+    const int x = static_cast<int>(atU >> kFixedShift), y = static_cast<int>(atV >> kFixedShift);
     if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
       std::memcpy(&upper, pixels + y * width + x, sizeof upper);
       std::memcpy(&lower, pixels + (y + 1) * width + x, sizeof lower);
@@ -150,7 +150,32 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
       upper = PairAtEdge(source, x, y);
       lower = PairAtEdge(source, x, y + 1);
     }
+  };
+  // Four pixels at a time: their four neighbours are gathered into lanes and mixed down, then across, as Bilinear
+  // mixes them one pixel at a time.
+  int i = 0;
+  for (; i + kQuad <= count; i += kQuad) {
+    Quad upperLeft, upperRight, lowerLeft, lowerRight, across, down;
+    uint64_t any = 0;
+    for (int lane = 0; lane < kQuad; ++lane, u += stepU, v += stepV) {
+      uint64_t upper, lower;
+      pairs(u, v, upper, lower);
+      any |= upper | lower;
+      upperLeft[lane] = static_cast<uint32_t>(upper);
+      upperRight[lane] = static_cast<uint32_t>(upper >> 32);
+      lowerLeft[lane] = static_cast<uint32_t>(lower);
+      lowerRight[lane] = static_cast<uint32_t>(lower >> 32);
+      across[lane] = static_cast<uint32_t>(u >> 8 & 0xff);
+      down[lane] = static_cast<uint32_t>(v >> 8 & 0xff);
+    }
     // Much of a rotated part is the clear margin around it.
+    const Quad result =
+        any == 0 ? Quad{} : Mixed(Mixed(upperLeft, lowerLeft, down), Mixed(upperRight, lowerRight, down), across);
+    std::memcpy(out + i, &result, sizeof result);
+  }
+  for (; i < count; ++i, u += stepU, v += stepV) {
+    uint64_t upper, lower;
+    pairs(u, v, upper, lower);
     out[i] = (upper | lower) == 0 ? 0 : Bilinear(upper, lower, u >> 8 & 0xff, v >> 8 & 0xff);
   }
 }
