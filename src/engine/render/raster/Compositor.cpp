@@ -15,6 +15,7 @@ namespace {
 using Quad = uint32_t __attribute__((vector_size(16)));
 using Wide = uint16_t __attribute__((vector_size(16)));
 using PairBytes = uint8_t __attribute__((vector_size(8)));
+using Pairs = uint64_t __attribute__((vector_size(16)));
 
 constexpr int kQuad = 4;
 constexpr uint32_t kEven = 0x00ff00ff;
@@ -154,23 +155,31 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
   // Four pixels at a time: their four neighbours are gathered into lanes and mixed down, then across, as Bilinear
   // mixes them one pixel at a time.
   int i = 0;
-  for (; i + kQuad <= count; i += kQuad) {
-    Quad upperLeft, upperRight, lowerLeft, lowerRight, across, down;
-    uint64_t any = 0;
-    for (int lane = 0; lane < kQuad; ++lane, u += stepU, v += stepV) {
-      uint64_t upper, lower;
-      pairs(u, v, upper, lower);
-      any |= upper | lower;
-      upperLeft[lane] = static_cast<uint32_t>(upper);
-      upperRight[lane] = static_cast<uint32_t>(upper >> 32);
-      lowerLeft[lane] = static_cast<uint32_t>(lower);
-      lowerRight[lane] = static_cast<uint32_t>(lower >> 32);
-      across[lane] = static_cast<uint32_t>(u >> 8 & 0xff);
-      down[lane] = static_cast<uint32_t>(v >> 8 & 0xff);
-    }
+  // Each pair is a left and a right pixel: the lefts of four pairs go into one quad, their rights into another.
+  const auto split = [](uint64_t a, uint64_t b, uint64_t c, uint64_t d, Quad& left, Quad& right) {
+    const Quad first = Quad(Pairs{a, b}), second = Quad(Pairs{c, d});
+    left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+    right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+  };
+  const auto fraction = [](int64_t at) { return static_cast<uint32_t>(at >> 8 & 0xff); };
+  for (; i + kQuad <= count; i += kQuad, u += kQuad * stepU, v += kQuad * stepV) {
+    // Lane by lane in whole values: a vector filled one lane at a time would go through memory.
+    uint64_t upper0, lower0, upper1, lower1, upper2, lower2, upper3, lower3;
+    pairs(u, v, upper0, lower0);
+    pairs(u + stepU, v + stepV, upper1, lower1);
+    pairs(u + 2 * stepU, v + 2 * stepV, upper2, lower2);
+    pairs(u + 3 * stepU, v + 3 * stepV, upper3, lower3);
     // Much of a rotated part is the clear margin around it.
-    const Quad result =
-        any == 0 ? Quad{} : Mixed(Mixed(upperLeft, lowerLeft, down), Mixed(upperRight, lowerRight, down), across);
+    if ((upper0 | lower0 | upper1 | lower1 | upper2 | lower2 | upper3 | lower3) == 0) {
+      std::memset(out + i, 0, kQuad * sizeof(Pixel));
+      continue;
+    }
+    Quad upperLeft, upperRight, lowerLeft, lowerRight;
+    split(upper0, upper1, upper2, upper3, upperLeft, upperRight);
+    split(lower0, lower1, lower2, lower3, lowerLeft, lowerRight);
+    const Quad down{fraction(v), fraction(v + stepV), fraction(v + 2 * stepV), fraction(v + 3 * stepV)};
+    const Quad across{fraction(u), fraction(u + stepU), fraction(u + 2 * stepU), fraction(u + 3 * stepU)};
+    const Quad result = Mixed(Mixed(upperLeft, lowerLeft, down), Mixed(upperRight, lowerRight, down), across);
     std::memcpy(out + i, &result, sizeof result);
   }
   for (; i < count; ++i, u += stepU, v += stepV) {
