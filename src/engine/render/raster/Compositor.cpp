@@ -87,6 +87,17 @@ Quad Mixed(Quad from, Quad to, Quad weight) {
   return even | odd;
 }
 
+// Of four pairs of neighbouring pixels, the left ones into one quad and the right ones into another. Quads made of
+// whole values: a vector filled in one lane at a time would go through memory.
+void SplitPairs(uint64_t a, uint64_t b, uint64_t c, uint64_t d, Quad& left, Quad& right) {
+  const Quad first = Quad(Pairs{a, b}), second = Quad(Pairs{c, d});
+  left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+  right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+}
+
+// How far a place in the fixed point lies past its pixel, in 256ths.
+uint32_t Fraction(int64_t at) { return static_cast<uint32_t>(at >> 8 & 0xff); }
+
 // Along an upright row both source rows stay the same: they are mixed once for the columns that the row reads, with a
 // transparent column at either side, and then each pixel mixes two neighbours of that.
 void SampleUprightRow(const Bitmap& source, int y, int64_t u, int64_t stepU, uint16_t down, Pixel* out, int count,
@@ -113,14 +124,16 @@ void SampleUprightRow(const Bitmap& source, int y, int64_t u, int64_t stepU, uin
   for (; x < end; ++x) mixed[x - from] = Mixed(Quad{} + upper[x], Quad{} + lower[x], downs)[0];
 
   int i = 0;
-  for (; i + kQuad <= count; i += kQuad) {
-    Quad left, right, across;
-    for (int lane = 0; lane < kQuad; ++lane, u += stepU) {
-      const int k = std::clamp(static_cast<int>(u >> kFixedShift) - from, 0, to - from);
-      left[lane] = mixed[k];
-      right[lane] = mixed[k + 1];
-      across[lane] = static_cast<uint32_t>(u >> 8 & 0xff);
-    }
+  // mixed[k] and mixed[k + 1], the neighbours of the place `at`.
+  const auto neighbours = [&](int64_t at) {
+    uint64_t pair;
+    std::memcpy(&pair, mixed + std::clamp(static_cast<int>(at >> kFixedShift) - from, 0, to - from), sizeof pair);
+    return pair;
+  };
+  for (; i + kQuad <= count; i += kQuad, u += kQuad * stepU) {
+    Quad left, right;
+    SplitPairs(neighbours(u), neighbours(u + stepU), neighbours(u + 2 * stepU), neighbours(u + 3 * stepU), left, right);
+    const Quad across{Fraction(u), Fraction(u + stepU), Fraction(u + 2 * stepU), Fraction(u + 3 * stepU)};
     const Quad result = Mixed(left, right, across);
     std::memcpy(out + i, &result, sizeof result);
   }
@@ -155,15 +168,7 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
   // Four pixels at a time: their four neighbours are gathered into lanes and mixed down, then across, as Bilinear
   // mixes them one pixel at a time.
   int i = 0;
-  // Each pair is a left and a right pixel: the lefts of four pairs go into one quad, their rights into another.
-  const auto split = [](uint64_t a, uint64_t b, uint64_t c, uint64_t d, Quad& left, Quad& right) {
-    const Quad first = Quad(Pairs{a, b}), second = Quad(Pairs{c, d});
-    left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
-    right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
-  };
-  const auto fraction = [](int64_t at) { return static_cast<uint32_t>(at >> 8 & 0xff); };
   for (; i + kQuad <= count; i += kQuad, u += kQuad * stepU, v += kQuad * stepV) {
-    // Lane by lane in whole values: a vector filled one lane at a time would go through memory.
     uint64_t upper0, lower0, upper1, lower1, upper2, lower2, upper3, lower3;
     pairs(u, v, upper0, lower0);
     pairs(u + stepU, v + stepV, upper1, lower1);
@@ -175,10 +180,10 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
       continue;
     }
     Quad upperLeft, upperRight, lowerLeft, lowerRight;
-    split(upper0, upper1, upper2, upper3, upperLeft, upperRight);
-    split(lower0, lower1, lower2, lower3, lowerLeft, lowerRight);
-    const Quad down{fraction(v), fraction(v + stepV), fraction(v + 2 * stepV), fraction(v + 3 * stepV)};
-    const Quad across{fraction(u), fraction(u + stepU), fraction(u + 2 * stepU), fraction(u + 3 * stepU)};
+    SplitPairs(upper0, upper1, upper2, upper3, upperLeft, upperRight);
+    SplitPairs(lower0, lower1, lower2, lower3, lowerLeft, lowerRight);
+    const Quad down{Fraction(v), Fraction(v + stepV), Fraction(v + 2 * stepV), Fraction(v + 3 * stepV)};
+    const Quad across{Fraction(u), Fraction(u + stepU), Fraction(u + 2 * stepU), Fraction(u + 3 * stepU)};
     const Quad result = Mixed(Mixed(upperLeft, lowerLeft, down), Mixed(upperRight, lowerRight, down), across);
     std::memcpy(out + i, &result, sizeof result);
   }
