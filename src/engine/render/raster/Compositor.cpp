@@ -5,8 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/render/raster/PixelWorkers.h"
-
+#include "engine/base/Prefetch.h"
 #include "engine/render/raster/PixelMath.h"
 
 namespace {
@@ -327,6 +326,7 @@ const Bitmap& Compositor::Hold(Bitmap& bitmap) {
 
 void BlendList::Clear() {
   m_Blends.clear();
+  m_ToMake.clear();
   m_Held.clear();
   m_ListedByRows = false;
 }
@@ -368,13 +368,15 @@ void BlendList::ReplayWhole(Bitmap& target, const PixelRect& part, Pixel backgro
   }
 }
 
-namespace {
-
 // The samples of a filtered blend: its drawing's whole area within the target, transparent where it reads nothing.
-struct KeptSamples {
+struct BlendList::Samples {
   Bitmap samples;
   PixelRect area;
+  bool made = false;
+  uint64_t listed = 0;  // The frame that last listed them to be made.
 };
+
+namespace {
 
 // The source's pixels, the transform's exact bits and the target's size decide every sample.
 struct SampledKey {
@@ -401,7 +403,7 @@ class SampledTable {
     uint64_t lastFrame = 0;
     int frames = 0;  // In a row, up to the last.
     bool used = false;
-    std::unique_ptr<KeptSamples> kept;  // Once it has stayed long enough to be worth them.
+    std::unique_ptr<BlendList::Samples> kept;  // Once it has stayed long enough to be worth them.
   };
 
   // The slot of `key`, made where there was none; `fresh` tells which. Valid until the next call.
@@ -421,6 +423,11 @@ class SampledTable {
         return slot;
       }
     }
+  }
+
+  // Asks for the memory where a search for `key` starts: the keys of a frame land all over the table.
+  void PrefetchHome(const SampledKey& key) const {
+    if (!m_Slots.empty()) Prefetch(&m_Slots[Home(key)], sizeof(Slot));
   }
 
   // Drops the slots that `stale(slot)` is true of.
@@ -468,7 +475,6 @@ class SampledTable {
 SampledTable g_Samples;
 uint64_t g_SampledFrame = 0;
 constexpr int kFramesBeforeKept = 4;
-constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a frame makes on its own thread.
 
 }  // namespace
 
@@ -495,16 +501,27 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     }
     return false;
   };
-  std::vector<std::pair<KeptSamples*, const Blend*>> toMake;
-  std::vector<std::pair<KeptSamples*, Blend*>> reused;
+  m_ToMake.clear();
+  std::vector<std::pair<const Samples*, Blend*>> reused;
+  // The keys first, so that the slots of those a few places ahead can be asked for while one is looked up.
+  static std::vector<std::pair<Blend*, SampledKey>> looked;
+  looked.clear();
   for (Blend& blend : m_Blends) {
     if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
     if (!touchesAreas(blend.box)) continue;
     const Affine& to = blend.toTarget;
-    const SampledKey key{blend.source->Serial(),
-                         std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
-                             to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
-                         target.Width(), target.Height()};
+    looked.emplace_back(&blend,
+                        SampledKey{blend.source->Serial(),
+                                   std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
+                                       to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
+                                   target.Width(), target.Height()});
+  }
+  constexpr size_t kLookedAhead = 8;
+  for (size_t i = 0; i < std::min(kLookedAhead, looked.size()); ++i) g_Samples.PrefetchHome(looked[i].second);
+  for (size_t i = 0; i < looked.size(); ++i) {
+    if (i + kLookedAhead < looked.size()) g_Samples.PrefetchHome(looked[i + kLookedAhead].second);
+    Blend& blend = *looked[i].first;
+    const SampledKey& key = looked[i].second;
     bool fresh = false;
     SampledTable::Slot& slot = g_Samples.Find(key, fresh);
     // Until it has stayed a few frames, it is sampled as it is blended: a figure's parts often hold a pose for a frame
@@ -516,40 +533,34 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     }
     slot.lastFrame = g_SampledFrame;
     if (slot.frames < kFramesBeforeKept) continue;
-    // Two blends can be the same: their samples are made once.
-    if (!slot.kept) {
-      slot.kept = std::make_unique<KeptSamples>();
-      toMake.emplace_back(slot.kept.get(), &blend);
+    // Its samples are made beside this frame's replays, which still sample it as they blend it; two blends can be the
+    // same, and theirs are made once.
+    if (!slot.kept) slot.kept = std::make_unique<Samples>();
+    Samples& kept = *slot.kept;
+    if (kept.made) {
+      reused.emplace_back(&kept, &blend);
+    } else if (std::exchange(kept.listed, g_SampledFrame) != g_SampledFrame) {
+      m_ToMake.push_back({&kept, blend.source, blend.toTarget, target.Bounds()});
     }
-    reused.emplace_back(slot.kept.get(), &blend);
-  }
-  const auto make = [&](int i) {
-    auto [kept, blend] = toMake[i];
-    kept->area = Compositor::DrawnArea(*blend->source, blend->toTarget).Intersection(target.Bounds());
-    kept->samples = Bitmap(kept->area.right - kept->area.left, kept->area.bottom - kept->area.top);
-    std::vector<Pixel> row(kept->area.right - kept->area.left), mixed;
-    Compositor::SampleRows(*blend->source, blend->toTarget, Compositor::DrawnArea(*blend->source, blend->toTarget),
-                           kept->area, row, mixed, [&](int y, int x, int count) {
-                             std::copy_n(row.data(), count,
-                                         kept->samples.Row(y - kept->area.top) + (x - kept->area.left));
-                           });
-  };
-  // A few are made here: waking the pixel workers for them would cost more than it saves.
-  size_t pixels = 0;
-  for (const auto& [kept, blend] : toMake) {
-    const PixelRect& box = blend->box;
-    pixels += static_cast<size_t>(box.right - box.left) * (box.bottom - box.top);
-  }
-  if (pixels > kMostSampledHere) {
-    PixelWorkers::Share(static_cast<int>(toMake.size()), make);
-  } else {
-    for (size_t i = 0; i < toMake.size(); ++i) make(static_cast<int>(i));
   }
   for (auto [kept, blend] : reused) {
     *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
               &kept->samples, {},           kept->area.left, kept->area.top};
   }
   g_Samples.EraseIf([](const SampledTable::Slot& slot) { return slot.lastFrame + 1 < g_SampledFrame; });
+}
+
+void BlendList::MakeSamples(size_t i) const {
+  const SamplesJob& job = m_ToMake[i];
+  Samples& kept = *job.samples;
+  const PixelRect whole = Compositor::DrawnArea(*job.source, job.toTarget);
+  kept.area = whole.Intersection(job.bounds);
+  kept.samples = Bitmap(kept.area.right - kept.area.left, kept.area.bottom - kept.area.top);
+  std::vector<Pixel> row(kept.area.right - kept.area.left), mixed;
+  Compositor::SampleRows(*job.source, job.toTarget, whole, kept.area, row, mixed, [&](int y, int x, int count) {
+    std::copy_n(row.data(), count, kept.samples.Row(y - kept.area.top) + (x - kept.area.left));
+  });
+  kept.made = true;
 }
 
 void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) const {
