@@ -441,7 +441,11 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   if (recording) {
     for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));
   } else {
-    PixelWorkers::Share(static_cast<int>(bands.size()), drawBand);
+    // The samples worth keeping are made beside the bands, which blend those blends as they sample them this once.
+    PixelWorkers::Share(static_cast<int>(bands.size() + kept.SamplesToMake()), [&](int i) {
+      if (i < static_cast<int>(bands.size())) return drawBand(i);
+      kept.MakeSamples(i - bands.size());
+    });
   }
   if (onlyDiffering) areas = differing.Rectangles(whole);
   if (changedAreas) *changedAreas = areas;

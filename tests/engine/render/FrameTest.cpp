@@ -338,6 +338,45 @@ TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
   }
 }
 
+// A row is filtered several pixels at a time; a pixel must come out the same when its column is drawn alone.
+TEST_F(FrameTest, AFilteredDrawComesOutTheSameColumnByColumn) {
+  Bitmap source(29, 17);
+  uint32_t seed = 12345;
+  for (int y = 0; y < source.Height(); ++y) {
+    for (int x = 0; x < source.Width(); ++x) {
+      seed = seed * 1664525 + 1013904223;
+      // A clear margin and a clear patch, as art has, around pixels of every channel.
+      const bool clear = x < 3 || y > 14 || (x > 10 && x < 15 && y > 4 && y < 9);
+      source.Row(y)[x] = clear ? 0 : seed;
+    }
+  }
+  const std::tuple<const char*, Affine> cases[] = {
+      {"turned a little", Affine::From({30, 12}, 3, {1.3f, 1.3f})},
+      {"turned far", Affine::From({34, 20}, 71, {1.1f, 0.9f})},
+      {"turned and mirrored", Affine::From({36, 8}, -25, {-1.6f, 1.2f})},
+      {"shrunk and turned", Affine::From({20, 14}, 140, {0.45f, 0.6f})},
+      {"upright between pixels", Translation({7.3f, 5.6f}) * Scaling({1.7f, 1.4f})},
+  };
+  for (const auto& [what, toTarget] : cases) {
+    Bitmap whole(64, 48);
+    Compositor(whole).Draw(source, toTarget);
+    Bitmap columns(64, 48);
+    Compositor compositor(columns);
+    for (int x = 0; x < columns.Width(); ++x) {
+      compositor.SetClip({x, 0, x + 1, columns.Height()});
+      compositor.Draw(source, toTarget);
+    }
+    int drawn = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) {
+        drawn += whole.At(x, y) != 0;
+        ASSERT_EQ(whole.At(x, y), columns.At(x, y)) << what << " " << x << "," << y;
+      }
+    }
+    EXPECT_GT(drawn, 80) << what;
+  }
+}
+
 TEST_F(FrameTest, SpeedStreaksGoUnderTheNodeTheCameraNames) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#0000FF"/></svg>)");
   const auto scene =

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/render/raster/PixelWorkers.h"
-
+#include "engine/base/Prefetch.h"
 #include "engine/render/raster/PixelMath.h"
 
 namespace {
@@ -15,6 +14,7 @@ namespace {
 using Quad = uint32_t __attribute__((vector_size(16)));
 using Wide = uint16_t __attribute__((vector_size(16)));
 using PairBytes = uint8_t __attribute__((vector_size(8)));
+using Pairs = uint64_t __attribute__((vector_size(16)));
 
 constexpr int kQuad = 4;
 constexpr uint32_t kEven = 0x00ff00ff;
@@ -79,11 +79,23 @@ Pixel Bilinear(uint64_t upper, uint64_t lower, uint16_t across, uint16_t down) {
 // Four pairs of pixels mixed, each `weight` / 256 of the way from `from` to `to`; the weights are 1 to 256. Works
 // as Bilinear does, channel by channel, so that both give the same pixels.
 Quad Mixed(Quad from, Quad to, Quad weight) {
-  const Quad rest = 256 - weight;
-  const Quad even = ((from & kEven) * rest + (to & kEven) * weight) >> 8 & kEven;
-  const Quad odd = ((from >> 8 & kEven) * rest + (to >> 8 & kEven) * weight) & ~kEven;
+  // Each channel sits in a 16-bit lane of its own, where its products fit, so the multiplies are 16-bit ones.
+  const Wide rest = Wide((256 - weight) * 0x00010001u), ahead = Wide(weight * 0x00010001u);
+  const Quad even = Quad((Wide(from & kEven) * rest + Wide(to & kEven) * ahead) >> 8);
+  const Quad odd = Quad(Wide(from >> 8 & kEven) * rest + Wide(to >> 8 & kEven) * ahead) & ~kEven;
   return even | odd;
 }
+
+// Of four pairs of neighbouring pixels, the left ones into one quad and the right ones into another. Quads made of
+// whole values: a vector filled in one lane at a time would go through memory.
+void SplitPairs(uint64_t a, uint64_t b, uint64_t c, uint64_t d, Quad& left, Quad& right) {
+  const Quad first = Quad(Pairs{a, b}), second = Quad(Pairs{c, d});
+  left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+  right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+}
+
+// How far a place in the fixed point lies past its pixel, in 256ths.
+uint32_t Fraction(int64_t at) { return static_cast<uint32_t>(at >> 8 & 0xff); }
 
 // Along an upright row both source rows stay the same: they are mixed once for the columns that the row reads, with a
 // transparent column at either side, and then each pixel mixes two neighbours of that.
@@ -111,14 +123,16 @@ void SampleUprightRow(const Bitmap& source, int y, int64_t u, int64_t stepU, uin
   for (; x < end; ++x) mixed[x - from] = Mixed(Quad{} + upper[x], Quad{} + lower[x], downs)[0];
 
   int i = 0;
-  for (; i + kQuad <= count; i += kQuad) {
-    Quad left, right, across;
-    for (int lane = 0; lane < kQuad; ++lane, u += stepU) {
-      const int k = std::clamp(static_cast<int>(u >> kFixedShift) - from, 0, to - from);
-      left[lane] = mixed[k];
-      right[lane] = mixed[k + 1];
-      across[lane] = static_cast<uint32_t>(u >> 8 & 0xff);
-    }
+  // mixed[k] and mixed[k + 1], the neighbours of the place `at`.
+  const auto neighbours = [&](int64_t at) {
+    uint64_t pair;
+    std::memcpy(&pair, mixed + std::clamp(static_cast<int>(at >> kFixedShift) - from, 0, to - from), sizeof pair);
+    return pair;
+  };
+  for (; i + kQuad <= count; i += kQuad, u += kQuad * stepU) {
+    Quad left, right;
+    SplitPairs(neighbours(u), neighbours(u + stepU), neighbours(u + 2 * stepU), neighbours(u + 3 * stepU), left, right);
+    const Quad across{Fraction(u), Fraction(u + stepU), Fraction(u + 2 * stepU), Fraction(u + 3 * stepU)};
     const Quad result = Mixed(left, right, across);
     std::memcpy(out + i, &result, sizeof result);
   }
@@ -140,9 +154,8 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
   if (const int y = static_cast<int>(v >> kFixedShift); stepV == 0 && static_cast<unsigned>(y) < height - 1) {
     return SampleUprightRow(source, y, u, stepU, static_cast<uint16_t>(v >> 8 & 0xff), out, count, mixedRow);
   }
-  for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
-    const int x = static_cast<int>(u >> kFixedShift), y = static_cast<int>(v >> kFixedShift);
-    uint64_t upper, lower;
+  const auto pairs = [&](int64_t atU, int64_t atV, uint64_t& upper, uint64_t& lower) {
+    const int x = static_cast<int>(atU >> kFixedShift), y = static_cast<int>(atV >> kFixedShift);
     if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
       std::memcpy(&upper, pixels + y * width + x, sizeof upper);
       std::memcpy(&lower, pixels + (y + 1) * width + x, sizeof lower);
@@ -150,7 +163,32 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
       upper = PairAtEdge(source, x, y);
       lower = PairAtEdge(source, x, y + 1);
     }
+  };
+  // Four pixels at a time: their four neighbours are gathered into lanes and mixed down, then across, as Bilinear
+  // mixes them one pixel at a time.
+  int i = 0;
+  for (; i + kQuad <= count; i += kQuad, u += kQuad * stepU, v += kQuad * stepV) {
+    uint64_t upper0, lower0, upper1, lower1, upper2, lower2, upper3, lower3;
+    pairs(u, v, upper0, lower0);
+    pairs(u + stepU, v + stepV, upper1, lower1);
+    pairs(u + 2 * stepU, v + 2 * stepV, upper2, lower2);
+    pairs(u + 3 * stepU, v + 3 * stepV, upper3, lower3);
     // Much of a rotated part is the clear margin around it.
+    if ((upper0 | lower0 | upper1 | lower1 | upper2 | lower2 | upper3 | lower3) == 0) {
+      std::memset(out + i, 0, kQuad * sizeof(Pixel));
+      continue;
+    }
+    Quad upperLeft, upperRight, lowerLeft, lowerRight;
+    SplitPairs(upper0, upper1, upper2, upper3, upperLeft, upperRight);
+    SplitPairs(lower0, lower1, lower2, lower3, lowerLeft, lowerRight);
+    const Quad down{Fraction(v), Fraction(v + stepV), Fraction(v + 2 * stepV), Fraction(v + 3 * stepV)};
+    const Quad across{Fraction(u), Fraction(u + stepU), Fraction(u + 2 * stepU), Fraction(u + 3 * stepU)};
+    const Quad result = Mixed(Mixed(upperLeft, lowerLeft, down), Mixed(upperRight, lowerRight, down), across);
+    std::memcpy(out + i, &result, sizeof result);
+  }
+  for (; i < count; ++i, u += stepU, v += stepV) {
+    uint64_t upper, lower;
+    pairs(u, v, upper, lower);
     out[i] = (upper | lower) == 0 ? 0 : Bilinear(upper, lower, u >> 8 & 0xff, v >> 8 & 0xff);
   }
 }
@@ -288,6 +326,7 @@ const Bitmap& Compositor::Hold(Bitmap& bitmap) {
 
 void BlendList::Clear() {
   m_Blends.clear();
+  m_ToMake.clear();
   m_Held.clear();
   m_ListedByRows = false;
 }
@@ -329,13 +368,15 @@ void BlendList::ReplayWhole(Bitmap& target, const PixelRect& part, Pixel backgro
   }
 }
 
-namespace {
-
 // The samples of a filtered blend: its drawing's whole area within the target, transparent where it reads nothing.
-struct KeptSamples {
+struct BlendList::Samples {
   Bitmap samples;
   PixelRect area;
+  bool made = false;
+  uint64_t listed = 0;  // The frame that last listed them to be made.
 };
+
+namespace {
 
 // The source's pixels, the transform's exact bits and the target's size decide every sample.
 struct SampledKey {
@@ -362,7 +403,7 @@ class SampledTable {
     uint64_t lastFrame = 0;
     int frames = 0;  // In a row, up to the last.
     bool used = false;
-    std::unique_ptr<KeptSamples> kept;  // Once it has stayed long enough to be worth them.
+    std::unique_ptr<BlendList::Samples> kept;  // Once it has stayed long enough to be worth them.
   };
 
   // The slot of `key`, made where there was none; `fresh` tells which. Valid until the next call.
@@ -382,6 +423,11 @@ class SampledTable {
         return slot;
       }
     }
+  }
+
+  // Asks for the memory where a search for `key` starts: the keys of a frame land all over the table.
+  void PrefetchHome(const SampledKey& key) const {
+    if (!m_Slots.empty()) Prefetch(&m_Slots[Home(key)], sizeof(Slot));
   }
 
   // Drops the slots that `stale(slot)` is true of.
@@ -429,7 +475,6 @@ class SampledTable {
 SampledTable g_Samples;
 uint64_t g_SampledFrame = 0;
 constexpr int kFramesBeforeKept = 4;
-constexpr size_t kMostSampledHere = 32 * 1024;  // Pixels of samples that a frame makes on its own thread.
 
 }  // namespace
 
@@ -456,16 +501,27 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     }
     return false;
   };
-  std::vector<std::pair<KeptSamples*, const Blend*>> toMake;
-  std::vector<std::pair<KeptSamples*, Blend*>> reused;
+  m_ToMake.clear();
+  std::vector<std::pair<const Samples*, Blend*>> reused;
+  // The keys first, so that the slots of those a few places ahead can be asked for while one is looked up.
+  static std::vector<std::pair<Blend*, SampledKey>> looked;
+  looked.clear();
   for (Blend& blend : m_Blends) {
     if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
     if (!touchesAreas(blend.box)) continue;
     const Affine& to = blend.toTarget;
-    const SampledKey key{blend.source->Serial(),
-                         std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
-                             to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
-                         target.Width(), target.Height()};
+    looked.emplace_back(&blend,
+                        SampledKey{blend.source->Serial(),
+                                   std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
+                                       to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
+                                   target.Width(), target.Height()});
+  }
+  constexpr size_t kLookedAhead = 8;
+  for (size_t i = 0; i < std::min(kLookedAhead, looked.size()); ++i) g_Samples.PrefetchHome(looked[i].second);
+  for (size_t i = 0; i < looked.size(); ++i) {
+    if (i + kLookedAhead < looked.size()) g_Samples.PrefetchHome(looked[i + kLookedAhead].second);
+    Blend& blend = *looked[i].first;
+    const SampledKey& key = looked[i].second;
     bool fresh = false;
     SampledTable::Slot& slot = g_Samples.Find(key, fresh);
     // Until it has stayed a few frames, it is sampled as it is blended: a figure's parts often hold a pose for a frame
@@ -477,40 +533,34 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     }
     slot.lastFrame = g_SampledFrame;
     if (slot.frames < kFramesBeforeKept) continue;
-    // Two blends can be the same: their samples are made once.
-    if (!slot.kept) {
-      slot.kept = std::make_unique<KeptSamples>();
-      toMake.emplace_back(slot.kept.get(), &blend);
+    // Its samples are made beside this frame's replays, which still sample it as they blend it; two blends can be the
+    // same, and theirs are made once.
+    if (!slot.kept) slot.kept = std::make_unique<Samples>();
+    Samples& kept = *slot.kept;
+    if (kept.made) {
+      reused.emplace_back(&kept, &blend);
+    } else if (std::exchange(kept.listed, g_SampledFrame) != g_SampledFrame) {
+      m_ToMake.push_back({&kept, blend.source, blend.toTarget, target.Bounds()});
     }
-    reused.emplace_back(slot.kept.get(), &blend);
-  }
-  const auto make = [&](int i) {
-    auto [kept, blend] = toMake[i];
-    kept->area = Compositor::DrawnArea(*blend->source, blend->toTarget).Intersection(target.Bounds());
-    kept->samples = Bitmap(kept->area.right - kept->area.left, kept->area.bottom - kept->area.top);
-    std::vector<Pixel> row(kept->area.right - kept->area.left), mixed;
-    Compositor::SampleRows(*blend->source, blend->toTarget, Compositor::DrawnArea(*blend->source, blend->toTarget),
-                           kept->area, row, mixed, [&](int y, int x, int count) {
-                             std::copy_n(row.data(), count,
-                                         kept->samples.Row(y - kept->area.top) + (x - kept->area.left));
-                           });
-  };
-  // A few are made here: waking the pixel workers for them would cost more than it saves.
-  size_t pixels = 0;
-  for (const auto& [kept, blend] : toMake) {
-    const PixelRect& box = blend->box;
-    pixels += static_cast<size_t>(box.right - box.left) * (box.bottom - box.top);
-  }
-  if (pixels > kMostSampledHere) {
-    PixelWorkers::Share(static_cast<int>(toMake.size()), make);
-  } else {
-    for (size_t i = 0; i < toMake.size(); ++i) make(static_cast<int>(i));
   }
   for (auto [kept, blend] : reused) {
     *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
               &kept->samples, {},           kept->area.left, kept->area.top};
   }
   g_Samples.EraseIf([](const SampledTable::Slot& slot) { return slot.lastFrame + 1 < g_SampledFrame; });
+}
+
+void BlendList::MakeSamples(size_t i) const {
+  const SamplesJob& job = m_ToMake[i];
+  Samples& kept = *job.samples;
+  const PixelRect whole = Compositor::DrawnArea(*job.source, job.toTarget);
+  kept.area = whole.Intersection(job.bounds);
+  kept.samples = Bitmap(kept.area.right - kept.area.left, kept.area.bottom - kept.area.top);
+  std::vector<Pixel> row(kept.area.right - kept.area.left), mixed;
+  Compositor::SampleRows(*job.source, job.toTarget, whole, kept.area, row, mixed, [&](int y, int x, int count) {
+    std::copy_n(row.data(), count, kept.samples.Row(y - kept.area.top) + (x - kept.area.left));
+  });
+  kept.made = true;
 }
 
 void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) const {

@@ -91,10 +91,16 @@ class BlendList {
     m_Blends.resize(std::min(size, m_Blends.size()));
     m_ListedByRows = false;
   }
-  // Filtered blends that were in the last frame just the same are done from their samples, kept from then, so that
-  // only blending is left of them; the first time, they are sampled as they are blended. Only those that touch
-  // `areas` are looked at. Call between keeping the blends and replaying them, on the keeping thread.
+  // Filtered blends that were in the last frames just the same are done from their samples, kept from then, so that
+  // only blending is left of them; until their samples are made, they are sampled as they are blended. Only those
+  // that touch `areas` are looked at. Call between keeping the blends and replaying them, on the keeping thread.
   void ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas);
+  // The samples that ReuseSamples found worth keeping, to be made beside the replays of this frame, each once, on any
+  // thread: MakeSamples(i) for each i below SamplesToMake().
+  size_t SamplesToMake() const { return m_ToMake.size(); }
+  void MakeSamples(size_t i) const;
+  // What is kept of a filtered blend from frame to frame; only the list looks inside.
+  struct Samples;
   // Notes which blends touch each strip of a few rows, so that replaying a part looks only at those of its rows. Call
   // once the blends are kept, before replaying them; keeping or forgetting a blend drops the note.
   void ListByRows(int height);
@@ -120,6 +126,12 @@ class BlendList {
   };
 
   static constexpr int kStripRows = 16;
+  struct SamplesJob {
+    Samples* samples;
+    const Bitmap* source;
+    Affine toTarget;
+    PixelRect bounds;  // Of the target.
+  };
 
   static void Do(Compositor& compositor, const Blend& blend);
   void Add(const Blend& blend) {
@@ -130,5 +142,6 @@ class BlendList {
   std::vector<Blend> m_Blends;
   std::deque<Bitmap> m_Held;
   std::vector<std::vector<uint32_t>> m_ByStrip;  // Of each strip of rows, the blends that touch it, in order.
+  std::vector<SamplesJob> m_ToMake;
   bool m_ListedByRows = false;
 };
