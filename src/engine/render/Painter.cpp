@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <tuple>
@@ -333,19 +334,42 @@ void Painter::RasteriseWanted(Wants wanted) {
   texts.erase(std::ranges::unique(texts, {}, &std::pair<RasterCache::Key, const WantedText*>::first).begin(),
               texts.end());
 
-  // Everything is shared out over the threads in parts: each text, the labels of each picture, and the shapes of each
-  // picture, in bands where it is large. Largest first, so that the threads end about together.
-  enum class PartKind { Shapes, Band, Labels, Text };
+  // The looks made from the art: from art kept already, or from art of this pass, each look once its own art is done.
+  std::vector<WantedLook>& looks = wanted.looks;
+  const auto keyOf = [](const WantedLook& look) { return RasterCache::Key{look.picture->id, look.variant}; };
+  std::ranges::sort(looks, {}, keyOf);
+  looks.erase(std::ranges::unique(looks, {}, keyOf).begin(), looks.end());
+  std::vector<const Bitmap*> wholes(looks.size());  // Of those made from art kept already.
+  std::vector<std::vector<int>> looksOf(art.size());
+  std::vector<bool> hasWhole(looks.size());
+  for (size_t i = 0; i < looks.size(); ++i) {
+    const WantedLook& look = looks[i];
+    const auto made = std::ranges::find_if(art, [&](const Wanted& piece) {
+      return piece.picture == look.picture && piece.width == look.wholeWidth && piece.height == look.wholeHeight;
+    });
+    if (made != art.end()) {
+      looksOf[made - art.begin()].push_back(static_cast<int>(i));
+    } else {
+      wholes[i] = cache.Find({look.picture->id, {look.wholeWidth, look.wholeHeight}});
+    }
+    hasWhole[i] = made != art.end() || wholes[i];
+  }
+
+  // Everything is shared out over the threads in parts: each text, the labels of each picture, the shapes of each
+  // picture, in bands where it is large, and each look of art kept already. Largest first, so that the threads end
+  // about together. Whoever finishes the last part of a picture puts it together and makes its looks.
+  enum class PartKind { Shapes, Band, Labels, Text, Look };
   struct Part {
     PartKind kind;
-    int index;  // Into `art` or `texts`.
+    int index;  // Into `art`, `texts` or `looks`.
     int band;
     int64_t pixels;  // About how much work it is.
   };
   std::vector<Part> parts;
-  std::vector<Bitmap> shapes(art.size()), textPixels(texts.size());
+  std::vector<Bitmap> shapes(art.size()), textPixels(texts.size()), made(looks.size());
   // Of the art in bands, each band alone, put together afterwards.
   std::vector<std::vector<Bitmap>> bandPixels(art.size());
+  std::vector<std::atomic<int>> partsLeft(art.size());
   for (size_t i = 0; i < art.size(); ++i) {
     const Wanted& piece = art[i];
     const int bands = piece.picture->ShapeBands(piece.width, piece.height);
@@ -358,6 +382,7 @@ void Painter::RasteriseWanted(Wants wanted) {
         parts.push_back({PartKind::Band, static_cast<int>(i), band, area / bands});
     }
     parts.push_back({PartKind::Labels, static_cast<int>(i), 0, area});  // Where there are any, they cover it.
+    partsLeft[i] = bands + 1;
   }
   for (size_t i = 0; i < texts.size(); ++i) {
     const WantedText& text = *texts[i].second;
@@ -365,12 +390,20 @@ void Painter::RasteriseWanted(Wants wanted) {
     const auto pixels = static_cast<int64_t>(size.x * size.y) * (text.paint.outline > 0 ? 2 : 1);
     parts.push_back({PartKind::Text, static_cast<int>(i), 0, pixels});
   }
+  for (size_t i = 0; i < looks.size(); ++i) {
+    if (wholes[i]) parts.push_back({PartKind::Look, static_cast<int>(i), 0, int64_t{looks[i].width} * looks[i].height});
+  }
   std::ranges::stable_sort(parts, std::greater{}, &Part::pixels);
 
+  const auto makeLook = [&](int i, const Bitmap& whole) {
+    const WantedLook& look = looks[i];
+    made[i] = MakeLook(*look.picture, whole, look.width, look.height, look.style, look.fillStep);
+    made[i].FindInk();
+  };
   std::vector<std::unique_ptr<Picture::Labels>> labels(art.size());
   PixelWorkers::Share(static_cast<int>(parts.size()), [&](int p) {
     const Part& part = parts[p];
-    const Wanted* piece = part.kind == PartKind::Text ? nullptr : &art[part.index];
+    const Wanted* piece = part.kind == PartKind::Text || part.kind == PartKind::Look ? nullptr : &art[part.index];
     switch (part.kind) {
       case PartKind::Shapes:
         shapes[part.index] = piece->picture->RasteriseShapes(piece->width, piece->height);
@@ -384,39 +417,24 @@ void Painter::RasteriseWanted(Wants wanted) {
       case PartKind::Text: {
         const WantedText& text = *texts[part.index].second;
         textPixels[part.index] = TextRaster(*text.layout, text.paint, text.scale).Render();
-        break;
+        textPixels[part.index].FindInk();
+        return;
       }
+      case PartKind::Look:
+        return makeLook(part.index, *wholes[part.index]);
     }
-  });
-  // Then the bands are put together, the labels laid on and everything is looked over for ink, on all the threads.
-  PixelWorkers::Share(static_cast<int>(art.size() + texts.size()), [&](int i) {
-    if (static_cast<size_t>(i) >= art.size()) return textPixels[i - art.size()].FindInk();
-    if (!bandPixels[i].empty()) shapes[i] = art[i].picture->JoinShapeBands(art[i].width, art[i].height, bandPixels[i]);
+    if (partsLeft[part.index].fetch_sub(1) != 1) return;
+    const int i = part.index;
+    if (!bandPixels[i].empty()) shapes[i] = piece->picture->JoinShapeBands(piece->width, piece->height, bandPixels[i]);
     if (labels[i]) labels[i]->LayOn(shapes[i]);
     shapes[i].FindInk();
+    for (const int look : looksOf[i]) makeLook(look, shapes[i]);
   });
   for (size_t i = 0; i < art.size(); ++i)
     cache.Keep({art[i].picture->id, {art[i].width, art[i].height}}, std::move(shapes[i]));
   for (size_t i = 0; i < texts.size(); ++i) cache.Keep(texts[i].first, std::move(textPixels[i]));
-
-  // The looks made from the art, now that it is all there.
-  std::vector<WantedLook>& looks = wanted.looks;
-  const auto keyOf = [](const WantedLook& look) { return RasterCache::Key{look.picture->id, look.variant}; };
-  std::ranges::sort(looks, {}, keyOf);
-  looks.erase(std::ranges::unique(looks, {}, keyOf).begin(), looks.end());
-  std::vector<const Bitmap*> wholes(looks.size());
   for (size_t i = 0; i < looks.size(); ++i) {
-    wholes[i] = cache.Find({looks[i].picture->id, {looks[i].wholeWidth, looks[i].wholeHeight}});
-  }
-  std::vector<Bitmap> made(looks.size());
-  PixelWorkers::Share(static_cast<int>(looks.size()), [&](int i) {
-    if (!wholes[i]) return;
-    const WantedLook& look = looks[i];
-    made[i] = MakeLook(*look.picture, *wholes[i], look.width, look.height, look.style, look.fillStep);
-    made[i].FindInk();
-  });
-  for (size_t i = 0; i < looks.size(); ++i) {
-    if (wholes[i]) cache.Keep(keyOf(looks[i]), std::move(made[i]));
+    if (hasWhole[i]) cache.Keep(keyOf(looks[i]), std::move(made[i]));
   }
 }
 

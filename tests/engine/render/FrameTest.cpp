@@ -186,6 +186,41 @@ TEST_F(FrameTest, ArtRasterisedTogetherComesOutAsArtRasterisedOneByOne) {
   EXPECT_TRUE(std::equal(together.Row(0), together.Row(0) + together.Bytes() / sizeof(Pixel), oneByOne.Row(0)));
 }
 
+// The looks of art that an earlier frame rasterised, sliced, greyed or cut to fill, are made from that art straight
+// away: the frame comes out as one that rasterised the art and its looks together.
+TEST_F(FrameTest, LooksOfArtRasterisedEarlierComeOutAsThoseMadeWithTheirArt) {
+  const std::string panel = R"(<svg width="40" height="40" data-slice="12"><rect x="1" y="1" width="38" height="38"
+    rx="10" fill="#ffcc66" stroke="#000" stroke-width="2"/><circle cx="20" cy="20" r="5" fill="#0000ff"/></svg>)";
+  const std::string badge = R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#00C000" stroke="#000"
+    stroke-width="4"/></svg>)";
+  const auto art = [](const std::string& set) {
+    return fmt::format(R"(<Canvas><Image sprite='Panel{0}' size='300 180' pos='0 120'/>
+      <Image sprite='Badge{0}' size='90' pos='80 -60'/></Canvas>)",
+                       set);
+  };
+  const auto looks = [](const std::string& set) {
+    return fmt::format(R"(<Canvas><Image sprite='Panel{0}' size='120 60' pos='-60 -200' grey='true'/>
+      <Image sprite='Badge{0}' size='90' pos='-60 -60' grey='true'/>
+      <Image sprite='Badge{0}' size='90' pos='80 -180' fill='Radial' fillAmount='0.6'/></Canvas>)",
+                       set);
+  };
+  for (const std::string set : {"Earlier", "Together"}) {
+    AddArt("Panel" + set + ".svg", panel);
+    AddArt("Badge" + set + ".svg", badge);
+  }
+  Bitmap earlier(270, 480), together(270, 480);
+  const auto earlierArt = Build(art("Earlier"));
+  Renderer::Draw(earlier, Renderer::Purpose::Moving);
+  const auto earlierLooks = Build(looks("Earlier"));
+  Renderer::Draw(earlier, Renderer::Purpose::Moving);
+  DestroyImmediate(earlierArt);
+  DestroyImmediate(earlierLooks);
+  const auto togetherArt = Build(art("Together")), togetherLooks = Build(looks("Together"));
+  Renderer::Draw(together, Renderer::Purpose::Still);
+  EXPECT_NE(together.At(110, 325), kBackground);
+  EXPECT_TRUE(std::equal(earlier.Row(0), earlier.Row(0) + earlier.Bytes() / sizeof(Pixel), together.Row(0)));
+}
+
 // A popup that grows in, overshoots and settles is rasterised when it opens, and again only once it has stood still
 // for a frame: its art and texts are drawn from the rasters it has meanwhile. Then it is as sharp as a still picture.
 TEST_F(FrameTest, ArtThatGrowsInIsRasterisedAgainOnlyOnceItStandsStill) {
@@ -464,6 +499,24 @@ TEST_F(FrameTest, ArtRasterisedInBandsComesOutAsTheWholePicture) {
       EXPECT_LE(most, 32) << what << " at " << width << " x " << height;
     }
   }
+}
+
+// Each pixel thread draws glyphs with a face of its own, opened together with the font: a frame that rasterises texts
+// on all the threads at once opens none in the middle of it.
+TEST_F(FrameTest, TextsRasterisedOnEveryThreadOpenNoFontFaceMidFrame) {
+  const Font& font = Font::Get(Font::Face::Bold);
+  EXPECT_EQ(font.FacesOpened(), PixelWorkers::Threads());
+  std::string texts;
+  for (int row = 0; row < 12; ++row) {
+    texts += fmt::format("<Text text='Sunny Trails {0} travels far' fontSize='18' size='260 30' pos='0 {1}'/>", row,
+                         200 - 36 * row);
+  }
+  const auto scene = Build("<Canvas>" + texts + "</Canvas>");
+  Bitmap frame(270, 480);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_NE(std::count(frame.Row(0), frame.Row(0) + frame.Bytes() / sizeof(Pixel), kBackground),
+            frame.Width() * frame.Height());
+  EXPECT_EQ(font.FacesOpened(), PixelWorkers::Threads());
 }
 
 // The bands of a frame are shared out over the threads: each is done exactly once, and all of them before Share

@@ -9,6 +9,7 @@
 #include "drive/bench/Benchmark.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/text/Font.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {
@@ -101,6 +102,8 @@ Opening TimeOpening(const GalleryEntry& entry, Driver& driver) {
 
 void Benchmark::Popups(Driver& driver, bool quick) {
   EnterGalleryState(driver);
+  // As the game does at start, so that no popup is the first to open a font, in each of the processes forked below.
+  if (const std::string missing = Font::DescribeMissing(); !missing.empty()) throw DriveFailure(missing);
   const TempFolder scratch;
   const std::filesystem::path resultFile = scratch.Path() / "milliseconds.txt";
   Opening slowest;

@@ -8,13 +8,16 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/PixelMath.h"
+#include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/text/EmojiCache.h"
 
 namespace {
@@ -37,12 +40,18 @@ struct FontFile {
   int index = 0;
 };
 
+// Fontconfig's list of the fonts, read once for all of them: reading it takes a few milliseconds.
+FcConfig* FontList() {
+  static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                            &FcConfigDestroy);
+  return config.get();
+}
+
 std::optional<FontFile> Locate(const FontName& name) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
   FcPattern* pattern = FcPatternBuild(nullptr, FC_POSTSCRIPT_NAME, FcTypeString, name.postScriptName, nullptr);
   FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
   std::optional<FontFile> file;
-  if (FcFontSet* found = FcFontList(config, pattern, wanted)) {
+  if (FcFontSet* found = FcFontList(FontList(), pattern, wanted)) {
     FcChar8* path = nullptr;
     if (found->nfont > 0 && FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) == FcResultMatch) {
       file = FontFile{reinterpret_cast<const char*>(path)};
@@ -52,7 +61,6 @@ std::optional<FontFile> Locate(const FontName& name) {
   }
   FcObjectSetDestroy(wanted);
   FcPatternDestroy(pattern);
-  FcConfigDestroy(config);
   return file;
 }
 
@@ -103,6 +111,7 @@ struct Font::Handles {
   int index = 0;
   std::mutex lock;  // Of the idle ones.
   std::vector<std::unique_ptr<Drawing>> idle;
+  std::atomic<int> opened = 0;
 
   ~Handles() { hb_font_destroy(shaper); }
 };
@@ -118,10 +127,11 @@ class Font::Borrowed {
         m_Handles.idle.pop_back();
       }
     }
-    // Opened once for each thread that draws at the same time, from the file opened already.
+    // Where more threads draw at the same time than the font opened faces for.
     if (!m_Drawing) {
       m_Drawing = std::make_unique<Drawing>();
       m_Drawing->Open(m_Handles.path, m_Handles.index, font.IsEmoji());
+      ++m_Handles.opened;
     }
   }
   Borrowed(const Borrowed&) = delete;
@@ -172,11 +182,17 @@ Font::Font(Face face) : m_Face(face), m_Handles(std::make_unique<Handles>()) {
   const FontName& name = kNames[static_cast<int>(face)];
   const std::optional<FontFile> file = Locate(name);
   Handles& handles = *m_Handles;
-  auto drawing = std::make_unique<Drawing>();
-  if (!file || !drawing->Open(file->path, file->index, IsEmoji())) throw std::runtime_error(NotInstalled(name));
+  // A face for each thread that may draw at once, opened now rather than in the middle of the first frame that
+  // draws on all of them, and inherited by a forked process.
+  for (int thread = 0; thread < PixelWorkers::Threads(); ++thread) {
+    handles.idle.push_back(std::make_unique<Drawing>());
+    if (!file || !handles.idle.back()->Open(file->path, file->index, IsEmoji())) {
+      throw std::runtime_error(NotInstalled(name));
+    }
+    ++handles.opened;
+  }
   handles.path = file->path;
   handles.index = file->index;
-  handles.idle.push_back(std::move(drawing));
 
   hb_blob_t* bytes = hb_blob_create_from_file(file->path.c_str());
   hb_face_t* tables = hb_face_create(bytes, file->index);
@@ -189,6 +205,8 @@ Font::Font(Face face) : m_Face(face), m_Handles(std::make_unique<Handles>()) {
 }
 
 Font::~Font() = default;
+
+int Font::FacesOpened() const { return m_Handles->opened; }
 
 bool Font::Has(char32_t character) const {
   hb_codepoint_t glyph;

@@ -41,6 +41,9 @@ class Font {
   // `pen` is on the baseline. With `strokePixels` above 0, draws a band reaching that far from the glyph's edge.
   void DrawOutline(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels, float strokePixels, Pixel color) const;
   void DrawEmoji(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels) const;
+  // For drawing, so far: one for each pixel thread when the font is opened, and one more for each further thread that
+  // draws with it at the same time.
+  int FacesOpened() const;
 
  private:
   struct Handles;
