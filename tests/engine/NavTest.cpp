@@ -80,4 +80,11 @@ TEST(NavGrid, EachSearchFindsTheWayAsOnANewGrid) {
   }
 }
 
+// Two walls that meet only at a corner part the floor: no step squeezes between them.
+TEST(NavGrid, ADiagonalStepDoesNotCutBetweenBlockedCornersThatTouch) {
+  const NavGrid grid({{-3, -3}, {3, 3}}, 1, {{{-3, 0}, {0, 1}}, {{0, 1}, {3, 2}}});
+  const std::vector<Vector2> way = grid.FindPath({-2.5f, -2.5f}, {-2.5f, 2.5f});
+  EXPECT_LT(way.back().y, 1) << way.back().x << " " << way.back().y;
+}
+
 }  // namespace

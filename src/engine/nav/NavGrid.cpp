@@ -1,6 +1,8 @@
 #include "engine/nav/NavGrid.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <functional>
 #include <limits>
 
@@ -24,6 +26,7 @@ NavGrid::NavGrid(const Rect& bounds, float cellSize, const std::vector<Rect>& ob
     if (std::ranges::any_of(obstacles, [center](const Rect& box) { return box.Contains(center); }))
       m_Regions[cell] = kBlocked;
   }
+  MarkSteps();
   LabelRegions();
 }
 
@@ -41,14 +44,29 @@ int NavGrid::RegionAt(Vector2 point) const {
 
 bool NavGrid::IsWalkable(Vector2 point) const { return RegionAt(point) != kBlocked; }
 
-// A diagonal step may not cut a blocked corner.
+// The steps to the cells around, in the order in which they are tried: by rows from below, each from the left.
 template <class Visit>
 void NavGrid::ForEachNeighbour(int cell, Visit visit) const {
-  const int column = cell % m_Columns, row = cell / m_Columns;
+  const int columns = m_Columns;
+  const std::array<int, 8> offsets{-columns - 1, -columns, -columns + 1, -1, 1, columns - 1, columns, columns + 1};
+  for (unsigned steps = m_Steps[cell]; steps != 0; steps &= steps - 1) visit(cell + offsets[std::countr_zero(steps)]);
+}
+
+// A diagonal step may not cut a blocked corner.
+void NavGrid::MarkSteps() {
   const auto isFree = [this](int x, int y) { return m_Regions[y * m_Columns + x] != kBlocked; };
-  for (int y = std::max(0, row - 1); y <= std::min(m_Rows - 1, row + 1); ++y) {
-    for (int x = std::max(0, column - 1); x <= std::min(m_Columns - 1, column + 1); ++x) {
-      if ((x != column || y != row) && isFree(x, y) && isFree(column, y) && isFree(x, row)) visit(y * m_Columns + x);
+  m_Steps.assign(m_Regions.size(), 0);
+  for (int row = 0; row < m_Rows; ++row) {
+    for (int column = 0; column < m_Columns; ++column) {
+      uint8_t& steps = m_Steps[row * m_Columns + column];
+      for (int y = row - 1, step = 0; y <= row + 1; ++y) {
+        for (int x = column - 1; x <= column + 1; ++x) {
+          if (x == column && y == row) continue;
+          const bool inside = x >= 0 && x < m_Columns && y >= 0 && y < m_Rows;
+          if (inside && isFree(x, y) && isFree(column, y) && isFree(x, row)) steps |= 1 << step;
+          ++step;
+        }
+      }
     }
   }
 }

@@ -25,6 +25,7 @@ class NavGrid {
   int RegionAt(Vector2 point) const;
   template <class Visit>
   void ForEachNeighbour(int cell, Visit visit) const;
+  void MarkSteps();
   void LabelRegions();
   Vector2 NearestIn(int region, Vector2 point) const;
   bool IsClearBetween(Vector2 from, Vector2 to) const;
@@ -37,6 +38,8 @@ class NavGrid {
   std::vector<int> m_Regions;
   // Per cell, worked out once: a search asks for them a few times over for each cell it goes through.
   std::vector<Vector2> m_Centers;
+  // Per cell, a bit for each of the eight cells around that one may step to from it.
+  std::vector<uint8_t> m_Steps;
 
   // What searches have learnt of the cells, kept from one to the next so that a search needs neither to make nor to
   // clear lists as long as the grid: a cell's cost and step back count only where it is marked with the number of the
