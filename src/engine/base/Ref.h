@@ -13,7 +13,8 @@ std::string ReadableTypeName(const std::type_info& type);
 
 // dynamic_cast<T*>(from). For objects of one class a cast always fails or always moves the pointer by the same amount,
 // so the answer is kept, per thread, for the last few classes that were asked about: finding a component by type or
-// binding a field asks about the same few classes again and again, and a cast that fails searches every base.
+// binding a field asks about the same few classes again and again, and a cast that fails searches every base. (That
+// holds while no class has virtual bases, which may lie elsewhere while an object of a derived class is being made.)
 template <class T, class From>
 T* KnownCast(From* from) {
   if (!from) return nullptr;
