@@ -406,9 +406,15 @@ class SampledTable {
     std::unique_ptr<BlendList::Samples> kept;  // Once it has stayed long enough to be worth them.
   };
 
-  // The slot of `key`, made where there was none; `fresh` tells which. Valid until the next call.
-  Slot& Find(const SampledKey& key, bool& fresh) {
-    if ((m_Used + 1) * 2 > m_Slots.size()) Grow();
+  // The slot of `key`, made where there was none; `fresh` tells which. Valid until the next call. A table that would
+  // be more than half full first drops what `stale(slot)` is true of, and grows unless that left it a third full at
+  // most, so that it is not swept again soon.
+  template <class Stale>
+  Slot& Find(const SampledKey& key, bool& fresh, Stale stale) {
+    if ((m_Used + 1) * 2 > m_Slots.size()) {
+      EraseIf(stale);
+      if ((m_Used + 1) * 3 > m_Slots.size()) Grow();
+    }
     const size_t mask = m_Slots.size() - 1;
     for (size_t at = Home(key);; at = (at + 1) & mask) {
       Slot& slot = m_Slots[at];
@@ -475,6 +481,11 @@ class SampledTable {
 SampledTable g_Samples;
 uint64_t g_SampledFrame = 0;
 constexpr int kFramesBeforeKept = 4;
+// A slot not seen in a frame is only dropped now and then, or when the table would grow: dropping means going over the
+// whole table, and a slot seen again after a while counts its frames anew anyway.
+constexpr uint64_t kFramesBetweenSweeps = 64;
+
+bool IsStale(const SampledTable::Slot& slot) { return slot.lastFrame + 1 < g_SampledFrame; }
 
 }  // namespace
 
@@ -523,10 +534,10 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     Blend& blend = *looked[i].first;
     const SampledKey& key = looked[i].second;
     bool fresh = false;
-    SampledTable::Slot& slot = g_Samples.Find(key, fresh);
+    SampledTable::Slot& slot = g_Samples.Find(key, fresh, IsStale);
     // Until it has stayed a few frames, it is sampled as it is blended: a figure's parts often hold a pose for a frame
     // or two only, and their samples would be made for nothing.
-    if (fresh || slot.lastFrame + 1 < g_SampledFrame) {
+    if (fresh || IsStale(slot)) {
       slot.frames = 1;
     } else if (slot.lastFrame != g_SampledFrame) {
       ++slot.frames;
@@ -547,7 +558,7 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     *blend = {Kind::Copy,     blend->color, blend->clip,     blend->box,    blend->solid,
               &kept->samples, {},           kept->area.left, kept->area.top};
   }
-  g_Samples.EraseIf([](const SampledTable::Slot& slot) { return slot.lastFrame + 1 < g_SampledFrame; });
+  if (g_SampledFrame % kFramesBetweenSweeps == 0) g_Samples.EraseIf(IsStale);
 }
 
 void BlendList::MakeSamples(size_t i) const {
