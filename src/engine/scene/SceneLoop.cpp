@@ -33,6 +33,11 @@ struct LoopState {
   std::vector<Doomed> doomed;
   // Destroyed this frame. Their memory lasts until no code of theirs can be on the stack.
   std::vector<std::shared_ptr<Object>> graveyard;
+  // What is being freed at the end of a frame; what that frees goes to the graveyard, emptied again. Both keep
+  // their room from frame to frame.
+  std::vector<std::shared_ptr<Object>> burying;
+  // Lists of a dying tree's components, kept for the next: a hook may destroy another tree while one is in use.
+  std::vector<std::vector<std::shared_ptr<Component>>> spareComponentLists;
 };
 
 LoopState& TheLoopState() {
@@ -150,7 +155,18 @@ void SceneLoop::DestroyNow(Node& node) {
   node.m_Dying = true;
   node.UpdateActivity();
 
+  // The list is given back, emptied, once this call is over, so its components are let go when they were before.
+  auto& spare = TheLoopState().spareComponentLists;
   std::vector<std::shared_ptr<Component>> components;
+  if (!spare.empty()) {
+    components = std::move(spare.back());
+    spare.pop_back();
+  }
+  const auto giveBack = [&](std::vector<std::shared_ptr<Component>>* list) {
+    list->clear();
+    TheLoopState().spareComponentLists.push_back(std::move(*list));
+  };
+  const std::unique_ptr<std::vector<std::shared_ptr<Component>>, decltype(giveBack)> returned(&components, giveBack);
   CollectComponents(node, components);
   for (const auto& component : components) {
     if (std::exchange(component->m_Dying, true)) continue;
@@ -203,5 +219,9 @@ void SceneLoop::DestroyDue() {
     if (auto* component = dynamic_cast<Component*>(target)) DestroyNow(*component);
   }
   std::erase_if(doomed, [](const Doomed& each) { return !each.target; });
-  while (!TheLoopState().graveyard.empty()) std::exchange(TheLoopState().graveyard, {});
+  LoopState& state = TheLoopState();
+  while (!state.graveyard.empty()) {
+    std::swap(state.burying, state.graveyard);
+    state.burying.clear();
+  }
 }
