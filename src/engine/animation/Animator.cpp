@@ -277,7 +277,7 @@ bool Animator::MayPose() const {
 }
 
 // In line in the pass over all animators, which asks it of most of them every frame.
-[[gnu::always_inline]] inline bool Animator::OnlyKeepsTime(float seconds) {
+[[gnu::always_inline]] bool Animator::OnlyKeepsTime(float seconds) {
   if (m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph()) return false;
   const AnimatorState& current = m_Graph->states[m_Current];
   // Nothing to pose, no event to fire and no behaviour's update to run, as UpdateHeld would find.
