@@ -248,7 +248,8 @@ void Animator::Update(float seconds) {
 
 void Animator::UpdateHeld(float seconds) {
   if (m_Updating || !IsActiveAndEnabled()) return;
-  AdoptController();
+  // Each call below starts by asking whether it has anything to do, which most updates answer no: asked here first.
+  if (m_Graph != controller.Graph()) AdoptController();
   if (!m_Graph) return;
   m_Updating = true;
   Guarded("animator", [&] {
@@ -261,10 +262,11 @@ void Animator::UpdateHeld(float seconds) {
       const double from = m_Time;
       m_Time = TimeAfter(from, seconds, speed, current.seconds);
       m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
-      FireEvents(from, false);
-      if (seconds > 0 || Time::DeltaTime() == 0) TellUpdate();
+      // Posing may hide the node, which leaves no state, but cannot enter another.
+      if (!current.events.empty() || !m_AddedEvents.empty()) FireEvents(from, false);
+      if (!m_UpdateIdle && (seconds > 0 || Time::DeltaTime() == 0)) TellUpdate();
     }
-    FollowTransitions();
+    if (m_TransitionsStale || m_Time >= m_TransitionsDueAt) FollowTransitions();
   });
   m_Updating = false;
 }
@@ -274,7 +276,8 @@ bool Animator::MayPose() const {
          !m_Graph->states[m_Current].curves.empty();
 }
 
-bool Animator::OnlyKeepsTime(float seconds) {
+// In line in the pass over all animators, which asks it of most of them every frame.
+[[gnu::always_inline]] bool Animator::OnlyKeepsTime(float seconds) {
   if (m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph()) return false;
   const AnimatorState& current = m_Graph->states[m_Current];
   // Nothing to pose, no event to fire and no behaviour's update to run, as UpdateHeld would find.

@@ -25,7 +25,7 @@ bool AnimationCurve::KeepsTimeWith(const AnimationCurve& other) const {
   // The first key's ease is that of a way never gone.
   const auto sameKey = [](const Key& a, const Key& b) { return a.at == b.at && a.ease == b.ease; };
   return delay == other.delay && seconds == other.seconds && loop == other.loop && keys.size() == other.keys.size() &&
-         keys.front().at == other.keys.front().at &&
+         !keys.empty() && keys.front().at == other.keys.front().at &&
          std::equal(keys.begin() + 1, keys.end(), other.keys.begin() + 1, sameKey);
 }
 
