@@ -15,6 +15,7 @@
 #include "data/shop/StoreUserData.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "engine/render/raster/RasterCache.h"
+#include "engine/render/text/Font.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "platform/cloud/screens/CloudSavePopups.h"
@@ -36,7 +37,7 @@ class DevelopeButtonRegister_AD : public DevelopeButtonRegister {
         [] { AdsPlayMgr::Instance()->AdFree = !AdsPlayMgr::Instance()->AdFree; });
     AddDelegateButton("安卓崩溃测试", [] { Tools::TestCrash(); });
     AddDelegateButton("资源卸载测试", [] {
-      const size_t freed = RasterCache::Shared().ForgetUnused();
+      const size_t freed = RasterCache::Shared().ForgetUnused() + Font::ForgetEmoji();
       Log::i(fmt::format("资源卸载: {} KB freed, {} KB kept", freed >> 10, RasterCache::Shared().Bytes() >> 10));
     });
   }
