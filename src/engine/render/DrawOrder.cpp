@@ -36,36 +36,6 @@ struct Walked {
 
 Walked g_Walked;
 
-// A stable sort that merges through `spare`, kept from call to call: the standard one takes a buffer from the heap
-// each time, and an order sorts several groups a frame. Runs of a few are sorted in place first.
-template <class T, class Less>
-void StableSortThrough(std::vector<T>& items, std::vector<T>& spare, Less less) {
-  constexpr size_t kRun = 16;
-  const size_t count = items.size();
-  for (size_t from = 0; from < count; from += kRun) {
-    const size_t to = std::min(count, from + kRun);
-    for (size_t i = from + 1; i < to; ++i) {
-      T item = std::move(items[i]);
-      size_t at = i;
-      for (; at > from && less(item, items[at - 1]); --at) items[at] = std::move(items[at - 1]);
-      items[at] = std::move(item);
-    }
-  }
-  if (count <= kRun) return;
-  spare.resize(count);
-  T* from = items.data();
-  T* into = spare.data();
-  for (size_t width = kRun; width < count; width *= 2) {
-    for (size_t low = 0; low < count; low += 2 * width) {
-      const size_t middle = std::min(count, low + width), high = std::min(count, low + 2 * width);
-      // Of equal items, those of the first run come first.
-      std::merge(from + low, from + middle, from + middle, from + high, into + low, less);
-    }
-    std::swap(from, into);
-  }
-  if (from != items.data()) std::copy(from, from + count, items.data());
-}
-
 // The lists of the walk before, kept so that looking again at parts of the tree allocates nothing.
 Walked g_Before;
 // The nodes whose part of the tree changed since the last walk, sorted.
@@ -244,6 +214,8 @@ DrawOrder::DrawOrder() {
   }
   for (size_t at = 0; at < walked.visits.size();) at = Walk(at, DrawScope(*this));
   m_Entries.reserve(walked.entries);
+  // Made large enough first, as each group's own is held while those within it are flattened.
+  if (SortedBefore().size() < m_Groups.size()) SortedBefore().resize(m_Groups.size());
   Flatten(0);
   walked.entries = m_Entries.size();
 }
@@ -273,20 +245,63 @@ size_t DrawOrder::Walk(size_t at, DrawScope scope) {
 }
 
 void DrawOrder::Flatten(int group) {
-  std::vector<Item>& items = m_Groups[group];
-  // Most groups keep their order from frame to frame, and those kept by hierarchy are in it already.
-  const auto nearer = [](const Item& a, const Item& b) { return a.key < b.key; };
-  if (!std::ranges::is_sorted(items, nearer)) {
-    static std::vector<Item> spare;
-    StableSortThrough(items, spare, nearer);
-  }
-  for (const Item& item : items) {
+  const std::vector<Item>& items = m_Groups[group];
+  const auto add = [&](const Item& item) {
     if (item.group < 0) {
       m_Entries.push_back(item.entry);
     } else {
       Flatten(item.group);
     }
+  };
+  // Those kept by hierarchy are in order already, and so are most groups whose depths stay as they were.
+  std::vector<uint32_t>& sorted = SortedBefore()[group];
+  if (std::ranges::is_sorted(items, {}, &Item::key)) {
+    sorted.clear();
+    for (const Item& item : items) add(item);
+    return;
   }
+  SortByKey(items, sorted);
+  for (const uint32_t at : sorted) add(items[at]);
+}
+
+std::vector<std::vector<uint32_t>>& DrawOrder::SortedBefore() {
+  static std::vector<std::vector<uint32_t>> sorted;
+  return sorted;
+}
+
+void DrawOrder::SortByKey(const std::vector<Item>& items, std::vector<uint32_t>& order) {
+  // The key and then the place in the tree: no two items are alike, so any sort gives what a stable one would.
+  struct Place {
+    Key key;
+    uint32_t at;
+  };
+  const auto before = [](const Place& a, const Place& b) {
+    if (a.key < b.key) return true;
+    return !(b.key < a.key) && a.at < b.at;
+  };
+  static std::vector<Place> places;
+  places.clear();
+  const size_t count = items.size();
+  // A walking crowd changes its depths a little from frame to frame: starting from the order that the group had the
+  // last time, a few steps of sorting by insertion put it right. The last order stands for a group of the same size
+  // only, and when the group changed more than that, it is sorted anew.
+  if (order.size() == count) {
+    for (const uint32_t at : order) places.push_back({items[at].key, at});
+  } else {
+    for (uint32_t at = 0; at < count; ++at) places.push_back({items[at].key, at});
+  }
+  size_t steps = 0;
+  const size_t mostSteps = 4 * count + 64;
+  for (size_t i = 1; i < count && steps <= mostSteps; ++i) {
+    const Place place = places[i];
+    size_t to = i;
+    for (; to > 0 && before(place, places[to - 1]); --to) places[to] = places[to - 1];
+    places[to] = place;
+    steps += i - to;
+  }
+  if (steps > mostSteps) std::ranges::sort(places, before);
+  order.resize(count);
+  for (size_t i = 0; i < count; ++i) order[i] = places[i].at;
 }
 
 std::vector<Ref<Drawable>> DrawOrder::HitsAt(Vector2 worldPoint) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -57,6 +58,10 @@ class DrawOrder {
   // From the walk's visit at `at` down; gives the visit after those below it.
   size_t Walk(size_t at, DrawScope scope);
   void Flatten(int group);
+  // Of each group, the places of its items in the order that its last sort found.
+  static std::vector<std::vector<uint32_t>>& SortedBefore();
+  // The places of `items` by key, and by place in the tree among equal keys; `order` holds the last ones.
+  static void SortByKey(const std::vector<Item>& items, std::vector<uint32_t>& order);
   // Lists that an order dropped, kept for the next one, so that a frame's order allocates nothing.
   static std::vector<Item> SpareGroup();
   static std::vector<std::vector<Item>>& SpareGroups();

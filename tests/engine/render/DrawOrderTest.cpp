@@ -76,6 +76,41 @@ TEST_F(DrawOrderTest, ACrowdIsSortedByDepthAndThenByTheTree) {
   }
 }
 
+// Each order starts sorting from the last one: a crowd of the same size whose members and depths change, a little or
+// wholly, must still come out as a fresh sort gives it.
+TEST_F(DrawOrderTest, ACrowdOfTheSameSizeIsSortedAfreshWhateverTheLastOrderWas) {
+  constexpr int kCrowd = 60, kShown = 50;
+  std::string crowd = "<Node>";
+  for (int i = 0; i < kCrowd; ++i) crowd += fmt::format("<SpriteRenderer name='{}'/>", i);
+  const auto root = Build(crowd + "</Node>");
+  const struct {
+    const char* what;
+    int firstShown;                     // The shown ones follow it, wrapping round.
+    std::function<float(int i)> depth;  // Of the i-th of the crowd.
+  } frames[] = {
+      {"spread out", 0, [](int i) { return static_cast<float>(i % 7); }},
+      {"a step nearer", 0, [](int i) { return i % 7 - (i % 5 == 0 ? 0.5f : 0.0f); }},
+      {"others in the same places", 5, [](int i) { return i % 7 - (i % 5 == 0 ? 0.5f : 0.0f); }},
+      {"turned round", 5, [](int i) { return static_cast<float>(-i); }},
+      {"all alike", 5, [](int) { return 1.0f; }},
+      {"in the tree's order", 3, [](int i) { return static_cast<float>(kCrowd - i); }},
+      {"back again", 0, [](int i) { return static_cast<float>(i % 7); }},
+  };
+  for (const auto& frame : frames) {
+    std::vector<int> shown;
+    for (int i = 0; i < kCrowd; ++i) {
+      const bool active = (i - frame.firstShown + kCrowd) % kCrowd < kShown;
+      root->Find(std::to_string(i))->SetActive(active);
+      root->Find(std::to_string(i))->SetLocalPosition(Vector3(0, 0, frame.depth(i)));
+      if (active) shown.push_back(i);
+    }
+    std::ranges::stable_sort(shown, std::greater<>(), frame.depth);
+    std::vector<std::string> expected;
+    for (const int i : shown) expected.push_back(std::to_string(i));
+    EXPECT_EQ(BackToFront(), expected) << frame.what;
+  }
+}
+
 // The walk keeps what it found while the tree stays as it was: every change that shows or hides something, or moves
 // it in the tree, must be seen by the next order, and so must changes of depth and sorting that leave the tree alone.
 TEST_F(DrawOrderTest, TheNextOrderSeesEveryChangeSinceTheLast) {
