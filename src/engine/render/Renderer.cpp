@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -104,43 +105,48 @@ uint64_t KeyOf(const Painter::Note& note) {
   return key;
 }
 
-// How many notes of each key are left to match, by open addressing: a frame's notes are matched up in a few passes
-// over one flat table, with no sorting.
-class KeyCounts {
+// The keys of two frames' notes, each with how often either frame has it, by open addressing: a frame's notes are
+// matched up in a few passes over one flat table, with no sorting, and each note is looked up once.
+class KeyMatch {
  public:
-  void Fill(std::span<const uint64_t> keys) {
-    const size_t size = std::bit_ceil(std::max<size_t>(16, keys.size() * 2));
+  // Each of `before` and `now` into the table; `slots` receives the slot of each, `before`'s first.
+  void Fill(std::span<const uint64_t> before, std::span<const uint64_t> now, std::vector<uint32_t>& slots) {
+    const size_t size = std::bit_ceil(std::max<size_t>(16, (before.size() + now.size()) * 2));
     m_Shift = 64 - std::countr_zero(size);
     m_Slots.assign(size, {});
-    for (const uint64_t key : keys) ++SlotOf(key, true)->count;
+    slots.clear();
+    for (const auto& [keys, side] : {std::pair(before, 0), std::pair(now, 1)}) {
+      for (const uint64_t key : keys) {
+        const uint32_t slot = SlotOf(key);
+        ++m_Slots[slot].count[side];
+        slots.push_back(slot);
+      }
+    }
   }
 
-  // Takes one of `key`, if one is left.
-  bool Take(uint64_t key) {
-    Slot* slot = SlotOf(key, false);
-    if (!slot || slot->count == 0) return false;
-    --slot->count;
+  // Whether a note of `side` (0 before, 1 now) in that slot has one in the other frame left to match, in order: of n
+  // alike in one frame and m in the other, the first min(n, m) of each are matched.
+  bool Take(uint32_t slot, int side) {
+    Slot& found = m_Slots[slot];
+    if (found.taken[side] >= found.count[1 - side]) return false;
+    ++found.taken[side];
     return true;
   }
 
  private:
   struct Slot {
     uint64_t key = 0;
-    int count = 0;
+    std::array<uint32_t, 2> count{}, taken{};
     bool used = false;
   };
 
-  // Only filling adds keys, so that the table stays at most half full and a search always ends.
-  Slot* SlotOf(uint64_t key, bool add) {
+  // The table stays at most half full, so that a search always ends.
+  uint32_t SlotOf(uint64_t key) {
     const size_t mask = m_Slots.size() - 1;
     for (size_t at = (key * 0x9e3779b97f4a7c15) >> m_Shift;; at = (at + 1) & mask) {
       Slot& slot = m_Slots[at];
-      if (slot.used && slot.key == key) return &slot;
-      if (!slot.used) {
-        if (!add) return nullptr;
-        slot = {key, 0, true};
-        return &slot;
-      }
+      if (!slot.used) slot = {.key = key, .used = true};
+      if (slot.key == key) return static_cast<uint32_t>(at);
     }
   }
 
@@ -167,22 +173,25 @@ void AddChanges(std::span<const Painter::Note> beforeNotes, std::span<const Pain
     --nowEnd;
   }
   // Of the one frame's notes, those that the other has too, in order; the rest are changes.
-  static KeyCounts left;
+  static KeyMatch match;
+  static std::vector<uint32_t> slots;
   static std::vector<size_t> keptBefore, keptNow;
-  const auto unmatched = [&](std::span<const Painter::Note> from, const std::vector<uint64_t>& fromKeys, size_t end,
-                             const std::vector<uint64_t>& inKeys, size_t inEnd, std::vector<size_t>& kept) {
-    left.Fill(std::span(inKeys).subspan(first, inEnd - first));
+  const size_t beforeCount = beforeEnd - first;
+  match.Fill(std::span(beforeKeys).subspan(first, beforeCount), std::span(nowKeys).subspan(first, nowEnd - first),
+             slots);
+  const auto unmatched = [&](std::span<const Painter::Note> from, size_t end, const uint32_t* slotOf, int side,
+                             std::vector<size_t>& kept) {
     kept.clear();
     for (size_t i = first; i < end; ++i) {
-      if (left.Take(fromKeys[i])) {
+      if (match.Take(slotOf[i - first], side)) {
         kept.push_back(i);
       } else {
         tiles.Add(from[i].covers);
       }
     }
   };
-  unmatched(beforeNotes, beforeKeys, beforeEnd, nowKeys, nowEnd, keptBefore);
-  unmatched(nowNotes, nowKeys, nowEnd, beforeKeys, beforeEnd, keptNow);
+  unmatched(beforeNotes, beforeEnd, slots.data(), 0, keptBefore);
+  unmatched(nowNotes, nowEnd, slots.data() + beforeCount, 1, keptNow);
   for (size_t i = 0; i < keptNow.size() && i < keptBefore.size(); ++i) {
     if (beforeKeys[keptBefore[i]] == nowKeys[keptNow[i]]) continue;
     tiles.Add(beforeNotes[keptBefore[i]].covers);
