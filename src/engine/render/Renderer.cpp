@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/base/Host.h"
@@ -268,6 +269,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   {
     const DrawOrder order;
     const std::vector<DrawOrder::Entry>& entries = order.Entries();
+    // Neighbours in the order mostly share their clip: the world's whole, or their screen's.
+    std::optional<std::pair<Rect, PixelRect>> lastClip;
     for (size_t at = 0; at < entries.size(); ++at) {
       if (at + kEntriesAhead < entries.size()) PrefetchEntry(entries[at + kEntriesAhead]);
       const DrawOrder::Entry& entry = entries[at];
@@ -287,7 +290,9 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
         // resizing until it has been still for a frame, so that such a frame does not rasterise everything anew.
         resizing = std::exchange(drawable->m_ResizedLastFrame, resized) || resized;
       }
-      placed.push_back({drawable, {toPixels, ToPixels(worldToPixels.Bounds(entry.clip)), entry.alpha, resizing}});
+      if (!lastClip || lastClip->first != entry.clip)
+        lastClip = {entry.clip, ToPixels(worldToPixels.Bounds(entry.clip))};
+      placed.push_back({drawable, {toPixels, lastClip->second, entry.alpha, resizing}});
     }
   }
 
