@@ -360,15 +360,16 @@ void Painter::RasteriseWanted(Wants wanted) {
   // Everything is shared out over the threads in parts: each text, the labels of each picture, the shapes of each
   // picture, in bands where it is large, and each look. Largest first, so that the threads end about together; art
   // counts the looks made from it too, which can only start once it is done. Whoever finishes the last part of a
-  // picture puts it together and hands its looks to the parts that come after all the others.
+  // picture puts it together and lists its looks as ready; a thread makes the ready looks before taking its next part.
   enum class PartKind { Shapes, Band, Labels, Text, Look, LookOfThisPass };
   struct Part {
     PartKind kind;
     int index;  // Into `art`, `texts` or `looks`.
     int band;
-    int64_t pixels;  // About how much work it is.
+    int64_t work;  // About how much, in pixels rasterised.
   };
-  const auto lookPixels = [&](int i) { return int64_t{looks[i].width} * looks[i].height; };
+  // A look is only copied pixels: about an eighth of the work of rasterising as many.
+  const auto lookWork = [&](int i) { return int64_t{looks[i].width} * looks[i].height / 8; };
   std::vector<Part> parts;
   std::vector<Bitmap> shapes(art.size()), textPixels(texts.size()), made(looks.size());
   // Of the art in bands, each band alone, put together afterwards.
@@ -380,7 +381,7 @@ void Painter::RasteriseWanted(Wants wanted) {
     const int bands = piece.picture->ShapeBands(piece.width, piece.height);
     const int64_t area = int64_t{piece.width} * piece.height;
     int64_t following = 0;
-    for (const int look : looksOf[i]) following += lookPixels(look);
+    for (const int look : looksOf[i]) following += lookWork(look);
     looksOfThisPass += static_cast<int>(looksOf[i].size());
     if (bands == 1) {
       parts.push_back({PartKind::Shapes, static_cast<int>(i), 0, area + following});
@@ -400,36 +401,48 @@ void Painter::RasteriseWanted(Wants wanted) {
     parts.push_back({PartKind::Text, static_cast<int>(i), 0, pixels});
   }
   for (size_t i = 0; i < looks.size(); ++i) {
-    if (wholes[i]) parts.push_back({PartKind::Look, static_cast<int>(i), 0, lookPixels(static_cast<int>(i))});
+    if (wholes[i]) parts.push_back({PartKind::Look, static_cast<int>(i), 0, lookWork(static_cast<int>(i))});
   }
-  std::ranges::stable_sort(parts, std::greater{}, &Part::pixels);
-  // Each of these takes whichever look is ready, the largest first, and waits for one if none is. Every other part has
-  // been taken by then, so each look's art is under way.
+  std::ranges::stable_sort(parts, std::greater{}, &Part::work);
+  // After all the others, one part for each look of this pass's art: it makes a ready look if one is left to make,
+  // waiting for one while any is, so that no thread is done while a look is still to come.
   for (int i = 0; i < looksOfThisPass; ++i) parts.push_back({PartKind::LookOfThisPass, 0, 0, 0});
   struct ReadyLooks {
     std::mutex lock;
-    std::condition_variable added;
+    std::condition_variable changed;
     std::vector<std::pair<int, const Bitmap*>> looks;  // With the art each is made from.
+    int untaken = 0;                                   // Ready or not.
   } ready;
+  ready.untaken = looksOfThisPass;
 
   const auto makeLook = [&](int i, const Bitmap& whole) {
     const WantedLook& look = looks[i];
     made[i] = MakeLook(*look.picture, whole, look.width, look.height, look.style, look.fillStep);
     made[i].FindInk();
   };
-  const auto makeReadyLook = [&] {
+  // The largest ready look, if there is one that is more work than `least` (or, waiting, once there is one or none is
+  // left to take).
+  const auto makeReadyLook = [&](bool wait, int64_t least) {
     std::unique_lock guard(ready.lock);
-    ready.added.wait(guard, [&] { return !ready.looks.empty(); });
+    if (wait) ready.changed.wait(guard, [&] { return !ready.looks.empty() || ready.untaken == 0; });
     const auto largest = std::ranges::max_element(
-        ready.looks, {}, [&](const auto& look) { return std::pair(lookPixels(look.first), -look.first); });
+        ready.looks, {}, [&](const auto& look) { return std::pair(lookWork(look.first), -look.first); });
+    if (largest == ready.looks.end() || lookWork(largest->first) < least) return false;
     const auto [look, whole] = *largest;
     ready.looks.erase(largest);
+    if (--ready.untaken == 0) ready.changed.notify_all();
     guard.unlock();
     makeLook(look, *whole);
+    return true;
   };
   std::vector<std::unique_ptr<Picture::Labels>> labels(art.size());
   PixelWorkers::Share(static_cast<int>(parts.size()), [&](int p) {
     const Part& part = parts[p];
+    // Ready looks that are more work than the part go first, as the parts come largest first.
+    if (looksOfThisPass > 0 && part.kind != PartKind::LookOfThisPass) {
+      while (makeReadyLook(false, part.work)) {
+      }
+    }
     const bool ofArt = part.kind == PartKind::Shapes || part.kind == PartKind::Band || part.kind == PartKind::Labels;
     const Wanted* piece = ofArt ? &art[part.index] : nullptr;
     switch (part.kind) {
@@ -451,7 +464,8 @@ void Painter::RasteriseWanted(Wants wanted) {
       case PartKind::Look:
         return makeLook(part.index, *wholes[part.index]);
       case PartKind::LookOfThisPass:
-        return makeReadyLook();
+        makeReadyLook(true, 0);
+        return;
     }
     if (partsLeft[part.index].fetch_sub(1) != 1) return;
     const int i = part.index;
@@ -463,7 +477,7 @@ void Painter::RasteriseWanted(Wants wanted) {
       const std::lock_guard guard(ready.lock);
       for (const int look : looksOf[i]) ready.looks.emplace_back(look, &shapes[i]);
     }
-    ready.added.notify_all();
+    ready.changed.notify_all();
   });
   for (size_t i = 0; i < art.size(); ++i)
     cache.Keep({art[i].picture->id, {art[i].width, art[i].height}}, std::move(shapes[i]));
