@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <tuple>
 
 #include "engine/render/Picture.h"
@@ -356,32 +358,40 @@ void Painter::RasteriseWanted(Wants wanted) {
   }
 
   // Everything is shared out over the threads in parts: each text, the labels of each picture, the shapes of each
-  // picture, in bands where it is large, and each look of art kept already. Largest first, so that the threads end
-  // about together. Whoever finishes the last part of a picture puts it together and makes its looks.
-  enum class PartKind { Shapes, Band, Labels, Text, Look };
+  // picture, in bands where it is large, and each look. Largest first, so that the threads end about together; art
+  // counts the looks made from it too, which can only start once it is done. Whoever finishes the last part of a
+  // picture puts it together and lists its looks as ready; a thread makes the ready looks before taking its next part.
+  enum class PartKind { Shapes, Band, Labels, Text, Look, LookOfThisPass };
   struct Part {
     PartKind kind;
     int index;  // Into `art`, `texts` or `looks`.
     int band;
-    int64_t pixels;  // About how much work it is.
+    int64_t work;  // About how much, in pixels rasterised.
   };
+  // A look is only copied pixels: about an eighth of the work of rasterising as many.
+  const auto lookWork = [&](int i) { return int64_t{looks[i].width} * looks[i].height / 8; };
   std::vector<Part> parts;
   std::vector<Bitmap> shapes(art.size()), textPixels(texts.size()), made(looks.size());
   // Of the art in bands, each band alone, put together afterwards.
   std::vector<std::vector<Bitmap>> bandPixels(art.size());
   std::vector<std::atomic<int>> partsLeft(art.size());
+  int looksOfThisPass = 0;
   for (size_t i = 0; i < art.size(); ++i) {
     const Wanted& piece = art[i];
     const int bands = piece.picture->ShapeBands(piece.width, piece.height);
     const int64_t area = int64_t{piece.width} * piece.height;
+    int64_t following = 0;
+    for (const int look : looksOf[i]) following += lookWork(look);
+    looksOfThisPass += static_cast<int>(looksOf[i].size());
     if (bands == 1) {
-      parts.push_back({PartKind::Shapes, static_cast<int>(i), 0, area});
+      parts.push_back({PartKind::Shapes, static_cast<int>(i), 0, area + following});
     } else {
       bandPixels[i].resize(bands);
       for (int band = 0; band < bands; ++band)
-        parts.push_back({PartKind::Band, static_cast<int>(i), band, area / bands});
+        parts.push_back({PartKind::Band, static_cast<int>(i), band, area / bands + following});
     }
-    parts.push_back({PartKind::Labels, static_cast<int>(i), 0, area});  // Where there are any, they cover it.
+    // Where there are any, they cover it.
+    parts.push_back({PartKind::Labels, static_cast<int>(i), 0, area + following});
     partsLeft[i] = bands + 1;
   }
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -391,19 +401,50 @@ void Painter::RasteriseWanted(Wants wanted) {
     parts.push_back({PartKind::Text, static_cast<int>(i), 0, pixels});
   }
   for (size_t i = 0; i < looks.size(); ++i) {
-    if (wholes[i]) parts.push_back({PartKind::Look, static_cast<int>(i), 0, int64_t{looks[i].width} * looks[i].height});
+    if (wholes[i]) parts.push_back({PartKind::Look, static_cast<int>(i), 0, lookWork(static_cast<int>(i))});
   }
-  std::ranges::stable_sort(parts, std::greater{}, &Part::pixels);
+  std::ranges::stable_sort(parts, std::greater{}, &Part::work);
+  // After all the others, one part for each look of this pass's art: it makes a ready look if one is left to make,
+  // waiting for one while any is, so that no thread is done while a look is still to come.
+  for (int i = 0; i < looksOfThisPass; ++i) parts.push_back({PartKind::LookOfThisPass, 0, 0, 0});
+  struct ReadyLooks {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::pair<int, const Bitmap*>> looks;  // With the art each is made from.
+    int untaken = 0;                                   // Ready or not.
+  } ready;
+  ready.untaken = looksOfThisPass;
 
   const auto makeLook = [&](int i, const Bitmap& whole) {
     const WantedLook& look = looks[i];
     made[i] = MakeLook(*look.picture, whole, look.width, look.height, look.style, look.fillStep);
     made[i].FindInk();
   };
+  // The largest ready look, if there is one that is more work than `least` (or, waiting, once there is one or none is
+  // left to take).
+  const auto makeReadyLook = [&](bool wait, int64_t least) {
+    std::unique_lock guard(ready.lock);
+    if (wait) ready.changed.wait(guard, [&] { return !ready.looks.empty() || ready.untaken == 0; });
+    const auto largest = std::ranges::max_element(
+        ready.looks, {}, [&](const auto& look) { return std::pair(lookWork(look.first), -look.first); });
+    if (largest == ready.looks.end() || lookWork(largest->first) < least) return false;
+    const auto [look, whole] = *largest;
+    ready.looks.erase(largest);
+    if (--ready.untaken == 0) ready.changed.notify_all();
+    guard.unlock();
+    makeLook(look, *whole);
+    return true;
+  };
   std::vector<std::unique_ptr<Picture::Labels>> labels(art.size());
   PixelWorkers::Share(static_cast<int>(parts.size()), [&](int p) {
     const Part& part = parts[p];
-    const Wanted* piece = part.kind == PartKind::Text || part.kind == PartKind::Look ? nullptr : &art[part.index];
+    // Ready looks that are more work than the part go first, as the parts come largest first.
+    if (looksOfThisPass > 0 && part.kind != PartKind::LookOfThisPass) {
+      while (makeReadyLook(false, part.work)) {
+      }
+    }
+    const bool ofArt = part.kind == PartKind::Shapes || part.kind == PartKind::Band || part.kind == PartKind::Labels;
+    const Wanted* piece = ofArt ? &art[part.index] : nullptr;
     switch (part.kind) {
       case PartKind::Shapes:
         shapes[part.index] = piece->picture->RasteriseShapes(piece->width, piece->height);
@@ -422,13 +463,21 @@ void Painter::RasteriseWanted(Wants wanted) {
       }
       case PartKind::Look:
         return makeLook(part.index, *wholes[part.index]);
+      case PartKind::LookOfThisPass:
+        makeReadyLook(true, 0);
+        return;
     }
     if (partsLeft[part.index].fetch_sub(1) != 1) return;
     const int i = part.index;
     if (!bandPixels[i].empty()) shapes[i] = piece->picture->JoinShapeBands(piece->width, piece->height, bandPixels[i]);
     if (labels[i]) labels[i]->LayOn(shapes[i]);
     shapes[i].FindInk();
-    for (const int look : looksOf[i]) makeLook(look, shapes[i]);
+    if (looksOf[i].empty()) return;
+    {
+      const std::lock_guard guard(ready.lock);
+      for (const int look : looksOf[i]) ready.looks.emplace_back(look, &shapes[i]);
+    }
+    ready.changed.notify_all();
   });
   for (size_t i = 0; i < art.size(); ++i)
     cache.Keep({art[i].picture->id, {art[i].width, art[i].height}}, std::move(shapes[i]));

@@ -26,11 +26,20 @@ Affine ReadTransformStep(std::string_view name, std::vector<float> n) {
   return Translation({n[1], n[2]}) * Affine::From({}, n[0], {1, 1}) * Translation({-n[1], -n[2]});
 }
 
+// Steps such as "translate(10 20) rotate(45)", in order. Read without a stream: every element of every drawing is
+// read when its sprite loads.
 Affine ReadTransform(const pugi::xml_node& element) {
   Affine transform;
-  std::istringstream stream(element.attribute("transform").value());
-  for (std::string name, arguments; std::getline(stream, name, '(') && std::getline(stream, arguments, ')');) {
-    transform = transform * ReadTransformStep(name, Numbers(arguments));
+  std::string_view rest = element.attribute("transform").value();
+  while (!rest.empty()) {
+    const size_t open = rest.find('(');
+    if (open == std::string_view::npos) break;
+    const std::string_view name = rest.substr(0, open);
+    rest.remove_prefix(open + 1);
+    const size_t close = std::min(rest.find(')'), rest.size());
+    if (close == 0 && rest.empty()) break;  // A step cut off before its arguments.
+    transform = transform * ReadTransformStep(name, Numbers(std::string(rest.substr(0, close))));
+    rest.remove_prefix(std::min(close + 1, rest.size()));
   }
   return transform;
 }

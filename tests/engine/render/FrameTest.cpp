@@ -454,6 +454,31 @@ TEST_F(FrameTest, TheOpaqueMiddleOfArtIsOpaqueAndLarge) {
   }
 }
 
+// A label inside groups is placed by their transforms, step by step and group by group, however they are written.
+TEST_F(FrameTest, LabelsFollowTheTransformsOfTheirGroups) {
+  const auto picture = [](const std::string& content) {
+    return SvgPicture(R"(<svg viewBox="0 0 200 100">)" + content + "</svg>").Rasterise(200, 100);
+  };
+  const Bitmap placed = picture(R"svg(<text x="70" y="60" font-size="30">Ab</text>)svg");
+  const char* const cases[] = {
+      R"svg(<g transform="translate(40 20)"><text x="30" y="40" font-size="30">Ab</text></g>)svg",
+      R"svg(<g transform="translate(40,0) translate(0 20)"><text x="30" y="40" font-size="30">Ab</text></g>)svg",
+      R"svg(<g transform=" translate(20 10)translate(20 10) "><text x="30" y="40" font-size="30">Ab</text></g>)svg",
+      R"svg(<g transform="translate(10 0)"><g transform="scale(1) translate(30 20)"><text x="30" y="40"
+         font-size="30">Ab</text></g></g>)svg",
+      R"svg(<g transform="rotate(180 100 50)"><text x="130" y="40" font-size="30" transform="rotate(180 130 40)">Ab</text>
+         </g>)svg",
+  };
+  for (const char* content : cases) {
+    const Bitmap moved = picture(content);
+    int differ = 0;
+    for (int y = 0; y < placed.Height(); ++y) {
+      for (int x = 0; x < placed.Width(); ++x) differ += moved.At(x, y) != placed.At(x, y);
+    }
+    EXPECT_EQ(differ, 0) << content;
+  }
+}
+
 // Large art is rasterised in bands that several threads share. Each band is the drawing moved by whole pixels, which
 // may round a few edge pixels otherwise than the whole picture does, but only a few and by little: long slanting
 // edges, curves, strokes and gradients come out where they are.

@@ -43,13 +43,27 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface loaded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
   if (!loaded) return {};
-  const Surface straight(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-  if (!straight) return {};
-  Bitmap bitmap(straight->w, straight->h);
+  // Drawn SVG comes with red in the lowest byte: swapping red and blue while multiplying by the alpha spares a
+  // converted copy of the whole picture.
+  const bool redFirst = loaded->format->format == SDL_PIXELFORMAT_ABGR8888;
+  Surface converted(nullptr, SDL_FreeSurface);
+  if (!redFirst && loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) return {};
+  }
+  const SDL_Surface& straight = converted ? *converted : *loaded;
+  Bitmap bitmap(straight.w, straight.h);
   for (int y = 0; y < bitmap.m_Height; ++y) {
-    const Pixel* from = static_cast<const Pixel*>(straight->pixels) + y * (straight->pitch / sizeof(Pixel));
-    std::transform(from, from + bitmap.m_Width, bitmap.Row(y),
-                   [](Pixel pixel) { return Faded(pixel | 0xff000000, pixel >> 24); });
+    const Pixel* from = static_cast<const Pixel*>(straight.pixels) + y * (straight.pitch / sizeof(Pixel));
+    if (redFirst) {
+      std::transform(from, from + bitmap.m_Width, bitmap.Row(y), [](Pixel pixel) {
+        const Pixel swapped = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+        return Faded(swapped | 0xff000000, pixel >> 24);
+      });
+    } else {
+      std::transform(from, from + bitmap.m_Width, bitmap.Row(y),
+                     [](Pixel pixel) { return Faded(pixel | 0xff000000, pixel >> 24); });
+    }
   }
   return bitmap;
 }
@@ -156,6 +170,11 @@ Bitmap Bitmap::Sliced(const PixelRect& middle, int width, int height) const {
   const std::vector<int> columns = SliceSources(middle.left, middle.right, m_Width, width);
   const std::vector<int> rows = SliceSources(middle.top, middle.bottom, m_Height, height);
   for (int y = 0; y < height; ++y) {
+    // A stretched middle shows each source row many times over: it is made once and copied.
+    if (y > 0 && rows[y] == rows[y - 1]) {
+      std::copy(result.Row(y - 1), result.Row(y - 1) + width, result.Row(y));
+      continue;
+    }
     const Pixel* from = Row(rows[y]);
     std::transform(columns.begin(), columns.end(), result.Row(y), [from](int x) { return from[x]; });
   }
