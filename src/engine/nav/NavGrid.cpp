@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
 constexpr float kSightSamplesPerCell = 4;
+constexpr int kSamplesPerStretch = 16;
 
 }  // namespace
 
@@ -132,13 +133,21 @@ Vector2 NavGrid::NearestIn(int region, Vector2 point) const {
   return nearest;
 }
 
+// The samples of a stretch of the line lie in the box of its first and last, but for rounding, which is far less than
+// a cell: where no cell near that box is blocked, none of them is, and they need not be looked at one by one.
 bool NavGrid::IsClearBetween(Vector2 from, Vector2 to) const {
-  // Every sample lies in the box of the two points, but for rounding, which is far less than a cell: where no cell
-  // near that box is blocked, none of the samples is.
   if (!HasBlockedNear(from, to)) return true;
   const int samples = static_cast<int>(glm::distance(from, to) / m_CellSize * kSightSamplesPerCell) + 1;
-  for (int i = 1; i < samples; ++i) {
-    if (m_Regions[CellAt(glm::mix(from, to, static_cast<float>(i) / samples))] == kBlocked) return false;
+  const auto sample = [&](int i) { return glm::mix(from, to, static_cast<float>(i) / samples); };
+  for (int i = 1; i < samples;) {
+    const int end = std::min(i + kSamplesPerStretch, samples);
+    if (!HasBlockedNear(sample(i), sample(end - 1))) {
+      i = end;
+      continue;
+    }
+    for (; i < end; ++i) {
+      if (m_Regions[CellAt(sample(i))] == kBlocked) return false;
+    }
   }
   return true;
 }
