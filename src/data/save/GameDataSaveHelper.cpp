@@ -17,7 +17,7 @@ constexpr Seconds kFilesInterval(GameDataSaveHelper::kFilesInterval);
 
 struct SaveQueue {
   std::mutex passLock;  // Held for a whole pass, so that passes reach the disk in order. Taken before `lock`.
-  std::mutex lock;      // Guards the next two, and is never held while writing.
+  std::mutex lock;      // Guards the next three, and is never held while writing.
   SaveTexts requestStrDic;
   bool StopThread = true;
   // The worker's next pass waits for the frame's texts. Set and cleared under `lock`.
@@ -82,7 +82,7 @@ void RunVirtualPass() {
   if (due) queue.nextVirtualPass = now + kPassInterval.count();
   if (due && !handed && !queue.virtualPassWaits) {
     queue.virtualPassWaits = true;
-  } else if (due || std::exchange(queue.virtualPassWaits, false)) {
+  } else if (due || queue.virtualPassWaits) {
     queue.virtualPassWaits = false;
     GameDataSaveHelper::WriteQueue();
     // A file that could not be written is tried again after every pass, as the store is.

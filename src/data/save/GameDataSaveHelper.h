@@ -22,7 +22,8 @@ void AddDataStr(const std::string& fileName, const std::string& text);
 // The texts reach the disk together or not at all.
 void AddDataStrs(const SaveTexts& texts);
 void AddData(BaseUserData& record);
-// Whether a pass is about to start and waits for the frame's texts; false while stopped. Main thread.
+// Whether the queue takes the frame's texts now: a pass is about to start and waits for them, or the queue is stopped
+// and drops them as it drops any. Main thread.
 bool WantsTexts();
 // Queues the texts, none as well, and lets the waiting pass go on with them.
 void HandOver(const SaveTexts& texts);
