@@ -695,9 +695,10 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
 // A record that changes on several frames between two passes is written out once, with its latest text, for the next.
 TEST_F(SavesTest, DirtyRecordsWaitForThePassAndGoWithTheirLatestText) {
   const auto frame = [] { PassTime(Frame::kVirtualSeconds); };
-  // Within an interval a pass wants the texts.
-  for (int frames = 0; frames < 60 && !GameDataSaveHelper::WantsTexts(); ++frames) frame();
-  ASSERT_TRUE(GameDataSaveHelper::WantsTexts());
+  // Within an interval a pass takes the record.
+  Note("start");
+  for (int frames = 0; frames < 60 && GameDataMgr::_TempUserData()->NeedSaveFlag; ++frames) frame();
+  ASSERT_FALSE(GameDataMgr::_TempUserData()->NeedSaveFlag);
   frame();  // The pass; the next is most of an interval away.
   for (const std::string note : {"first", "second", "third"}) {
     Note(note);

@@ -27,8 +27,8 @@ struct SaveQueue {
   std::condition_variable handedOver;
   std::thread worker;
   double nextVirtualPass = 0;
-  // On a virtual host, main thread only: the frame's texts have come, and a pass that found none waits for the next
-  // frame's.
+  // On a virtual host, main thread only: the texts for the coming pass have come, and a pass that found none waits for
+  // the next frame's.
   bool textsHanded = false, virtualPassWaits = false;
   // When the files are to catch up with the store next, in Host::RealSeconds on a virtual host.
   double nextFiles = 0;
@@ -71,19 +71,19 @@ void RunWorker() {
   }
 }
 
-// The frame of a pass pays for its encryption and its one transaction only; the files land on a later frame. The pass
-// runs at the end of the frame whose tick handed the records over; when none did, it waits for the next frame, whose
-// end writes it with or without them.
+// The frame of a pass pays for its encryption and its one transaction only: the frame before it makes the records'
+// texts, and the files land on a later frame. When no texts came, the pass waits for the next frame, whose end writes
+// it with or without them.
 void RunVirtualPass() {
   if (!Host::IsVirtual()) return;
   SaveQueue& queue = Queue();
   const double now = Host::RealSeconds();
-  const bool due = now >= queue.nextVirtualPass, handed = std::exchange(queue.textsHanded, false);
+  const bool due = now >= queue.nextVirtualPass;
   if (due) queue.nextVirtualPass = now + kPassInterval.count();
-  if (due && !handed && !queue.virtualPassWaits) {
+  if (due && !queue.textsHanded && !queue.virtualPassWaits) {
     queue.virtualPassWaits = true;
   } else if (due || queue.virtualPassWaits) {
-    queue.virtualPassWaits = false;
+    queue.virtualPassWaits = queue.textsHanded = false;
     GameDataSaveHelper::WriteQueue();
     // A file that could not be written is tried again after every pass, as the store is.
     if (SLTools::FilesOverdue()) queue.nextFiles = now;
@@ -143,7 +143,11 @@ void GameDataSaveHelper::AddDataStrs(const SaveTexts& texts) {
 // StopThread without the lock.
 bool GameDataSaveHelper::WantsTexts() {
   if (Queue().StopThread) return true;
-  if (Host::IsVirtual()) return Queue().virtualPassWaits || Host::RealSeconds() >= Queue().nextVirtualPass;
+  if (Host::IsVirtual()) {
+    // Once for each pass, a frame ahead of it.
+    return !Queue().textsHanded &&
+           (Queue().virtualPassWaits || Host::RealSeconds() + Frame::kVirtualSeconds >= Queue().nextVirtualPass);
+  }
   return Queue().wantsTexts.load();
 }
 

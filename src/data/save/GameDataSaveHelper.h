@@ -8,8 +8,8 @@ class BaseUserData;
 // transaction, and keeps what it could not write for its next pass. Before each pass it asks the frame for the records
 // that changed since the last (WantsTexts), and waits for them for up to one more interval. The record files, which
 // are read only when the store cannot be, follow it every 30 seconds with the latest text of each record, and at every
-// pass while one cannot be written. On a virtual host the passes run between frames instead, at the end of the frame
-// that handed its texts over, and the files land on a frame of their own.
+// pass while one cannot be written. On a virtual host the passes run between frames instead: the frame before a pass
+// hands its texts over, and the files land on a frame of their own.
 namespace GameDataSaveHelper {
 inline constexpr double kFilesInterval = 30;
 // The queue begins stopped, and drops whatever it is given while it is.
