@@ -124,13 +124,26 @@ void OnAllUserDataLoaded() {
 
 const std::vector<Shared<BaseUserData>>& Records() { return m_SaveablesL; }
 
-void Manager::SaveWaiteSaveData() {
+namespace {
+
+SaveTexts TakeDirtyTexts() {
   SaveTexts texts;
   for (const auto& record : m_SaveablesL) {
     if (!record->NeedSaveFlag) continue;
     // One record that cannot be written out must not cost the others their save.
     Guarded(record->DefaultFileName(), [&] { texts.emplace(record->DefaultFileName(), record->TakeSaveText()); });
   }
+  return texts;
+}
+
+}  // namespace
+
+void Manager::Update(float) {
+  if (GameDataSaveHelper::WantsTexts()) GameDataSaveHelper::HandOver(TakeDirtyTexts());
+}
+
+void Manager::SaveWaiteSaveData() {
+  const SaveTexts texts = TakeDirtyTexts();
   if (!texts.empty()) GameDataSaveHelper::AddDataStrs(texts);
 }
 

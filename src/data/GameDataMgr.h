@@ -29,8 +29,10 @@ class Manager : public Singleton<Manager>, public IMgr {
   // Hands the texts to the language manager and prepares the feature unlocks for the coming run.
   void OnConfigLoaded();
 
-  void Update(float) { SaveWaiteSaveData(); }
-  // Hands the dirty records to the save queue, all together.
+  // Once a frame: when the save queue is about to write a pass, hands it the dirty records. Until then a record that
+  // changes again costs nothing more, as its text is made once for the pass.
+  void Update(float);
+  // Hands the dirty records to the save queue now, all together.
   void SaveWaiteSaveData();
   // Writes everything unsaved and waits for the disk. It runs by itself when the host shuts down.
   void SaveDatasOnExitGame();

@@ -149,7 +149,7 @@ TEST_F(LaunchesTest, QuittingSavesTheLastChangeUnlessTheQueueWasStopped) {
   InChildProcess([] {
     Launch();
     Note("discarded");
-    GameDataMgr::Instance()->Update(0);
+    GameDataMgr::Instance()->SaveWaiteSaveData();
     GameDataSaveHelper::Stop();
   });
   Launch();
@@ -172,7 +172,7 @@ TEST_F(LaunchesTest, AKillNeverSeparatesAPaymentFromWhatItBought) {
       for (int64_t count = bought + 1;; ++count) {
         SetGoods(GoodsID::ID_Diamond, count);
         GameDataMgr::_TempUserData()->Set("bought", count);
-        GameDataMgr::Instance()->Update(0);
+        GameDataMgr::Instance()->SaveWaiteSaveData();
         GameDataSaveHelper::Flush();
         if (count == bought + 1) close(ready[1]);
       }
@@ -203,7 +203,7 @@ TEST_F(LaunchesTest, AKillWhileTheFilesFollowTheStoreLosesNothing) {
       CatchUpFiles();
       SetGoods(GoodsID::ID_Diamond, bought);
       GameDataMgr::_TempUserData()->Set("bought", bought);
-      GameDataMgr::Instance()->Update(0);
+      GameDataMgr::Instance()->SaveWaiteSaveData();
       ASSERT_TRUE(GameDataSaveHelper::WriteQueue());
       EXPECT_TRUE(SLTools::HasFilesBehind());
       if (landed != Landed::None) {
@@ -248,7 +248,7 @@ TEST_F(SavesTest, ARecordStoredWithItsChangesLastComesBackInItsOwnOrder) {
   for (int pass = 1; pass <= 4; ++pass) {
     SetGoods(GoodsID::ID_Money, pass * 1000);
     GameDataMgr::_TempUserData()->Set(pass % 2 ? "a" : "b", pass);
-    GameDataMgr::Instance()->Update(0);
+    GameDataMgr::Instance()->SaveWaiteSaveData();
     ASSERT_TRUE(GameDataSaveHelper::WriteQueue());
     if (pass == 2) {
       ASSERT_TRUE(SLTools::WriteFilesBehind());
@@ -278,7 +278,7 @@ TEST_F(SavesTest, APassThatChangesAFewCountsOfALargeRecordLogsOnePage) {
   const auto takings = [](int shop) { return fmt::format("shop{} {}", shop, std::string(100, 'a' + shop)); };
   const auto pass = [&](int number) {
     temp->Set(takings(number % kShops), 1000 + number * 37);
-    GameDataMgr::Instance()->Update(0);
+    GameDataMgr::Instance()->SaveWaiteSaveData();
     ASSERT_TRUE(GameDataSaveHelper::WriteQueue());
   };
   for (int shop = 0; shop < 30; ++shop) temp->Set(takings(shop), shop);
@@ -328,12 +328,29 @@ TEST_F(LaunchesTest, TheWorkerThreadWritesAndCanBeRestarted) {
   GameDataSaveHelper::Stop();
   GameDataSaveHelper::Start();
   Note("first");
-  GameDataMgr::Instance()->Update(0);
+  GameDataMgr::Instance()->SaveWaiteSaveData();
   Note("second");
-  GameDataMgr::Instance()->Update(0);
+  GameDataMgr::Instance()->SaveWaiteSaveData();
   for (int i = 0; i < 500 && !fs::exists(TempFile()); ++i) std::this_thread::sleep_for(20ms);
   GameDataSaveHelper::Flush();
   ExpectOnDisk("second");
+}
+
+// The worker's pass asks the frame for the dirty records, which hands them over at its next tick.
+TEST_F(LaunchesTest, TheWorkerTakesTheDirtyRecordsFromTheFrame) {
+  LoadTables();
+  Host::Options().virtualTime = false;
+  StartRun();
+  GameDataSaveHelper::Stop();
+  GameDataSaveHelper::Start();
+  Note("asked");
+  for (int i = 0; i < 500 && !fs::exists(TempFile()); ++i) {
+    GameDataMgr::Instance()->Update(0);
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_FALSE(GameDataMgr::_TempUserData()->NeedSaveFlag);
+  GameDataSaveHelper::Flush();
+  ExpectOnDisk("asked");
 }
 
 TEST_F(SavesTest, ARestartKeepsTheLastChangeAndDropsTheRecords) {
@@ -675,6 +692,27 @@ TEST_F(SavesTest, EitherCopyIsWrittenWhenTheOtherCannotBe) {
 }
 
 // A pass leaves out what is stored already, but never a text that came back after another one.
+// A record that changes on several frames between two passes is written out once, with its latest text, for the next.
+TEST_F(SavesTest, DirtyRecordsWaitForThePassAndGoWithTheirLatestText) {
+  const auto frame = [] { PassTime(Frame::kVirtualSeconds); };
+  // Within an interval a pass takes the record.
+  Note("start");
+  for (int frames = 0; frames < 60 && GameDataMgr::_TempUserData()->NeedSaveFlag; ++frames) frame();
+  ASSERT_FALSE(GameDataMgr::_TempUserData()->NeedSaveFlag);
+  frame();  // The pass; the next is most of an interval away.
+  for (const std::string note : {"first", "second", "third"}) {
+    Note(note);
+    frame();
+    EXPECT_TRUE(GameDataMgr::_TempUserData()->NeedSaveFlag) << note;
+    EXPECT_TRUE(GameDataSaveHelper::Pending().empty()) << note;
+  }
+  PassTime(1);
+  EXPECT_FALSE(GameDataMgr::_TempUserData()->NeedSaveFlag);
+  const auto stored = ReadUserData::ParseData(*RecordSlot::Find("TempUserData"), ReadUserData::ReadSql("TempUserData"))
+                          .As<TempUserData>();
+  EXPECT_EQ(stored->Get("note"), "third");
+}
+
 TEST_F(SavesTest, ATextThatReturnsIsWrittenAgain) {
   for (const std::string note : {"first", "second", "first", "first"}) {
     Note(note);
@@ -689,7 +727,7 @@ TEST_F(SavesTest, ATextThatReturnsIsWrittenAgain) {
 
 TEST_F(SavesTest, SaveAllWritesEveryRecordEvenAfterTheFolderIsDeleted) {
   Note("queued");
-  GameDataMgr::Instance()->Update(0);
+  GameDataMgr::Instance()->SaveWaiteSaveData();
   Note("all");
   fs::remove_all(Host::DataDir() / "korvane");
   EXPECT_TRUE(SLTools::SaveAll());

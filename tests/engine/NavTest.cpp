@@ -80,6 +80,18 @@ TEST(NavGrid, EachSearchFindsTheWayAsOnANewGrid) {
   }
 }
 
+// A straight line is taken only where none of its samples is blocked, also when the one blocked cell lies at the edge
+// of the line's reach: its first or last row or column, or either end.
+TEST(NavGrid, ALineThroughABlockedCellIsNotTakenStraight) {
+  const NavGrid grid({{-3, -3}, {3, 3}}, 0.25f, {{{0, 0}, {0.25f, 0.25f}}});
+  const std::pair<Vector2, Vector2> trips[] = {{{0.125f, -2}, {0.125f, 2}}, {{0.2f, 2}, {0.05f, -2}},
+                                               {{-2, 0.125f}, {2, 0.2f}},   {{2, 0.05f}, {-2, 0.125f}},
+                                               {{-1, -1}, {0.3f, 0.3f}},    {{0.3f, 0.3f}, {-1, -1}}};
+  for (const auto& [from, to] : trips) {
+    EXPECT_GT(grid.FindPath(from, to).size(), 1u) << from.x << " " << from.y << " to " << to.x << " " << to.y;
+  }
+}
+
 // Two walls that meet only at a corner part the floor: no step squeezes between them.
 TEST(NavGrid, ADiagonalStepDoesNotCutBetweenBlockedCornersThatTouch) {
   const NavGrid grid({{-3, -3}, {3, 3}}, 1, {{{-3, 0}, {0, 1}}, {{0, 1}, {3, 2}}});

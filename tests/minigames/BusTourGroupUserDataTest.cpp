@@ -40,6 +40,22 @@ TEST_F(BusTourTest, SeatsFollowTheBusCapacity) {
   EXPECT_TRUE(Bus()->CheckInBusCusIsLimit());
 }
 
+TEST_F(BusTourTest, TheRecordIsMarkedOnlyWhenTheBusChanges) {
+  GameDataMgr::_AffectUserData()->SetVehicleCusNumLimit(10);
+  Bus()->SetInBusCusNum(10);
+  for (const auto& [added, saved] : {std::pair(3, false), std::pair(0, false), std::pair(-2, true)}) {
+    Bus()->NeedSaveFlag = false;
+    Bus()->AddInBusCusNum(added);
+    EXPECT_EQ(Bus()->NeedSaveFlag, saved) << "after adding " << added;
+  }
+  // Ending a trip of an empty bus still saves that the trip is over.
+  Bus()->SetInBusCusNum(0);
+  StartTrip({});
+  Bus()->NeedSaveFlag = false;
+  Bus()->ResetCurInBusTourGroup();
+  EXPECT_TRUE(Bus()->NeedSaveFlag);
+}
+
 TEST_F(BusTourTest, AStoreNeedsThreeSignedSpots) {
   EXPECT_EQ(Bus()->GetTAStoreStatus("Unknown"), EBusTourStoreStatus::NotAvailable);
   EXPECT_EQ(Bus()->GetTAStoreStatus("S2"), EBusTourStoreStatus::NotAvailable);

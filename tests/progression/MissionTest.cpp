@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/Collections.h"
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
@@ -82,6 +84,18 @@ TEST_F(MissionTest, TheDaysMissionsAreDrawnWithFrozenAwards) {
 
   EXPECT_TRUE(Today()->FindMission("all")->ClaimAwards());
   EXPECT_EQ(ActionCondDataHelper::totalCompleteAllDailyMissionCount.Get(), 1);
+}
+
+TEST_F(MissionTest, AMissionAtItsTargetLeavesTheDayUnsaved) {
+  const auto binding = Observe<DMObseverSimple>("earn");
+  const auto day = GameDataMgr::_DailyUserData();
+  for (const auto& [earned, progress, saved] :
+       {std::tuple(4, 4, true), std::tuple(20, 10, true), std::tuple(5, 10, false)}) {
+    day->NeedSaveFlag = false;
+    Earn(earned);
+    EXPECT_EQ(Today()->FindMission("earn")->ProgressValue, progress);
+    EXPECT_EQ(day->NeedSaveFlag, saved) << "after earning " << earned;
+  }
 }
 
 TEST_F(MissionTest, YesterdaysMissionAndOneWithoutARowCannotBeClaimed) {

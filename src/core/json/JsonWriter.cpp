@@ -1,4 +1,4 @@
-// JsonUtil::Write. The text is made straight from the fields, since every dirty record passes through here each frame.
+// JsonUtil::Write. The text is made straight from the fields, since every dirty record passes through here each pass.
 
 #include <nlohmann/json.hpp>
 

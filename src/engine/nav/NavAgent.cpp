@@ -16,8 +16,10 @@ void NavAgent::SetDestination(Vector2 destination) {
   SearchPath();
 }
 
-void NavAgent::SearchPath() {
-  m_LastPosition = Position();
+void NavAgent::SearchPath() { SearchPath(Position()); }
+
+void NavAgent::SearchPath(Vector2 position) {
+  m_LastPosition = position;
   m_Graph = NavGraph::Nearest(m_LastPosition);
   m_HasPath = true;
   m_Corners = {m_Destination};
@@ -40,17 +42,20 @@ void NavAgent::Stop() {
 
 Vector2 NavAgent::SteeringTarget() const { return m_Corners.empty() ? Position() : m_Corners.front(); }
 
-bool NavAgent::IsPathStale() const {
-  return (m_Graph && m_Graph->ScanCount() != m_ScanCount) || glm::distance(Position(), m_LastPosition) > kDisplacement;
+bool NavAgent::IsPathStale(Vector2 position) const {
+  return (m_Graph && m_Graph->ScanCount() != m_ScanCount) || glm::distance(position, m_LastPosition) > kDisplacement;
 }
 
 // Without corners to walk to it sleeps until a search gives it some.
 void NavAgent::FrameTick() {
   if (m_Corners.empty()) return SleepFrameTicks();
   if (!canMove) return;
-  if (canSearch && IsPathStale()) SearchPath();
+  // The node's place is asked for once: a search does not move it, and the walk keeps its depth.
+  Node& walker = *node();
+  const Vector3 start = walker.Position();
+  if (canSearch && IsPathStale(start)) SearchPath(start);
 
-  Vector2 position = Position();
+  Vector2 position(start);
   float stride = std::max(0.0f, maxSpeed * Time::DeltaTime());
   while (!m_Corners.empty()) {
     const float distance = glm::distance(position, m_Corners.front());
@@ -59,7 +64,7 @@ void NavAgent::FrameTick() {
     stride -= distance;
     m_Corners.pop_front();
   }
-  node()->SetPosition(m_LastPosition = position);
+  walker.SetPosition(Vector3(m_LastPosition = position, start.z));
   if (m_Corners.empty()) onArrived.Invoke();
   if (m_Corners.empty()) SleepFrameTicks();
 }

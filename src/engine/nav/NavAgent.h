@@ -37,7 +37,9 @@ class NavAgent : public Component {
   Event<> onArrived;
 
  private:
-  bool IsPathStale() const;
+  // From where the node stands now.
+  bool IsPathStale(Vector2 position) const;
+  void SearchPath(Vector2 position);
 
   Ref<NavGraph> m_Graph;
   std::deque<Vector2> m_Corners;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
 constexpr float kSightSamplesPerCell = 4;
+constexpr int kSamplesPerStretch = 16;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ NavGrid::NavGrid(const Rect& bounds, float cellSize, const std::vector<Rect>& ob
       m_Regions[cell] = kBlocked;
   }
   MarkSteps();
+  CountBlocked();
   LabelRegions();
 }
 
@@ -71,6 +73,32 @@ void NavGrid::MarkSteps() {
   }
 }
 
+void NavGrid::CountBlocked() {
+  const int stride = m_Columns + 1;
+  m_BlockedBefore.assign(static_cast<size_t>(stride) * (m_Rows + 1), 0);
+  for (int row = 0; row < m_Rows; ++row) {
+    for (int column = 0; column < m_Columns; ++column) {
+      m_BlockedBefore[(row + 1) * stride + column + 1] =
+          m_BlockedBefore[row * stride + column + 1] + m_BlockedBefore[(row + 1) * stride + column] -
+          m_BlockedBefore[row * stride + column] + (m_Regions[row * m_Columns + column] == kBlocked);
+    }
+  }
+}
+
+bool NavGrid::HasBlockedNear(Vector2 from, Vector2 to) const {
+  // The cells of the corners, as CellAt finds them, and one more on each side.
+  const Vector2 low = (glm::min(from, to) - m_Bounds.min) / m_CellSize;
+  const Vector2 high = (glm::max(from, to) - m_Bounds.min) / m_CellSize;
+  const int left = std::max(0, std::clamp(static_cast<int>(low.x), 0, m_Columns - 1) - 1);
+  const int bottom = std::max(0, std::clamp(static_cast<int>(low.y), 0, m_Rows - 1) - 1);
+  const int right = std::min(m_Columns, std::clamp(static_cast<int>(high.x), 0, m_Columns - 1) + 2);
+  const int top = std::min(m_Rows, std::clamp(static_cast<int>(high.y), 0, m_Rows - 1) + 2);
+  const int stride = m_Columns + 1;
+  return m_BlockedBefore[top * stride + right] - m_BlockedBefore[bottom * stride + right] -
+             m_BlockedBefore[top * stride + left] + m_BlockedBefore[bottom * stride + left] >
+         0;
+}
+
 void NavGrid::LabelRegions() {
   int region = kUnlabelled;
   size_t largest = 0;
@@ -105,10 +133,21 @@ Vector2 NavGrid::NearestIn(int region, Vector2 point) const {
   return nearest;
 }
 
+// The samples of a stretch of the line lie in the box of its first and last, but for rounding, which is far less than
+// a cell: where no cell near that box is blocked, none of them is, and they need not be looked at one by one.
 bool NavGrid::IsClearBetween(Vector2 from, Vector2 to) const {
+  if (!HasBlockedNear(from, to)) return true;
   const int samples = static_cast<int>(glm::distance(from, to) / m_CellSize * kSightSamplesPerCell) + 1;
-  for (int i = 1; i < samples; ++i) {
-    if (m_Regions[CellAt(glm::mix(from, to, static_cast<float>(i) / samples))] == kBlocked) return false;
+  const auto sample = [&](int i) { return glm::mix(from, to, static_cast<float>(i) / samples); };
+  for (int i = 1; i < samples;) {
+    const int end = std::min(i + kSamplesPerStretch, samples);
+    if (!HasBlockedNear(sample(i), sample(end - 1))) {
+      i = end;
+      continue;
+    }
+    for (; i < end; ++i) {
+      if (m_Regions[CellAt(sample(i))] == kBlocked) return false;
+    }
   }
   return true;
 }

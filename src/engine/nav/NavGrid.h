@@ -29,6 +29,9 @@ class NavGrid {
   void LabelRegions();
   Vector2 NearestIn(int region, Vector2 point) const;
   bool IsClearBetween(Vector2 from, Vector2 to) const;
+  // Whether a blocked cell lies within the box of the two points or a cell around it.
+  bool HasBlockedNear(Vector2 from, Vector2 to) const;
+  void CountBlocked();
   std::vector<Vector2> Search(int start, int goal) const;
 
   Rect m_Bounds;
@@ -40,6 +43,8 @@ class NavGrid {
   std::vector<Vector2> m_Centers;
   // Per cell, a bit for each of the eight cells around that one may step to from it.
   std::vector<uint8_t> m_Steps;
+  // Per corner of the cells, a row and a column longer than the grid: the blocked cells below it and to its left.
+  std::vector<int> m_BlockedBefore;
 
   // What searches have learnt of the cells, kept from one to the next so that a search needs neither to make nor to
   // clear lists as long as the grid: a cell's cost and step back count only where it is marked with the number of the

@@ -48,9 +48,10 @@ void DMObseverSimple::AddProgress(int64_t delta) {
 void DMObseverSimple::SetProgress(int64_t value) {
   const auto mission = MissionOrLog();
   if (!mission || value == mission->ProgressValue) return;
-  mission->ProgressValue = std::min(value, Target());
+  // A mission at its target stays there: the record is saved only when that changes it.
+  const int64_t before = std::exchange(mission->ProgressValue, std::min(value, Target()));
   MEventCentre::Broadcast(MEventType::OnDMUpdateROPArgs, OnDMUpdateROPArgs{_ObserveID(), CheckProgress()});
-  GameDataMgr::_DailyUserData()->SaveData();
+  if (mission->ProgressValue != before) GameDataMgr::_DailyUserData()->SaveData();
 }
 
 Shared<MailboxCfgsItem> MailObseverSimple::FindRow() const {

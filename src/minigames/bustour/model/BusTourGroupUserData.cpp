@@ -30,7 +30,8 @@ void BusTourGroupUserData::SetIsShowNotGoTipStatus(bool show) {
 
 void BusTourGroupUserData::SetInBusCusNum(int64_t count) {
   const int64_t before = std::exchange(m_InBusCusNum, std::max<int64_t>(std::min(count, Seats()), 0));
-  SaveData();
+  // A full bus that is offered more passengers keeps its count, and the record its text.
+  if (m_InBusCusNum != before) SaveData();
   MEventCentre::Broadcast(MEventType::OnBusCusChangedArgs, OnPreAndLastChangedArgs(before, m_InBusCusNum));
 }
 
@@ -124,6 +125,7 @@ int BusTourGroupUserData::GetTotalSkillSpawnSpcuEleCount() const {
 void BusTourGroupUserData::ResetCurInBusTourGroup() {
   if (m_CurInBusTourGroupData) m_LastTGroupTAStoreID = m_CurInBusTourGroupData->taStoreCfgID();
   m_CurInBusTourGroupData.reset();
+  SaveData();
   SetInBusCusNum(0);
 }
 
