@@ -103,9 +103,10 @@ void Animator::UpdateAll() {
       animator.m_OutOfSight =
           anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(listing.node->Position()));
     };
-    if (animator.MayPose()) place();
+    const AnimatorState* const steady = animator.SteadyState();
+    if (!steady || !steady->curves.empty()) place();
     const float seconds = animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
-    if (animator.OnlyKeepsTime(seconds)) continue;
+    if (steady && animator.OnlyKeepsTime(*steady, seconds)) continue;
     if (!listing.placed) place();
     // From here the listing may move, should a callback list another animator.
     animator.UpdateHeld(seconds);
@@ -271,15 +272,13 @@ void Animator::UpdateHeld(float seconds) {
   m_Updating = false;
 }
 
-bool Animator::MayPose() const {
-  return m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph() ||
-         !m_Graph->states[m_Current].curves.empty();
+// These two are in line in the pass over all animators, which asks them of most of them every frame.
+[[gnu::always_inline]] const AnimatorState* Animator::SteadyState() const {
+  if (m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph()) return nullptr;
+  return &m_Graph->states[m_Current];
 }
 
-// In line in the pass over all animators, which asks it of most of them every frame.
-[[gnu::always_inline]] bool Animator::OnlyKeepsTime(float seconds) {
-  if (m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph()) return false;
-  const AnimatorState& current = m_Graph->states[m_Current];
+[[gnu::always_inline]] bool Animator::OnlyKeepsTime(const AnimatorState& current, float seconds) {
   // Nothing to pose, no event to fire and no behaviour's update to run, as UpdateHeld would find.
   if (!current.curves.empty() && (!m_OutOfSight || current.changesMoreThanLooks)) return false;
   if (!current.events.empty() || !m_AddedEvents.empty() || (!m_Behaviours.empty() && !m_UpdateIdle)) return false;
