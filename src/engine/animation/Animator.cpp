@@ -70,32 +70,36 @@ void Animator::UpdateAll() {
   // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame. The list holds
   // each of them for the whole pass.
   std::vector<Listing>& listed = Listed();
-  for (size_t i = 0; i < listed.size(); ++i) {
+  // Only an update can list another and so move the list, which is looked at again after each: the rest of the pass
+  // keeps it at hand.
+  Listing* listings = listed.data();
+  size_t count = listed.size();
+  for (size_t i = 0; i < count; ++i) {
     // Animators and their nodes lie apart on the heap; asking for those a few places on keeps the pass from waiting
     // for each in turn. Of an animator, only what the pass reads; a poser once its animator has come, and only where
     // it will be needed, as far as the last frame tells.
-    if (i + kAnimatorsAhead < listed.size()) {
-      const Animator* ahead = listed[i + kAnimatorsAhead].animator.get();
+    if (i + kAnimatorsAhead < count) {
+      const Animator* ahead = listings[i + kAnimatorsAhead].animator.get();
       const char* const hot = reinterpret_cast<const char*>(&ahead->controller);
       Prefetch(hot, static_cast<size_t>(reinterpret_cast<const char*>(&ahead->m_AddedEvents + 1) - hot));
-      if (listed[i + kAnimatorsAhead].placed) {
-        const Node::TransformMemory& transform = listed[i + kAnimatorsAhead].transform;
+      if (listings[i + kAnimatorsAhead].placed) {
+        const Node::TransformMemory& transform = listings[i + kAnimatorsAhead].transform;
         Prefetch(transform.start, transform.bytes);
       }
     }
-    if (i + kPosersAhead < listed.size()) {
-      const Animator& ahead = *listed[i + kPosersAhead].animator;
+    if (i + kPosersAhead < count) {
+      const Animator& ahead = *listings[i + kPosersAhead].animator;
       if (ahead.m_Poser && ahead.m_Current >= 0) {
         const AnimatorState& state = ahead.m_Graph->states[ahead.m_Current];
         if (!state.curves.empty() && (!ahead.m_OutOfSight || state.changesMoreThanLooks))
           ahead.m_Poser->Prefetch(state);
       }
     }
-    Animator& animator = *listed[i].animator;
+    Animator& animator = *listings[i].animator;
     if (!animator.IsActiveAndEnabled()) continue;
     // Whether it is seen matters only to posing, so a state that poses nothing need not ask where its node is
     // unless the update does more than keep time, which could enter another.
-    Listing& listing = listed[i];
+    Listing& listing = listings[i];
     listing.placed = false;
     const auto place = [&] {
       listing.placed = true;
@@ -110,6 +114,8 @@ void Animator::UpdateAll() {
     if (!listing.placed) place();
     // From here the listing may move, should a callback list another animator.
     animator.UpdateHeld(seconds);
+    listings = listed.data();
+    count = listed.size();
   }
   if (!std::exchange(g_AnimatorStopped, false)) return;
   std::erase_if(listed, [](const Listing& listing) {
