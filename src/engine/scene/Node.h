@@ -100,7 +100,7 @@ class Node final : public Object {
   void SetLocalDepth(float depth) {
     if (depth == m_Depth) return;
     m_Depth = depth;
-    InvalidateWorld(Stale::Place);
+    InvalidateWorld(Stale::Above);
   }
   float LocalRotation() const { return m_Rotation; }
   void SetLocalRotation(float degrees) {
@@ -204,10 +204,11 @@ class Node final : public Object {
   void UpdateActivity();
   bool ShouldBeActive() const;
   void SpreadActivity(std::vector<std::shared_ptr<Component>>& affected);
-  // How much of a node's world is out of date: nothing, only the place and depth, or the whole transform. A node is
-  // never fresher than its parent.
-  enum class Stale : uint8_t { Nothing, Place, Whole };
-  // A move or a new depth leaves the axes as they were: only the place is worked out again.
+  // How much of a node's world is out of date: nothing; its place and depth, as something above it has moved; those
+  // and its own place in its parent too; or the whole transform. A node is never fresher than its parent.
+  enum class Stale : uint8_t { Nothing, Above, Place, Whole };
+  // A move or a new depth leaves the axes as they were: only places are worked out again, and below it only by where
+  // the parent now is.
   void InvalidateWorld(Stale stale = Stale::Whole) {
     if (m_WorldStale < stale) MarkWorldStale(stale);
   }
@@ -253,6 +254,7 @@ class Node final : public Object {
   mutable Stale m_WorldStale = Stale::Whole;
   mutable bool m_InFreshList = false, m_Posed = false;
   mutable Affine m_World;
+  mutable Vector2 m_PlaceInParent;  // The anchor point and the anchored position, as found when last worked out.
   mutable float m_WorldDepth = 0;
   mutable Node* m_FreshChildren = nullptr;
   mutable Node* m_NextFresh = nullptr;

@@ -8,9 +8,9 @@
 
 void Node::MarkWorldStale(Stale stale) {
   m_WorldStale = stale;
-  // The axes below are still good, and the list stays as it is.
-  if (stale == Stale::Place) {
-    for (Node* child = m_FreshChildren; child; child = child->m_NextFresh) child->InvalidateWorld(stale);
+  // The axes below and their places in their parents are still good, and the list stays as it is.
+  if (stale != Stale::Whole) {
+    for (Node* child = m_FreshChildren; child; child = child->m_NextFresh) child->InvalidateWorld(Stale::Above);
     return;
   }
   for (Node* child = std::exchange(m_FreshChildren, nullptr); child;) {
@@ -51,8 +51,9 @@ void Node::SetLocalPosition(Vector3 position) {
 
 const Affine& Node::LocalToWorld() const {
   if (m_WorldStale == Stale::Nothing) return m_World;
-  const Vector2 place = AnchorPoint() + m_AnchoredPosition;
-  if (m_WorldStale == Stale::Place) {
+  if (m_WorldStale != Stale::Above) m_PlaceInParent = AnchorPoint() + m_AnchoredPosition;
+  const Vector2 place = m_PlaceInParent;
+  if (m_WorldStale != Stale::Whole) {
     // The same numbers as the whole product gives for its origin.
     m_World.origin = m_Parent ? m_Parent->LocalToWorld().Apply(place) : place;
   } else {
