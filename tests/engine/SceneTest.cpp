@@ -119,6 +119,57 @@ TEST(Scene, AMoveReachesEveryChildThatReadItsPlaceAndNoneThatLeft) {
   EXPECT_EQ(grandchild->Position(), Vector3(2, 0, 0));
 }
 
+// A move works out only the places below again and keeps their axes and their places in their parents; a turn or a
+// scaling, even one that follows a move nobody has read yet, must reach the axes of every node below, and a new size
+// the places of its children. Each world must equal, to the bit, that of a chain built anew with the same fields.
+TEST(Scene, AWorldKeptAcrossMovesAndTurnsIsTheOneWorkedOutAnew) {
+  struct Step {
+    int node;
+    char change;  // 'x' a move, 'z' a new depth, 'r' a turn, 's' a scaling, 'w' a new size.
+    float value;
+    int read;  // The deepest node whose world is read after the step, -1 for none.
+  };
+  const Step steps[] = {{1, 'x', 0.3f, 3}, {0, 'r', 30, -1},  {1, 'z', 2, 3},  {2, 'x', -1.7f, -1}, {0, 's', -1.5f, 1},
+                        {3, 'r', 12, 3},   {1, 'w', 3, 3},    {1, 'x', 4, -1}, {2, 's', 3, 3},      {0, 'x', 9, 2},
+                        {0, 'x', 1, -1},   {1, 'w', 0.5f, 3}, {1, 'r', -45, 3}};
+  std::vector<Ref<Node>> chain;
+  for (int i = 0; i < 4; ++i) chain.push_back(Node::Create(std::to_string(i), i > 0 ? chain.back() : nullptr));
+  chain[2]->SetLocalRotation(20);
+  // Its anchor point is its parent's corner, which moves with the parent's size.
+  chain[2]->SetAnchors({0, 0}, {0, 0});
+  chain[3]->SetLocalPosition(Vector3(0.5f, 0.25f, 1));
+  for (const auto& node : chain) node->Position();
+  for (const Step& step : steps) {
+    Node& node = *chain[step.node];
+    const Vector3 at = node.LocalPosition();
+    if (step.change == 'x') node.SetLocalPosition(Vector2(at.x + step.value, at.y - step.value));
+    if (step.change == 'z') node.SetLocalDepth(step.value);
+    if (step.change == 'r') node.SetLocalRotation(step.value);
+    if (step.change == 's') node.SetLocalScale(Vector3(step.value, 2, 1));
+    if (step.change == 'w') node.SetSizeDelta(Vector2(step.value));
+    for (int i = 0; i <= step.read; ++i) chain[i]->Position();
+
+    std::vector<Ref<Node>> anew;
+    for (const auto& kept : chain) {
+      anew.push_back(Node::Create("anew", anew.empty() ? nullptr : anew.back()));
+      anew.back()->SetAnchors(kept->AnchorMin(), kept->AnchorMax());
+      anew.back()->SetSizeDelta(kept->SizeDelta());
+      anew.back()->SetAnchoredPosition(kept->AnchoredPosition());
+      anew.back()->SetLocalDepth(kept->LocalPosition().z);
+      anew.back()->SetLocalRotation(kept->LocalRotation());
+      anew.back()->SetLocalScale(kept->LocalScale());
+    }
+    for (size_t i = 0; i < chain.size(); ++i) {
+      const Affine &kept = chain[i]->LocalToWorld(), &expected = anew[i]->LocalToWorld();
+      EXPECT_EQ(kept.xAxis, expected.xAxis) << step.change << " of " << step.node << ", node " << i;
+      EXPECT_EQ(kept.yAxis, expected.yAxis) << step.change << " of " << step.node << ", node " << i;
+      EXPECT_EQ(chain[i]->Position(), anew[i]->Position()) << step.change << " of " << step.node << ", node " << i;
+    }
+    DestroyImmediate(anew.front());
+  }
+  DestroyImmediate(chain.front());
+}
+
 TEST(Scene, AnchoredChildrenFollowTheirParentsRectangle) {
   const auto parent = Node::Create("parent"), bar = Node::Create("bar", parent);
   bar->SetAnchors({0, 1}, {1, 1});

@@ -70,32 +70,36 @@ void Animator::UpdateAll() {
   // Those shown by a callback are posed in the same pass, or they would be drawn at rest for a frame. The list holds
   // each of them for the whole pass.
   std::vector<Listing>& listed = Listed();
-  for (size_t i = 0; i < listed.size(); ++i) {
+  // Only an update can list another and so move the list, which is looked at again after each: the rest of the pass
+  // keeps it at hand.
+  Listing* listings = listed.data();
+  size_t count = listed.size();
+  for (size_t i = 0; i < count; ++i) {
     // Animators and their nodes lie apart on the heap; asking for those a few places on keeps the pass from waiting
     // for each in turn. Of an animator, only what the pass reads; a poser once its animator has come, and only where
     // it will be needed, as far as the last frame tells.
-    if (i + kAnimatorsAhead < listed.size()) {
-      const Animator* ahead = listed[i + kAnimatorsAhead].animator.get();
+    if (i + kAnimatorsAhead < count) {
+      const Animator* ahead = listings[i + kAnimatorsAhead].animator.get();
       const char* const hot = reinterpret_cast<const char*>(&ahead->controller);
       Prefetch(hot, static_cast<size_t>(reinterpret_cast<const char*>(&ahead->m_AddedEvents + 1) - hot));
-      if (listed[i + kAnimatorsAhead].placed) {
-        const Node::TransformMemory& transform = listed[i + kAnimatorsAhead].transform;
+      if (listings[i + kAnimatorsAhead].placed) {
+        const Node::TransformMemory& transform = listings[i + kAnimatorsAhead].transform;
         Prefetch(transform.start, transform.bytes);
       }
     }
-    if (i + kPosersAhead < listed.size()) {
-      const Animator& ahead = *listed[i + kPosersAhead].animator;
+    if (i + kPosersAhead < count) {
+      const Animator& ahead = *listings[i + kPosersAhead].animator;
       if (ahead.m_Poser && ahead.m_Current >= 0) {
         const AnimatorState& state = ahead.m_Graph->states[ahead.m_Current];
         if (!state.curves.empty() && (!ahead.m_OutOfSight || state.changesMoreThanLooks))
           ahead.m_Poser->Prefetch(state);
       }
     }
-    Animator& animator = *listed[i].animator;
+    Animator& animator = *listings[i].animator;
     if (!animator.IsActiveAndEnabled()) continue;
     // Whether it is seen matters only to posing, so a state that poses nothing need not ask where its node is
     // unless the update does more than keep time, which could enter another.
-    Listing& listing = listed[i];
+    Listing& listing = listings[i];
     listing.placed = false;
     const auto place = [&] {
       listing.placed = true;
@@ -103,12 +107,15 @@ void Animator::UpdateAll() {
       animator.m_OutOfSight =
           anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(listing.node->Position()));
     };
-    if (animator.MayPose()) place();
+    const AnimatorState* const steady = animator.SteadyState();
+    if (!steady || !steady->curves.empty()) place();
     const float seconds = animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
-    if (animator.OnlyKeepsTime(seconds)) continue;
+    if (steady && animator.OnlyKeepsTime(*steady, seconds)) continue;
     if (!listing.placed) place();
     // From here the listing may move, should a callback list another animator.
     animator.UpdateHeld(seconds);
+    listings = listed.data();
+    count = listed.size();
   }
   if (!std::exchange(g_AnimatorStopped, false)) return;
   std::erase_if(listed, [](const Listing& listing) {
@@ -271,15 +278,13 @@ void Animator::UpdateHeld(float seconds) {
   m_Updating = false;
 }
 
-bool Animator::MayPose() const {
-  return m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph() ||
-         !m_Graph->states[m_Current].curves.empty();
+// These two are in line in the pass over all animators, which asks them of most of them every frame.
+[[gnu::always_inline]] const AnimatorState* Animator::SteadyState() const {
+  if (m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph()) return nullptr;
+  return &m_Graph->states[m_Current];
 }
 
-// In line in the pass over all animators, which asks it of most of them every frame.
-[[gnu::always_inline]] bool Animator::OnlyKeepsTime(float seconds) {
-  if (m_Updating || m_Request || m_Current < 0 || !m_Graph || m_Graph != controller.Graph()) return false;
-  const AnimatorState& current = m_Graph->states[m_Current];
+[[gnu::always_inline]] bool Animator::OnlyKeepsTime(const AnimatorState& current, float seconds) {
   // Nothing to pose, no event to fire and no behaviour's update to run, as UpdateHeld would find.
   if (!current.curves.empty() && (!m_OutOfSight || current.changesMoreThanLooks)) return false;
   if (!current.events.empty() || !m_AddedEvents.empty() || (!m_Behaviours.empty() && !m_UpdateIdle)) return false;

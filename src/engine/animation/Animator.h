@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 
 class Poser;
+struct AnimatorState;
 
 // Plays the states of a controller on its node and the nodes below, on scaled time, on screen or not.
 // Disabling it freezes the pose. Deactivating its node rewinds it to the first state and clears the parameters, unless
@@ -116,11 +117,12 @@ class Animator : public Component {
   void Update(float seconds);
   // For a caller that keeps this animator alive meanwhile.
   void UpdateHeld(float seconds);
-  // Whether an update might pose nodes, and so needs to know whether they are seen.
-  bool MayPose() const;
-  // Whether an update of that many seconds would only move the time on: nothing to pose, no event, no behaviour to
-  // tell and no transition due. Then it moves the time on.
-  bool OnlyKeepsTime(float seconds);
+  // The current state, when an update would go on in it without first entering one or taking a new controller; null
+  // otherwise.
+  const AnimatorState* SteadyState() const;
+  // Whether an update of that many seconds in that steady state would only move the time on: nothing to pose, no
+  // event, no behaviour to tell and no transition due. Then it moves the time on.
+  bool OnlyKeepsTime(const AnimatorState& current, float seconds);
   void Enter(int index, float time);
   void FireEvents(double from, bool fromEntry);
   void FollowTransitions();

@@ -126,6 +126,49 @@ void Poser::Prefetch(const AnimatorState& state) const {
   for (const AnimationCurve& curve : state.curves) ::Prefetch(&m_Bindings[curve.property], sizeof(Binding));
 }
 
+// What was found instead of what the binding last wrote becomes its new rest.
+template <bool kOffset>
+float Poser::PoseOver(Binding& binding, float found, float value) {
+  if (!std::exchange(binding.posed, true) || found != binding.written) binding.rest = found;
+  binding.written = kOffset ? value + binding.rest : value * binding.rest;
+  return binding.written;
+}
+
+// What Pose does for the place, turn and scale of a node, which most poses are, without its calls: each kind reads,
+// works out and writes its own number.
+[[gnu::always_inline]] inline void Poser::PoseTransform(Binding& binding, float value) {
+  Node& node = *binding.node;
+  switch (binding.kind) {
+    case Kind::X: {
+      const Vector2 at = node.AnchoredPosition();
+      if (const float x = PoseOver<true>(binding, at.x, value); x != at.x) node.SetAnchoredPosition({x, at.y});
+      return;
+    }
+    case Kind::Y: {
+      const Vector2 at = node.AnchoredPosition();
+      if (const float y = PoseOver<true>(binding, at.y, value); y != at.y) node.SetAnchoredPosition({at.x, y});
+      return;
+    }
+    case Kind::Rotation: {
+      const float found = node.LocalRotation();
+      if (const float turn = PoseOver<true>(binding, found, value); turn != found) node.SetLocalRotation(turn);
+      return;
+    }
+    case Kind::ScaleX: {
+      const Vector3 scale = node.LocalScale();
+      if (const float x = PoseOver<false>(binding, scale.x, value); x != scale.x)
+        node.SetLocalScale({x, scale.y, scale.z});
+      return;
+    }
+    default: {
+      const Vector3 scale = node.LocalScale();
+      if (const float y = PoseOver<false>(binding, scale.y, value); y != scale.y)
+        node.SetLocalScale({scale.x, y, scale.z});
+      return;
+    }
+  }
+}
+
 void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
   if (!looks && !state.changesMoreThanLooks) return;
   if (m_CheckedBurials != Node::PosedBurials()) CheckLinks();
@@ -192,36 +235,6 @@ void Poser::Pose(int property, float value) {
   if (binding.onField && m_Links[property].field.Kind() != ValueKind::Float) value = std::round(value);
   binding.written = value;
   if (value != found) Set(property, value);
-}
-
-// What Pose does for the place, turn and scale of a node, which most poses are, without its calls.
-void Poser::PoseTransform(Binding& binding, float value) {
-  Node& node = *binding.node;
-  const Vector2 anchored = node.AnchoredPosition();
-  const Vector3 scale = node.LocalScale();
-  float found;
-  // clang-format off
-  switch (binding.kind) {
-    case Kind::X: found = anchored.x; break;
-    case Kind::Y: found = anchored.y; break;
-    case Kind::Rotation: found = node.LocalRotation(); break;
-    case Kind::ScaleX: found = scale.x; break;
-    default: found = scale.y; break;
-  }
-  // clang-format on
-  if (!std::exchange(binding.posed, true) || found != binding.written) binding.rest = found;
-  value = IsOffset(binding.kind) ? value + binding.rest : value * binding.rest;
-  binding.written = value;
-  if (value == found) return;
-  // clang-format off
-  switch (binding.kind) {
-    case Kind::X: return node.SetAnchoredPosition({value, anchored.y});
-    case Kind::Y: return node.SetAnchoredPosition({anchored.x, value});
-    case Kind::Rotation: return node.SetLocalRotation(value);
-    case Kind::ScaleX: return node.SetLocalScale({value, scale.y, scale.z});
-    default: return node.SetLocalScale({scale.x, value, scale.z});
-  }
-  // clang-format on
 }
 
 void Poser::Restore(int property) {

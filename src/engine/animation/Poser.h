@@ -48,6 +48,9 @@ class Poser {
   void CheckLinks();
   void Pose(int property, float value);
   void PoseTransform(Binding& binding, float value);
+  // The number to write where `found` is, and the binding's rest and last written value.
+  template <bool kOffset>
+  static float PoseOver(Binding& binding, float found, float value);
   void Restore(int property);
   float* AlphaOf(int property);
   [[gnu::noinline]] float GetAlpha(int property);

@@ -96,11 +96,24 @@ class Node final : public Object {
   void SetLocalPosition(Vector3 position);
   void SetLocalPosition(Vector2 position) { SetLocalPosition(Vector3(position, m_Depth)); }
   // Only the depth: x and y stay exactly as they are.
-  void SetLocalDepth(float depth);
+  // These setters are in line, as the animation calls them for every pose.
+  void SetLocalDepth(float depth) {
+    if (depth == m_Depth) return;
+    m_Depth = depth;
+    InvalidateWorld(Stale::Above);
+  }
   float LocalRotation() const { return m_Rotation; }
-  void SetLocalRotation(float degrees);
+  void SetLocalRotation(float degrees) {
+    if (degrees == m_Rotation) return;
+    m_Rotation = degrees;
+    InvalidateWorld();
+  }
   Vector3 LocalScale() const { return m_Scale; }
-  void SetLocalScale(Vector3 scale);
+  void SetLocalScale(Vector3 scale) {
+    if (scale == m_Scale) return;
+    m_Scale = scale;
+    InvalidateWorld();
+  }
   void SetLocalScale(float scale) { SetLocalScale(Vector3(scale)); }
 
   Vector3 Position() const;
@@ -121,11 +134,16 @@ class Node final : public Object {
   Vector2 Pivot() const { return m_Pivot; }
   void SetPivot(Vector2 pivot);
   Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
-  void SetAnchoredPosition(Vector2 position);
+  void SetAnchoredPosition(Vector2 position) {
+    if (position == m_AnchoredPosition) return;
+    m_AnchoredPosition = position;
+    InvalidateWorld(Stale::Place);
+  }
   Vector2 SizeDelta() const { return m_SizeDelta; }
   // An axis that these two change becomes fixed in the hints, so that the layout does not undo it.
   void SetSizeDelta(Vector2 delta);
-  Vector2 Size() const;
+  // Most nodes' anchors meet, which leaves them their own size: found here without a call.
+  Vector2 Size() const { return m_AnchorMin == m_AnchorMax ? Vector2() + m_SizeDelta : SpannedSize(); }
   void SetSize(Vector2 size);
   // For the layout: leaves the hints alone.
   void SetLaidOutSize(Vector2 size);
@@ -186,7 +204,15 @@ class Node final : public Object {
   void UpdateActivity();
   bool ShouldBeActive() const;
   void SpreadActivity(std::vector<std::shared_ptr<Component>>& affected);
-  void InvalidateWorld();
+  // How much of a node's world is out of date: nothing; its place and depth, as something above it has moved; those
+  // and its own place in its parent too; or the whole transform. A node is never fresher than its parent.
+  enum class Stale : uint8_t { Nothing, Above, Place, Whole };
+  // A move or a new depth leaves the axes as they were: only places are worked out again, and below it only by where
+  // the parent now is.
+  void InvalidateWorld(Stale stale = Stale::Whole) {
+    if (m_WorldStale < stale) MarkWorldStale(stale);
+  }
+  void MarkWorldStale(Stale stale);
   static void NotePosedBurial();
   void RectangleChanged();
   void TreeChanged();
@@ -194,6 +220,7 @@ class Node final : public Object {
   void ShapeChanged();
   Vector2 AnchorPoint() const;
   Vector2 AnchorSpan() const;
+  Vector2 SpannedSize() const;
 
   // Finds components by a cast that the caller supplies, so that the templates above stay small.
   using Cast = void* (*)(Component*);
@@ -220,11 +247,14 @@ class Node final : public Object {
   float m_Depth = 0, m_Rotation = 0;
   LayoutHints m_Hints;
 
-  // While a node is stale, so is everything below it. The children that have worked out their world since this node
-  // was last marked stale are listed, through their m_NextFresh, so that marking it visits only those, not every child.
+  // While a node is stale, so is everything below it, at least as much. The children that have worked out their world
+  // since this node was last wholly stale are listed, through their m_NextFresh, so that marking it visits only those,
+  // not every child; one whose axes alone are still good stays listed.
   void LeaveFreshList();
-  mutable bool m_WorldStale = true, m_InFreshList = false, m_Posed = false;
+  mutable Stale m_WorldStale = Stale::Whole;
+  mutable bool m_InFreshList = false, m_Posed = false;
   mutable Affine m_World;
+  mutable Vector2 m_PlaceInParent;  // The anchor point and the anchored position, as found when last worked out.
   mutable float m_WorldDepth = 0;
   mutable Node* m_FreshChildren = nullptr;
   mutable Node* m_NextFresh = nullptr;

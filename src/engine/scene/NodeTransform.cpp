@@ -6,13 +6,17 @@
 
 #include "engine/scene/Node.h"
 
-void Node::InvalidateWorld() {
-  if (m_WorldStale) return;
-  m_WorldStale = true;
+void Node::MarkWorldStale(Stale stale) {
+  m_WorldStale = stale;
+  // The axes below and their places in their parents are still good, and the list stays as it is.
+  if (stale != Stale::Whole) {
+    for (Node* child = m_FreshChildren; child; child = child->m_NextFresh) child->InvalidateWorld(Stale::Above);
+    return;
+  }
   for (Node* child = std::exchange(m_FreshChildren, nullptr); child;) {
     Node* next = std::exchange(child->m_NextFresh, nullptr);
     child->m_InFreshList = false;
-    child->InvalidateWorld();
+    child->InvalidateWorld(stale);
     child = next;
   }
 }
@@ -42,39 +46,27 @@ void Node::SetLocalPosition(Vector3 position) {
   if (anchored == m_AnchoredPosition && position.z == m_Depth) return;
   m_AnchoredPosition = anchored;
   m_Depth = position.z;
-  InvalidateWorld();
-}
-
-void Node::SetLocalDepth(float depth) {
-  if (depth == m_Depth) return;
-  m_Depth = depth;
-  InvalidateWorld();
-}
-
-void Node::SetLocalRotation(float degrees) {
-  if (degrees == m_Rotation) return;
-  m_Rotation = degrees;
-  InvalidateWorld();
-}
-
-void Node::SetLocalScale(Vector3 scale) {
-  if (scale == m_Scale) return;
-  m_Scale = scale;
-  InvalidateWorld();
+  InvalidateWorld(Stale::Place);
 }
 
 const Affine& Node::LocalToWorld() const {
-  if (m_WorldStale) {
-    m_World = Affine::From(Vector2(LocalPosition()), m_Rotation, Vector2(m_Scale));
-    m_WorldDepth = m_Depth;
-    if (m_Parent) {
-      m_World = m_Parent->LocalToWorld() * m_World;
-      m_WorldDepth += m_Parent->m_WorldDepth;
-      if (!std::exchange(m_InFreshList, true))
-        m_NextFresh = std::exchange(m_Parent->m_FreshChildren, const_cast<Node*>(this));
-    }
-    m_WorldStale = false;
+  if (m_WorldStale == Stale::Nothing) return m_World;
+  if (m_WorldStale != Stale::Above) m_PlaceInParent = AnchorPoint() + m_AnchoredPosition;
+  const Vector2 place = m_PlaceInParent;
+  if (m_WorldStale != Stale::Whole) {
+    // The same numbers as the whole product gives for its origin.
+    m_World.origin = m_Parent ? m_Parent->LocalToWorld().Apply(place) : place;
+  } else {
+    m_World = Affine::From(place, m_Rotation, Vector2(m_Scale));
+    if (m_Parent) m_World = m_Parent->LocalToWorld() * m_World;
   }
+  m_WorldDepth = m_Depth;
+  if (m_Parent) {
+    m_WorldDepth += m_Parent->m_WorldDepth;
+    if (!std::exchange(m_InFreshList, true))
+      m_NextFresh = std::exchange(m_Parent->m_FreshChildren, const_cast<Node*>(this));
+  }
+  m_WorldStale = Stale::Nothing;
   return m_World;
 }
 
@@ -126,12 +118,6 @@ void Node::SetPivot(Vector2 pivot) {
   RectangleChanged();
 }
 
-void Node::SetAnchoredPosition(Vector2 position) {
-  if (position == m_AnchoredPosition) return;
-  m_AnchoredPosition = position;
-  InvalidateWorld();
-}
-
 void Node::SetSizeDelta(Vector2 delta) {
   if (delta == m_SizeDelta) return;
   if (delta.x != m_SizeDelta.x && m_AnchorMin.x == m_AnchorMax.x) m_Hints.width = std::max(0.0f, delta.x);
@@ -144,7 +130,7 @@ Vector2 Node::AnchorSpan() const {
   return m_AnchorMin == m_AnchorMax || !m_Parent ? Vector2() : (m_AnchorMax - m_AnchorMin) * m_Parent->Size();
 }
 
-Vector2 Node::Size() const { return AnchorSpan() + m_SizeDelta; }
+Vector2 Node::SpannedSize() const { return AnchorSpan() + m_SizeDelta; }
 
 void Node::SetSize(Vector2 size) { SetSizeDelta(size - AnchorSpan()); }
 
