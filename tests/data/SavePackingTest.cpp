@@ -38,6 +38,33 @@ TEST_F(SavePackingTest, APackedTextUnpacksToItsTextAndAnyOtherReadsAsItStands) {
   EXPECT_LT(SavePacking::Pack("S", R"({"l":[)" + std::string(3000, '7') + "]}").size(), 100u);
 }
 
+// A pass packs only the pieces of a text that changed and keeps the packed bytes of the others, whatever the change:
+// in the first piece, the middle or the last, growing or shrinking across pieces, or none. The entries repeat, so a
+// kept piece that leant on the text before it would read wrongly after a change there.
+TEST_F(SavePackingTest, SuccessiveTextsOfAKeyUnpackToEachText) {
+  std::string start = R"({"datas":[)";
+  for (int i = 0; i < 60; ++i) start += fmt::format(R"({{"id":{},"name":"shop {}","takings":{}}},)", i, i % 7, i * 31);
+  const auto changed = [&](size_t at, std::string_view by) {
+    return start.substr(0, at) + std::string(by) + start.substr(at);
+  };
+  const std::string passes[] = {
+      start,
+      changed(1, "1"),
+      changed(1500, "2"),
+      changed(1500, "2"),
+      changed(1500, "333") + Scrambled(900, 3),
+      changed(2100, "4").substr(0, 2300),
+      start.substr(0, 2048),
+      start.substr(0, 1000),
+      start + R"("SavePass":3})",
+      "",
+      start,
+  };
+  for (const std::string& text : passes) {
+    EXPECT_EQ(SavePacking::Unpack(SavePacking::Pack("R", text)), text) << text.size();
+  }
+}
+
 TEST_F(SavePackingTest, ADamagedPackedTextUnpacksToNothing) {
   const std::string text = R"({"money":1234567,"name":")" + Scrambled(300) + R"("})";
   const std::string packed = SavePacking::Pack("R", text);

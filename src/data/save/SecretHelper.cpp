@@ -72,6 +72,34 @@ std::string SecretHelper::AESEncrypt(const std::string& text) {
   }
 }
 
+std::string SecretHelper::AESEncryptChecked(const std::string& plain, Enciphered& last) {
+  try {
+    Enciphered next{AesKey(), plain, {}, {}};
+    // The blocks that both plain texts hold whole and alike.
+    const size_t kept = last.key == next.key && !last.cipher.empty()
+                            ? (std::ranges::mismatch(plain, last.plain).in1 - plain.begin()) / kAesBytes * kAesBytes
+                            : 0;
+    const std::string chain =
+        kept == 0 ? std::string(kAesBytes, '\0') : last.cipher.substr(kept - kAesBytes, kAesBytes);
+    const std::string tail = plain.substr(kept);
+    const std::string enciphered = RunCipher(EVP_aes_128_cbc(), true, tail, next.key, chain);
+    next.cipher = last.cipher.substr(0, kept) + enciphered;
+    // Base64 takes three bytes at a time.
+    const size_t keptBytes = kept / 3 * 3, keptText = keptBytes / 3 * 4;
+    const std::string encoded = Crypto::Base64Encode(std::string_view(next.cipher).substr(keptBytes));
+    const bool checked = Crypto::Base64Decode(encoded) == std::string_view(next.cipher).substr(keptBytes) &&
+                         RunCipher(EVP_aes_128_cbc(), false, enciphered, next.key, chain) == tail;
+    if (!checked) throw std::runtime_error("the cipher text does not give back its plain text");
+    next.text = last.text.substr(0, keptText) + encoded;
+    last = std::move(next);
+    return last.text;
+  } catch (const std::exception& error) {
+    last = {};
+    LogWarning(fmt::format("==存档加密错误!:{}", error.what()));
+    return "";
+  }
+}
+
 std::string SecretHelper::AESDecrypt(const std::string& text, CipherMode mode) {
   try {
     return DecryptOrEmpty(text, AesKey(), mode);
