@@ -7,20 +7,20 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/save/FixedDeflate.h"
+
 namespace {
 
 // A zero byte and the form's number.
 constexpr std::string_view kPackedMark("\0\1", 2);
 constexpr size_t kPackRoomToGrow = 24, kPackMostFill = 96;
-// The quickest level packs a record within a few per cent of the best, and a window of 8 KB reaches across a piece.
-// A piece needs few hash heads, and a smaller table is quicker to clear for each one. Reading takes any window.
-constexpr int kPackLevel = 1, kPackWindowBits = 13, kPackMemory = 3, kUnpackWindowBits = 15;
+// Reading takes any window.
+constexpr int kUnpackWindowBits = 15;
 // The plain bytes of a piece, the last one of a text excepted.
 constexpr size_t kPieceBytes = 1024;
-// The zlib header of the window and level above, and an empty last block in the fixed code.
+// The zlib header of the window of 8 KiB that the pieces' matches keep within, and an empty last block in the fixed
+// code.
 constexpr std::string_view kStreamHead("\x58\x09", 2), kStreamEnd("\x03\x00", 2);
-// A piece ends with an empty stored block, which a deflate bound does not count.
-constexpr size_t kFlushBytes = 16;
 
 constexpr size_t kLeastRoom = 1024;
 
@@ -38,20 +38,6 @@ struct Packed {
 };
 
 std::map<std::string, Packed, std::less<>> g_Packed;
-
-// Raw deflate without a header, so that the pieces follow one another in one stream. Kept from one piece to the next,
-// which spares setting its tables up for each.
-z_stream& PieceDeflater() {
-  static z_stream* stream = [] {
-    auto* made = new z_stream{};
-    if (deflateInit2(made, kPackLevel, Z_DEFLATED, -kPackWindowBits, kPackMemory, Z_FIXED) != Z_OK) {
-      throw std::runtime_error("deflate cannot start");
-    }
-    return made;
-  }();
-  deflateReset(stream);
-  return *stream;
-}
 
 struct KeptInflater {
   z_stream stream{};
@@ -78,20 +64,6 @@ z_stream& PieceInflater() {
 }
 
 Bytef* In(std::string_view text) { return reinterpret_cast<Bytef*>(const_cast<char*>(text.data())); }
-
-// Appends the piece, deflated on its own and ended at a whole byte, so that it can stand anywhere in a stream.
-void Deflate(std::string_view piece, std::string& out) {
-  z_stream& stream = PieceDeflater();
-  const size_t start = out.size();
-  out.resize(start + deflateBound(&stream, piece.size()) + kFlushBytes);
-  stream.next_in = In(piece);
-  stream.avail_in = static_cast<uInt>(piece.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data() + start);
-  stream.avail_out = static_cast<uInt>(out.size() - start);
-  const int status = deflate(&stream, Z_SYNC_FLUSH);
-  if (status != Z_OK || stream.avail_in != 0 || stream.avail_out == 0) throw std::runtime_error("deflate failed");
-  out.resize(out.size() - stream.avail_out);
-}
 
 // Whether a piece deflated anew gives its text back.
 bool Inflates(std::string_view deflated, std::string_view piece) {
@@ -129,7 +101,7 @@ std::string SavePacking::Pack(const std::string& key, std::string_view json) {
       packed.adler = last.pieces[index].adler;
     } else {
       const size_t start = next.stream.size();
-      Deflate(piece, next.stream);
+      FixedDeflate::AppendPiece(piece, next.stream);
       if (!Inflates(std::string_view(next.stream).substr(start), piece)) {
         g_Packed.erase(key);
         return "";
