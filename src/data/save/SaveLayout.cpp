@@ -227,7 +227,11 @@ std::vector<size_t> StoredOrder(Level& level, const std::vector<Entry>& entries,
     }
   }
   level.hashes.resize(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) level.hashes[i] = {std::string(entries[i].key), hashes[i]};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    // Mostly the key that stood there already.
+    if (level.hashes[i].first != entries[i].key) level.hashes[i].first.assign(entries[i].key);
+    level.hashes[i].second = hashes[i];
+  }
 
   Finder now(entries);
   std::erase_if(level.moved, [&](auto& moved) {
