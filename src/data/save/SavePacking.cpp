@@ -24,12 +24,13 @@ constexpr std::string_view kStreamHead("\x58\x09", 2), kStreamEnd("\x03\x00", 2)
 
 constexpr size_t kLeastRoom = 1024;
 
-// What the last text of a key was packed into: the stream before its end, and where each piece ends in it.
+// Where a piece ends in the stream, and the check sum of its text.
 struct Piece {
   size_t end = 0;
   uLong adler = 0;
 };
 
+// The last text of a key and what it was packed into: the stream before its end, and its pieces.
 struct Packed {
   std::string text;
   std::string stream;
