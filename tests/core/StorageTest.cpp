@@ -92,6 +92,9 @@ TEST(SqlMgr, AFileOfAnEarlierVersionIsRewrittenInSmallPagesWithItsValues) {
   EXPECT_EQ(Store().GetString("a"), "kept");
   Store().Clear();
   EXPECT_EQ(Sql("pragma page_size; pragma journal_mode; select valueString from data"), "512\nwal\nkept\n");
+  // A pass finds each record it writes through the index on the key that an earlier file gains at opening.
+  EXPECT_NE(Sql("explain query plan update data set valueString = '' where key = 'a'").find("USING INDEX data_key"),
+            std::string::npos);
 }
 
 TEST(SqlMgr, TakesOverAnEarlierFileOnce) {

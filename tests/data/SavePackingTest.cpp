@@ -1,6 +1,9 @@
 #include "data/save/SavePacking.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "data/save/FixedDeflate.h"
 
 namespace {
 
@@ -36,6 +39,64 @@ TEST_F(SavePackingTest, APackedTextUnpacksToItsTextAndAnyOtherReadsAsItStands) {
     EXPECT_EQ(SavePacking::Unpack(text), text) << "a text of an earlier version";
   }
   EXPECT_LT(SavePacking::Pack("S", R"({"l":[)" + std::string(3000, '7') + "]}").size(), 100u);
+}
+
+// A pass packs only the pieces of a text that changed and keeps the packed bytes of the others, whatever the change:
+// in the first piece, the middle or the last, growing or shrinking across pieces, or none. The entries repeat, so a
+// kept piece that leant on the text before it would read wrongly after a change there.
+TEST_F(SavePackingTest, SuccessiveTextsOfAKeyUnpackToEachText) {
+  std::string start = R"({"datas":[)";
+  for (int i = 0; i < 60; ++i) start += fmt::format(R"({{"id":{},"name":"shop {}","takings":{}}},)", i, i % 7, i * 31);
+  const auto changed = [&](size_t at, std::string_view by) {
+    return start.substr(0, at) + std::string(by) + start.substr(at);
+  };
+  const std::string passes[] = {
+      start,
+      changed(1, "1"),
+      changed(1500, "2"),
+      changed(1500, "2"),
+      changed(1500, "333") + Scrambled(900, 3),
+      changed(2100, "4").substr(0, 2300),
+      start.substr(0, 2048),
+      start.substr(0, 1000),
+      start + R"("SavePass":3})",
+      "",
+      start,
+  };
+  for (const std::string& text : passes) {
+    EXPECT_EQ(SavePacking::Unpack(SavePacking::Pack("R", text)), text) << text.size();
+  }
+}
+
+// A piece reads on its own through a window of the 8 KiB that the stream's header names: every byte value, a run of
+// many longest matches, and repeats from nearer and farther than the window. It is read a little at a time, as only
+// then does the window hold no more than it names.
+TEST_F(SavePackingTest, APieceInflatesAloneWithinTheStreamsWindow) {
+  std::string bytes;
+  for (int i = 0; i < 512; ++i) bytes += static_cast<char>(i * 7 % 256);
+  const std::string far = Scrambled(300, 5) + Scrambled(8000, 6) + Scrambled(300, 5);
+  for (const std::string& text : {std::string("x"), bytes, std::string(1000, 'a'), far}) {
+    std::string piece;
+    FixedDeflate::AppendPiece(text, piece);
+    z_stream stream{};
+    ASSERT_EQ(inflateInit2(&stream, -13), Z_OK);
+    stream.next_in = reinterpret_cast<Bytef*>(piece.data());
+    stream.avail_in = static_cast<uInt>(piece.size());
+    std::string out;
+    int status = Z_OK;
+    while (status == Z_OK && out.size() <= text.size()) {
+      char chunk[64];
+      stream.next_out = reinterpret_cast<Bytef*>(chunk);
+      stream.avail_out = sizeof(chunk);
+      status = inflate(&stream, Z_SYNC_FLUSH);
+      out.append(chunk, sizeof(chunk) - stream.avail_out);
+      if (status == Z_BUF_ERROR && stream.avail_in == 0) break;
+    }
+    inflateEnd(&stream);
+    EXPECT_NE(status, Z_DATA_ERROR) << text.size();
+    EXPECT_EQ(stream.avail_in, 0u) << "the piece ends at a whole byte";
+    EXPECT_EQ(out, text) << text.size();
+  }
 }
 
 TEST_F(SavePackingTest, ADamagedPackedTextUnpacksToNothing) {

@@ -797,6 +797,32 @@ TEST(SecretHelperTest, MatchesKnownCipherTexts) {
   EXPECT_TRUE(SecretHelper::TestAES());
 }
 
+// A next text of a record is enciphered from its first changed block on, and comes out as a whole text's encryption.
+TEST(SecretHelperTest, ANextTextEnciphersAsAWholeText) {
+  Settings::Set("keys.save", "0123456789abcdef");
+  std::string start;
+  for (int i = 0; i < 100; ++i) start += static_cast<char>('a' + i * 7 % 26);
+  const struct {
+    std::string plain;
+    const char* key;
+  } passes[] = {
+      {start, "0123456789abcdef"},
+      {start.substr(0, 50) + "X" + start.substr(51), "0123456789abcdef"},
+      {start.substr(0, 50) + "X" + start.substr(51), "0123456789abcdef"},
+      {start.substr(0, 50) + "X" + start.substr(51) + "grown", "0123456789abcdef"},
+      {start.substr(0, 64), "0123456789abcdef"},
+      {start.substr(0, 17), "0123456789abcdef"},
+      {start.substr(0, 17), "another key"},
+      {"Y" + start.substr(1), "another key"},
+      {start, "0123456789abcdef"},
+  };
+  SecretHelper::Enciphered last;
+  for (const auto& [plain, key] : passes) {
+    Settings::Set("keys.save", key);
+    EXPECT_EQ(SecretHelper::AESEncryptChecked(plain, last), SecretHelper::AESEncrypt(plain)) << plain << " " << key;
+  }
+}
+
 // Reading only the last blocks gives the end of the text, whatever its length, and nothing for what is no cipher text.
 TEST(SecretHelperTest, TheEndOfACipherTextReadsAlone) {
   Settings::Set("keys.save", "0123456789abcdef");

@@ -29,6 +29,8 @@ enum Column { _KEY, _VALUE_TYPE, _VALUE_INT, _VALUE_STRING, _VALUE_FLOAT, _VALUE
 constexpr const char* SQL_CreateTable =
     "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, "
     "valueLong TEXT)";
+// A pass looks up each record it writes by its key. Earlier versions made no index; they take one at opening.
+constexpr const char* SQL_CreateIndex = "CREATE INDEX IF NOT EXISTS data_key ON data (key)";
 constexpr const char* SQL_Select = "SELECT key, valueType, valueInt, valueString, valueFloat, valueLong FROM data";
 constexpr const char* SQL_Delete = "DELETE FROM data WHERE key = ?1";
 constexpr const char* SQL_Begin = "BEGIN IMMEDIATE";
@@ -156,6 +158,7 @@ void SqlData::LoadData() {
   } else {
     ExecuteNonQuery(SQL_CreateTable);
   }
+  ExecuteNonQuery(SQL_CreateIndex);
 }
 
 void SqlData::LoadRow(sqlite3_stmt* row) {

@@ -99,11 +99,19 @@ void Report(std::string trigger) {
   });
 }
 
-// Packed and encrypted; empty when the cipher text does not read back.
+// The last cipher text of each record; guarded by g_WriteLock.
+std::map<std::string, SecretHelper::Enciphered> g_Enciphered;
+
+// Packed and encrypted; empty when it does not read back. What is stored is checked where it is made anew: packing
+// checks the pieces that it deflated, the cipher the blocks that it enciphered, and what both kept was checked when it
+// was made.
 std::string ToStoredForm(const std::string& fileName, const std::string& text) {
   if (Tools::IsDev()) return text;
-  std::string encrypted = SecretHelper::AESEncrypt(SavePacking::Pack(fileName, text));
-  if (SLTools::PlainText(encrypted) == text) return encrypted;
+  const std::string packed = SavePacking::Pack(fileName, text);
+  std::string encrypted = packed.empty() ? "" : SecretHelper::AESEncryptChecked(packed, g_Enciphered[fileName]);
+  if (!encrypted.empty()) return encrypted;
+  SavePacking::Forget(fileName);
+  g_Enciphered.erase(fileName);
   Report("加密_" + fileName);
   return "";
 }
@@ -311,6 +319,7 @@ void SLTools::ForgetWritten(const std::string& fileName) {
   g_Written.erase(fileName);
   SaveLayout::Forget(fileName);
   SavePacking::Forget(fileName);
+  g_Enciphered.erase(fileName);
 }
 
 bool SLTools::SaveStr(const std::string& fileName, const std::string& text) { return SaveStrs({{fileName, text}}); }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -88,32 +89,70 @@ size_t SkipValue(std::string_view json, size_t at) {
 
 bool IsContainer(std::string_view value) { return value.starts_with('{') || value.starts_with('['); }
 
-// The entries of a compact object or list; none for text with blanks between its parts, or that is not one. Blanks
-// after a value are passed over where they are `allowed`.
-std::optional<std::vector<Entry>> Split(std::string_view value, bool allowed = false) {
-  if (value.size() < 2 || !IsContainer(value)) return std::nullopt;
-  const bool object = value.front() == '{';
+// Appends the entries of the compact object or list that begins at `at` and gives where it ends; npos for text with
+// blanks between its parts, or that is not one. Blanks after a value are passed over where they are `allowed`.
+size_t SplitAt(std::string_view text, size_t at, std::vector<Entry>& entries, bool allowed = false) {
+  if (at + 1 >= text.size() || !IsContainer(text.substr(at))) return npos;
+  const bool object = text[at] == '{';
   const char close = object ? '}' : ']';
-  std::vector<Entry> entries;
-  if (value.size() == 2) return value[1] == close ? std::optional(entries) : std::nullopt;
-  for (size_t at = 1;;) {
+  if (text[at + 1] == close) return at + 2;
+  const size_t first = entries.size();
+  for (++at;;) {
     const size_t start = at;
-    if (!object && entries.size() == kMostListEntries) return std::nullopt;
-    std::string_view key = object ? std::string_view() : IndexNames()[entries.size()];
+    if (!object && entries.size() - first == kMostListEntries) return npos;
+    std::string_view key = object ? std::string_view() : IndexNames()[entries.size() - first];
     if (object) {
-      const size_t keyEnd = value[at] == '"' ? SkipString(value, at) : npos;
-      if (keyEnd == npos || keyEnd >= value.size() || value[keyEnd] != ':') return std::nullopt;
-      key = value.substr(at, keyEnd - at);
+      const size_t keyEnd = at < text.size() && text[at] == '"' ? SkipString(text, at) : npos;
+      if (keyEnd == npos || keyEnd >= text.size() || text[keyEnd] != ':') return npos;
+      key = text.substr(at, keyEnd - at);
       at = keyEnd + 1;
     }
-    const size_t end = SkipValue(value, at);
-    if (end == npos || end >= value.size()) return std::nullopt;
-    entries.push_back({key, value.substr(start, end - start)});
-    const size_t after = allowed ? value.find_first_not_of(' ', end) : end;
-    if (after == npos) return std::nullopt;
-    if (value[after] == close) return after + 1 == value.size() ? std::optional(entries) : std::nullopt;
-    if (value[after] != ',') return std::nullopt;
+    const size_t end = SkipValue(text, at);
+    if (end == npos || end >= text.size()) return npos;
+    entries.push_back({key, text.substr(start, end - start)});
+    const size_t after = allowed ? text.find_first_not_of(' ', end) : end;
+    if (after == npos) return npos;
+    if (text[after] == close) return after + 1;
+    if (text[after] != ',') return npos;
     at = after + 1;
+  }
+}
+
+// The entries of a compact object or list that is all of `value`.
+std::optional<std::vector<Entry>> Split(std::string_view value, bool allowed = false) {
+  std::vector<Entry> entries;
+  if (SplitAt(value, 0, entries, allowed) != value.size()) return std::nullopt;
+  return entries;
+}
+
+// A member of a record, with the entries of its value where that is a compact object or list.
+struct Member {
+  Entry entry;
+  std::vector<Entry> entries;
+  bool split = false;
+};
+
+// The members of a compact record, each container among them split as it is read, so that a record is read once.
+std::optional<std::vector<Member>> SplitRecord(std::string_view json) {
+  std::vector<Member> members;
+  if (json.size() < 2 || json.front() != '{') return std::nullopt;
+  if (json == "{}") return members;
+  for (size_t at = 1;;) {
+    const size_t start = at;
+    const size_t keyEnd = at < json.size() && json[at] == '"' ? SkipString(json, at) : npos;
+    if (keyEnd == npos || keyEnd >= json.size() || json[keyEnd] != ':') return std::nullopt;
+    Member& member = members.emplace_back();
+    size_t end = SplitAt(json, keyEnd + 1, member.entries);
+    member.split = end != npos;
+    if (!member.split) {
+      member.entries.clear();
+      end = SkipValue(json, keyEnd + 1);
+    }
+    if (end == npos || end >= json.size()) return std::nullopt;
+    member.entry = {json.substr(start, keyEnd - start), json.substr(start, end - start)};
+    if (json[end] == '}') return end + 1 == json.size() ? std::optional(std::move(members)) : std::nullopt;
+    if (json[end] != ',') return std::nullopt;
+    at = end + 1;
   }
 }
 
@@ -134,11 +173,11 @@ std::string Join(char open, const Parts& parts, char close) {
   return text += close;
 }
 
-// What a record's last text held at one level, by a hash of each entry, and the keys it moved to the end there, in
-// their stored order.
+// What a record's last text held at one level: each entry's key and a hash of its text, in its order, and the keys it
+// moved to the end there, in their stored order, each with where it last stood in the entries.
 struct Level {
-  std::map<std::string, size_t, std::less<>> hashes;
-  std::vector<std::string> moved;
+  std::vector<std::pair<std::string, size_t>> hashes;
+  std::vector<std::pair<std::string, size_t>> moved;
 };
 
 struct Layout {
@@ -149,48 +188,72 @@ struct Layout {
 
 std::map<std::string, Layout> g_Layouts;
 
-size_t IndexOf(const std::vector<Entry>& entries, std::string_view key) {
-  return std::ranges::find(entries, key, &Entry::key) - entries.begin();
-}
+std::string_view KeyOf(const Entry& entry) { return entry.key; }
+std::string_view KeyOf(const std::pair<std::string, size_t>& kept) { return kept.first; }
+
+// Finds entries by their keys, trying first where the caller expects them: entries mostly stay where they were.
+template <class Keyed>
+class Finder {
+ public:
+  explicit Finder(const std::vector<Keyed>& entries) : m_Entries(entries) {}
+
+  // The index of the first entry of `key`, or npos.
+  size_t Find(std::string_view key, size_t expected) {
+    if (expected < m_Entries.size() && KeyOf(m_Entries[expected]) == key) return expected;
+    if (m_Index.empty()) {
+      for (size_t i = m_Entries.size(); i-- > 0;) m_Index[KeyOf(m_Entries[i])] = i;
+    }
+    const auto found = m_Index.find(key);
+    return found == m_Index.end() ? npos : found->second;
+  }
+
+ private:
+  const std::vector<Keyed>& m_Entries;
+  std::unordered_map<std::string_view, size_t> m_Index;  // Made at the first miss.
+};
 
 // The stored order of `entries` by their index: those that kept their text since the level's last text, in their own
-// order, then those that changed, the latest last. Remembers the new texts.
-std::vector<size_t> StoredOrder(Level& level, const std::vector<Entry>& entries) {
+// order, then those that changed, the latest last. `hashes` are those of the entries' texts; remembers them.
+std::vector<size_t> StoredOrder(Level& level, const std::vector<Entry>& entries, const std::vector<size_t>& hashes) {
   const bool first = level.hashes.empty();
-  std::vector<std::string_view> changed;
-  for (const Entry& entry : entries) {
-    const size_t hash = std::hash<std::string_view>()(entry.text);
-    const auto last = level.hashes.find(entry.key);
-    if (last != level.hashes.end()) {
-      if (last->second == hash) continue;
-      last->second = hash;
-    } else {
-      level.hashes.emplace(entry.key, hash);
+  std::vector<bool> isChanged(entries.size());
+  std::vector<size_t> changed;
+  if (!first) {
+    Finder last(level.hashes);
+    for (size_t i = 0, expected = 0; i < entries.size(); ++i) {
+      const size_t at = last.Find(entries[i].key, expected);
+      if (at != npos) expected = at + 1;
+      if (at == npos || level.hashes[at].second != hashes[i]) isChanged[changed.emplace_back(i)] = true;
     }
-    if (!first) changed.push_back(entry.key);
   }
-  // Entries that are gone.
-  if (level.hashes.size() > entries.size()) {
-    std::erase_if(level.hashes, [&](const auto& kept) { return IndexOf(entries, kept.first) == entries.size(); });
+  level.hashes.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    // Mostly the key that stood there already.
+    if (level.hashes[i].first != entries[i].key) level.hashes[i].first.assign(entries[i].key);
+    level.hashes[i].second = hashes[i];
   }
-  std::erase_if(level.moved, [&](const std::string& key) {
-    return IndexOf(entries, key) == entries.size() || std::ranges::find(changed, key) != changed.end();
+
+  Finder now(entries);
+  std::erase_if(level.moved, [&](auto& moved) {
+    moved.second = now.Find(moved.first, moved.second);
+    return moved.second == npos || isChanged[moved.second];
   });
-  level.moved.insert(level.moved.end(), changed.begin(), changed.end());
+  for (const size_t i : changed) level.moved.emplace_back(std::string(entries[i].key), i);
   // With everything moved, the own order does as well.
   if (level.moved.size() == entries.size() || entries.size() < kFewestEntries) level.moved.clear();
 
   std::vector<bool> isMoved(entries.size());
-  std::vector<size_t> movedAt;
-  for (const std::string& key : level.moved) isMoved[movedAt.emplace_back(IndexOf(entries, key))] = true;
+  for (const auto& moved : level.moved) isMoved[moved.second] = true;
   std::vector<size_t> order;
   order.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     if (!isMoved[i]) order.push_back(i);
   }
-  order.insert(order.end(), movedAt.begin(), movedAt.end());
+  for (const auto& moved : level.moved) order.push_back(moved.second);
   return order;
 }
+
+size_t HashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
 // Adds to the note where the `moved` entries that are stored last belong.
 void Note(std::vector<std::string>& note, std::string_view key, const std::vector<size_t>& order, size_t moved) {
@@ -238,38 +301,50 @@ std::optional<std::vector<size_t>> Indices(std::string_view list) {
 }  // namespace
 
 std::string SaveLayout::Arrange(const std::string& key, const std::string& json) {
-  const auto members = Split(json);
-  if (!members || !json.starts_with('{')) {
+  const auto members = SplitRecord(json);
+  if (!members) {
     Forget(key);
     return json;
   }
   Layout& layout = g_Layouts[key];
   std::vector<std::string> note;
   std::vector<std::string> texts;
-  for (const Entry& member : *members) {
-    const std::string_view value = ValueOf(member);
-    const auto entries = IsContainer(value) ? Split(value) : std::nullopt;
-    if (!entries || entries->size() < kFewestEntries) {
-      if (const auto kept = layout.containers.find(member.key); kept != layout.containers.end()) {
+  // A member's hash, as the record's level keeps it: that of its text, or for a container one made of its entries'.
+  std::vector<size_t> memberHashes;
+  std::vector<size_t> hashes;
+  for (const Member& member : *members) {
+    const std::string_view value = ValueOf(member.entry);
+    if (!member.split || member.entries.size() < kFewestEntries) {
+      if (const auto kept = layout.containers.find(member.entry.key); kept != layout.containers.end()) {
         layout.containers.erase(kept);
       }
-      texts.emplace_back(member.text);
+      texts.emplace_back(member.entry.text);
+      memberHashes.push_back(HashOf(member.entry.text));
       continue;
     }
-    auto level = layout.containers.find(member.key);
-    if (level == layout.containers.end()) level = layout.containers.emplace(member.key, Level()).first;
-    const std::vector<size_t> order = StoredOrder(level->second, *entries);
-    Note(note, member.key, order, level->second.moved.size());
+    auto level = layout.containers.find(member.entry.key);
+    if (level == layout.containers.end()) level = layout.containers.emplace(member.entry.key, Level()).first;
+    hashes.clear();
+    size_t combined = HashOf(member.entry.key) ^ member.entries.size();
+    for (const Entry& entry : member.entries) {
+      hashes.push_back(HashOf(entry.text));
+      combined = (combined ^ hashes.back()) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull;
+    }
+    memberHashes.push_back(combined);
+    const std::vector<size_t> order = StoredOrder(level->second, member.entries, hashes);
+    Note(note, member.entry.key, order, level->second.moved.size());
     std::vector<std::string_view> parts;
     parts.reserve(order.size());
-    for (const size_t i : order) parts.push_back((*entries)[i].text);
-    texts.push_back(std::string(member.key) + ":" + Join(value.front(), parts, value.back()));
+    for (const size_t i : order) parts.push_back(member.entries[i].text);
+    texts.push_back(std::string(member.entry.key) + ":" + Join(value.front(), parts, value.back()));
   }
   std::vector<Entry> arranged;
-  for (size_t i = 0; i < members->size(); ++i) arranged.push_back({(*members)[i].key, texts[i]});
-  const std::vector<size_t> order = StoredOrder(layout.record, arranged);
+  arranged.reserve(members->size());
+  for (size_t i = 0; i < members->size(); ++i) arranged.push_back({(*members)[i].entry.key, texts[i]});
+  const std::vector<size_t> order = StoredOrder(layout.record, arranged, memberHashes);
   Note(note, kRecordKey, order, layout.record.moved.size());
   std::vector<std::string> stored;
+  stored.reserve(order.size() + 1);
   for (const size_t i : order) stored.push_back(std::move(texts[i]));
   if (note.empty()) {
     layout.length = 0;

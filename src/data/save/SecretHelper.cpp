@@ -3,6 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/MEventCentre.h"
 #include "core/Settings.h"
 #include "data/DataEvents.h"
@@ -55,6 +58,33 @@ std::string RunCipher(const EVP_CIPHER* cipher, bool encrypt, const std::string&
   return {output.begin(), output.begin() + body + tail};
 }
 
+// Fetched once: a cipher named anew is looked up again for every text.
+const EVP_CIPHER* SaveCipher() {
+  static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+  if (!cipher) throw std::runtime_error("the save cipher is missing");
+  return cipher;
+}
+
+size_t SharedStart(std::string_view a, std::string_view b) {
+  const size_t most = std::min(a.size(), b.size());
+  size_t at = 0;
+  while (at + sizeof(uint64_t) <= most && std::memcmp(a.data() + at, b.data() + at, sizeof(uint64_t)) == 0) {
+    at += sizeof(uint64_t);
+  }
+  while (at < most && a[at] == b[at]) ++at;
+  return at;
+}
+
+// The bytes of Base64 text that this process made, without blanks and in whole groups.
+std::string DecodeOwnBase64(std::string_view text) {
+  std::string bytes(text.size() / 4 * 3, '\0');
+  const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (size != static_cast<int>(bytes.size())) throw std::runtime_error("not Base64 text");
+  bytes.resize(bytes.size() - (text.size() - std::min(text.find('='), text.size())));
+  return bytes;
+}
+
 // OpenSSL no longer offers single DES by default, but triple DES with one key three times is the same cipher.
 std::string RunDes(bool encrypt, const std::string& input, const std::string& key, const std::string& iv) {
   const std::string single = Fitted(key, kDesBytes);
@@ -67,6 +97,33 @@ std::string SecretHelper::AESEncrypt(const std::string& text) {
   try {
     return Crypto::Base64Encode(Crypto::AesEncrypt(text, AesKey(), CipherMode::CBC));
   } catch (const std::exception& error) {
+    LogWarning(fmt::format("==存档加密错误!:{}", error.what()));
+    return "";
+  }
+}
+
+std::string SecretHelper::AESEncryptChecked(const std::string& plain, Enciphered& last) {
+  try {
+    Enciphered next{AesKey(), plain, {}, {}};
+    // The blocks that both plain texts hold whole and alike.
+    const size_t kept =
+        last.key == next.key && !last.cipher.empty() ? SharedStart(plain, last.plain) / kAesBytes * kAesBytes : 0;
+    const std::string chain =
+        kept == 0 ? std::string(kAesBytes, '\0') : last.cipher.substr(kept - kAesBytes, kAesBytes);
+    const std::string tail = plain.substr(kept);
+    const std::string enciphered = RunCipher(SaveCipher(), true, tail, next.key, chain);
+    next.cipher = last.cipher.substr(0, kept) + enciphered;
+    // Base64 takes three bytes at a time.
+    const size_t keptBytes = kept / 3 * 3, keptText = keptBytes / 3 * 4;
+    const std::string encoded = Crypto::Base64Encode(std::string_view(next.cipher).substr(keptBytes));
+    const bool checked = DecodeOwnBase64(encoded) == std::string_view(next.cipher).substr(keptBytes) &&
+                         RunCipher(SaveCipher(), false, enciphered, next.key, chain) == tail;
+    if (!checked) throw std::runtime_error("the cipher text does not give back its plain text");
+    next.text = last.text.substr(0, keptText) + encoded;
+    last = std::move(next);
+    return last.text;
+  } catch (const std::exception& error) {
+    last = {};
     LogWarning(fmt::format("==存档加密错误!:{}", error.what()));
     return "";
   }

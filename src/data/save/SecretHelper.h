@@ -12,6 +12,19 @@ std::string AESDecrypt(const std::string& text, Crypto::CipherMode mode = Crypto
 // `encrypted` when it decrypts to `plain`; else raises OnDataVerifyFailedArgs and gives the empty text.
 std::string AESEncryptVerify(const std::string& plain, const std::string& encrypted, const std::string& key = "");
 
+// A save cipher text with the plain text and the key that it was made from. The cipher chains its blocks, so a next
+// text of the same thing keeps the cipher blocks before its first changed block, and their Base64 too: only what
+// follows is enciphered and checked anew.
+struct Enciphered {
+  std::string key;
+  std::string plain;
+  std::string cipher;  // Before Base64.
+  std::string text;
+};
+// The save cipher text of `plain`, as AESEncrypt gives it, once what was enciphered anew deciphers to its plain text;
+// else the empty text, with a log line. `last`, the one enciphered before it for the same thing, becomes this one.
+std::string AESEncryptChecked(const std::string& plain, Enciphered& last);
+
 // The last plain bytes of a save cipher text, at least `bytes` of them where the text holds that many; empty, without
 // a log line, when it does not decrypt. Only the last few blocks are deciphered.
 std::string AESDecryptEnd(const std::string& text, size_t bytes);
