@@ -70,17 +70,25 @@ uint64_t Node::PosedBurials() { return g_PosedBurials; }
 
 void Node::NotePosedBurial() { ++g_PosedBurials; }
 
+std::shared_ptr<Node> Node::Make(std::string name) {
+  auto node = std::make_shared<Node>(Key());
+  node->m_Name = std::move(name);
+  return node;
+}
+
+// Waking it at once tells of its coming: a tree being built is not told of each node twice.
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
-  const Ref<Node> node = CreateDormant(std::move(name), parent);
-  node->Wake();
+  const auto node = Make(std::move(name));
+  node->Attach(parent ? *parent : SceneRoot(), node);
+  node->UpdateActivity();
   return node;
 }
 
 Ref<Node> Node::CreateDormant(std::string name, const Ref<Node>& parent) {
-  const auto node = std::make_shared<Node>(Key());
-  node->m_Name = std::move(name);
+  const auto node = Make(std::move(name));
   node->m_Dormant = true;
   node->Attach(parent ? *parent : SceneRoot(), node);
+  node->TellArrival();
   return node;
 }
 
@@ -161,7 +169,11 @@ void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   parent.m_Children.push_back(std::move(self));
   parent.ShapeChanged();
   InvalidateWorld();
-  parent.ChildChanged(*this);
+}
+
+// For a node that is not woken at once, which UpdateActivity would tell the same.
+void Node::TellArrival() {
+  m_Parent->ChildChanged(*this);
   // A walk that kept what it found of the tree must not mistake a node made since for one that lay at its address.
   g_ChangedNodes.Note(this);
 }
@@ -186,6 +198,7 @@ void Node::SetParent(const Ref<Node>& parent, bool keepWorld) {
   const float rotation = Rotation();
   const Vector2 scale = WorldScale(), size = Size();
   Attach(target, Detach());
+  TellArrival();
   if (keepWorld) {
     const Vector2 outer = target.WorldScale();
     if (outer.x != 0 && outer.y != 0) SetLocalScale(Vector3(scale / outer, m_Scale.z));

@@ -206,7 +206,10 @@ class Node final : public Object {
   friend Ref<Node> Instantiate(const Ref<Node>& original, const Ref<Node>& parent);
 
   Node();
+  static std::shared_ptr<Node> Make(std::string name);
+  // Makes it the last child. Its caller then tells the layout and the walks that it came, once.
   void Attach(Node& parent, std::shared_ptr<Node> self);
+  void TellArrival();
   std::shared_ptr<Node> Detach();
   void UpdateActivity();
   bool ShouldBeActive() const;
