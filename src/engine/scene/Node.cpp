@@ -76,11 +76,16 @@ std::shared_ptr<Node> Node::Make(std::string name) {
   return node;
 }
 
-// Waking it at once tells of its coming: a tree being built is not told of each node twice.
+// Woken at once, it tells of its coming once: as it becomes active, or else only as it arrives, which is all that
+// changes for a node of a tree being built.
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
   const auto node = Make(std::move(name));
   node->Attach(parent ? *parent : SceneRoot(), node);
-  node->UpdateActivity();
+  if (node->ShouldBeActive()) {
+    node->UpdateActivity();
+  } else {
+    node->TellArrival();
+  }
   return node;
 }
 
@@ -171,7 +176,7 @@ void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   InvalidateWorld();
 }
 
-// For a node that is not woken at once, which UpdateActivity would tell the same.
+// What UpdateActivity tells too, for a node whose activity stays.
 void Node::TellArrival() {
   m_Parent->ChildChanged(*this);
   // A walk that kept what it found of the tree must not mistake a node made since for one that lay at its address.
