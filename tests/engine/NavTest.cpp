@@ -65,13 +65,15 @@ TEST_F(NavTest, WaitsWhileHeldAndWalksOutOfAnObstacle) {
   EXPECT_EQ(agent->Position(), Vector2(-2, 2));
 }
 
-// A grid keeps what its searches learnt for the next one: each way must come out as a new grid finds it.
+// A grid keeps what its searches learnt for the next one, and the ways it found between two cells: each way must come
+// out as a new grid finds it, also between other points of the same cells, or to the same cell from another.
 TEST(NavGrid, EachSearchFindsTheWayAsOnANewGrid) {
   const Rect bounds{{-3, -3}, {3, 3}};
   const std::vector<Rect> walls{{{-2, -0.2f}, {1.5f, 0.2f}}, {{0.5f, 0.8f}, {0.9f, 3}}, {{-1.2f, -3}, {-0.8f, -1}}};
-  const std::pair<Vector2, Vector2> trips[] = {{{-2.5f, -2.5f}, {2.5f, 2.5f}}, {{2.5f, 2.5f}, {-2.5f, -2.5f}},
-                                               {{0, -2.5f}, {0, 2.5f}},        {{-2.5f, 2}, {2.5f, -2}},
-                                               {{2.5f, 1}, {-2.9f, 0.5f}},     {{-2.5f, -2.5f}, {2.5f, 2.5f}}};
+  const std::pair<Vector2, Vector2> trips[] = {
+      {{-2.5f, -2.5f}, {2.5f, 2.5f}}, {{2.5f, 2.5f}, {-2.5f, -2.5f}}, {{0, -2.5f}, {0, 2.5f}},
+      {{-2.5f, 2}, {2.5f, -2}},       {{2.5f, 1}, {-2.9f, 0.5f}},     {{-2.5f, -2.5f}, {2.5f, 2.5f}},
+      {{0, -2.5f}, {2.5f, 2.5f}},     {{-2.5f, -2.5f}, {0, 2.5f}},    {{-2.45f, -2.45f}, {2.45f, 2.45f}}};
   const NavGrid grid(bounds, 0.25f, walls);
   for (const auto& [from, to] : trips) {
     const std::vector<Vector2> way = grid.FindPath(from, to);

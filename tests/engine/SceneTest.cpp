@@ -170,6 +170,40 @@ TEST(Scene, AWorldKeptAcrossMovesAndTurnsIsTheOneWorkedOutAnew) {
   DestroyImmediate(chain.front());
 }
 
+// What keeps a result worked out from a node's world, such as a depth, may keep it while the node's move stamp stays:
+// it must change with every change that can move the node, from however far above, also one that something else has
+// read since, and with none that cannot.
+TEST(Scene, AMoveStampChangesWithEveryChangeThatCanMoveTheNode) {
+  const auto root = Node::Create("root"), parent = Node::Create("parent", root), node = Node::Create("node", parent);
+  const auto sibling = Node::Create("sibling", parent), other = Node::Create("other");
+  node->SetAnchors({0, 0}, {0, 0});  // Its place follows its parent's size.
+  node->Position();
+  sibling->Position();
+  const std::vector<std::tuple<std::string, std::function<void()>, bool>> changes{
+      {"the root moves", [&] { root->SetLocalPosition(Vector2(1, 2)); }, true},
+      {"the root moves and the node is read",
+       [&] {
+         root->SetLocalPosition(Vector2(2, 2));
+         node->Position();
+       },
+       true},
+      {"the parent's depth", [&] { parent->SetLocalDepth(3); }, true},
+      {"the root turns", [&] { root->SetLocalRotation(30); }, true},
+      {"the parent is scaled", [&] { parent->SetLocalScale(2); }, true},
+      {"the parent's size", [&] { parent->SetSizeDelta(Vector2(4, 2)); }, true},
+      {"its own depth", [&] { node->SetLocalDepth(1); }, true},
+      {"a sibling moves", [&] { sibling->SetLocalPosition(Vector2(0, 5)); }, false},
+      {"another parent", [&] { node->SetParent(other); }, true},
+      {"the old parent moves", [&] { parent->SetLocalPosition(Vector2(5, 0)); }, false},
+      {"the same place again", [&] { node->SetLocalPosition(node->LocalPosition()); }, false},
+  };
+  for (const auto& [change, make, moves] : changes) {
+    const uint32_t stamp = node->MoveStamp();
+    make();
+    EXPECT_EQ(node->MoveStamp() != stamp, moves) << change;
+  }
+}
+
 TEST(Scene, AnchoredChildrenFollowTheirParentsRectangle) {
   const auto parent = Node::Create("parent"), bar = Node::Create("bar", parent);
   bar->SetAnchors({0, 1}, {1, 1});

@@ -104,6 +104,27 @@ TEST_F(SceneNavigationTest, DepthFollowsTheBaseWhileItIsUpdatedEveryFrame) {
   EXPECT_EQ(depthAt(4), 0.5f);
 }
 
+// The pass of each frame passes over what has not moved, so a depth must follow a move, a new depth or a scaling
+// of what is above, and a new floor.
+TEST_F(SceneNavigationTest, DepthFollowsWhatIsAboveAndTheFloor) {
+  const auto figure =
+      Make<ObjFor25D>(R"(<Node name="Group" z="7"><ObjFor25D_Character m_updateZType="OnPerLateUpdate"/></Node>)");
+  const Ref<Node> group = figure->node()->Parent();
+  const std::vector<std::tuple<std::string, std::function<void()>, float>> changes{
+      {"it moves", [&] { figure->node()->SetPosition(Vector2(0, 2)); }, 1.5f},
+      {"nothing", [] {}, 1.5f},
+      {"the group moves", [&] { group->SetLocalPosition(Vector2(0, 1)); }, 2.5f},
+      {"the group's depth", [&] { group->SetLocalDepth(-4); }, 2.5f},
+      {"the floor", [&] { figure->m_floorHeight = 1; }, 3.5f},
+      {"the group is scaled", [&] { group->SetLocalScale(2); }, 5.5f},
+  };
+  for (const auto& [change, make, depth] : changes) {
+    make();
+    driver.Step();
+    EXPECT_EQ(figure->node()->Position().z, depth) << change;
+  }
+}
+
 TEST_F(SceneNavigationTest, AConvertedSpriteCoversTheSamePlace) {
   const auto sprite = Make<SpriteRenderer>(
       R"(<Node name="Shop" pos="1 2" scale="2"><SpriteRenderer name="Coin" sprite="🪙" pos="0.5 0"/></Node>)");

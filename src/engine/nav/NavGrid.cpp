@@ -28,6 +28,7 @@ NavGrid::NavGrid(const Rect& bounds, float cellSize, const std::vector<Rect>& ob
       m_Regions[cell] = kBlocked;
   }
   MarkSteps();
+  MeasureSteps();
   CountBlocked();
   LabelRegions();
 }
@@ -46,12 +47,16 @@ int NavGrid::RegionAt(Vector2 point) const {
 
 bool NavGrid::IsWalkable(Vector2 point) const { return RegionAt(point) != kBlocked; }
 
-// The steps to the cells around, in the order in which they are tried: by rows from below, each from the left.
+// The steps to the cells around, in the order in which they are tried: by rows from below, each from the left. Each
+// is given with its number in that order.
 template <class Visit>
 void NavGrid::ForEachNeighbour(int cell, Visit visit) const {
   const int columns = m_Columns;
   const std::array<int, 8> offsets{-columns - 1, -columns, -columns + 1, -1, 1, columns - 1, columns, columns + 1};
-  for (unsigned steps = m_Steps[cell]; steps != 0; steps &= steps - 1) visit(cell + offsets[std::countr_zero(steps)]);
+  for (unsigned steps = m_Steps[cell]; steps != 0; steps &= steps - 1) {
+    const int step = std::countr_zero(steps);
+    visit(cell + offsets[step], step);
+  }
 }
 
 // A diagonal step may not cut a blocked corner.
@@ -70,6 +75,14 @@ void NavGrid::MarkSteps() {
         }
       }
     }
+  }
+}
+
+void NavGrid::MeasureSteps() {
+  m_StepLengths.assign(m_Regions.size(), {});
+  for (int cell = 0; cell < static_cast<int>(m_Regions.size()); ++cell) {
+    ForEachNeighbour(
+        cell, [&](int next, int step) { m_StepLengths[cell][step] = glm::distance(CenterOf(cell), CenterOf(next)); });
   }
 }
 
@@ -107,7 +120,7 @@ void NavGrid::LabelRegions() {
     m_Regions[seed] = ++region;
     std::vector<int> cells{static_cast<int>(seed)};
     for (size_t i = 0; i < cells.size(); ++i) {
-      ForEachNeighbour(cells[i], [&](int next) {
+      ForEachNeighbour(cells[i], [&](int next, int) {
         if (std::exchange(m_Regions[next], region) == kUnlabelled) cells.push_back(next);
       });
     }
@@ -152,29 +165,29 @@ bool NavGrid::IsClearBetween(Vector2 from, Vector2 to) const {
   return true;
 }
 
-// A*, between two cells of one region: the centres on the way, the last first.
-std::vector<Vector2> NavGrid::Search(int start, int goal) const {
+// A*, between two cells of one region: the centres on the way, the last first. The way stays good until the next
+// search.
+const std::vector<Vector2>& NavGrid::Search(int start, int goal) const {
+  for (const KeptWay& kept : m_KeptWays) {
+    if (kept.start == start && kept.goal == goal) return kept.way;
+  }
   SearchMarks& marks = m_Marks;
   const size_t cells = m_Regions.size();
-  if (marks.reached.size() != cells) {
-    marks = {std::vector<float>(cells),
-             std::vector<int>(cells),
-             std::vector<uint32_t>(cells),
-             std::vector<uint32_t>(cells),
-             {},
-             0};
-  }
+  if (marks.cells.size() != cells) marks = {std::vector<CellMarks>(cells), {}, 0};
   if (++marks.search == 0) {  // Round again: the old marks could be taken for this search's.
-    std::ranges::fill(marks.reached, 0);
-    std::ranges::fill(marks.closed, 0);
+    for (CellMarks& each : marks.cells) each.reached = each.closed = 0;
     marks.search = 1;
   }
   const uint32_t search = marks.search;
-  const auto costOf = [&](int cell) { return marks.reached[cell] == search ? marks.costs[cell] : kFar; };
+  const auto costOf = [&](int cell) {
+    const CellMarks& mark = marks.cells[cell];
+    return mark.reached == search ? mark.cost : kFar;
+  };
   const auto reach = [&](int cell, float cost, int from) {
-    marks.costs[cell] = cost;
-    marks.cameFrom[cell] = from;
-    marks.reached[cell] = search;
+    CellMarks& mark = marks.cells[cell];
+    mark.cost = cost;
+    mark.cameFrom = from;
+    mark.reached = search;
   };
 
   // The cheapest first, as a priority queue keeps them.
@@ -192,21 +205,29 @@ std::vector<Vector2> NavGrid::Search(int start, int goal) const {
     const int cell = open.front().second;
     std::pop_heap(open.begin(), open.end(), std::greater<>());
     open.pop_back();
-    if (marks.closed[cell] == search) continue;
-    marks.closed[cell] = search;
-    const Vector2 here = CenterOf(cell);
+    if (marks.cells[cell].closed == search) continue;
+    marks.cells[cell].closed = search;
     const float costHere = costOf(cell);
-    ForEachNeighbour(cell, [&](int next) {
-      if (marks.closed[next] == search) return;
-      const Vector2 there = CenterOf(next);
-      const float cost = costHere + glm::distance(here, there);
+    const std::array<float, 8>& lengths = m_StepLengths[cell];
+    ForEachNeighbour(cell, [&](int next, int step) {
+      if (marks.cells[next].closed == search) return;
+      const float cost = costHere + lengths[step];
       if (cost >= costOf(next)) return;
       reach(next, cost, cell);
-      push(cost + glm::distance(there, end), next);
+      push(cost + glm::distance(CenterOf(next), end), next);
     });
   }
-  std::vector<Vector2> way;
-  for (int cell = goal; cell != start; cell = marks.reached[cell] == search ? marks.cameFrom[cell] : start) {
+
+  // Once there are as many as are kept, the oldest gives way.
+  const bool full = m_KeptWays.size() == kKeptWays;
+  KeptWay& kept = full ? m_KeptWays[m_OldestKept] : m_KeptWays.emplace_back();
+  if (full) m_OldestKept = (m_OldestKept + 1) % kKeptWays;
+  kept.start = start;
+  kept.goal = goal;
+  std::vector<Vector2>& way = kept.way;
+  way.clear();
+  for (int cell = goal; cell != start;
+       cell = marks.cells[cell].reached == search ? marks.cells[cell].cameFrom : start) {
     way.push_back(CenterOf(cell));
   }
   way.push_back(CenterOf(start));
@@ -223,7 +244,7 @@ std::vector<Vector2> NavGrid::FindPath(Vector2 start, Vector2 goal) const {
   if (corner != start) corners.push_back(corner);
   if (!IsClearBetween(corner, goal)) {
     // Pulls the way tight: a cell stays only when the one after it cannot be seen from the last corner.
-    const std::vector<Vector2> way = Search(CellAt(corner), CellAt(goal));
+    const std::vector<Vector2>& way = Search(CellAt(corner), CellAt(goal));
     for (size_t i = way.size(); i-- > 0;) {
       if (!IsClearBetween(corner, i > 0 ? way[i - 1] : goal)) corners.push_back(corner = way[i]);
     }

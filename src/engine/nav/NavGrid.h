@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,7 +33,8 @@ class NavGrid {
   // Whether a blocked cell lies within the box of the two points or a cell around it.
   bool HasBlockedNear(Vector2 from, Vector2 to) const;
   void CountBlocked();
-  std::vector<Vector2> Search(int start, int goal) const;
+  void MeasureSteps();
+  const std::vector<Vector2>& Search(int start, int goal) const;
 
   Rect m_Bounds;
   float m_CellSize = 1;
@@ -41,20 +43,35 @@ class NavGrid {
   std::vector<int> m_Regions;
   // Per cell, worked out once: a search asks for them a few times over for each cell it goes through.
   std::vector<Vector2> m_Centers;
-  // Per cell, a bit for each of the eight cells around that one may step to from it.
+  // Per cell, a bit for each of the eight cells around that one may step to from it, and the lengths of those steps
+  // between the centres, worked out once, as a search takes several steps from each cell it goes through.
   std::vector<uint8_t> m_Steps;
+  std::vector<std::array<float, 8>> m_StepLengths;
   // Per corner of the cells, a row and a column longer than the grid: the blocked cells below it and to its left.
   std::vector<int> m_BlockedBefore;
 
   // What searches have learnt of the cells, kept from one to the next so that a search needs neither to make nor to
   // clear lists as long as the grid: a cell's cost and step back count only where it is marked with the number of the
-  // search under way.
+  // search under way. What a search asks of one cell lies together.
+  struct CellMarks {
+    float cost;
+    int cameFrom;
+    uint32_t reached, closed;
+  };
   struct SearchMarks {
-    std::vector<float> costs;
-    std::vector<int> cameFrom;
-    std::vector<uint32_t> reached, closed;
+    std::vector<CellMarks> cells;
     std::vector<std::pair<float, int>> open;
     uint32_t search = 0;
   };
   mutable SearchMarks m_Marks;
+
+  // The last ways found between two cells, which a search gives again as it stands: a crowd walks the same few ways
+  // over and over, such as from the door to the counter.
+  static constexpr size_t kKeptWays = 64;
+  struct KeptWay {
+    int start, goal;
+    std::vector<Vector2> way;
+  };
+  mutable std::vector<KeptWay> m_KeptWays;
+  mutable size_t m_OldestKept = 0;
 };

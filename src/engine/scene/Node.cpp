@@ -70,17 +70,30 @@ uint64_t Node::PosedBurials() { return g_PosedBurials; }
 
 void Node::NotePosedBurial() { ++g_PosedBurials; }
 
+std::shared_ptr<Node> Node::Make(std::string name) {
+  auto node = std::make_shared<Node>(Key());
+  node->m_Name = std::move(name);
+  return node;
+}
+
+// Woken at once, it tells of its coming once: as it becomes active, or else only as it arrives, which is all that
+// changes for a node of a tree being built.
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
-  const Ref<Node> node = CreateDormant(std::move(name), parent);
-  node->Wake();
+  const auto node = Make(std::move(name));
+  node->Attach(parent ? *parent : SceneRoot(), node);
+  if (node->ShouldBeActive()) {
+    node->UpdateActivity();
+  } else {
+    node->TellArrival();
+  }
   return node;
 }
 
 Ref<Node> Node::CreateDormant(std::string name, const Ref<Node>& parent) {
-  const auto node = std::make_shared<Node>(Key());
-  node->m_Name = std::move(name);
+  const auto node = Make(std::move(name));
   node->m_Dormant = true;
   node->Attach(parent ? *parent : SceneRoot(), node);
+  node->TellArrival();
   return node;
 }
 
@@ -161,7 +174,11 @@ void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   parent.m_Children.push_back(std::move(self));
   parent.ShapeChanged();
   InvalidateWorld();
-  parent.ChildChanged(*this);
+}
+
+// What UpdateActivity tells too, for a node whose activity stays.
+void Node::TellArrival() {
+  m_Parent->ChildChanged(*this);
   // A walk that kept what it found of the tree must not mistake a node made since for one that lay at its address.
   g_ChangedNodes.Note(this);
 }
@@ -186,6 +203,7 @@ void Node::SetParent(const Ref<Node>& parent, bool keepWorld) {
   const float rotation = Rotation();
   const Vector2 scale = WorldScale(), size = Size();
   Attach(target, Detach());
+  TellArrival();
   if (keepWorld) {
     const Vector2 outer = target.WorldScale();
     if (outer.x != 0 && outer.y != 0) SetLocalScale(Vector3(scale / outer, m_Scale.z));

@@ -178,6 +178,13 @@ class Node final : public Object {
   // has moved: it grows whenever a node so marked is buried.
   void MarkPosed() const { m_Posed = true; }
   static uint64_t PosedBurials();
+  // Changes whenever the node's world place, axes or depth may have changed since it was last taken, also by a change
+  // above it: the same stamp taken twice means it stands where it stood. Taking it works out a world that is not
+  // up to date.
+  uint32_t MoveStamp() const {
+    if (m_WorldStale != Stale::Nothing) LocalToWorld();
+    return m_MoveStamp;
+  }
   // Where the transform's memory lies, for a pass that asks for it ahead: a list may keep it and ask for it later,
   // which is harmless even once the node has gone (calling into a gone node is not).
   struct TransformMemory {
@@ -199,7 +206,10 @@ class Node final : public Object {
   friend Ref<Node> Instantiate(const Ref<Node>& original, const Ref<Node>& parent);
 
   Node();
+  static std::shared_ptr<Node> Make(std::string name);
+  // Makes it the last child. Its caller then tells the layout and the walks that it came, once.
   void Attach(Node& parent, std::shared_ptr<Node> self);
+  void TellArrival();
   std::shared_ptr<Node> Detach();
   void UpdateActivity();
   bool ShouldBeActive() const;
@@ -253,6 +263,8 @@ class Node final : public Object {
   void LeaveFreshList();
   mutable Stale m_WorldStale = Stale::Whole;
   mutable bool m_InFreshList = false, m_Posed = false;
+  // Counts the times its world went out of date; an up-to-date world is reached by every change that can move it.
+  uint32_t m_MoveStamp = 0;
   mutable Affine m_World;
   mutable Vector2 m_PlaceInParent;  // The anchor point and the anchored position, as found when last worked out.
   mutable float m_WorldDepth = 0;

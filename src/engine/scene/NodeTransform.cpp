@@ -8,6 +8,7 @@
 
 void Node::MarkWorldStale(Stale stale) {
   m_WorldStale = stale;
+  ++m_MoveStamp;
   // The axes below and their places in their parents are still good, and the list stays as it is.
   if (stale != Stale::Whole) {
     for (Node* child = m_FreshChildren; child; child = child->m_NextFresh) child->InvalidateWorld(Stale::Above);

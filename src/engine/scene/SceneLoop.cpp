@@ -1,9 +1,12 @@
 #include "engine/scene/SceneLoop.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 
 #include "engine/base/Frame.h"
+#include "engine/base/Logging.h"
 #include "engine/base/Time.h"
 
 namespace {
@@ -58,15 +61,15 @@ void CollectComponents(const Node& node, std::vector<std::shared_ptr<Component>>
 
 const FrameStep kFirstFrames(FramePhase::FirstFrame, &SceneLoop::RunFirstFrames);
 const FrameStep kFixedTicks(FramePhase::FixedTick, [] {
-  SceneLoop::Tick(SceneLoop::kFixedTick, &Component::FixedFrameTick, "FixedFrameTick");
+  SceneLoop::Tick<&Component::FixedFrameTick>(SceneLoop::kFixedTick, "FixedFrameTick");
 });
-const FrameStep kTicks(FramePhase::Tick, [] { SceneLoop::Tick(SceneLoop::kTick, &Component::FrameTick, "FrameTick"); });
+const FrameStep kTicks(FramePhase::Tick, [] { SceneLoop::Tick<&Component::FrameTick>(SceneLoop::kTick, "FrameTick"); });
 const FrameStep kLateTicks(FramePhase::LateTick, [] {
   SceneLoop::RunFirstFrames();  // What was made during this frame is set up before it is first drawn.
-  SceneLoop::Tick(SceneLoop::kLateTick, &Component::LateFrameTick, "LateFrameTick");
+  SceneLoop::Tick<&Component::LateFrameTick>(SceneLoop::kLateTick, "LateFrameTick");
 });
 const FrameStep kAfterRenders(FramePhase::AfterRender, [] {
-  SceneLoop::Tick(SceneLoop::kAfterRender, &Component::OnAfterRender, "OnAfterRender");
+  SceneLoop::Tick<&Component::OnAfterRender>(SceneLoop::kAfterRender, "OnAfterRender");
 });
 const FrameStep kDestroy(FramePhase::Destroy, &SceneLoop::DestroyDue);
 
@@ -133,14 +136,22 @@ void SceneLoop::RunFirstFrames() {
   waiting.clear();
 }
 
-void SceneLoop::Tick(TickList list, void (Component::*hook)(), const char* hookName) {
+template <void (Component::*Hook)()>
+void SceneLoop::Tick(TickList list, const char* hookName) {
   LoopState& state = TheLoopState();
   auto& tickers = state.ticking[list];
   const auto outer = std::tuple(state.passList, state.passAt, state.passEnd, state.passJoined);
   state.passList = list;
   state.passJoined = state.joined;
   for (state.passAt = 0, state.passEnd = tickers.size(); state.passAt < state.passEnd; ++state.passAt) {
-    if (Component* component = tickers[state.passAt].component) component->CallHook(hook, hookName);
+    Component* component = tickers[state.passAt].component;
+    if (!component) continue;
+    // Logged, and the pass goes on, as Component::CallHook does for the other hooks.
+    try {
+      (component->*Hook)();
+    } catch (...) {
+      LogCurrentException(fmt::format("{}::{}", component->Class().name, hookName));
+    }
   }
   std::tie(state.passList, state.passAt, state.passEnd, state.passJoined) = outer;
   std::erase_if(tickers, [](const Ticker& each) { return !each.component; });

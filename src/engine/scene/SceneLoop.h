@@ -13,7 +13,9 @@ class SceneLoop {
   static void Sleep(Component& component, TickList list);
   static void Wake(Component& component, TickList list);
   static void RunFirstFrames();
-  static void Tick(TickList list, void (Component::*hook)(), const char* hookName);
+  // The hook is known when compiled, which makes each call a plain virtual call: a frame makes thousands.
+  template <void (Component::*Hook)()>
+  static void Tick(TickList list, const char* hookName);
 
   static void DestroyLater(Ref<Object> target, float delay);
   static void DestroyNow(Node& node);

@@ -24,6 +24,11 @@ void ObjFor25D::UpdatePos() {
   const Node* parent = placed.ParentPointer();
   const float parentDepth = parent ? parent->Position().z : 0;
   placed.SetLocalDepth(m_targetPos.z - parentDepth);
+  m_Placed = Placed{placed.MoveStamp(), m_floorHeight, halfBound().y};
+}
+
+void ObjFor25D::UpdatePosIfMoved() {
+  if (m_Placed != Placed{node()->MoveStamp(), m_floorHeight, halfBound().y}) UpdatePos();
 }
 
 void ObjFor25D::OnEnabled() {
@@ -59,6 +64,6 @@ void ObjFor25DMgr::UpdateTragetPos(const Objects& objects) {
     if (i + kNodesAhead < objects.size()) {
       if (const Node* node = objects[i + kNodesAhead]->node().Get()) node->PrefetchTransform();
     }
-    objects[i]->UpdatePos();
+    objects[i]->UpdatePosIfMoved();
   }
 }

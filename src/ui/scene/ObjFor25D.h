@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Singleton.h"
 
 ENUM(EObjFor25DUpdateType, None, OnEnableOnce, OnPerUpdate, OnPerLateUpdate, OnCustomUpdate)
@@ -15,6 +17,8 @@ class ObjFor25D : public Component {
   // While the component is disabled, it takes effect when it is enabled.
   virtual void ChangeUpdateType(EObjFor25DUpdateType type);
   virtual void UpdatePos();
+  // For the pass of each frame: what has not moved, and whose floor and bound are the same, keeps its depth.
+  void UpdatePosIfMoved();
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -26,6 +30,14 @@ class ObjFor25D : public Component {
   bool IsPerFrame() const;
 
   EObjFor25DUpdateType m_updateZType = EObjFor25DUpdateType::None;
+  // What the depth was last worked out from: the node's move stamp once it stood at that depth, and the floor and the
+  // bound; none until it is first worked out.
+  struct Placed {
+    uint32_t moveStamp;
+    float floorHeight, halfHeight;
+    bool operator==(const Placed&) const = default;
+  };
+  std::optional<Placed> m_Placed;
 };
 
 // The depth of a figure.
