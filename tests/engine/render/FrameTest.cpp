@@ -590,6 +590,43 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
   EXPECT_EQ(made, static_cast<int>(kArt));
 }
 
+// A turned draw's samples are made once it has been seen on four frames in a row, and once only, while a crowd placed
+// anew on every frame comes and goes around it; a frame without it starts the count again.
+TEST(BlendListTest, SamplesAreMadeOfADrawSeenOnFourFramesInARow) {
+  Bitmap source(8, 8), target(96, 96);
+  source.Fill(0xff336699);
+  source.FindInk();
+  // Of each frame: how often the draw is in it, and how many samples that frame is to make.
+  const struct {
+    const char* what;
+    std::string seen, made;
+  } cases[] = {
+      {"steady", "11111111", "00010000"},
+      {"twice a frame", "222222", "000100"},
+      {"a frame left out", "1110111111", "0000000100"},
+      {"gone once made", "11110111111", "00010000000"},
+  };
+  for (size_t c = 0; c < std::size(cases); ++c) {
+    const auto& [what, seen, made] = cases[c];
+    const Affine turned = Affine::From(Vector2(30 + static_cast<float>(c), 40), 20, Vector2(2, 2));
+    std::string found;
+    for (size_t frame = 0; frame < seen.size(); ++frame) {
+      BlendList list;
+      Compositor compositor(target);
+      compositor.KeepIn(&list);
+      for (int i = 0; i < seen[frame] - '0'; ++i) compositor.Draw(source, turned);
+      for (int i = 0; i < 300; ++i) {
+        const float shift = 0.001f * static_cast<float>(i) + 0.5f * static_cast<float>(frame);
+        compositor.Draw(source, Affine::From(Vector2(50 + shift, 20), 33, Vector2(1.5f, 1.5f)));
+      }
+      list.ReuseSamples(target, {target.Bounds()});
+      found += static_cast<char>('0' + list.SamplesToMake());
+      for (size_t i = 0; i < list.SamplesToMake(); ++i) list.MakeSamples(i);
+    }
+    EXPECT_EQ(found, made) << what;
+  }
+}
+
 // Art that cannot be rasterised leaves nothing behind: it is tried again next time, and what the cache counts stays
 // what it holds.
 TEST(RasterCacheTest, ArtThatFailsToRasteriseLeavesNoEntry) {
