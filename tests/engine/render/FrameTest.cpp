@@ -647,6 +647,33 @@ TEST(RasterCacheTest, ArtThatFailsToRasteriseLeavesNoEntry) {
   EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// What the cache keeps is found again, and nothing else, however many entries around it it forgot.
+TEST(RasterCacheTest, KeptArtIsFoundWhateverWasForgottenAroundIt) {
+  RasterCache cache;
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    return Bitmap(2, 2);
+  };
+  constexpr uint64_t kArt = 300;
+  for (uint64_t art = 0; art < kArt; ++art) cache.Get({art, {static_cast<int>(art % 7)}}, make);
+  // Every third one goes unused, and is then forgotten.
+  cache.EndFrame();
+  for (uint64_t art = 0; art < kArt; ++art) {
+    if (art % 3 != 0) cache.Find({art, {static_cast<int>(art % 7)}});
+  }
+  cache.EndFrame();
+  cache.ForgetUnused();
+  made = 0;
+  for (uint64_t art = 0; art < kArt; ++art) {
+    const RasterCache::Key key{art, {static_cast<int>(art % 7)}};
+    EXPECT_EQ(cache.Has(key), art % 3 != 0) << art;
+    EXPECT_EQ(cache.Find({art, {static_cast<int>(art % 7) + 1}}), nullptr) << art;
+    if (art % 3 != 0) cache.Get(key, make);
+  }
+  EXPECT_EQ(made, 0);
+}
+
 // Art whose size is animated looks for its rasters of other sizes: they are listed in the order of their variants,
 // and only while the cache keeps them, however they came and went.
 TEST(RasterCacheTest, TheRastersOfArtAreListedWhileTheyAreKept) {
