@@ -1,4 +1,5 @@
 #include <atomic>
+#include <numbers>
 #include <thread>
 
 #include "engine/render/Camera.h"
@@ -7,6 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgPicture.h"
 #include "engine/render/raster/Compositor.h"
+#include "engine/render/raster/FillCut.h"
+#include "engine/render/raster/PixelMath.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
 #include "engine/render/text/Font.h"
@@ -588,6 +591,33 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
     cache.EndFrame();
   }
   EXPECT_EQ(made, static_cast<int>(kArt));
+}
+
+// A radial cut leaves each pixel as the exact depth of its middle says, though it tells most of them apart by a rough
+// angle: whichever way it turns, however much of it shows, on either side of where it starts.
+TEST(FillCutTest, ARadialCutLeavesEachPixelAsItsExactDepthSays) {
+  constexpr Pixel kInk = 0xc08040c0;
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+  for (const auto& [width, height] : {std::pair(1, 1), {2, 3}, {3, 3}, {8, 8}, {75, 76}, {200, 201}}) {
+    for (const float amount : {0.0f, 0.002f, 0.125f, 0.25f, 0.5f, 0.613f, 0.75f, 0.999f, 1.0f}) {
+      for (const bool reverse : {false, true}) {
+        const Vector2 size(width, height);
+        Bitmap cut(width, height);
+        cut.Fill(kInk);
+        CutToFill(cut, FillMode::Radial, amount, reverse);
+        int wrong = 0;
+        for (int y = 0; y < cut.Height(); ++y) {
+          for (int x = 0; x < cut.Width(); ++x) {
+            const Vector2 point(x + 0.5f - size.x / 2, size.y / 2 - y - 0.5f);
+            const float angle = std::atan2((reverse ? -1.0f : 1.0f) * point.x, point.y);
+            const float depth = (amount * kTurn - (angle < 0 ? angle + kTurn : angle)) * std::hypot(point.x, point.y);
+            wrong += cut.At(x, y) != Faded(kInk, static_cast<uint32_t>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255));
+          }
+        }
+        EXPECT_EQ(wrong, 0) << width << " x " << height << ", " << amount << (reverse ? " reversed" : "");
+      }
+    }
+  }
 }
 
 // A turned draw's samples are made once it has been seen on four frames in a row, and once only, while a crowd placed
