@@ -366,14 +366,17 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     leftOut.clear();
     Painter::Note none;
     Painter painter(target, kept, none);
+    // Of `first`, where the blends of the drawables since the last one that asked begin: they are taken over in one.
+    size_t unasked = 0;
     for (size_t i = 0, nextLeftOut = 0; i < placed.size(); ++i) {
       const bool leftOutBefore = nextLeftOut < leftOutFirst.size() && leftOutFirst[nextLeftOut] == i;
       nextLeftOut += leftOutBefore;
       if (!asked[i]) {
-        kept.Append(first, firstBlends[i], firstBlends[i + 1]);
         if (leftOutBefore) leftOut.push_back(i);
         continue;
       }
+      kept.Append(first, unasked, firstBlends[i]);
+      unasked = firstBlends[i + 1];
       const size_t blends = kept.Size();
       painter.NoteIn(notes[i]);
       painter.Place(placed[i].placement);
@@ -382,6 +385,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       kept.Truncate(blends);
       leftOut.push_back(i);
     }
+    kept.Append(first, unasked, firstBlends[placed.size()]);
     first.Clear();
   };
   // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are
