@@ -114,7 +114,11 @@ class KeyMatch {
   void Fill(std::span<const uint64_t> before, std::span<const uint64_t> now, std::vector<uint32_t>& slots) {
     const size_t size = std::bit_ceil(std::max<size_t>(16, (before.size() + now.size()) * 2));
     m_Shift = 64 - std::countr_zero(size);
-    m_Slots.assign(size, {});
+    // A table of the size the last frame had is emptied by a new stamp rather than written over whole.
+    if (m_Slots.size() != size || ++m_Stamp == 0) {
+      m_Slots.assign(size, {});
+      m_Stamp = 1;
+    }
     slots.clear();
     for (const auto& [keys, side] : {std::pair(before, 0), std::pair(now, 1)}) {
       for (const uint64_t key : keys) {
@@ -138,7 +142,7 @@ class KeyMatch {
   struct Slot {
     uint64_t key = 0;
     std::array<uint32_t, 2> count{}, taken{};
-    bool used = false;
+    uint32_t stamp = 0;  // In use when it is the table's.
   };
 
   // The table stays at most half full, so that a search always ends.
@@ -146,13 +150,14 @@ class KeyMatch {
     const size_t mask = m_Slots.size() - 1;
     for (size_t at = (key * 0x9e3779b97f4a7c15) >> m_Shift;; at = (at + 1) & mask) {
       Slot& slot = m_Slots[at];
-      if (!slot.used) slot = {.key = key, .used = true};
+      if (slot.stamp != m_Stamp) slot = {.key = key, .stamp = m_Stamp};
       if (slot.key == key) return static_cast<uint32_t>(at);
     }
   }
 
   std::vector<Slot> m_Slots;
   int m_Shift = 64;
+  uint32_t m_Stamp = 0;
 };
 
 // The drawables that differ between two frames, and those that changed places with others.
@@ -361,14 +366,17 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     leftOut.clear();
     Painter::Note none;
     Painter painter(target, kept, none);
+    // Of `first`, where the blends of the drawables since the last one that asked begin: they are taken over in one.
+    size_t unasked = 0;
     for (size_t i = 0, nextLeftOut = 0; i < placed.size(); ++i) {
       const bool leftOutBefore = nextLeftOut < leftOutFirst.size() && leftOutFirst[nextLeftOut] == i;
       nextLeftOut += leftOutBefore;
       if (!asked[i]) {
-        kept.Append(first, firstBlends[i], firstBlends[i + 1]);
         if (leftOutBefore) leftOut.push_back(i);
         continue;
       }
+      kept.Append(first, unasked, firstBlends[i]);
+      unasked = firstBlends[i + 1];
       const size_t blends = kept.Size();
       painter.NoteIn(notes[i]);
       painter.Place(placed[i].placement);
@@ -377,6 +385,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       kept.Truncate(blends);
       leftOut.push_back(i);
     }
+    kept.Append(first, unasked, firstBlends[placed.size()]);
     first.Clear();
   };
   // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are

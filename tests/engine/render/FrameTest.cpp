@@ -1,4 +1,5 @@
 #include <atomic>
+#include <numbers>
 #include <thread>
 
 #include "engine/render/Camera.h"
@@ -7,6 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgPicture.h"
 #include "engine/render/raster/Compositor.h"
+#include "engine/render/raster/FillCut.h"
+#include "engine/render/raster/PixelMath.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
 #include "engine/render/text/Font.h"
@@ -590,6 +593,70 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
   EXPECT_EQ(made, static_cast<int>(kArt));
 }
 
+// A radial cut leaves each pixel as the exact depth of its middle says, though it tells most of them apart by a rough
+// angle: whichever way it turns, however much of it shows, on either side of where it starts.
+TEST(FillCutTest, ARadialCutLeavesEachPixelAsItsExactDepthSays) {
+  constexpr Pixel kInk = 0xc08040c0;
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+  for (const auto& [width, height] : {std::pair(1, 1), {2, 3}, {3, 3}, {8, 8}, {75, 76}, {200, 201}}) {
+    for (const float amount : {0.0f, 0.002f, 0.125f, 0.25f, 0.5f, 0.613f, 0.75f, 0.999f, 1.0f}) {
+      for (const bool reverse : {false, true}) {
+        const Vector2 size(width, height);
+        Bitmap cut(width, height);
+        cut.Fill(kInk);
+        CutToFill(cut, FillMode::Radial, amount, reverse);
+        int wrong = 0;
+        for (int y = 0; y < cut.Height(); ++y) {
+          for (int x = 0; x < cut.Width(); ++x) {
+            const Vector2 point(x + 0.5f - size.x / 2, size.y / 2 - y - 0.5f);
+            const float angle = std::atan2((reverse ? -1.0f : 1.0f) * point.x, point.y);
+            const float depth = (amount * kTurn - (angle < 0 ? angle + kTurn : angle)) * std::hypot(point.x, point.y);
+            wrong += cut.At(x, y) != Faded(kInk, static_cast<uint32_t>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255));
+          }
+        }
+        EXPECT_EQ(wrong, 0) << width << " x " << height << ", " << amount << (reverse ? " reversed" : "");
+      }
+    }
+  }
+}
+
+// A turned draw's samples are made once it has been seen on four frames in a row, and once only, while a crowd placed
+// anew on every frame comes and goes around it; a frame without it starts the count again.
+TEST(BlendListTest, SamplesAreMadeOfADrawSeenOnFourFramesInARow) {
+  Bitmap source(8, 8), target(96, 96);
+  source.Fill(0xff336699);
+  source.FindInk();
+  // Of each frame: how often the draw is in it, and how many samples that frame is to make.
+  const struct {
+    const char* what;
+    std::string seen, made;
+  } cases[] = {
+      {"steady", "11111111", "00010000"},
+      {"twice a frame", "222222", "000100"},
+      {"a frame left out", "1110111111", "0000000100"},
+      {"gone once made", "11110111111", "00010000000"},
+  };
+  for (size_t c = 0; c < std::size(cases); ++c) {
+    const auto& [what, seen, made] = cases[c];
+    const Affine turned = Affine::From(Vector2(30 + static_cast<float>(c), 40), 20, Vector2(2, 2));
+    std::string found;
+    for (size_t frame = 0; frame < seen.size(); ++frame) {
+      BlendList list;
+      Compositor compositor(target);
+      compositor.KeepIn(&list);
+      for (int i = 0; i < seen[frame] - '0'; ++i) compositor.Draw(source, turned);
+      for (int i = 0; i < 300; ++i) {
+        const float shift = 0.001f * static_cast<float>(i) + 0.5f * static_cast<float>(frame);
+        compositor.Draw(source, Affine::From(Vector2(50 + shift, 20), 33, Vector2(1.5f, 1.5f)));
+      }
+      list.ReuseSamples(target, {target.Bounds()});
+      found += static_cast<char>('0' + list.SamplesToMake());
+      for (size_t i = 0; i < list.SamplesToMake(); ++i) list.MakeSamples(i);
+    }
+    EXPECT_EQ(found, made) << what;
+  }
+}
+
 // Art that cannot be rasterised leaves nothing behind: it is tried again next time, and what the cache counts stays
 // what it holds.
 TEST(RasterCacheTest, ArtThatFailsToRasteriseLeavesNoEntry) {
@@ -608,6 +675,33 @@ TEST(RasterCacheTest, ArtThatFailsToRasteriseLeavesNoEntry) {
   cache.EndFrame();
   cache.ForgetUnused();
   EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// What the cache keeps is found again, and nothing else, however many entries around it it forgot.
+TEST(RasterCacheTest, KeptArtIsFoundWhateverWasForgottenAroundIt) {
+  RasterCache cache;
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    return Bitmap(2, 2);
+  };
+  constexpr uint64_t kArt = 300;
+  for (uint64_t art = 0; art < kArt; ++art) cache.Get({art, {static_cast<int>(art % 7)}}, make);
+  // Every third one goes unused, and is then forgotten.
+  cache.EndFrame();
+  for (uint64_t art = 0; art < kArt; ++art) {
+    if (art % 3 != 0) cache.Find({art, {static_cast<int>(art % 7)}});
+  }
+  cache.EndFrame();
+  cache.ForgetUnused();
+  made = 0;
+  for (uint64_t art = 0; art < kArt; ++art) {
+    const RasterCache::Key key{art, {static_cast<int>(art % 7)}};
+    EXPECT_EQ(cache.Has(key), art % 3 != 0) << art;
+    EXPECT_EQ(cache.Find({art, {static_cast<int>(art % 7) + 1}}), nullptr) << art;
+    if (art % 3 != 0) cache.Get(key, make);
+  }
+  EXPECT_EQ(made, 0);
 }
 
 // Art whose size is animated looks for its rasters of other sizes: they are listed in the order of their variants,

@@ -396,6 +396,7 @@ struct SampledKeyHash {
 
 // The kept samples by their keys, in one flat table searched in order from where the key's hash points: every filtered
 // blend of a frame is looked up, and those not seen are swept out, so the table is read as little memory as can be.
+// Only blends that have stayed a few frames are in it (see SeenInARow).
 class SampledTable {
  public:
   struct Slot {
@@ -406,34 +407,37 @@ class SampledTable {
     std::unique_ptr<BlendList::Samples> kept;  // Once it has stayed long enough to be worth them.
   };
 
-  // The slot of `key`, made where there was none; `fresh` tells which. Valid until the next call. A table that would
-  // be more than half full first drops what `stale(slot)` is true of, and grows unless that left it a third full at
-  // most, so that it is not swept again soon.
+  // The slot of `key`, or null where there is none.
+  Slot* Seek(const SampledKey& key, uint64_t hash) {
+    if (m_Slots.empty()) return nullptr;
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t at = Home(hash);; at = (at + 1) & mask) {
+      Slot& slot = m_Slots[at];
+      if (!slot.used) return nullptr;
+      if (slot.key == key) return &slot;
+    }
+  }
+
+  // A new slot for `key`, which has none. Valid until the next call. A table that would be more than half full first
+  // drops what `stale(slot)` is true of, and grows unless that left it a third full at most, so that it is not swept
+  // again soon.
   template <class Stale>
-  Slot& Find(const SampledKey& key, bool& fresh, Stale stale) {
+  Slot& Add(const SampledKey& key, uint64_t hash, Stale stale) {
     if ((m_Used + 1) * 2 > m_Slots.size()) {
       EraseIf(stale);
       if ((m_Used + 1) * 3 > m_Slots.size()) Grow();
     }
     const size_t mask = m_Slots.size() - 1;
-    for (size_t at = Home(key);; at = (at + 1) & mask) {
-      Slot& slot = m_Slots[at];
-      if (!slot.used) {
-        slot = {key, 0, 0, true, nullptr};
-        ++m_Used;
-        fresh = true;
-        return slot;
-      }
-      if (slot.key == key) {
-        fresh = false;
-        return slot;
-      }
-    }
+    size_t at = Home(hash);
+    while (m_Slots[at].used) at = (at + 1) & mask;
+    m_Slots[at] = {key, 0, 0, true, nullptr};
+    ++m_Used;
+    return m_Slots[at];
   }
 
-  // Asks for the memory where a search for `key` starts: the keys of a frame land all over the table.
-  void PrefetchHome(const SampledKey& key) const {
-    if (!m_Slots.empty()) Prefetch(&m_Slots[Home(key)], sizeof(Slot));
+  // Asks for the memory where a search for the key of `hash` starts: the keys of a frame land all over the table.
+  void PrefetchHome(uint64_t hash) const {
+    if (!m_Slots.empty()) Prefetch(&m_Slots[Home(hash)], sizeof(Slot));
   }
 
   // Drops the slots that `stale(slot)` is true of.
@@ -451,13 +455,11 @@ class SampledTable {
   }
 
  private:
-  size_t Home(const SampledKey& key) const {
-    return (SampledKeyHash()(key) * 0x9e3779b97f4a7c15) >> (64 - std::countr_zero(m_Slots.size()));
-  }
+  size_t Home(uint64_t hash) const { return (hash * 0x9e3779b97f4a7c15) >> (64 - std::countr_zero(m_Slots.size())); }
 
   void Place(Slot&& moved) {
     const size_t mask = m_Slots.size() - 1;
-    size_t at = Home(moved.key);
+    size_t at = Home(SampledKeyHash()(moved.key));
     while (m_Slots[at].used) at = (at + 1) & mask;
     m_Slots[at] = std::move(moved);
     ++m_Used;
@@ -478,7 +480,53 @@ class SampledTable {
   size_t m_Used = 0;
 };
 
+// The frames in a row that each key not in the table has been seen in, by its hash alone, kept for the frame after:
+// most of a moving crowd's blends are placed anew each frame, or hold a pose for a frame or two, and only a key that
+// stays long enough to have its samples kept earns a slot in the table, which then seldom needs sweeping. Two keys of
+// one hash count as one: they may then be kept a frame or two early, which changes no pixel.
+class SeenInARow {
+ public:
+  // What this frame counted becomes what the frame before counted; at most `count` keys are counted in this one.
+  void NextFrame(size_t count) {
+    std::swap(m_Now, m_Before);
+    m_Now.assign(std::bit_ceil(std::max<size_t>(16, count * 2)), {});
+  }
+
+  // The frames in a row, this one too, that a key of `hash` has been seen in. Counted once a frame.
+  int Count(uint64_t hash) {
+    const uint64_t mark = hash | 1;  // Never 0, which marks an empty place.
+    const size_t mask = m_Now.size() - 1;
+    size_t at = Home(hash, m_Now.size());
+    for (; m_Now[at].mark != 0; at = (at + 1) & mask) {
+      if (m_Now[at].mark == mark) return m_Now[at].frames;
+    }
+    m_Now[at] = {mark, Before(mark, Home(hash, m_Before.size())) + 1};
+    return m_Now[at].frames;
+  }
+
+ private:
+  struct Place {
+    uint64_t mark = 0;
+    int frames = 0;
+  };
+
+  int Before(uint64_t mark, size_t at) const {
+    if (m_Before.empty()) return 0;
+    const size_t mask = m_Before.size() - 1;
+    for (; m_Before[at].mark != 0; at = (at + 1) & mask) {
+      if (m_Before[at].mark == mark) return m_Before[at].frames;
+    }
+    return 0;
+  }
+  static size_t Home(uint64_t hash, size_t size) {
+    return size == 0 ? 0 : (hash * 0x9e3779b97f4a7c15) >> (64 - std::countr_zero(size));
+  }
+
+  std::vector<Place> m_Now, m_Before;  // Each at most half full.
+};
+
 SampledTable g_Samples;
+SeenInARow g_SeenInARow;
 uint64_t g_SampledFrame = 0;
 constexpr int kFramesBeforeKept = 4;
 // A slot not seen in a frame is only dropped now and then, or when the table would grow: dropping means going over the
@@ -515,33 +563,45 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
   m_ToMake.clear();
   std::vector<std::pair<const Samples*, Blend*>> reused;
   // The keys first, so that the slots of those a few places ahead can be asked for while one is looked up.
-  static std::vector<std::pair<Blend*, SampledKey>> looked;
+  struct Looked {
+    Blend* blend;
+    SampledKey key;
+    uint64_t hash;
+  };
+  static std::vector<Looked> looked;
   looked.clear();
   for (Blend& blend : m_Blends) {
     if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
     if (!touchesAreas(blend.box)) continue;
     const Affine& to = blend.toTarget;
-    looked.emplace_back(&blend,
-                        SampledKey{blend.source->Serial(),
-                                   std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
-                                       to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
-                                   target.Width(), target.Height()});
+    const SampledKey key{blend.source->Serial(),
+                         std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
+                             to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
+                         target.Width(), target.Height()};
+    looked.push_back({&blend, key, SampledKeyHash()(key)});
   }
+  g_SeenInARow.NextFrame(looked.size());
   constexpr size_t kLookedAhead = 8;
-  for (size_t i = 0; i < std::min(kLookedAhead, looked.size()); ++i) g_Samples.PrefetchHome(looked[i].second);
+  for (size_t i = 0; i < std::min(kLookedAhead, looked.size()); ++i) g_Samples.PrefetchHome(looked[i].hash);
   for (size_t i = 0; i < looked.size(); ++i) {
-    if (i + kLookedAhead < looked.size()) g_Samples.PrefetchHome(looked[i + kLookedAhead].second);
-    Blend& blend = *looked[i].first;
-    const SampledKey& key = looked[i].second;
-    bool fresh = false;
-    SampledTable::Slot& slot = g_Samples.Find(key, fresh, IsStale);
+    if (i + kLookedAhead < looked.size()) g_Samples.PrefetchHome(looked[i + kLookedAhead].hash);
+    Blend& blend = *looked[i].blend;
+    const SampledKey& key = looked[i].key;
+    const uint64_t hash = looked[i].hash;
     // Until it has stayed a few frames, it is sampled as it is blended: a figure's parts often hold a pose for a frame
     // or two only, and their samples would be made for nothing.
-    if (fresh || IsStale(slot)) {
-      slot.frames = 1;
-    } else if (slot.lastFrame != g_SampledFrame) {
-      ++slot.frames;
+    SampledTable::Slot* found = g_Samples.Seek(key, hash);
+    if (!found) {
+      const int frames = g_SeenInARow.Count(hash);
+      if (frames < kFramesBeforeKept) continue;
+      found = &g_Samples.Add(key, hash, IsStale);
+      found->frames = frames;
+    } else if (IsStale(*found)) {
+      found->frames = 1;
+    } else if (found->lastFrame != g_SampledFrame) {
+      ++found->frames;
     }
+    SampledTable::Slot& slot = *found;
     slot.lastFrame = g_SampledFrame;
     if (slot.frames < kFramesBeforeKept) continue;
     // Its samples are made beside this frame's replays, which still sample it as they blend it; two blends can be the

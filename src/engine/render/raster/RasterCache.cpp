@@ -1,6 +1,7 @@
 #include "engine/render/raster/RasterCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace {
@@ -30,19 +31,50 @@ uint64_t RasterCache::NewSourceId() {
 }
 
 RasterCache::Entry& RasterCache::EntryAt(const Key& key) {
-  const auto [at, fresh] = m_Entries.try_emplace(key);
-  if (fresh) {
-    std::vector<const Item*>& made = m_BySource[key.source];
-    const Item* item = &*at;
-    made.insert(std::ranges::upper_bound(made, key.variant, {},
-                                         [](const Item* i) -> const std::array<int, 6>& { return i->first.variant; }),
-                item);
+  if (Item* found = Locate(key)) return found->second;
+  Item& item = *m_Entries.try_emplace(key).first;
+  AddPlace(item);
+  std::vector<const Item*>& made = m_BySource[key.source];
+  made.insert(std::ranges::upper_bound(made, key.variant, {},
+                                       [](const Item* i) -> const std::array<int, 6>& { return i->first.variant; }),
+              &item);
+  return item.second;
+}
+
+// `item` is in the map already.
+void RasterCache::AddPlace(Item& item) {
+  const auto put = [&](Item& each) {
+    const size_t hash = KeyHash()(each.first), mask = m_Places.size() - 1;
+    size_t at = Home(hash);
+    while (m_Places[at].item) at = (at + 1) & mask;
+    m_Places[at] = {hash, &each};
+  };
+  if (m_Entries.size() * 2 <= m_Places.size()) return put(item);
+  const size_t size = std::max<size_t>(64, m_Places.size() * 2);
+  m_Places.assign(size, {});
+  m_HomeShift = 64 - std::countr_zero(size);
+  for (Item& each : m_Entries) put(each);
+}
+
+// The places after it that were pushed on by it move back, so that every search still ends at the first empty place.
+void RasterCache::DropPlace(const Item& item) {
+  const size_t mask = m_Places.size() - 1;
+  size_t hole = Home(KeyHash()(item.first));
+  while (m_Places[hole].item != &item) hole = (hole + 1) & mask;
+  for (size_t at = (hole + 1) & mask; m_Places[at].item; at = (at + 1) & mask) {
+    // Moves back unless its home lies after the hole, up to where it is.
+    const size_t home = Home(m_Places[at].hash);
+    if (((at - home) & mask) >= ((at - hole) & mask)) {
+      m_Places[hole] = m_Places[at];
+      hole = at;
+    }
   }
-  return at->second;
+  m_Places[hole] = {};
 }
 
 void RasterCache::DropUnmade(const Key& key) {
   const auto at = m_Entries.find(key);
+  DropPlace(*at);
   const auto listed = m_BySource.find(key.source);
   std::erase(listed->second, &*at);
   if (listed->second.empty()) m_BySource.erase(listed);
@@ -50,6 +82,7 @@ void RasterCache::DropUnmade(const Key& key) {
 }
 
 void RasterCache::Forget(const Item& item) {
+  DropPlace(item);
   const auto found = m_BySource.find(item.first.source);
   std::erase(found->second, &item);
   if (found->second.empty()) m_BySource.erase(found);

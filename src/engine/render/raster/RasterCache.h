@@ -23,6 +23,9 @@ class RasterCache {
   };
 
   RasterCache();
+  // Its places point into its own map.
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
   static RasterCache& Shared();
   static uint64_t NewSourceId();
 
@@ -53,11 +56,11 @@ class RasterCache {
     entry.lastUsed = m_Frame;
     return entry.bitmap;
   }
-  bool Has(const Key& key) const { return m_Entries.contains(key); }
+  bool Has(const Key& key) const { return Locate(key) != nullptr; }
   // What Get gives, where it has been made; nullptr where not.
   const Bitmap* Find(const Key& key) {
-    const auto found = m_Entries.find(key);
-    if (found == m_Entries.end()) return nullptr;
+    Item* found = Locate(key);
+    if (!found) return nullptr;
     found->second.lastUsed = m_Frame;
     return &found->second.bitmap;
   }
@@ -93,10 +96,31 @@ class RasterCache {
   void DropUnmade(const Key& key);
   void Forget(const Item& item);
 
+  // The entries' places, in a flat table searched in order from where a key's hash points: a look-up reads one place
+  // and the entry, where the map's own would read its bucket and two of its nodes.
+  struct Place {
+    size_t hash = 0;
+    Item* item = nullptr;  // Null for an empty place.
+  };
+  Item* Locate(const Key& key) const {
+    if (m_Places.empty()) return nullptr;
+    const size_t hash = KeyHash()(key), mask = m_Places.size() - 1;
+    for (size_t at = Home(hash);; at = (at + 1) & mask) {
+      const Place& place = m_Places[at];
+      if (!place.item) return nullptr;
+      if (place.hash == hash && place.item->first == key) return place.item;
+    }
+  }
+  size_t Home(size_t hash) const { return (hash * 0x9e3779b97f4a7c15) >> m_HomeShift; }
+  void AddPlace(Item& item);
+  void DropPlace(const Item& item);
+
   static size_t Cost(const Entry& entry) { return entry.bitmap.Bytes() + sizeof(Key) + sizeof(Entry); }
 
-  // Looked up for every sprite and text of every frame, so by hash; what is forgotten first is chosen in order.
+  // Looked up for every sprite and text of every frame, through `m_Places`; what is forgotten first is chosen in order.
   std::unordered_map<Key, Entry, KeyHash> m_Entries;
+  std::vector<Place> m_Places;  // At most half full.
+  int m_HomeShift = 64;
   // Of each source, its entries in the order of their variants: art whose size is animated looks for other sizes of
   // itself each frame, and a look over every entry cost more than the rest of summing it up.
   std::unordered_map<uint64_t, std::vector<const Item*>> m_BySource;
