@@ -85,20 +85,21 @@ Painter::Wants* g_Wanted = nullptr;
 const Bitmap kNotYet;
 
 // Whether the picture is wanted at that size rather than rasterised now.
-bool Wants(const Picture& picture, int width, int height) {
+bool Wants(const Picture& picture, const Sprite* sprite, int width, int height) {
   if (!g_Wanted || RasterCache::Shared().Has({picture.id, {width, height}})) return false;
-  g_Wanted->art.push_back({&picture, width, height});
+  g_Wanted->art.push_back({&picture, width, height, sprite ? sprite->Keeper() : nullptr});
   return true;
 }
 
-// The pixels of a picture that covers `size` units, `scale` pixels to a unit.
-const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const SpriteStyle& style) {
+// The pixels of a picture that covers `size` units, `scale` pixels to a unit. `sprite`, where there is one, holds it.
+const Bitmap& Raster(const Picture& picture, const Sprite* sprite, Vector2 size, Vector2 scale,
+                     const SpriteStyle& style) {
   const int width = WholePixels(size.x * scale.x), height = WholePixels(size.y * scale.y);
   const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
   if (!picture.IsSliced() && !cut && !style.grey) {
     if (!g_Wanted) return PlainRaster(picture, width, height);
     if (const Bitmap* kept = RasterCache::Shared().Find({picture.id, {width, height}})) return *kept;
-    g_Wanted->art.push_back({&picture, width, height});
+    g_Wanted->art.push_back({&picture, width, height, sprite ? sprite->Keeper() : nullptr});
     return kNotYet;
   }
 
@@ -110,7 +111,7 @@ const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const 
       picture.IsSliced() ? SlicedWhole(picture, width, height, scale) : std::pair(width, height);
   if (g_Wanted) {
     if (const Bitmap* kept = RasterCache::Shared().Find(key)) return *kept;
-    Wants(picture, wholeWidth, wholeHeight);
+    Wants(picture, sprite, wholeWidth, wholeHeight);
     g_Wanted->looks.push_back({&picture, key.variant, width, height, wholeWidth, wholeHeight, style, fillStep});
     return kNotYet;
   }
@@ -299,7 +300,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const Vector2 scale = ScaleOf(toPixels);
   const float largestScale = std::sqrt(kMostPixels / (size.x * size.y));
   if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
-    const Bitmap& raster = Raster(picture, size, scale, style);
+    const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, style);
     if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint);
     return;
   }
@@ -312,7 +313,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
                                             : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
-  const Bitmap& raster = Raster(picture, size, {used, used}, style);
+  const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, {used, used}, style);
   if (&raster == &kNotYet) return;
   m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint);
 }
@@ -326,8 +327,9 @@ namespace {
 // RasteriseWanted does, so the pixels are the same.
 class ForeseenArt final : public RasterCache::Making {
  public:
-  ForeseenArt(const Picture& picture, int width, int height)
+  ForeseenArt(const Picture& picture, std::shared_ptr<const void> keeper, int width, int height)
       : m_Picture(picture),
+        m_Keeper(std::move(keeper)),
         m_Width(width),
         m_Height(height),
         m_Bands(picture.ShapeBands(width, height)),
@@ -394,6 +396,7 @@ class ForeseenArt final : public RasterCache::Making {
 
  private:
   const Picture& m_Picture;
+  const std::shared_ptr<const void> m_Keeper;  // Of the picture, which may be let go of before the art is done.
   const int m_Width, m_Height, m_Bands;
   std::vector<Bitmap> m_BandPixels;
   std::unique_ptr<Picture::Labels> m_Labels;
@@ -419,7 +422,7 @@ void Painter::Foresee(const Wants& wanted) {
   for (const Wanted& piece : wanted.art) {
     const RasterCache::Key key{piece.picture->id, {piece.width, piece.height}};
     if (cache.Has(key) || cache.IsMaking(key)) continue;
-    auto art = std::make_shared<ForeseenArt>(*piece.picture, piece.width, piece.height);
+    auto art = std::make_shared<ForeseenArt>(*piece.picture, piece.keeper, piece.width, piece.height);
     cache.KeepMaking(key, art);
     for (int part = 0; part < art->Parts(); ++part) jobs.push_back({art, part, art->WorkOf(part)});
   }

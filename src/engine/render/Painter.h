@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/FillMode.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/raster/Compositor.h"
@@ -62,6 +64,7 @@ class Painter {
   struct Wanted {
     const Picture* picture;
     int width, height;
+    std::shared_ptr<const void> keeper;  // Holds the picture, for work on it that may outlast the frame.
   };
   struct WantedLook {
     const Picture* picture;
