@@ -172,6 +172,14 @@ TEST(Template, AnAssetFoundBeforeIsHiddenByARootAddedLater) {
   const auto otherOfABuild = [&] { return naming.Instantiate()->GetComponent<SampleScreen>()->other; };
   EXPECT_EQ(otherOfABuild(), before);
   EXPECT_EQ(otherOfABuild(), before);
+  // An element named after a template nests the file that a template parsed from then on finds.
+  const auto nestedPart = [] {
+    return Template::Parse("Nesting", "<Node><SampleFrame name='Frame'/></Node>")
+        .Instantiate()
+        ->Find("Frame")
+        ->GetComponent<SamplePart>();
+  };
+  EXPECT_TRUE(nestedPart());
 
   const std::filesystem::path overlay = Host::DataDir() / "overlay";
   std::filesystem::create_directories(overlay / "fixtures");
@@ -181,6 +189,7 @@ TEST(Template, AnAssetFoundBeforeIsHiddenByARootAddedLater) {
   ASSERT_TRUE(after && after != before);
   EXPECT_EQ(otherOfABuild(), after);
   EXPECT_FALSE(after.Instantiate()->GetComponent<SamplePart>());
+  EXPECT_FALSE(nestedPart());
   EXPECT_EQ(Content::FindAsset<Template>("Missing"), Template());
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <tuple>
 
@@ -84,20 +85,21 @@ Painter::Wants* g_Wanted = nullptr;
 const Bitmap kNotYet;
 
 // Whether the picture is wanted at that size rather than rasterised now.
-bool Wants(const Picture& picture, int width, int height) {
+bool Wants(const Picture& picture, const Sprite* sprite, int width, int height) {
   if (!g_Wanted || RasterCache::Shared().Has({picture.id, {width, height}})) return false;
-  g_Wanted->art.push_back({&picture, width, height});
+  g_Wanted->art.push_back({&picture, width, height, sprite ? sprite->Keeper() : nullptr});
   return true;
 }
 
-// The pixels of a picture that covers `size` units, `scale` pixels to a unit.
-const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const SpriteStyle& style) {
+// The pixels of a picture that covers `size` units, `scale` pixels to a unit. `sprite`, where there is one, holds it.
+const Bitmap& Raster(const Picture& picture, const Sprite* sprite, Vector2 size, Vector2 scale,
+                     const SpriteStyle& style) {
   const int width = WholePixels(size.x * scale.x), height = WholePixels(size.y * scale.y);
   const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
   if (!picture.IsSliced() && !cut && !style.grey) {
     if (!g_Wanted) return PlainRaster(picture, width, height);
     if (const Bitmap* kept = RasterCache::Shared().Find({picture.id, {width, height}})) return *kept;
-    g_Wanted->art.push_back({&picture, width, height});
+    g_Wanted->art.push_back({&picture, width, height, sprite ? sprite->Keeper() : nullptr});
     return kNotYet;
   }
 
@@ -109,7 +111,7 @@ const Bitmap& Raster(const Picture& picture, Vector2 size, Vector2 scale, const 
       picture.IsSliced() ? SlicedWhole(picture, width, height, scale) : std::pair(width, height);
   if (g_Wanted) {
     if (const Bitmap* kept = RasterCache::Shared().Find(key)) return *kept;
-    Wants(picture, wholeWidth, wholeHeight);
+    Wants(picture, sprite, wholeWidth, wholeHeight);
     g_Wanted->looks.push_back({&picture, key.variant, width, height, wholeWidth, wholeHeight, style, fillStep});
     return kNotYet;
   }
@@ -298,7 +300,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const Vector2 scale = ScaleOf(toPixels);
   const float largestScale = std::sqrt(kMostPixels / (size.x * size.y));
   if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
-    const Bitmap& raster = Raster(picture, size, scale, style);
+    const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, style);
     if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint);
     return;
   }
@@ -311,12 +313,123 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
                                             : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
-  const Bitmap& raster = Raster(picture, size, {used, used}, style);
+  const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, {used, used}, style);
   if (&raster == &kNotYet) return;
   m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint);
 }
 
 void Painter::ListWantedIn(Wants* wanted) { g_Wanted = wanted; }
+
+namespace {
+
+// Art made on the pixel workers ahead of the frame that draws it. Its bands of shapes and its labels are parts that
+// any thread may take, the one that asks for the art too; whoever finishes the last puts them together, as
+// RasteriseWanted does, so the pixels are the same.
+class ForeseenArt final : public RasterCache::Making {
+ public:
+  ForeseenArt(const Picture& picture, std::shared_ptr<const void> keeper, int width, int height)
+      : m_Picture(picture),
+        m_Keeper(std::move(keeper)),
+        m_Width(width),
+        m_Height(height),
+        m_Bands(picture.ShapeBands(width, height)),
+        m_BandPixels(m_Bands),
+        m_Taken(m_Bands + 1) {
+    m_Left = Parts();
+  }
+
+  // The bands, then the labels.
+  int Parts() const { return m_Bands + 1; }
+  int64_t WorkOf(int part) const { return int64_t{m_Width} * m_Height / (part < m_Bands ? m_Bands : 1); }
+
+  // Unless a thread has taken the part already, or the art has been abandoned.
+  void Do(int part) {
+    {
+      const std::lock_guard guard(m_Lock);
+      if (m_Abandoned || m_Taken[part]) return;
+      m_Taken[part] = true;
+      ++m_Running;
+    }
+    if (part == m_Bands) {
+      m_Labels = m_Picture.RasteriseLabels(m_Width, m_Height);
+    } else if (m_Bands == 1) {
+      m_BandPixels[0] = m_Picture.RasteriseShapes(m_Width, m_Height);
+    } else {
+      m_BandPixels[part] = m_Picture.RasteriseShapeBand(m_Width, m_Height, part);
+    }
+    bool last = false;
+    {
+      const std::lock_guard guard(m_Lock);
+      last = --m_Left == 0;
+    }
+    if (last) {
+      Bitmap joined =
+          m_Bands == 1 ? std::move(m_BandPixels[0]) : m_Picture.JoinShapeBands(m_Width, m_Height, m_BandPixels);
+      if (m_Labels) m_Labels->LayOn(joined);
+      joined.FindInk();
+      m_Pixels = std::move(joined);
+      m_BandPixels.clear();
+      m_Labels.reset();
+    }
+    {
+      const std::lock_guard guard(m_Lock);
+      --m_Running;
+      if (last) m_Finished = true;
+    }
+    m_Changed.notify_all();
+  }
+
+  bool IsFinished() const override { return m_Finished; }
+
+  Bitmap Finish() override {
+    for (int part = 0; part < Parts(); ++part) Do(part);
+    std::unique_lock guard(m_Lock);
+    m_Changed.wait(guard, [&] { return m_Finished.load(); });
+    return std::move(m_Pixels);
+  }
+
+  void Abandon() override {
+    std::unique_lock guard(m_Lock);
+    m_Abandoned = true;
+    m_Changed.wait(guard, [&] { return m_Running == 0; });
+  }
+
+ private:
+  const Picture& m_Picture;
+  const std::shared_ptr<const void> m_Keeper;  // Of the picture, which may be let go of before the art is done.
+  const int m_Width, m_Height, m_Bands;
+  std::vector<Bitmap> m_BandPixels;
+  std::unique_ptr<Picture::Labels> m_Labels;
+  Bitmap m_Pixels;
+  std::mutex m_Lock;
+  std::condition_variable m_Changed;
+  std::vector<bool> m_Taken;
+  int m_Left = 0, m_Running = 0;
+  bool m_Abandoned = false;
+  std::atomic<bool> m_Finished = false;
+};
+
+}  // namespace
+
+void Painter::Foresee(const Wants& wanted) {
+  RasterCache& cache = RasterCache::Shared();
+  struct Job {
+    std::shared_ptr<ForeseenArt> art;
+    int part;
+    int64_t work;
+  };
+  std::vector<Job> jobs;
+  for (const Wanted& piece : wanted.art) {
+    const RasterCache::Key key{piece.picture->id, {piece.width, piece.height}};
+    if (cache.Has(key) || cache.IsMaking(key)) continue;
+    auto art = std::make_shared<ForeseenArt>(*piece.picture, piece.keeper, piece.width, piece.height);
+    cache.KeepMaking(key, art);
+    for (int part = 0; part < art->Parts(); ++part) jobs.push_back({art, part, art->WorkOf(part)});
+  }
+  // The largest first, so that the threads end about together.
+  std::ranges::stable_sort(jobs, std::greater{}, &Job::work);
+  for (Job& job : jobs) PixelWorkers::Start([art = std::move(job.art), part = job.part] { art->Do(part); });
+}
 
 void Painter::RasteriseWanted(Wants wanted) {
   RasterCache& cache = RasterCache::Shared();
@@ -327,6 +440,8 @@ void Painter::RasteriseWanted(Wants wanted) {
     return a.picture == b.picture && a.width == b.width && a.height == b.height;
   };
   art.erase(std::ranges::unique(art, same).begin(), art.end());
+  // Art that is being made ahead is finished here rather than made again.
+  std::erase_if(art, [&](const Wanted& w) { return cache.Await({w.picture->id, {w.width, w.height}}) != nullptr; });
 
   std::vector<std::pair<RasterCache::Key, const WantedText*>> texts;
   for (const WantedText& text : wanted.texts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/FillMode.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/raster/Compositor.h"
@@ -46,6 +48,10 @@ class Painter {
   // Both sums up in `note` and keeps what it would blend, so that a frame needs one pass to learn where it changed and
   // what to blend there. A mesh is only summed up (see LeftOut), as listing its blends costs as much as drawing it.
   Painter(Bitmap& target, BlendList& kept, Note& note) : Painter(target, kept) { m_Note = &note, m_NoteOnly = false; }
+  // The same for a picture of `bounds` that is not there: only to learn what the drawables would ask for.
+  Painter(const PixelRect& bounds, BlendList& kept, Note& note) : m_Compositor(bounds, kept) {
+    m_Note = &note, m_NoteOnly = false;
+  }
   // For the next drawables, from the next Place() on.
   void NoteIn(Note& note) { m_Note = &note; }
   // Whether a painter that notes and keeps left out some of the drawable's blends since Place().
@@ -58,6 +64,7 @@ class Painter {
   struct Wanted {
     const Picture* picture;
     int width, height;
+    std::shared_ptr<const void> keeper;  // Holds the picture, for work on it that may outlast the frame.
   };
   struct WantedLook {
     const Picture* picture;
@@ -86,8 +93,12 @@ class Painter {
   // While set, sprites and texts that are not rasterised yet at their size list what they lack in `wanted` and draw
   // nothing; nullptr ends that.
   static void ListWantedIn(Wants* wanted);
-  // Into the raster cache, shared over the pixel workers: the art, its labels and the texts; then the looks.
+  // Into the raster cache, shared over the pixel workers: the art, its labels and the texts; then the looks. Art that
+  // is being made ahead already is waited for, with a hand in what is left of it.
   static void RasteriseWanted(Wants wanted);
+  // Starts making the art that `wanted` lists on the pixel workers, for a frame still to come, while this thread goes
+  // on with other work; the raster cache knows it as being made until it is finished.
+  static void Foresee(const Wants& wanted);
 
   // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.
   void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});

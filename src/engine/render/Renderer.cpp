@@ -476,6 +476,30 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   return !areas.empty();
 }
 
+void Renderer::Foresee(const Node& root) {
+  if (!s_Last.target || PixelWorkers::Threads() <= 1 || !root.ActiveInHierarchy()) return;
+  const PixelRect bounds{0, 0, s_Last.width, s_Last.height};
+  const float pixelsPerUnit = std::max(bounds.right / Host::kScreenWidth, bounds.bottom / Host::kScreenHeight);
+  const Affine screenToPixels = Affine::From(Vector2(0, bounds.bottom), 0, {pixelsPerUnit, -pixelsPerUnit});
+  const Affine worldToPixels = screenToPixels * Camera::ScreenToWorldTransform().Inverse();
+  static BlendList kept;
+  Painter::Note note;
+  Painter painter(bounds, kept, note);
+  Painter::Wants wanted;
+  Painter::ListWantedIn(&wanted);
+  for (const Ref<Drawable>& drawable : root.GetComponentsInChildren<Drawable>()) {
+    if (!drawable->IsActiveAndEnabled()) continue;
+    const Affine toPixels =
+        worldToPixels * drawable->node()->LocalToWorld() * Scaling(Vector2(1 / drawable->UnitsPerLocalUnit()));
+    if (!IsInvertible(toPixels)) continue;
+    painter.Place({toPixels, bounds, 1, drawable->m_ResizedLastFrame});
+    Guarded("drawing", [&] { drawable->Draw(painter); });
+  }
+  Painter::ListWantedIn(nullptr);
+  kept.Clear();
+  Painter::Foresee(wanted);
+}
+
 Bitmap Renderer::Capture(float scale) {
   Bitmap picture(NearestPixel(Host::kScreenWidth * scale), NearestPixel(Host::kScreenHeight * scale));
   Draw(picture, Purpose::Still);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ class Sprite {
   Vector2 Pivot() const;
   // Throws when empty.
   const Picture& GetPicture() const { return *m_Art->picture; }
+  // Holds the picture for as long as it is held, even once the sprite's bundle has been read anew.
+  std::shared_ptr<const void> Keeper() const { return m_Art; }
 
  private:
   struct Art {

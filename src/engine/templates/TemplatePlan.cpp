@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/assets/Bundle.h"
 #include "engine/base/Strings.h"
@@ -130,11 +131,24 @@ PlannedNode* FindBelow(PlannedNode& node, std::string_view path) {
   return nullptr;
 }
 
+// Of the first bundle that has one. The tag of every element that a template plans is looked up, so the files are
+// gathered once, for as long as the bundles stay the same, rather than each bundle being asked each time.
 std::optional<std::filesystem::path> FindTemplateFile(const std::string& name) {
-  for (const auto& bundle : Content::Bundles()) {
-    if (auto file = bundle->Find(name, ".xml")) return file;
+  static auto& files = *new std::unordered_map<std::string, std::filesystem::path>;
+  static uint64_t gatheredIn = 0;
+  if (gatheredIn != Content::Version()) {
+    files.clear();
+    for (const auto& bundle : Content::Bundles()) {
+      for (const std::filesystem::path& path : bundle->Files(".xml")) {
+        const std::string stem = path.stem();
+        if (files.contains(stem)) continue;
+        if (auto file = bundle->Find(stem, ".xml")) files.emplace(stem, std::move(*file));
+      }
+    }
+    gatheredIn = Content::Version();
   }
-  return std::nullopt;
+  const auto found = files.find(name);
+  return found == files.end() ? std::nullopt : std::optional(found->second);
 }
 
 class Planner {

@@ -4,6 +4,7 @@
 #include "core/RandomPicks.h"
 #include "data/GameSettings.h"
 #include "data/goods/GoodsItem.h"
+#include "engine/render/Renderer.h"
 #include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
@@ -77,6 +78,8 @@ void TourneyProcedure_Launcher::OnEnter(const Ref<TourneyProcedureCtrl>& ctrl) {
   if (!round) return;
   if (round->status() == ETourneyRoundStatus::NotPlayed) Tourney()->ChangeStatus(round, ETourneyRoundStatus::UnderWay);
   m_RoundData = round;
+  // The scenery first: its art is made on the pixel workers while the boards are set up.
+  if (ctrl->view) ctrl->view->SetTheme();
 
   const int64_t selfScore = GameDataMgr::_TGUserData()->GetTGScore(round->playerTGID());
   const int64_t enemyScore = EnemyGuideScore(*run, *round);
@@ -108,8 +111,9 @@ void TourneyProcedure_Launcher::OnEnter(const Ref<TourneyProcedureCtrl>& ctrl) {
   ctrl->m_Self->RefreshStationUI();
   ctrl->self()->RefreshProgressUI();
   ctrl->enemy()->RefreshProgressUI();
+  // The boards and panels are filled in: their art is made while the cars and the first popup are set up.
+  if (ctrl->window) Renderer::Foresee(*ctrl->window->node());
   if (ctrl->view) {
-    ctrl->view->SetTheme();
     ctrl->view->SetEnemyCar();
     ctrl->view->SetSelfCar();
   }

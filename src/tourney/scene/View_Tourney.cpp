@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "hall/model/RoleCfgs.h"
@@ -210,6 +211,8 @@ void Slot_ViewTourneyTheme::SpawnThemeIns(const std::string& templateName) {
     m_ThemeInsTranL.push_back(copy);
   }
   m_TourneySceneMove->SetMoveTranL(m_ThemeInsTranL);
+  // Wide art of a fixed size: the pixel workers make it while the rest of the match is set up.
+  Renderer::Foresee(*node());
 }
 
 // --- the view

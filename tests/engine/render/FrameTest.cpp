@@ -1,4 +1,7 @@
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <numbers>
 #include <thread>
 
@@ -529,6 +532,57 @@ TEST_F(FrameTest, ArtRasterisedInBandsComesOutAsTheWholePicture) {
   }
 }
 
+// Wide art whose size is known before the frame that draws it is made ahead on the pixel workers, in bands, with its
+// label: the frame, which asks for it while it may still be in the making, waits for it and draws the same pixels as
+// a frame that makes it itself. Art made ahead that the frame does not draw after all is let go at its end.
+TEST_F(FrameTest, ArtMadeAheadComesOutAsArtMadeInTheFrame) {
+  const std::string wide = R"svg(<svg width="1280" height="300"><defs><linearGradient id="sky" x1="0" y1="0" x2="0"
+    y2="1"><stop offset="0" stop-color="#8fd3f4"/><stop offset="1" stop-color="#d8f1fb"/></linearGradient></defs>
+    <rect width="1280" height="300" fill="url(#sky)"/><circle cx="1040" cy="70" r="38" fill="#ffe27a"/>
+    <path d="M0 300 L0 200 Q320 110 640 180 Q960 120 1280 200 L1280 300 Z" fill="#9fd39a" stroke="#4a3428"
+    stroke-width="4"/><text x="640" y="150" font-size="60" fill="#ffffff" stroke="#000" stroke-width="3">晴 Go</text>
+    </svg>)svg";
+  for (const std::string set : {"Ahead", "InFrame", "Unseen"}) AddArt("Wide" + set + ".svg", wide);
+  const auto scenery = [](const std::string& set) {
+    return Build(fmt::format("<Node pos='0 1'><SpriteRenderer sprite='Wide{}'/></Node>", set));
+  };
+  // 1280 x 300 units at 540 pixels to 640 of them.
+  const auto making = [](const std::string& set) {
+    return RasterCache::Shared().IsMaking({Sprite::Find("Wide" + set).GetPicture().id, {1080, 254}});
+  };
+  const auto rasters = [](const std::string& set) {
+    int count = 0;
+    RasterCache::Shared().ForEachOf(Sprite::Find("Wide" + set).GetPicture().id,
+                                    [&](const auto&, const Bitmap&) { ++count; });
+    return count;
+  };
+  Bitmap ahead(540, 960), inFrame(540, 960);
+  Renderer::Draw(ahead, Renderer::Purpose::Moving);  // The picture whose next frame is foreseen.
+  const auto aheadArt = scenery("Ahead");
+  Renderer::Foresee(*aheadArt);
+  EXPECT_TRUE(making("Ahead"));
+  EXPECT_EQ(rasters("Ahead"), 0);  // Not given out before it is finished.
+  Renderer::Draw(ahead, Renderer::Purpose::Moving);
+  EXPECT_FALSE(making("Ahead"));
+  EXPECT_EQ(rasters("Ahead"), 1);
+  DestroyImmediate(aheadArt);
+
+  Bitmap without(540, 960);
+  const auto unseen = scenery("Unseen");
+  Renderer::Foresee(*unseen);
+  EXPECT_TRUE(making("Unseen"));
+  DestroyImmediate(unseen);
+  Renderer::Draw(without, Renderer::Purpose::Moving);
+  EXPECT_FALSE(making("Unseen"));
+  EXPECT_EQ(rasters("Unseen"), 0);
+
+  const auto inFrameArt = scenery("InFrame");
+  Renderer::Draw(inFrame, Renderer::Purpose::Moving);
+  EXPECT_EQ(rasters("InFrame"), 1);
+  EXPECT_NE(inFrame.At(270, 480 - 84), kBackground);
+  EXPECT_TRUE(std::equal(ahead.Row(0), ahead.Row(0) + ahead.Bytes() / sizeof(Pixel), inFrame.Row(0)));
+}
+
 // Each pixel thread draws glyphs with a face of its own, opened together with the font: a frame that rasterises texts
 // on all the threads at once opens none in the middle of it.
 TEST_F(FrameTest, TextsRasterisedOnEveryThreadOpenNoFontFaceMidFrame) {
@@ -573,6 +627,88 @@ TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
     }
   }
   PixelWorkers::SetThreads(threads);
+}
+
+// A job started ahead runs on a helper while the caller goes on, and a Share meanwhile is done by the other threads
+// without waiting for it. Without helpers it runs at once.
+TEST(PixelWorkersTest, AJobStartedAheadRunsBesideTheCallerAndShares) {
+  const int threads = PixelWorkers::Threads();
+  for (const int threadCount : {1, 2, 4}) {
+    PixelWorkers::SetThreads(threadCount);
+    std::mutex lock;
+    std::condition_variable changed;
+    bool released = false, ran = false, waitedInVain = false;
+    PixelWorkers::Start([&] {
+      std::unique_lock guard(lock);
+      if (threadCount > 1) {
+        waitedInVain = !changed.wait_for(guard, std::chrono::seconds(10), [&] { return released; });
+      }
+      ran = true;
+      changed.notify_all();
+    });
+    std::vector<std::atomic<int>> done(64);
+    PixelWorkers::Share(64, [&](int i) { done.at(i).fetch_add(1); });
+    EXPECT_TRUE(std::ranges::all_of(done, [](const auto& count) { return count == 1; })) << threadCount << " threads";
+    std::unique_lock guard(lock);
+    EXPECT_EQ(ran, threadCount == 1) << threadCount << " threads";
+    released = true;
+    changed.notify_all();
+    changed.wait(guard, [&] { return ran; });
+    EXPECT_FALSE(waitedInVain) << threadCount << " threads";
+  }
+  PixelWorkers::SetThreads(threads);
+}
+
+// A raster being made elsewhere is neither given out nor made again until it is finished: whoever asks for it gets
+// what the making gives. What the frame did not ask for is abandoned at its end, and made anew when asked for later.
+class RasterCacheTestMaking : public RasterCache::Making {
+ public:
+  bool IsFinished() const override { return finished; }
+  Bitmap Finish() override {
+    ++finishes;
+    return Bitmap(3, 2);
+  }
+  void Abandon() override { ++abandons; }
+
+  bool finished = false;
+  int finishes = 0, abandons = 0;
+};
+
+TEST(RasterCacheTest, ARasterBeingMadeIsGivenOutOnlyOnceFinished) {
+  using Ask = std::function<const Bitmap*(RasterCache&, RasterCacheTestMaking&)>;
+  const RasterCache::Key key{7, {3, 2}};
+  const std::pair<const char*, Ask> asks[] = {
+      {"Get", [&](RasterCache& cache, auto&) { return &cache.Get(key, [] { return Bitmap(9, 9); }); }},
+      {"Await", [&](RasterCache& cache, auto&) { return cache.Await(key); }},
+      {"Find, finished", [&](RasterCache& cache, RasterCacheTestMaking& making) {
+         making.finished = true;
+         return cache.Has(key) ? cache.Find(key) : nullptr;
+       }}};
+  for (const auto& [how, ask] : asks) {
+    RasterCache cache;
+    const auto making = std::make_shared<RasterCacheTestMaking>();
+    cache.KeepMaking(key, making);
+    EXPECT_TRUE(cache.IsMaking(key)) << how;
+    EXPECT_FALSE(cache.Has(key)) << how;
+    EXPECT_EQ(cache.Find(key), nullptr) << how;
+    EXPECT_EQ(cache.Bytes(), 0u) << how;
+    const Bitmap* given = ask(cache, *making);
+    ASSERT_NE(given, nullptr) << how;
+    EXPECT_EQ(given->Width(), 3) << how;
+    EXPECT_EQ(making->finishes, 1) << how;
+    EXPECT_FALSE(cache.IsMaking(key)) << how;
+    EXPECT_EQ(cache.Find(key), given) << how;
+    cache.EndFrame();
+    EXPECT_EQ(making->abandons, 0) << how;
+  }
+  RasterCache cache;
+  const auto unasked = std::make_shared<RasterCacheTestMaking>();
+  cache.KeepMaking(key, unasked);
+  cache.EndFrame();
+  EXPECT_EQ(unasked->abandons, 1);
+  EXPECT_FALSE(cache.IsMaking(key));
+  EXPECT_EQ(cache.Get(key, [] { return Bitmap(9, 9); }).Width(), 9);
+  EXPECT_EQ(unasked->finishes, 0);
 }
 
 // A large window's art, some of it drawn only every other frame as animations swap pictures, fits its budget: none of

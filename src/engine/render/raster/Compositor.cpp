@@ -310,6 +310,12 @@ PixelRect SolidOfDraw(const Bitmap& source, const Affine& toTarget, Pixel tint, 
 const Bitmap* g_RecordedTarget = nullptr;
 std::vector<Compositor::BlendCopy>* g_Recording = nullptr;
 
+// The target of a compositor that only keeps: nothing is ever drawn on it.
+Bitmap& NoPixels() {
+  static Bitmap none;
+  return none;
+}
+
 }  // namespace
 
 void Compositor::RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into) {
@@ -318,6 +324,11 @@ void Compositor::RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into
 }
 
 bool Compositor::RecordsBlendsOf(const Bitmap& target) { return g_RecordedTarget == &target; }
+
+Compositor::Compositor(const PixelRect& bounds, BlendList& kept) : Compositor(NoPixels()) {
+  m_Bounds = m_Clip = bounds;
+  m_Kept = &kept;
+}
 
 const Bitmap& Compositor::Hold(Bitmap& bitmap) {
   if (!m_Kept) return bitmap;

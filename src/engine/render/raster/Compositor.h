@@ -24,11 +24,13 @@ class Compositor {
     Vector2 texel;
   };
 
-  explicit Compositor(Bitmap& target) : m_Target(target), m_Clip(target.Bounds()) {}
+  explicit Compositor(Bitmap& target) : m_Target(target), m_Bounds(target.Bounds()), m_Clip(m_Bounds) {}
+  // Only keeps what it would blend onto a target of `bounds`, into `kept`; it has no pixels.
+  Compositor(const PixelRect& bounds, BlendList& kept);
 
   const Bitmap& Target() const { return m_Target; }
   const PixelRect& Clip() const { return m_Clip; }
-  void SetClip(const PixelRect& clip) { m_Clip = clip.Intersection(m_Target.Bounds()); }
+  void SetClip(const PixelRect& clip) { m_Clip = clip.Intersection(m_Bounds); }
   // From now on Fill, Copy and Draw go into `list` instead of onto the target; null blends again.
   void KeepIn(BlendList* list) { m_Kept = list; }
   // A bitmap that the caller is about to drop, kept alive with the blends while they are kept.
@@ -66,6 +68,7 @@ class Compositor {
   void Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend);
 
   Bitmap& m_Target;
+  PixelRect m_Bounds;  // Of the target.
   PixelRect m_Clip;
   BlendList* m_Kept = nullptr;
   std::vector<Pixel> m_Row;

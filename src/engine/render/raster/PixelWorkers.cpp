@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -19,31 +20,41 @@ int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_
 struct Crew {
   std::mutex lock;
   std::condition_variable started, finished;
-  uint64_t round = 0;  // Raised for each Share that hands out work.
-  const std::function<void(int)>* work = nullptr;
+  uint64_t round = 0;                              // Raised for each Share that hands out work.
+  const std::function<void(int)>* work = nullptr;  // Of the round under way; none between rounds.
   int count = 0;
   std::atomic<int> next{0};
-  int busy = 0;  // Helpers still at this round.
+  int inRound = 0;  // Helpers taking parts of this round.
   int helpers = 0;
-  int taking = 0;   // Of the helpers, those that take parts in this round.
-  pid_t owner = 0;  // A forked child has none of its parent's threads.
+  int taking = 0;                          // Of the helpers, those that take parts in this round.
+  std::deque<std::function<void()>> jobs;  // Started, and not taken yet.
+  pid_t owner = 0;                         // A forked child has none of its parent's threads.
 
   void TakeParts() {
     for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) (*work)(i);
   }
 
-  // Made between rounds, having seen the last one.
+  // Made between rounds, having seen the last one. A round goes before started jobs; a helper that was busy with a
+  // job for a whole round leaves that round out.
   void Help(int index, uint64_t seen) {
     std::unique_lock guard(lock);
     while (true) {
-      started.wait(guard, [&] { return round != seen; });
-      seen = round;
-      if (index < taking) {
+      started.wait(guard, [&] { return (work && round != seen) || !jobs.empty(); });
+      if (work && round != seen) {
+        seen = round;
+        if (index >= taking) continue;
+        ++inRound;
         guard.unlock();
         TakeParts();
         guard.lock();
+        if (--inRound == 0) finished.notify_one();
+        continue;
       }
-      if (--busy == 0) finished.notify_one();
+      const std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      guard.unlock();
+      job();
+      guard.lock();
     }
   }
 };
@@ -87,13 +98,25 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work, const 
     crew.work = &work;
     crew.count = count;
     crew.next = 0;
-    crew.busy = crew.helpers;
     crew.taking = g_Threads - 1;
     ++crew.round;
   }
   crew.started.notify_all();
   alongside();
   crew.TakeParts();
+  // Every part has been taken once the calling thread finds none left; those that helpers took are done once no
+  // helper is still in the round. A helper that comes to it later finds it over.
   std::unique_lock guard(crew.lock);
-  crew.finished.wait(guard, [&] { return crew.busy == 0; });
+  crew.finished.wait(guard, [&] { return crew.inRound == 0; });
+  crew.work = nullptr;
+}
+
+void PixelWorkers::Start(std::function<void()> job) {
+  if (g_Threads <= 1) return job();
+  Crew& crew = CrewOf(g_Threads - 1);
+  {
+    const std::lock_guard guard(crew.lock);
+    crew.jobs.push_back(std::move(job));
+  }
+  crew.started.notify_one();
 }

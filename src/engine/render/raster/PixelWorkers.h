@@ -10,6 +10,9 @@ namespace PixelWorkers {
 void Share(int count, const std::function<void(int)>& work);
 // The same, but the calling thread first does `alongside`, work of its own, and only then takes parts.
 void Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside);
+// Hands `job` to the first helper that is free, ahead of a frame that will want its result: it runs beside the main
+// thread's work, and a helper busy with one joins a Share once it is done. Where there are no helpers, it runs now.
+void Start(std::function<void()> job);
 // How many threads Share uses at most, the calling one included: 1 keeps everything on it.
 void SetThreads(int threads);
 int Threads();

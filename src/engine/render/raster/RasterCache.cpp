@@ -89,7 +89,30 @@ void RasterCache::Forget(const Item& item) {
   m_Bytes -= Cost(item.second);
 }
 
+void RasterCache::KeepMaking(const Key& key, std::shared_ptr<Making> making) {
+  if (m_Entries.contains(key)) return;
+  m_Making.try_emplace(key, std::move(making));
+}
+
+const Bitmap* RasterCache::Adopted(const Key& key) {
+  if (m_Making.empty()) return nullptr;
+  const auto found = m_Making.find(key);
+  if (found == m_Making.end() || !found->second->IsFinished()) return nullptr;
+  return Await(key);
+}
+
+const Bitmap* RasterCache::Await(const Key& key) {
+  if (m_Making.empty()) return nullptr;
+  const auto found = m_Making.find(key);
+  if (found == m_Making.end()) return nullptr;
+  const std::shared_ptr<Making> making = std::move(found->second);
+  m_Making.erase(found);
+  return &Keep(key, making->Finish());
+}
+
 void RasterCache::EndFrame() {
+  for (const auto& [key, making] : m_Making) making->Abandon();
+  m_Making.clear();
   if (m_Bytes > m_Budget) {
     std::vector<std::pair<uint64_t, Key>> idleByAge;
     for (const auto& [key, entry] : m_Entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,18 @@ class RasterCache {
     }
   };
 
+  // A raster being made on other threads, ahead of the frame that will draw it. Until it is finished the cache
+  // neither gives it out nor makes it again: whoever asks for it waits for it, doing what is left of it meanwhile.
+  class Making {
+   public:
+    virtual ~Making() = default;
+    virtual bool IsFinished() const = 0;
+    // Does whatever part of it no thread has taken yet, waits for the rest, and gives the pixels, their ink found.
+    virtual Bitmap Finish() = 0;
+    // Takes no more parts, and returns once those under way are done: nothing is left that reads its source.
+    virtual void Abandon() = 0;
+  };
+
   RasterCache();
   // Its places point into its own map.
   RasterCache(const RasterCache&) = delete;
@@ -32,6 +45,7 @@ class RasterCache {
   // The result is valid until EndFrame(). `make` may itself use the cache.
   template <class Make>
   const Bitmap& Get(const Key& key, Make make) {
+    if (const Bitmap* made = Await(key)) return *made;
     Entry& entry = EntryAt(key);
     if (entry.lastUsed == 0) {
       try {
@@ -56,14 +70,21 @@ class RasterCache {
     entry.lastUsed = m_Frame;
     return entry.bitmap;
   }
-  bool Has(const Key& key) const { return Locate(key) != nullptr; }
-  // What Get gives, where it has been made; nullptr where not.
+  // Whether it has been made: one still being made is not, until it is finished.
+  bool Has(const Key& key) { return Locate(key) != nullptr || Adopted(key); }
+  // What Get gives, where it has been made; nullptr where not, or not yet.
   const Bitmap* Find(const Key& key) {
     Item* found = Locate(key);
-    if (!found) return nullptr;
+    if (!found) return Adopted(key);
     found->second.lastUsed = m_Frame;
     return &found->second.bitmap;
   }
+
+  // From now on, `key` is being made by `making`; nothing changes where it has been made or is being made already.
+  void KeepMaking(const Key& key, std::shared_ptr<Making> making);
+  bool IsMaking(const Key& key) const { return m_Making.contains(key); }
+  // Where `key` is being made, finishes it, helping, and keeps it; nullptr where it is not being made.
+  const Bitmap* Await(const Key& key);
 
   // Calls `visit(variant, bitmap)` for each bitmap made of `source`, in the order of their variants.
   template <class Visit>
@@ -73,7 +94,8 @@ class RasterCache {
     for (const Item* item : found->second) visit(item->first.variant, item->second.bitmap);
   }
 
-  // Once over budget, forgets what has gone unused for longest.
+  // Abandons whatever is still being made that the frame did not ask for. Once over budget, forgets what has gone
+  // unused for longest.
   void EndFrame();
   // The budget grows with the pictures drawn, so that a large window's art is not rasterised again and again.
   void FitBudgetTo(int width, int height);
@@ -95,6 +117,8 @@ class RasterCache {
   // Takes back the entry that EntryAt made for a raster that could not be made: it was never counted.
   void DropUnmade(const Key& key);
   void Forget(const Item& item);
+  // What was being made for `key`, kept now, where it is finished; nullptr where not.
+  const Bitmap* Adopted(const Key& key);
 
   // The entries' places, in a flat table searched in order from where a key's hash points: a look-up reads one place
   // and the entry, where the map's own would read its bucket and two of its nodes.
@@ -124,6 +148,8 @@ class RasterCache {
   // Of each source, its entries in the order of their variants: art whose size is animated looks for other sizes of
   // itself each frame, and a look over every entry cost more than the rest of summing it up.
   std::unordered_map<uint64_t, std::vector<const Item*>> m_BySource;
+  // Not counted in the bytes until kept.
+  std::unordered_map<Key, std::shared_ptr<Making>, KeyHash> m_Making;
   size_t m_Bytes = 0;
   size_t m_Budget;
   uint64_t m_Frame = 1;
