@@ -20,8 +20,8 @@ struct Listing {
   Node* node;
   // Asked for ahead while the pass is a few places behind, when the node may already be gone.
   Node::TransformMemory transform;
-  // Whether the last pass had to know where the node stands.
-  bool placed = true;
+  // Whether the last pass had to know where the node stands, and whether it went on to update the animator.
+  bool placed = true, updated = true;
 };
 
 std::vector<Listing>& Listed() {
@@ -87,7 +87,7 @@ void Animator::UpdateAll() {
         Prefetch(transform.start, transform.bytes);
       }
     }
-    if (i + kPosersAhead < count) {
+    if (i + kPosersAhead < count && listings[i + kPosersAhead].updated) {
       const Animator& ahead = *listings[i + kPosersAhead].animator;
       if (ahead.m_Poser && ahead.m_Current >= 0) {
         const AnimatorState& state = ahead.m_Graph->states[ahead.m_Current];
@@ -100,7 +100,8 @@ void Animator::UpdateAll() {
     // Whether it is seen matters only to posing, so a state that poses nothing need not ask where its node is
     // unless the update does more than keep time, which could enter another.
     Listing& listing = listings[i];
-    listing.placed = false;
+    listing.placed = listing.updated = false;
+    if (animator.m_OnlyKeepsTime && animator.StillOnlyKeepsTime()) continue;
     const auto place = [&] {
       listing.placed = true;
       // One that moves its own node could carry it out of sight and leave it there.
@@ -112,6 +113,7 @@ void Animator::UpdateAll() {
     const float seconds = animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
     if (steady && animator.OnlyKeepsTime(*steady, seconds)) continue;
     if (!listing.placed) place();
+    listing.updated = true;
     // From here the listing may move, should a callback list another animator.
     animator.UpdateHeld(seconds);
     listings = listed.data();
@@ -140,6 +142,7 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
   g_AnimatorStopped = true;
+  m_OnlyKeepsTime = false;
   if (node()->ActiveInHierarchy() || !m_Behaviours.empty() || !m_Graph) return;
   m_Poser->Rest();
   m_Current = -1;
@@ -169,6 +172,7 @@ void Animator::AdoptController() {
   m_MovesItsNode = false;
   m_Graph = controller.Graph();
   m_Current = -1;
+  m_OnlyKeepsTime = false;
   m_Request.reset();
   m_AddedEvents.clear();
   ClearParameters();
@@ -193,6 +197,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
   const int index = m_Graph ? m_Graph->FindState(stateName) : -1;
   if (index < 0) return LogError(fmt::format("The animator of \"{}\" has no state \"{}\"", node()->Path(), stateName));
   m_Request = {index, std::max(0.0f, normalizedTime), Time::FrameCount()};
+  m_OnlyKeepsTime = false;
 }
 
 void Animator::Evaluate() { Update(0); }
@@ -218,6 +223,7 @@ const std::string& Animator::CurrentState() const {
 // Those that conditions test come first, in the controller's order.
 void Animator::ClearParameters() {
   m_TransitionsStale = true;
+  m_OnlyKeepsTime = false;
   m_Parameters.clear();
   if (!m_Graph) return;
   for (const std::string& name : m_Graph->parameters) m_Parameters.emplace_back(name, 0);
@@ -226,6 +232,7 @@ void Animator::ClearParameters() {
 void Animator::SetFloat(std::string_view name, float value) {
   AdoptController();
   m_TransitionsStale = true;
+  m_OnlyKeepsTime = false;
   const auto found = std::ranges::find(m_Parameters, name, &std::pair<std::string, float>::first);
   (found == m_Parameters.end() ? m_Parameters.emplace_back(name, 0) : *found).second = value;
 }
@@ -237,6 +244,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 int Animator::AddEvent(std::string_view stateName, float fraction, Action<> action) {
   AdoptController();
+  m_OnlyKeepsTime = false;
   m_AddedEvents.push_back(
       {++m_LastEventId, m_Graph ? m_Graph->FindState(stateName) : -1, Clamp01(fraction), std::move(action)});
   return m_LastEventId;
@@ -292,6 +300,19 @@ void Animator::UpdateHeld(float seconds) {
   // And no transition to look at.
   if (m_TransitionsStale || time >= m_TransitionsDueAt) return false;
   m_Time = time;
+  m_OnlyKeepsTime = current.curves.empty();
+  return true;
+}
+
+// Whatever could make it do more than keep time clears m_OnlyKeepsTime: a request, a parameter, an added event, a new
+// state, controller or activity. Only the controller is a field that may change unseen, and only time brings a
+// transition due.
+[[gnu::always_inline]] bool Animator::StillOnlyKeepsTime() {
+  if (m_Updating || m_Graph != controller.Graph()) return m_OnlyKeepsTime = false;
+  const float seconds = m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
+  const double time = TimeAfter(m_Time, seconds, speed, m_Graph->states[m_Current].seconds);
+  if (time >= m_TransitionsDueAt) return m_OnlyKeepsTime = false;
+  m_Time = time;
   return true;
 }
 
@@ -301,6 +322,7 @@ void Animator::Enter(int index, float time) {
   m_Current = index;
   m_Time = time;
   m_EnteredFrame = Time::FrameCount();
+  m_OnlyKeepsTime = false;
   m_UpdateIdle = m_Behaviours.empty() || !m_Behaviours[index] || m_IdleUpdates[index];
   m_TransitionsStale = true;
   const AnimatorState& entered = m_Graph->states[index];
