@@ -44,14 +44,6 @@ const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
 
 constexpr size_t kAnimatorsAhead = 6, kPosersAhead = 3;
 
-// The passes of a clip of `stateSeconds` after `from` and that many more seconds at that speed.
-double TimeAfter(double from, float seconds, float speed, float stateSeconds) {
-  double time = from;
-  time += std::max(0.0f, seconds * speed) / stateSeconds;
-  if (time > from && time + kAnimatorTolerance >= std::floor(from) + 1) time = std::max(time, std::floor(from) + 1);
-  return time;
-}
-
 }  // namespace
 
 Animator::Animator() = default;
@@ -146,7 +138,7 @@ void Animator::OnDisabled() {
   if (node()->ActiveInHierarchy() || !m_Behaviours.empty() || !m_Graph) return;
   m_Poser->Rest();
   m_Current = -1;
-  m_Time = 0;
+  SetTime(0);
   ClearParameters();
 }
 
@@ -268,14 +260,16 @@ void Animator::UpdateHeld(float seconds) {
   if (!m_Graph) return;
   m_Updating = true;
   Guarded("animator", [&] {
-    if (const auto request = std::exchange(m_Request, {})) {
-      Enter(request->state, request->time);
+    if (m_Request) {
+      const Request request = *m_Request;
+      m_Request.reset();
+      Enter(request.state, request.time);
     } else if (m_Current < 0) {
       Enter(FirstState(), 0);
     } else {
       const AnimatorState& current = m_Graph->states[m_Current];
       const double from = m_Time;
-      m_Time = TimeAfter(from, seconds, speed, current.seconds);
+      SetTime(TimeAfter(seconds, current.seconds));
       m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
       // Posing may hide the node, which leaves no state, but cannot enter another.
       if (!current.events.empty() || !m_AddedEvents.empty()) FireEvents(from, false);
@@ -296,10 +290,10 @@ void Animator::UpdateHeld(float seconds) {
   // Nothing to pose, no event to fire and no behaviour's update to run, as UpdateHeld would find.
   if (!current.curves.empty() && (!m_OutOfSight || current.changesMoreThanLooks)) return false;
   if (!current.events.empty() || !m_AddedEvents.empty() || (!m_Behaviours.empty() && !m_UpdateIdle)) return false;
-  const double time = TimeAfter(m_Time, seconds, speed, current.seconds);
+  const double time = TimeAfter(seconds, current.seconds);
   // And no transition to look at.
   if (m_TransitionsStale || time >= m_TransitionsDueAt) return false;
-  m_Time = time;
+  SetTime(time);
   m_OnlyKeepsTime = current.curves.empty();
   return true;
 }
@@ -310,17 +304,31 @@ void Animator::UpdateHeld(float seconds) {
 [[gnu::always_inline]] bool Animator::StillOnlyKeepsTime() {
   if (m_Updating || m_Graph != controller.Graph()) return m_OnlyKeepsTime = false;
   const float seconds = m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
-  const double time = TimeAfter(m_Time, seconds, speed, m_Graph->states[m_Current].seconds);
+  const double time = TimeAfter(seconds, m_Graph->states[m_Current].seconds);
   if (time >= m_TransitionsDueAt) return m_OnlyKeepsTime = false;
-  m_Time = time;
+  SetTime(time);
   return true;
+}
+
+// In line in the pass over all animators, which moves the time of nearly every one of them every frame.
+[[gnu::always_inline]] double Animator::TimeAfter(float seconds, float stateSeconds) const {
+  double time = m_Time;
+  time += std::max(0.0f, seconds * speed) / stateSeconds;
+  if (time > m_Time && time + kAnimatorTolerance >= m_PassEnd) time = std::max(time, m_PassEnd);
+  return time;
+}
+
+// Within a state the time only grows, so the end of its pass needs working out again only once the time reaches it.
+[[gnu::always_inline]] void Animator::SetTime(double time) {
+  if (!(time < m_PassEnd && time >= m_PassEnd - 1)) m_PassEnd = std::floor(time) + 1;
+  m_Time = time;
 }
 
 void Animator::Enter(int index, float time) {
   Tell(&StateBehaviour::OnStateExit);
   if (!IsActiveAndEnabled()) return;
   m_Current = index;
-  m_Time = time;
+  SetTime(time);
   m_EnteredFrame = Time::FrameCount();
   m_OnlyKeepsTime = false;
   m_UpdateIdle = m_Behaviours.empty() || !m_Behaviours[index] || m_IdleUpdates[index];

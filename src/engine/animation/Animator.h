@@ -87,6 +87,8 @@ class Animator : public Component {
   Shared<const AnimatorGraph> m_Graph;
   std::unique_ptr<Poser> m_Poser;
   double m_Time = 0;
+  // Where the current pass of the clip ends: the next whole number of passes.
+  double m_PassEnd = 1;
   // While the state and the parameters stay, no transition can be taken before this time, when one whose conditions
   // hold becomes due; a change of either has the transitions looked at again.
   double m_TransitionsDueAt = 0;
@@ -128,6 +130,9 @@ class Animator : public Component {
   bool OnlyKeepsTime(const AnimatorState& current, float seconds);
   // The same for one found to do so before, which has nothing else to look at.
   bool StillOnlyKeepsTime();
+  // The passes of the current clip, of that many seconds, after that many more seconds at this speed.
+  double TimeAfter(float seconds, float stateSeconds) const;
+  void SetTime(double time);
   void Enter(int index, float time);
   void FireEvents(double from, bool fromEntry);
   void FollowTransitions();
