@@ -134,7 +134,6 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
   g_AnimatorStopped = true;
-  m_OnlyKeepsTime = false;
   if (node()->ActiveInHierarchy() || !m_Behaviours.empty() || !m_Graph) return;
   m_Poser->Rest();
   m_Current = -1;
@@ -164,7 +163,6 @@ void Animator::AdoptController() {
   m_MovesItsNode = false;
   m_Graph = controller.Graph();
   m_Current = -1;
-  m_OnlyKeepsTime = false;
   m_Request.reset();
   m_AddedEvents.clear();
   ClearParameters();
