@@ -296,9 +296,9 @@ void Animator::UpdateHeld(float seconds) {
   return true;
 }
 
-// Whatever could make it do more than keep time clears m_OnlyKeepsTime: a request, a parameter, an added event, a new
-// state, controller or activity. Only the controller is a field that may change unseen, and only time brings a
-// transition due.
+// A request, a parameter and an added event clear m_OnlyKeepsTime, as does clearing the parameters when the animator
+// takes a controller or starts over; another state is entered only after one of those, or once this has found a
+// transition due. Of the rest, only the controller is a field that may change unseen.
 [[gnu::always_inline]] bool Animator::StillOnlyKeepsTime() {
   if (m_Updating || m_Graph != controller.Graph()) return m_OnlyKeepsTime = false;
   const float seconds = m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
@@ -328,7 +328,6 @@ void Animator::Enter(int index, float time) {
   m_Current = index;
   SetTime(time);
   m_EnteredFrame = Time::FrameCount();
-  m_OnlyKeepsTime = false;
   m_UpdateIdle = m_Behaviours.empty() || !m_Behaviours[index] || m_IdleUpdates[index];
   m_TransitionsStale = true;
   const AnimatorState& entered = m_Graph->states[index];
