@@ -177,7 +177,7 @@ class Node final : public Object {
   // For the animation, which keeps plain pointers to the nodes it poses and checks their handles only when this count
   // has moved: it grows whenever a node so marked is buried.
   void MarkPosed() const { m_Posed = true; }
-  static uint64_t PosedBurials();
+  static uint64_t PosedBurials() { return s_PosedBurials; }
   // Where the transform's memory lies, for a pass that asks for it ahead: a list may keep it and ask for it later,
   // which is harmless even once the node has gone (calling into a gone node is not).
   struct TransformMemory {
@@ -213,7 +213,8 @@ class Node final : public Object {
     if (m_WorldStale < stale) MarkWorldStale(stale);
   }
   void MarkWorldStale(Stale stale);
-  static void NotePosedBurial();
+  static void NotePosedBurial() { ++s_PosedBurials; }
+  static inline uint64_t s_PosedBurials = 0;
   void RectangleChanged();
   void TreeChanged();
   void ChildChanged(const Node& child);
