@@ -102,6 +102,10 @@ TEST_F(AnimatorTest, TracksKeyedAlikeKeepTheirOwnEaseAndTiming) {
       {R"(<State name="A" ease="Linear"><Track node="Child" x="0:0 1:8"/><Clip name="B" loop="true"/></State>
           <State name="B" ease="Linear"><Track node="Child" y="0:0 1:8"/></State>)",
        90, 8, 4},
+      // One that has yet to start leaves the property to the track before it.
+      {R"(<State name="A" length="2" ease="Linear"><Track node="Child" x="0:0 1:8"/><Clip name="B" delay="1"/></State>
+          <State name="B"><Track node="Child" x="100"/></State>)",
+       30, 2, 0},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.states);
@@ -149,6 +153,15 @@ TEST_F(AnimatorTest, EventsFireOncePerPassHoweverLongTheFrame) {
     Frame::Run(5);
     EXPECT_THAT(std::exchange(notes, {}), ElementsAre("over"));
   }
+}
+
+// At this speed and length the frames' sum falls just short of the end of the fifth pass, which is over all the same.
+TEST_F(AnimatorTest, EveryPassEndsOnTheFrameItIsDueWhateverTheRounding) {
+  Use(R"(<State name="Loop" length="0.15" loop="true"><Event call="Note" arg="end"/></State>)");
+  animator->speed = 1.25f;
+  Frame::Run(36);
+  EXPECT_EQ(std::exchange(notes, {}).size(), 5);
+  EXPECT_EQ(animator->NormalizedTime(), 5);
 }
 
 TEST_F(AnimatorTest, AnEventMayDestroyTheAnimator) {
@@ -315,6 +328,40 @@ TEST_F(AnimatorTest, OneThatCarriesItsNodeOutOfSightBringsItBack) {
   Frame::Run(40);
   EXPECT_EQ(node->LocalPosition().x, 0);
   DestroyImmediate(camera->node());
+}
+
+// Waiting poses nothing, so the animator only keeps time there until something asks it for more.
+TEST_F(AnimatorTest, OneThatOnlyKeepsTimeHearsOfWhatAsksForMore) {
+  const auto elsewhere = AnimatorController::Parse("Other.anim", R"(<Animator><State name="Elsewhere"/></Animator>)");
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    std::function<bool()> heard;
+  };
+  const Case cases[] = {
+      {"a request", [&] { animator->Play("Go"); }, [&] { return animator->IsInState("Go"); }},
+      {"a parameter", [&] { animator->SetBool("go", true); }, [&] { return animator->IsInState("Go"); }},
+      {"an event", [&] { animator->AddEvent("Wait", 0.5f, [] { notes.push_back("half"); }); },
+       [&] { return notes == std::vector<std::string>{"half"}; }},
+      {"another controller", [&] { animator->controller = elsewhere; },
+       [&] { return animator->IsInState("Elsewhere"); }},
+      // Shown again, it starts over on the next frame.
+      {"a spell in hiding",
+       [&] {
+         node->SetActive(false);
+         node->SetActive(true);
+       },
+       [&] { return animator->IsInState("Wait") && std::abs(animator->NormalizedTime() - 29 / 30.0f) < 1e-4f; }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    notes.clear();
+    Use(R"(<State name="Wait" length="0.5" loop="true"><Transition to="Go" when="go"/></State><State name="Go"/>)");
+    Frame::Run(30);
+    each.ask();
+    Frame::Run(30);
+    EXPECT_TRUE(each.heard());
+  }
 }
 
 // Three of the same controller at one speed: one seen, one that goes far from the view while it waits, one seen whose

@@ -20,8 +20,8 @@ struct Listing {
   Node* node;
   // Asked for ahead while the pass is a few places behind, when the node may already be gone.
   Node::TransformMemory transform;
-  // Whether the last pass had to know where the node stands.
-  bool placed = true;
+  // Whether the last pass had to know where the node stands, and whether it went on to update the animator.
+  bool placed = true, updated = true;
 };
 
 std::vector<Listing>& Listed() {
@@ -43,14 +43,6 @@ void Send(const AnimationEvent& event, const Ref<Node>& from) {
 const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
 
 constexpr size_t kAnimatorsAhead = 6, kPosersAhead = 3;
-
-// The passes of a clip of `stateSeconds` after `from` and that many more seconds at that speed.
-double TimeAfter(double from, float seconds, float speed, float stateSeconds) {
-  double time = from;
-  time += std::max(0.0f, seconds * speed) / stateSeconds;
-  if (time > from && time + kAnimatorTolerance >= std::floor(from) + 1) time = std::max(time, std::floor(from) + 1);
-  return time;
-}
 
 }  // namespace
 
@@ -87,7 +79,7 @@ void Animator::UpdateAll() {
         Prefetch(transform.start, transform.bytes);
       }
     }
-    if (i + kPosersAhead < count) {
+    if (i + kPosersAhead < count && listings[i + kPosersAhead].updated) {
       const Animator& ahead = *listings[i + kPosersAhead].animator;
       if (ahead.m_Poser && ahead.m_Current >= 0) {
         const AnimatorState& state = ahead.m_Graph->states[ahead.m_Current];
@@ -100,7 +92,8 @@ void Animator::UpdateAll() {
     // Whether it is seen matters only to posing, so a state that poses nothing need not ask where its node is
     // unless the update does more than keep time, which could enter another.
     Listing& listing = listings[i];
-    listing.placed = false;
+    listing.placed = listing.updated = false;
+    if (animator.m_OnlyKeepsTime && animator.StillOnlyKeepsTime()) continue;
     const auto place = [&] {
       listing.placed = true;
       // One that moves its own node could carry it out of sight and leave it there.
@@ -112,6 +105,7 @@ void Animator::UpdateAll() {
     const float seconds = animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
     if (steady && animator.OnlyKeepsTime(*steady, seconds)) continue;
     if (!listing.placed) place();
+    listing.updated = true;
     // From here the listing may move, should a callback list another animator.
     animator.UpdateHeld(seconds);
     listings = listed.data();
@@ -143,7 +137,7 @@ void Animator::OnDisabled() {
   if (node()->ActiveInHierarchy() || !m_Behaviours.empty() || !m_Graph) return;
   m_Poser->Rest();
   m_Current = -1;
-  m_Time = 0;
+  SetTime(0);
   ClearParameters();
 }
 
@@ -193,6 +187,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
   const int index = m_Graph ? m_Graph->FindState(stateName) : -1;
   if (index < 0) return LogError(fmt::format("The animator of \"{}\" has no state \"{}\"", node()->Path(), stateName));
   m_Request = {index, std::max(0.0f, normalizedTime), Time::FrameCount()};
+  m_OnlyKeepsTime = false;
 }
 
 void Animator::Evaluate() { Update(0); }
@@ -218,6 +213,7 @@ const std::string& Animator::CurrentState() const {
 // Those that conditions test come first, in the controller's order.
 void Animator::ClearParameters() {
   m_TransitionsStale = true;
+  m_OnlyKeepsTime = false;
   m_Parameters.clear();
   if (!m_Graph) return;
   for (const std::string& name : m_Graph->parameters) m_Parameters.emplace_back(name, 0);
@@ -226,6 +222,7 @@ void Animator::ClearParameters() {
 void Animator::SetFloat(std::string_view name, float value) {
   AdoptController();
   m_TransitionsStale = true;
+  m_OnlyKeepsTime = false;
   const auto found = std::ranges::find(m_Parameters, name, &std::pair<std::string, float>::first);
   (found == m_Parameters.end() ? m_Parameters.emplace_back(name, 0) : *found).second = value;
 }
@@ -237,6 +234,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 int Animator::AddEvent(std::string_view stateName, float fraction, Action<> action) {
   AdoptController();
+  m_OnlyKeepsTime = false;
   m_AddedEvents.push_back(
       {++m_LastEventId, m_Graph ? m_Graph->FindState(stateName) : -1, Clamp01(fraction), std::move(action)});
   return m_LastEventId;
@@ -260,14 +258,16 @@ void Animator::UpdateHeld(float seconds) {
   if (!m_Graph) return;
   m_Updating = true;
   Guarded("animator", [&] {
-    if (const auto request = std::exchange(m_Request, {})) {
-      Enter(request->state, request->time);
+    if (m_Request) {
+      const Request request = *m_Request;
+      m_Request.reset();
+      Enter(request.state, request.time);
     } else if (m_Current < 0) {
       Enter(FirstState(), 0);
     } else {
       const AnimatorState& current = m_Graph->states[m_Current];
       const double from = m_Time;
-      m_Time = TimeAfter(from, seconds, speed, current.seconds);
+      SetTime(TimeAfter(seconds, current.seconds));
       m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
       // Posing may hide the node, which leaves no state, but cannot enter another.
       if (!current.events.empty() || !m_AddedEvents.empty()) FireEvents(from, false);
@@ -288,18 +288,45 @@ void Animator::UpdateHeld(float seconds) {
   // Nothing to pose, no event to fire and no behaviour's update to run, as UpdateHeld would find.
   if (!current.curves.empty() && (!m_OutOfSight || current.changesMoreThanLooks)) return false;
   if (!current.events.empty() || !m_AddedEvents.empty() || (!m_Behaviours.empty() && !m_UpdateIdle)) return false;
-  const double time = TimeAfter(m_Time, seconds, speed, current.seconds);
+  const double time = TimeAfter(seconds, current.seconds);
   // And no transition to look at.
   if (m_TransitionsStale || time >= m_TransitionsDueAt) return false;
-  m_Time = time;
+  SetTime(time);
+  m_OnlyKeepsTime = current.curves.empty();
   return true;
+}
+
+// A request, a parameter and an added event clear m_OnlyKeepsTime, as does clearing the parameters when the animator
+// takes a controller or starts over; another state is entered only after one of those, or once this has found a
+// transition due. Of the rest, only the controller is a field that may change unseen.
+[[gnu::always_inline]] bool Animator::StillOnlyKeepsTime() {
+  if (m_Updating || m_Graph != controller.Graph()) return m_OnlyKeepsTime = false;
+  const float seconds = m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
+  const double time = TimeAfter(seconds, m_Graph->states[m_Current].seconds);
+  if (time >= m_TransitionsDueAt) return m_OnlyKeepsTime = false;
+  SetTime(time);
+  return true;
+}
+
+// In line in the pass over all animators, which moves the time of nearly every one of them every frame.
+[[gnu::always_inline]] double Animator::TimeAfter(float seconds, float stateSeconds) const {
+  double time = m_Time;
+  time += std::max(0.0f, seconds * speed) / stateSeconds;
+  if (time > m_Time && time + kAnimatorTolerance >= m_PassEnd) time = std::max(time, m_PassEnd);
+  return time;
+}
+
+// Within a state the time only grows, so the end of its pass needs working out again only once the time reaches it.
+[[gnu::always_inline]] void Animator::SetTime(double time) {
+  if (!(time < m_PassEnd && time >= m_PassEnd - 1)) m_PassEnd = std::floor(time) + 1;
+  m_Time = time;
 }
 
 void Animator::Enter(int index, float time) {
   Tell(&StateBehaviour::OnStateExit);
   if (!IsActiveAndEnabled()) return;
   m_Current = index;
-  m_Time = time;
+  SetTime(time);
   m_EnteredFrame = Time::FrameCount();
   m_UpdateIdle = m_Behaviours.empty() || !m_Behaviours[index] || m_IdleUpdates[index];
   m_TransitionsStale = true;

@@ -87,6 +87,8 @@ class Animator : public Component {
   Shared<const AnimatorGraph> m_Graph;
   std::unique_ptr<Poser> m_Poser;
   double m_Time = 0;
+  // Where the current pass of the clip ends: the next whole number of passes.
+  double m_PassEnd = 1;
   // While the state and the parameters stay, no transition can be taken before this time, when one whose conditions
   // hold becomes due; a change of either has the transitions looked at again.
   double m_TransitionsDueAt = 0;
@@ -101,6 +103,9 @@ class Animator : public Component {
   bool m_OutOfSight = false;
   // The poser's own answer, kept here so that the pass over all animators need not visit every poser.
   bool m_MovesItsNode = false;
+  // Its steady state poses nothing and has no event to fire or behaviour to tell, as the pass last found: until
+  // something asks for more, the pass only moves its time on and looks for a transition coming due.
+  bool m_OnlyKeepsTime = false;
   std::vector<Shared<StateBehaviour>> m_Behaviours;  // By state; null where it has none.
   std::vector<AddedEvent> m_AddedEvents;
 
@@ -123,6 +128,11 @@ class Animator : public Component {
   // Whether an update of that many seconds in that steady state would only move the time on: nothing to pose, no
   // event, no behaviour to tell and no transition due. Then it moves the time on.
   bool OnlyKeepsTime(const AnimatorState& current, float seconds);
+  // The same for one found to do so before, which has nothing else to look at.
+  bool StillOnlyKeepsTime();
+  // The passes of the current clip, of that many seconds, after that many more seconds at this speed.
+  double TimeAfter(float seconds, float stateSeconds) const;
+  void SetTime(double time);
   void Enter(int index, float time);
   void FireEvents(double from, bool fromEntry);
   void FollowTransitions();

@@ -84,6 +84,9 @@ struct AnimatorState {
   void SharePlaces();
   // Whether a curve animates more than looks, which then counts even out of sight.
   bool changesMoreThanLooks = false;
+  // Whether every curve moves, turns or scales a node from the start of the state, as a figure's do: posing then
+  // needs no more than that.
+  bool onlyMovesNodes = false;
   std::vector<AnimationEvent> events;
   std::vector<AnimatorTransition> transitions;
 };

@@ -181,9 +181,28 @@ void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
   std::array<AnimationCurve::Place, AnimationCurve::kLenders> places;
   static_assert(AnimationCurve::kLenders <= 32, "one bit of `placed` each");
   uint32_t placed = 0;
+  const auto placeOf = [&](size_t index, const AnimationCurve& curve) {
+    if (curve.placedBy >= 0 && (placed >> curve.placedBy & 1) != 0) return places[curve.placedBy];
+    const AnimationCurve::Place place = curve.PlaceAt(seconds);
+    if (index < places.size()) {
+      places[index] = place;
+      placed |= uint32_t{1} << index;
+    }
+    return place;
+  };
   // Posing cannot change the graph or the number of bindings, though the compiler cannot know it.
   const std::span<const AnimationCurve> curves = state.curves;
   Binding* const bindings = m_Bindings.data();
+  // Seen, and with nothing but the nodes' own numbers to pose, none of the tests below can fail but that of a node
+  // destroyed.
+  if (state.onlyMovesNodes) {
+    for (size_t index = 0; index < curves.size(); ++index) {
+      const AnimationCurve& curve = curves[index];
+      Binding& binding = bindings[curve.property];
+      if (binding.live) PoseTransform(binding, curve.ValueAt(placeOf(index, curve)));
+    }
+    return;
+  }
   for (size_t index = 0; index < curves.size(); ++index) {
     const AnimationCurve& curve = curves[index];
     Binding& binding = bindings[curve.property];
@@ -194,16 +213,7 @@ void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
     const bool waits =
         seconds < curve.delay && &*std::ranges::find(curves, curve.property, &AnimationCurve::property) != &curve;
     if (waits) continue;
-    AnimationCurve::Place place;
-    if (curve.placedBy >= 0 && (placed >> curve.placedBy & 1) != 0) {
-      place = places[curve.placedBy];
-    } else {
-      place = curve.PlaceAt(seconds);
-      if (index < places.size()) {
-        places[index] = place;
-        placed |= uint32_t{1} << index;
-      }
-    }
+    const AnimationCurve::Place place = placeOf(index, curve);
     if (IsTransform(binding.kind)) {
       PoseTransform(binding, curve.ValueAt(place));
     } else {

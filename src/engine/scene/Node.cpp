@@ -30,7 +30,6 @@ struct ChangedNodes {
 };
 ChangedNodes g_ChangedNodes;
 int g_LiveCount = 0;
-uint64_t g_PosedBurials = 0;
 void (*g_LayoutListener)(Node&) = nullptr;
 
 }  // namespace
@@ -65,10 +64,6 @@ void Node::NoteRunningChange() { g_ChangedNodes.Note(this); }
 void Node::SetLayoutListener(void (*listener)(Node&)) { g_LayoutListener = listener; }
 
 int Node::LiveCount() { return g_LiveCount; }
-
-uint64_t Node::PosedBurials() { return g_PosedBurials; }
-
-void Node::NotePosedBurial() { ++g_PosedBurials; }
 
 std::shared_ptr<Node> Node::Make(std::string name) {
   auto node = std::make_shared<Node>(Key());

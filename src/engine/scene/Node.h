@@ -177,7 +177,7 @@ class Node final : public Object {
   // For the animation, which keeps plain pointers to the nodes it poses and checks their handles only when this count
   // has moved: it grows whenever a node so marked is buried.
   void MarkPosed() const { m_Posed = true; }
-  static uint64_t PosedBurials();
+  static uint64_t PosedBurials() { return s_PosedBurials; }
   // Changes whenever the node's world place, axes or depth may have changed since it was last taken, also by a change
   // above it: the same stamp taken twice means it stands where it stood. Taking it works out a world that is not
   // up to date.
@@ -223,7 +223,8 @@ class Node final : public Object {
     if (m_WorldStale < stale) MarkWorldStale(stale);
   }
   void MarkWorldStale(Stale stale);
-  static void NotePosedBurial();
+  static void NotePosedBurial() { ++s_PosedBurials; }
+  static inline uint64_t s_PosedBurials = 0;
   void RectangleChanged();
   void TreeChanged();
   void ChildChanged(const Node& child);
