@@ -106,6 +106,10 @@ TEST_F(AnimatorTest, TracksKeyedAlikeKeepTheirOwnEaseAndTiming) {
       {R"(<State name="A" length="2" ease="Linear"><Track node="Child" x="0:0 1:8"/><Clip name="B" delay="1"/></State>
           <State name="B"><Track node="Child" x="100"/></State>)",
        30, 2, 0},
+      // Or shows its first pose, looping or not.
+      {R"(<State name="A" length="2" ease="Linear"><Track node="Child" x="0:0 1:8"/><Clip name="B" delay="1" loop="true"/>
+          </State><State name="B" ease="Linear"><Track node="Child" y="0:3 1:8"/></State>)",
+       30, 2, 3},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.states);
@@ -317,6 +321,22 @@ TEST_F(AnimatorTest, FarFromTheViewOnlyWhatTheGameCanTellApartIsPosed) {
   root->SetLocalPosition(Vector2(100, 0));
   animator->Evaluate();
   EXPECT_NEAR(child->LocalPosition().x, 2.27f, 0.1f);
+  DestroyImmediate(camera->node());
+}
+
+// Where a controller that poses nothing stands never matters; where the next one's does, from its first frame on.
+TEST_F(AnimatorTest, FarFromTheViewAControllerThatPosesIsHeldBackWhateverCameBefore) {
+  const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+  root->SetLocalPosition(Vector2(100, 0));
+  Use(R"(<State name="Think" behaviour="NotingBehaviour"/>)");
+  Frame::Run(5);
+  animator->controller = AnimatorController::Parse(
+      "Posing.anim", R"(<Animator><State name="A" ease="Linear"><Track node="Child" x="0:0 1:4"/></State></Animator>)");
+  Frame::Run(30);
+  EXPECT_EQ(child->LocalPosition().x, 0);
+  root->SetLocalPosition(Vector2(0, 0));
+  Frame::Step();
+  EXPECT_NEAR(child->LocalPosition().x, 2, 0.1f);
   DestroyImmediate(camera->node());
 }
 

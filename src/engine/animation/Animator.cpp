@@ -18,10 +18,6 @@ constexpr double kAnimatorTolerance = 1e-5;
 struct Listing {
   std::shared_ptr<Animator> animator;
   Node* node;
-  // Asked for ahead while the pass is a few places behind, when the node may already be gone.
-  Node::TransformMemory transform;
-  // Whether the last pass had to know where the node stands, and whether it went on to update the animator.
-  bool placed = true, updated = true;
 };
 
 std::vector<Listing>& Listed() {
@@ -41,8 +37,6 @@ void Send(const AnimationEvent& event, const Ref<Node>& from) {
 }
 
 const FrameStep kStep(FramePhase::Animation, &Animator::UpdateAll);
-
-constexpr size_t kAnimatorsAhead = 6, kPosersAhead = 3;
 
 }  // namespace
 
@@ -67,45 +61,27 @@ void Animator::UpdateAll() {
   Listing* listings = listed.data();
   size_t count = listed.size();
   for (size_t i = 0; i < count; ++i) {
-    // Animators and their nodes lie apart on the heap; asking for those a few places on keeps the pass from waiting
-    // for each in turn. Of an animator, only what the pass reads; a poser once its animator has come, and only where
-    // it will be needed, as far as the last frame tells.
-    if (i + kAnimatorsAhead < count) {
-      const Animator* ahead = listings[i + kAnimatorsAhead].animator.get();
-      const char* const hot = reinterpret_cast<const char*>(&ahead->controller);
-      Prefetch(hot, static_cast<size_t>(reinterpret_cast<const char*>(&ahead->m_AddedEvents + 1) - hot));
-      if (listings[i + kAnimatorsAhead].placed) {
-        const Node::TransformMemory& transform = listings[i + kAnimatorsAhead].transform;
-        Prefetch(transform.start, transform.bytes);
-      }
-    }
-    if (i + kPosersAhead < count && listings[i + kPosersAhead].updated) {
-      const Animator& ahead = *listings[i + kPosersAhead].animator;
-      if (ahead.m_Poser && ahead.m_Current >= 0) {
-        const AnimatorState& state = ahead.m_Graph->states[ahead.m_Current];
-        if (!state.curves.empty() && (!ahead.m_OutOfSight || state.changesMoreThanLooks))
-          ahead.m_Poser->Prefetch(state);
-      }
-    }
     Animator& animator = *listings[i].animator;
     if (!animator.IsActiveAndEnabled()) continue;
-    // Whether it is seen matters only to posing, so a state that poses nothing need not ask where its node is
-    // unless the update does more than keep time, which could enter another.
-    Listing& listing = listings[i];
-    listing.placed = listing.updated = false;
     if (animator.m_OnlyKeepsTime && animator.StillOnlyKeepsTime()) continue;
-    const auto place = [&] {
-      listing.placed = true;
-      // One that moves its own node could carry it out of sight and leave it there.
-      animator.m_OutOfSight =
-          anyCamera && !animator.m_MovesItsNode && !near.Contains(Vector2(listing.node->Position()));
-    };
+    // Whether it is seen matters only to posing, so a state that poses nothing need not ask where its node is
+    // unless the update does more than keep time, which could enter another; a controller that poses nothing in any
+    // state never needs to.
+    Listing& listing = listings[i];
     const AnimatorState* const steady = animator.SteadyState();
-    if (!steady || !steady->curves.empty()) place();
+    const bool mayPose = !steady || !animator.m_PosesNothing;
+    bool placed = false;
+    const auto place = [&] {
+      placed = true;
+      // One that moves its own node could carry it out of sight and leave it there. Only the place in the world
+      // counts, not the depth that Position would add.
+      animator.m_OutOfSight =
+          anyCamera && !animator.m_MovesItsNode && !near.Contains(listing.node->LocalToWorld().origin);
+    };
+    if (mayPose && (!steady || !steady->curves.empty())) place();
     const float seconds = animator.m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
     if (steady && animator.OnlyKeepsTime(*steady, seconds)) continue;
-    if (!listing.placed) place();
-    listing.updated = true;
+    if (mayPose && !placed) place();
     // From here the listing may move, should a callback list another animator.
     animator.UpdateHeld(seconds);
     listings = listed.data();
@@ -128,7 +104,7 @@ void Animator::OnEnabled() {
   if (m_Request && m_Request->frame != Time::FrameCount() && m_Current < 0) m_Request.reset();
   if (!std::exchange(m_Listed, true)) {
     Node* const host = node().Get();
-    Listed().push_back({std::static_pointer_cast<Animator>(Pin()), host, host->TransformMemoryOf(), true});
+    Listed().push_back({std::static_pointer_cast<Animator>(Pin()), host});
   }
 }
 
@@ -161,6 +137,7 @@ void Animator::AdoptController() {
   DropBehaviours();
   m_Poser.reset();
   m_MovesItsNode = false;
+  m_PosesNothing = true;
   m_Graph = controller.Graph();
   m_Current = -1;
   m_Request.reset();
@@ -169,6 +146,7 @@ void Animator::AdoptController() {
   if (!m_Graph) return;
   m_Poser = std::make_unique<Poser>(*m_Graph, node());
   m_MovesItsNode = m_Poser->MovesItsRoot();
+  m_PosesNothing = m_Graph->properties.empty();
   for (size_t i = 0; i < m_Graph->states.size(); ++i) {
     if (!m_Graph->states[i].behaviour) continue;
     m_Behaviours.resize(m_Graph->states.size());
@@ -268,7 +246,7 @@ void Animator::UpdateHeld(float seconds) {
       const AnimatorState& current = m_Graph->states[m_Current];
       const double from = m_Time;
       SetTime(TimeAfter(seconds, current.seconds));
-      m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
+      if (!current.curves.empty()) m_Poser->Show(current, m_Time * current.seconds, !m_OutOfSight);
       // Posing may hide the node, which leaves no state, but cannot enter another.
       if (!current.events.empty() || !m_AddedEvents.empty()) FireEvents(from, false);
       if (!m_UpdateIdle && (seconds > 0 || Time::DeltaTime() == 0)) TellUpdate();

@@ -103,6 +103,8 @@ class Animator : public Component {
   bool m_OutOfSight = false;
   // The poser's own answer, kept here so that the pass over all animators need not visit every poser.
   bool m_MovesItsNode = false;
+  // No state of its controller animates anything, so where its node stands never matters.
+  bool m_PosesNothing = true;
   // Its steady state poses nothing and has no event to fire or behaviour to tell, as the pass last found: until
   // something asks for more, the pass only moves its time on and looks for a transition coming due.
   bool m_OnlyKeepsTime = false;

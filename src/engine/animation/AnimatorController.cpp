@@ -175,9 +175,10 @@ class GraphReader {
     }
     ReadCurves(element, {.node = "", .seconds = state.seconds, .loop = state.loop}, state);
     state.SharePlaces();
-    state.onlyMovesNodes = std::ranges::all_of(state.curves, [&](const AnimationCurve& curve) {
-      return curve.delay == 0 && m_Graph.properties[curve.property].kind <= Kind::ScaleY;
-    });
+    state.onlyMovesNodes = std::ssize(state.timings) <= AnimationCurve::kLenders &&
+                           std::ranges::all_of(state.curves, [&](const AnimationCurve& curve) {
+                             return curve.delay == 0 && m_Graph.properties[curve.property].kind <= Kind::ScaleY;
+                           });
     for (const XmlElement& child : element.children) {
       if (child.tag == "Event") {
         AllowOnly(child, {"at", "call", "arg"});

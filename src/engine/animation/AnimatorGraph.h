@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,34 @@ struct AnimationCurve {
   // figure's tracks mostly share their keys' fractions, so that a walk finds its place and eases it once, not six
   // times.
   int placedBy = -1;
+  // Its entry in the state's timings.
+  int timing = 0;
 };
+
+// Where the curve stands at a moment. In line, as posing asks it for every timing of every figure seen, every frame.
+inline AnimationCurve::Place AnimationCurve::PlaceAt(double stateSeconds) const {
+  // A constant, such as a held pose, whatever the time.
+  if (keys.size() == 1) return {0, 0};
+  double passes = (stateSeconds - delay) / seconds;
+  // The whole passes gone, without a call: from 0 up, cutting off the fraction is the same number as std::floor. A
+  // looping clip that has yet to start shows its first pose too.
+  if (loop && passes > 0)
+    passes -= passes < 0x1p52 ? static_cast<double>(static_cast<int64_t>(passes)) : std::floor(passes);
+  const auto at = static_cast<float>(passes);
+  if (at < keys.front().at) return {0, 0};
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const Key &from = keys[i - 1], &to = keys[i];
+    if (at < to.at) return {static_cast<int>(i), Eased(to.ease, (at - from.at) / (to.at - from.at))};
+  }
+  return {-1, 0};
+}
+
+inline float AnimationCurve::ValueAt(Place place) const {
+  if (place.next == 0) return keys.front().value;
+  if (place.next < 0) return keys.back().value;
+  const float from = keys[place.next - 1].value, to = keys[place.next].value;
+  return from + (to - from) * place.eased;
+}
 
 struct AnimationEvent {
   float at = 0;
@@ -80,12 +109,14 @@ struct AnimatorState {
   bool loop = false;
   const ClassInfo* behaviour = nullptr;
   std::vector<AnimationCurve> curves;
-  // Has each curve take its place from the first earlier one that keeps time with it.
+  // Has each curve take its place from the first earlier one that keeps time with it, and lists the timings.
   void SharePlaces();
+  // The first curve of each timing that the curves keep, for posing that finds each place once.
+  std::vector<int> timings;
   // Whether a curve animates more than looks, which then counts even out of sight.
   bool changesMoreThanLooks = false;
-  // Whether every curve moves, turns or scales a node from the start of the state, as a figure's do: posing then
-  // needs no more than that.
+  // Whether every curve moves, turns or scales a node from the start of the state, as a figure's do, with no more
+  // than kLenders timings: posing then needs no more than that.
   bool onlyMovesNodes = false;
   std::vector<AnimationEvent> events;
   std::vector<AnimatorTransition> transitions;

@@ -121,11 +121,6 @@ void Poser::Begin(const AnimatorState& state) {
   }
 }
 
-void Poser::Prefetch(const AnimatorState& state) const {
-  ::Prefetch(this);
-  for (const AnimationCurve& curve : state.curves) ::Prefetch(&m_Bindings[curve.property], sizeof(Binding));
-}
-
 // What was found instead of what the binding last wrote becomes its new rest.
 template <bool kOffset>
 float Poser::PoseOver(Binding& binding, float found, float value) {
@@ -172,13 +167,23 @@ float Poser::PoseOver(Binding& binding, float found, float value) {
 void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
   if (!looks && !state.changesMoreThanLooks) return;
   if (m_CheckedBurials != Node::PosedBurials()) CheckLinks();
-  // The nodes lie apart on the heap: asking for all of them first has their memory come in together.
-  for (const AnimationCurve& curve : state.curves) {
-    const Binding& binding = m_Bindings[curve.property];
-    if (binding.live) binding.node->PrefetchTransform();
+  // Posing cannot change the graph or the number of bindings, though the compiler cannot know it.
+  const std::span<const AnimationCurve> curves = state.curves;
+  Binding* const bindings = m_Bindings.data();
+  std::array<AnimationCurve::Place, AnimationCurve::kLenders> places;
+  // Seen, and with nothing but the nodes' own numbers to pose, none of the tests below can fail but that of a node
+  // destroyed: each timing's place is found first, then every curve poses from its own.
+  if (state.onlyMovesNodes) {
+    const std::span<const int> timings = state.timings;
+    for (size_t timing = 0; timing < timings.size(); ++timing)
+      places[timing] = curves[timings[timing]].PlaceAt(seconds);
+    for (const AnimationCurve& curve : curves) {
+      Binding& binding = bindings[curve.property];
+      if (binding.live) PoseTransform(binding, curve.ValueAt(places[curve.timing]));
+    }
+    return;
   }
   // The places that curves lend to later ones of the same timing, each found once.
-  std::array<AnimationCurve::Place, AnimationCurve::kLenders> places;
   static_assert(AnimationCurve::kLenders <= 32, "one bit of `placed` each");
   uint32_t placed = 0;
   const auto placeOf = [&](size_t index, const AnimationCurve& curve) {
@@ -190,19 +195,6 @@ void Poser::Show(const AnimatorState& state, double seconds, bool looks) {
     }
     return place;
   };
-  // Posing cannot change the graph or the number of bindings, though the compiler cannot know it.
-  const std::span<const AnimationCurve> curves = state.curves;
-  Binding* const bindings = m_Bindings.data();
-  // Seen, and with nothing but the nodes' own numbers to pose, none of the tests below can fail but that of a node
-  // destroyed.
-  if (state.onlyMovesNodes) {
-    for (size_t index = 0; index < curves.size(); ++index) {
-      const AnimationCurve& curve = curves[index];
-      Binding& binding = bindings[curve.property];
-      if (binding.live) PoseTransform(binding, curve.ValueAt(placeOf(index, curve)));
-    }
-    return;
-  }
   for (size_t index = 0; index < curves.size(); ++index) {
     const AnimationCurve& curve = curves[index];
     Binding& binding = bindings[curve.property];

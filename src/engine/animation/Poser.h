@@ -19,8 +19,6 @@ class Poser {
   void Show(const AnimatorState& state, double seconds, bool looks = true);
   // Leaves activity to the next Begin, since this is called while nodes are being deactivated.
   void Rest();
-  // Asks for the memory that Show reads first for that state, a little before it runs.
-  void Prefetch(const AnimatorState& state) const;
 
  private:
   // What the pass of every frame reads for one property, kept small and side by side.
