@@ -29,7 +29,7 @@ struct Walked {
   std::vector<Visit> visits;
   std::vector<DrawModifier*> modifiers;  // Of each node, those that apply first, then those that apply last.
   std::vector<Drawable*> drawables;
-  size_t entries = 0;  // Of the last order.
+  std::array<size_t, 2> entries{};  // Of the last order of each listing.
   bool alwaysWhole = false;
   int wholeWalks = 0;
 };
@@ -67,6 +67,8 @@ Roles RolesOf(const Component& component) {
   slot = {type, at->second};
   return at->second;
 }
+
+bool PassesThrough(const Visit& visit) { return visit.drawableCount + visit.modifiersFirst + visit.modifiersLast == 0; }
 
 // What the walk reads of a node and of a component lies near their start.
 constexpr size_t kNodeBytes = 128, kComponentBytes = 128;
@@ -111,27 +113,57 @@ void Record(Node& node) {
   walked.visits[at].end = static_cast<uint32_t>(walked.visits.size());
 }
 
-// Lists the walk again from the changes alone: each visit of the walk before is carried over as it was, unless its
-// node is among the changed ones, which are recorded again with all below them.
-size_t CarryOver(const Walked& before, size_t at) {
-  const Visit& visit = before.visits[at];
-  if (std::ranges::binary_search(g_Changed, visit.node)) {
-    Record(*visit.node);
-    return visit.end;
-  }
+// Lists the walk again from the changes alone: the visits of the walk before from `from` to `to`, whole subtrees, are
+// carried over as they were, unless their node is among the changed ones, which are recorded again with all below
+// them. The runs of visits between those are copied in one piece, and the ends of the copies are then moved on by how
+// far the run that each end falls in moved.
+void CarryOver(const Walked& before, size_t from, size_t to) {
   Walked& walked = g_Walked;
-  const size_t here = walked.visits.size();
-  Visit copy = visit;
-  copy.modifiers = static_cast<uint32_t>(walked.modifiers.size());
-  copy.drawables = static_cast<uint32_t>(walked.drawables.size());
-  const auto modifiers = before.modifiers.begin() + visit.modifiers;
-  walked.modifiers.insert(walked.modifiers.end(), modifiers, modifiers + visit.modifiersFirst + visit.modifiersLast);
-  const auto drawables = before.drawables.begin() + visit.drawables;
-  walked.drawables.insert(walked.drawables.end(), drawables, drawables + visit.drawableCount);
-  walked.visits.push_back(copy);
-  for (size_t next = at + 1; next < visit.end;) next = CarryOver(before, next);
-  walked.visits[here].end = static_cast<uint32_t>(walked.visits.size());
-  return visit.end;
+  struct Run {
+    size_t begin, count;  // Of the visits before.
+    int64_t shift;        // From where a visit of the run was to where it is now.
+  };
+  static std::vector<Run> runs;
+  runs.clear();
+  const auto placeOf = [](size_t count) { return static_cast<int64_t>(count); };
+  for (size_t at = from; at < to;) {
+    size_t changed = at;
+    while (changed < to && !std::ranges::binary_search(g_Changed, before.visits[changed].node)) ++changed;
+    runs.push_back({at, changed - at, placeOf(walked.visits.size()) - placeOf(at)});
+    if (changed > at) {
+      const Visit& first = before.visits[at];
+      const bool last = changed == before.visits.size();
+      const size_t modifiersEnd = last ? before.modifiers.size() : before.visits[changed].modifiers;
+      const size_t drawablesEnd = last ? before.drawables.size() : before.visits[changed].drawables;
+      const int64_t modifierShift = placeOf(walked.modifiers.size()) - placeOf(first.modifiers);
+      const int64_t drawableShift = placeOf(walked.drawables.size()) - placeOf(first.drawables);
+      walked.modifiers.insert(walked.modifiers.end(), before.modifiers.begin() + first.modifiers,
+                              before.modifiers.begin() + modifiersEnd);
+      walked.drawables.insert(walked.drawables.end(), before.drawables.begin() + first.drawables,
+                              before.drawables.begin() + drawablesEnd);
+      for (size_t i = at; i < changed; ++i) {
+        Visit copy = before.visits[i];
+        copy.modifiers = static_cast<uint32_t>(copy.modifiers + modifierShift);
+        copy.drawables = static_cast<uint32_t>(copy.drawables + drawableShift);
+        walked.visits.push_back(copy);
+      }
+    }
+    if (changed == to) break;
+    Record(*before.visits[changed].node);
+    at = before.visits[changed].end;
+  }
+  // An end falls in the last run that begins at or before it: one at a changed node lands where its new visits begin,
+  // one after the changed ones where the next run begins. The end of them all moved as the last run did, or lands
+  // after the last new visits.
+  runs.push_back({to, 0, placeOf(walked.visits.size()) - placeOf(to)});
+  for (size_t run = 0; run + 1 < runs.size(); ++run) {
+    const size_t now = static_cast<size_t>(placeOf(runs[run].begin) + runs[run].shift);
+    for (size_t i = now; i < now + runs[run].count; ++i) {
+      uint32_t& end = walked.visits[i].end;
+      const auto in = std::ranges::upper_bound(runs, size_t{end}, {}, &Run::begin) - 1;
+      end = static_cast<uint32_t>(end + in->shift);
+    }
+  }
 }
 
 void RecordAll() {
@@ -160,7 +192,7 @@ void Relist() {
   walked.drawables.clear();
   const std::vector<Visit>& before = g_Before.visits;
   if (!std::ranges::binary_search(g_Changed, &Node::SceneRoot())) {
-    for (size_t at = 0; at < before.size();) at = CarryOver(g_Before, at);
+    CarryOver(g_Before, 0, before.size());
     return;
   }
   // A root came, went or moved (often a node made at the top and then moved below another): each root that was there
@@ -173,7 +205,7 @@ void Relist() {
     if (found == roots.end()) {
       Record(*root);
     } else {
-      CarryOver(g_Before, found->second);
+      CarryOver(g_Before, found->second, before[found->second].end);
     }
   }
 }
@@ -202,7 +234,7 @@ DrawOrder::~DrawOrder() {
   for (std::vector<Item>& group : m_Groups) SpareGroups().push_back(std::move(group));
 }
 
-DrawOrder::DrawOrder() {
+DrawOrder::DrawOrder(Listing listing) : m_Listing(listing) {
   m_Groups.push_back(SpareGroup());
   Walked& walked = g_Walked;
   if (walked.alwaysWhole) walked.valid = false;
@@ -213,11 +245,13 @@ DrawOrder::DrawOrder() {
     walked.running = RunningVersion();
   }
   for (size_t at = 0; at < walked.visits.size();) at = Walk(at, DrawScope(*this));
-  m_Entries.reserve(walked.entries);
+  size_t& entries = walked.entries[static_cast<size_t>(listing)];
+  m_Entries.reserve(entries);
   // Made large enough first, as each group's own is held while those within it are flattened.
-  if (SortedBefore().size() < m_Groups.size()) SortedBefore().resize(m_Groups.size());
+  std::vector<std::vector<uint32_t>>& sorted = SortedBefore(listing);
+  if (sorted.size() < m_Groups.size()) sorted.resize(m_Groups.size());
   Flatten(0);
-  walked.entries = m_Entries.size();
+  entries = m_Entries.size();
 }
 
 size_t DrawOrder::Walk(size_t at, DrawScope scope) {
@@ -227,17 +261,21 @@ size_t DrawOrder::Walk(size_t at, DrawScope scope) {
   constexpr size_t kVisitsAhead = 6;
   if (at + kVisitsAhead < walked.visits.size()) {
     const Visit& ahead = walked.visits[at + kVisitsAhead];
-    ahead.node->PrefetchTransform();
+    if (m_Listing == Listing::All || !PassesThrough(ahead)) ahead.node->PrefetchTransform();
     for (int i = 0; i < ahead.drawableCount; ++i) Prefetch(walked.drawables[ahead.drawables + i], sizeof(Drawable));
     for (int i = 0; i < ahead.modifiersFirst + ahead.modifiersLast; ++i) {
       Prefetch(walked.modifiers[ahead.modifiers + i], sizeof(DrawModifier));
     }
   }
+  // Where only drawables are listed, a node that has neither drawables nor modifiers adds nothing and hands its scope
+  // down as it came: those below it are then walked by its parent's loop, as if they were the parent's own.
+  if (m_Listing == Listing::Drawables && PassesThrough(visit)) return at + 1;
   DrawModifier* const* modifiers = walked.modifiers.data() + visit.modifiers;
   for (int i = 0; i < visit.modifiersFirst; ++i) modifiers[i]->Modify(scope);
   Drawable* const* drawables = walked.drawables.data() + visit.drawables;
   for (int i = 0; i < visit.drawableCount; ++i) DrawScope(scope).Add(*visit.node, drawables[i]);
-  if (visit.drawableCount == 0) scope.Add(*visit.node, nullptr);
+  // A node's own entry changes nothing in the scope that those below it inherit.
+  if (visit.drawableCount == 0 && m_Listing == Listing::All) scope.Add(*visit.node, nullptr);
   for (int i = 0; i < visit.modifiersLast; ++i) modifiers[visit.modifiersFirst + i]->Modify(scope);
   size_t next = at + 1;
   while (next < visit.end) next = Walk(next, scope);
@@ -254,7 +292,7 @@ void DrawOrder::Flatten(int group) {
     }
   };
   // Those kept by hierarchy are in order already, and so are most groups whose depths stay as they were.
-  std::vector<uint32_t>& sorted = SortedBefore()[group];
+  std::vector<uint32_t>& sorted = SortedBefore(m_Listing)[group];
   if (std::ranges::is_sorted(items, {}, &Item::key)) {
     sorted.clear();
     for (const Item& item : items) add(item);
@@ -264,9 +302,9 @@ void DrawOrder::Flatten(int group) {
   for (const uint32_t at : sorted) add(items[at]);
 }
 
-std::vector<std::vector<uint32_t>>& DrawOrder::SortedBefore() {
-  static std::vector<std::vector<uint32_t>> sorted;
-  return sorted;
+std::vector<std::vector<uint32_t>>& DrawOrder::SortedBefore(Listing listing) {
+  static std::array<std::vector<std::vector<uint32_t>>, 2> sorted;
+  return sorted[static_cast<size_t>(listing)];
 }
 
 void DrawOrder::SortByKey(const std::vector<Item>& items, std::vector<uint32_t>& order) {
