@@ -210,6 +210,41 @@ void Relist() {
   }
 }
 
+// Of the walk, the visits that a listing of drawables only looks at: a node that has neither drawables nor modifiers
+// adds nothing and hands its scope down as it came, so those below it are walked as if they were its parent's own.
+// Made again from the walk whenever that changes.
+struct Drawn {
+  bool valid = false;
+  std::vector<Visit> visits;
+};
+
+Drawn g_Drawn;
+
+const std::vector<Visit>& DrawnVisits() {
+  if (g_Drawn.valid) return g_Drawn.visits;
+  const std::vector<Visit>& visits = g_Walked.visits;
+  // Of each visit, how many of those before it are kept, and of them all at the end.
+  static std::vector<uint32_t> keptBefore;
+  keptBefore.resize(visits.size() + 1);
+  uint32_t kept = 0;
+  for (size_t at = 0; at < visits.size(); ++at) {
+    keptBefore[at] = kept;
+    kept += !PassesThrough(visits[at]);
+  }
+  keptBefore[visits.size()] = kept;
+  g_Drawn.visits.clear();
+  for (const Visit& visit : visits) {
+    if (PassesThrough(visit)) continue;
+    g_Drawn.visits.push_back(visit);
+    g_Drawn.visits.back().end = keptBefore[visit.end];
+  }
+  g_Drawn.valid = true;
+  return g_Drawn.visits;
+}
+
+// The visits that the order being made walks.
+const std::vector<Visit>* g_Walking = nullptr;
+
 }  // namespace
 
 int DrawOrder::WholeWalks() { return g_Walked.wholeWalks; }
@@ -240,11 +275,14 @@ DrawOrder::DrawOrder(Listing listing) : m_Listing(listing) {
   if (walked.alwaysWhole) walked.valid = false;
   if (!walked.valid || walked.tree != Node::TreeVersion() || walked.running != RunningVersion()) {
     Relist();
+    g_Drawn.valid = false;
     walked.valid = true;
     walked.tree = Node::TreeVersion();
     walked.running = RunningVersion();
   }
-  for (size_t at = 0; at < walked.visits.size();) at = Walk(at, DrawScope(*this));
+  const std::vector<Visit>& visits = listing == Listing::All ? walked.visits : DrawnVisits();
+  g_Walking = &visits;
+  for (size_t at = 0; at < visits.size();) at = Walk(at, DrawScope(*this));
   size_t& entries = walked.entries[static_cast<size_t>(listing)];
   m_Entries.reserve(entries);
   // Made large enough first, as each group's own is held while those within it are flattened.
@@ -256,20 +294,18 @@ DrawOrder::DrawOrder(Listing listing) : m_Listing(listing) {
 
 size_t DrawOrder::Walk(size_t at, DrawScope scope) {
   const Walked& walked = g_Walked;
-  const Visit& visit = walked.visits[at];
+  const std::vector<Visit>& visits = *g_Walking;
+  const Visit& visit = visits[at];
   // The nodes lie all over the heap: the memory of those a few visits ahead is asked for now.
   constexpr size_t kVisitsAhead = 6;
-  if (at + kVisitsAhead < walked.visits.size()) {
-    const Visit& ahead = walked.visits[at + kVisitsAhead];
-    if (m_Listing == Listing::All || !PassesThrough(ahead)) ahead.node->PrefetchTransform();
+  if (at + kVisitsAhead < visits.size()) {
+    const Visit& ahead = visits[at + kVisitsAhead];
+    ahead.node->PrefetchTransform();
     for (int i = 0; i < ahead.drawableCount; ++i) Prefetch(walked.drawables[ahead.drawables + i], sizeof(Drawable));
     for (int i = 0; i < ahead.modifiersFirst + ahead.modifiersLast; ++i) {
       Prefetch(walked.modifiers[ahead.modifiers + i], sizeof(DrawModifier));
     }
   }
-  // Where only drawables are listed, a node that has neither drawables nor modifiers adds nothing and hands its scope
-  // down as it came: those below it are then walked by its parent's loop, as if they were the parent's own.
-  if (m_Listing == Listing::Drawables && PassesThrough(visit)) return at + 1;
   DrawModifier* const* modifiers = walked.modifiers.data() + visit.modifiers;
   for (int i = 0; i < visit.modifiersFirst; ++i) modifiers[i]->Modify(scope);
   Drawable* const* drawables = walked.drawables.data() + visit.drawables;

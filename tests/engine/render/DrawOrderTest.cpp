@@ -216,7 +216,7 @@ TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
 }
 
 // Drawing lists only the drawables: they must come in the order, and with the clip and alpha, that they have among all
-// entries, frame after frame, while depths change among nodes that show nothing and their groups.
+// entries, frame after frame, while depths change among nodes that show nothing and their groups, and the tree changes.
 TEST_F(DrawOrderTest, ListingOnlyTheDrawablesKeepsTheirPlacesAmongAll) {
   std::string crowd;
   for (int i = 0; i < 24; ++i) {
@@ -255,8 +255,9 @@ TEST_F(DrawOrderTest, ListingOnlyTheDrawablesKeepsTheirPlacesAmongAll) {
     }
     root->FindDescendant("clerk")->SetLocalPosition(Vector3(0, 0, frame % 3));
     root->FindDescendant("empty")->SetActive(frame % 2 == 0);
+    root->FindDescendant("3")->SetActive(frame % 3 != 1);
     const auto drawables = listed(DrawOrder::Listing::Drawables);
-    EXPECT_EQ(drawables.size(), 14u) << "frame " << frame;
+    EXPECT_EQ(drawables.size(), frame % 3 != 1 ? 14u : 13u) << "frame " << frame;
     EXPECT_EQ(drawables, listed(DrawOrder::Listing::All)) << "frame " << frame;
   }
 }
