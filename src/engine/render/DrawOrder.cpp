@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <tuple>
 #include <typeinfo>
@@ -38,8 +39,39 @@ Walked g_Walked;
 
 // The lists of the walk before, kept so that looking again at parts of the tree allocates nothing.
 Walked g_Before;
-// The nodes whose part of the tree changed since the last walk, sorted.
+// The nodes whose part of the tree changed since the last walk.
 std::vector<Node*> g_Changed;
+
+// Those nodes again, for looking up the node of each visit: a table of pointers by open addressing, at most half full,
+// so that a search always ends.
+class ChangedSet {
+ public:
+  void Fill(const std::vector<Node*>& nodes) {
+    const size_t size = std::bit_ceil(std::max<size_t>(16, nodes.size() * 2));
+    m_Shift = 64 - std::countr_zero(size);
+    m_Slots.assign(size, nullptr);
+    for (const Node* node : nodes) {
+      size_t at = SlotOf(node);
+      while (m_Slots[at] && m_Slots[at] != node) at = (at + 1) & (size - 1);
+      m_Slots[at] = node;
+    }
+  }
+
+  bool Contains(const Node* node) const {
+    for (size_t at = SlotOf(node);; at = (at + 1) & (m_Slots.size() - 1)) {
+      if (m_Slots[at] == node) return true;
+      if (!m_Slots[at]) return false;
+    }
+  }
+
+ private:
+  size_t SlotOf(const Node* node) const { return (reinterpret_cast<uintptr_t>(node) * 0x9e3779b97f4a7c15) >> m_Shift; }
+
+  std::vector<const Node*> m_Slots;
+  int m_Shift = 64;
+};
+
+ChangedSet g_ChangedSet;
 
 // What a component's class is to the walk. Asked once per class: a crowd comes and goes often, and casting each
 // component of the scene every time cost more than the walk itself.
@@ -128,7 +160,7 @@ void CarryOver(const Walked& before, size_t from, size_t to) {
   const auto placeOf = [](size_t count) { return static_cast<int64_t>(count); };
   for (size_t at = from; at < to;) {
     size_t changed = at;
-    while (changed < to && !std::ranges::binary_search(g_Changed, before.visits[changed].node)) ++changed;
+    while (changed < to && !g_ChangedSet.Contains(before.visits[changed].node)) ++changed;
     runs.push_back({at, changed - at, placeOf(walked.visits.size()) - placeOf(at)});
     if (changed > at) {
       const Visit& first = before.visits[at];
@@ -141,11 +173,12 @@ void CarryOver(const Walked& before, size_t from, size_t to) {
                               before.modifiers.begin() + modifiersEnd);
       walked.drawables.insert(walked.drawables.end(), before.drawables.begin() + first.drawables,
                               before.drawables.begin() + drawablesEnd);
-      for (size_t i = at; i < changed; ++i) {
-        Visit copy = before.visits[i];
+      const size_t copiedFrom = walked.visits.size();
+      walked.visits.insert(walked.visits.end(), before.visits.begin() + at, before.visits.begin() + changed);
+      for (size_t i = copiedFrom; i < walked.visits.size(); ++i) {
+        Visit& copy = walked.visits[i];
         copy.modifiers = static_cast<uint32_t>(copy.modifiers + modifierShift);
         copy.drawables = static_cast<uint32_t>(copy.drawables + drawableShift);
-        walked.visits.push_back(copy);
       }
     }
     if (changed == to) break;
@@ -183,7 +216,7 @@ void Relist() {
     RecordAll();
     return;
   }
-  std::ranges::sort(g_Changed);
+  g_ChangedSet.Fill(g_Changed);
   std::swap(walked.visits, g_Before.visits);
   std::swap(walked.modifiers, g_Before.modifiers);
   std::swap(walked.drawables, g_Before.drawables);
@@ -191,7 +224,7 @@ void Relist() {
   walked.modifiers.clear();
   walked.drawables.clear();
   const std::vector<Visit>& before = g_Before.visits;
-  if (!std::ranges::binary_search(g_Changed, &Node::SceneRoot())) {
+  if (!g_ChangedSet.Contains(&Node::SceneRoot())) {
     CarryOver(g_Before, 0, before.size());
     return;
   }
