@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <tuple>
 #include <typeinfo>
@@ -29,7 +30,7 @@ struct Walked {
   std::vector<Visit> visits;
   std::vector<DrawModifier*> modifiers;  // Of each node, those that apply first, then those that apply last.
   std::vector<Drawable*> drawables;
-  size_t entries = 0;  // Of the last order.
+  std::array<size_t, 2> entries{};  // Of the last order of each listing.
   bool alwaysWhole = false;
   int wholeWalks = 0;
 };
@@ -38,8 +39,39 @@ Walked g_Walked;
 
 // The lists of the walk before, kept so that looking again at parts of the tree allocates nothing.
 Walked g_Before;
-// The nodes whose part of the tree changed since the last walk, sorted.
+// The nodes whose part of the tree changed since the last walk.
 std::vector<Node*> g_Changed;
+
+// Those nodes again, for looking up the node of each visit: a table of pointers by open addressing, at most half full,
+// so that a search always ends.
+class ChangedSet {
+ public:
+  void Fill(const std::vector<Node*>& nodes) {
+    const size_t size = std::bit_ceil(std::max<size_t>(16, nodes.size() * 2));
+    m_Shift = 64 - std::countr_zero(size);
+    m_Slots.assign(size, nullptr);
+    for (const Node* node : nodes) {
+      size_t at = SlotOf(node);
+      while (m_Slots[at] && m_Slots[at] != node) at = (at + 1) & (size - 1);
+      m_Slots[at] = node;
+    }
+  }
+
+  bool Contains(const Node* node) const {
+    for (size_t at = SlotOf(node);; at = (at + 1) & (m_Slots.size() - 1)) {
+      if (m_Slots[at] == node) return true;
+      if (!m_Slots[at]) return false;
+    }
+  }
+
+ private:
+  size_t SlotOf(const Node* node) const { return (reinterpret_cast<uintptr_t>(node) * 0x9e3779b97f4a7c15) >> m_Shift; }
+
+  std::vector<const Node*> m_Slots;
+  int m_Shift = 64;
+};
+
+ChangedSet g_ChangedSet;
 
 // What a component's class is to the walk. Asked once per class: a crowd comes and goes often, and casting each
 // component of the scene every time cost more than the walk itself.
@@ -67,6 +99,8 @@ Roles RolesOf(const Component& component) {
   slot = {type, at->second};
   return at->second;
 }
+
+bool PassesThrough(const Visit& visit) { return visit.drawableCount + visit.modifiersFirst + visit.modifiersLast == 0; }
 
 // What the walk reads of a node and of a component lies near their start.
 constexpr size_t kNodeBytes = 128, kComponentBytes = 128;
@@ -111,27 +145,58 @@ void Record(Node& node) {
   walked.visits[at].end = static_cast<uint32_t>(walked.visits.size());
 }
 
-// Lists the walk again from the changes alone: each visit of the walk before is carried over as it was, unless its
-// node is among the changed ones, which are recorded again with all below them.
-size_t CarryOver(const Walked& before, size_t at) {
-  const Visit& visit = before.visits[at];
-  if (std::ranges::binary_search(g_Changed, visit.node)) {
-    Record(*visit.node);
-    return visit.end;
-  }
+// Lists the walk again from the changes alone: the visits of the walk before from `from` to `to`, whole subtrees, are
+// carried over as they were, unless their node is among the changed ones, which are recorded again with all below
+// them. The runs of visits between those are copied in one piece, and the ends of the copies are then moved on by how
+// far the run that each end falls in moved.
+void CarryOver(const Walked& before, size_t from, size_t to) {
   Walked& walked = g_Walked;
-  const size_t here = walked.visits.size();
-  Visit copy = visit;
-  copy.modifiers = static_cast<uint32_t>(walked.modifiers.size());
-  copy.drawables = static_cast<uint32_t>(walked.drawables.size());
-  const auto modifiers = before.modifiers.begin() + visit.modifiers;
-  walked.modifiers.insert(walked.modifiers.end(), modifiers, modifiers + visit.modifiersFirst + visit.modifiersLast);
-  const auto drawables = before.drawables.begin() + visit.drawables;
-  walked.drawables.insert(walked.drawables.end(), drawables, drawables + visit.drawableCount);
-  walked.visits.push_back(copy);
-  for (size_t next = at + 1; next < visit.end;) next = CarryOver(before, next);
-  walked.visits[here].end = static_cast<uint32_t>(walked.visits.size());
-  return visit.end;
+  struct Run {
+    size_t begin, count;  // Of the visits before.
+    int64_t shift;        // From where a visit of the run was to where it is now.
+  };
+  static std::vector<Run> runs;
+  runs.clear();
+  const auto placeOf = [](size_t count) { return static_cast<int64_t>(count); };
+  for (size_t at = from; at < to;) {
+    size_t changed = at;
+    while (changed < to && !g_ChangedSet.Contains(before.visits[changed].node)) ++changed;
+    runs.push_back({at, changed - at, placeOf(walked.visits.size()) - placeOf(at)});
+    if (changed > at) {
+      const Visit& first = before.visits[at];
+      const bool last = changed == before.visits.size();
+      const size_t modifiersEnd = last ? before.modifiers.size() : before.visits[changed].modifiers;
+      const size_t drawablesEnd = last ? before.drawables.size() : before.visits[changed].drawables;
+      const int64_t modifierShift = placeOf(walked.modifiers.size()) - placeOf(first.modifiers);
+      const int64_t drawableShift = placeOf(walked.drawables.size()) - placeOf(first.drawables);
+      walked.modifiers.insert(walked.modifiers.end(), before.modifiers.begin() + first.modifiers,
+                              before.modifiers.begin() + modifiersEnd);
+      walked.drawables.insert(walked.drawables.end(), before.drawables.begin() + first.drawables,
+                              before.drawables.begin() + drawablesEnd);
+      const size_t copiedFrom = walked.visits.size();
+      walked.visits.insert(walked.visits.end(), before.visits.begin() + at, before.visits.begin() + changed);
+      for (size_t i = copiedFrom; i < walked.visits.size(); ++i) {
+        Visit& copy = walked.visits[i];
+        copy.modifiers = static_cast<uint32_t>(copy.modifiers + modifierShift);
+        copy.drawables = static_cast<uint32_t>(copy.drawables + drawableShift);
+      }
+    }
+    if (changed == to) break;
+    Record(*before.visits[changed].node);
+    at = before.visits[changed].end;
+  }
+  // An end falls in the last run that begins at or before it: one at a changed node lands where its new visits begin,
+  // one after the changed ones where the next run begins. The end of them all moved as the last run did, or lands
+  // after the last new visits.
+  runs.push_back({to, 0, placeOf(walked.visits.size()) - placeOf(to)});
+  for (size_t run = 0; run + 1 < runs.size(); ++run) {
+    const size_t now = static_cast<size_t>(placeOf(runs[run].begin) + runs[run].shift);
+    for (size_t i = now; i < now + runs[run].count; ++i) {
+      uint32_t& end = walked.visits[i].end;
+      const auto in = std::ranges::upper_bound(runs, size_t{end}, {}, &Run::begin) - 1;
+      end = static_cast<uint32_t>(end + in->shift);
+    }
+  }
 }
 
 void RecordAll() {
@@ -151,7 +216,7 @@ void Relist() {
     RecordAll();
     return;
   }
-  std::ranges::sort(g_Changed);
+  g_ChangedSet.Fill(g_Changed);
   std::swap(walked.visits, g_Before.visits);
   std::swap(walked.modifiers, g_Before.modifiers);
   std::swap(walked.drawables, g_Before.drawables);
@@ -159,8 +224,8 @@ void Relist() {
   walked.modifiers.clear();
   walked.drawables.clear();
   const std::vector<Visit>& before = g_Before.visits;
-  if (!std::ranges::binary_search(g_Changed, &Node::SceneRoot())) {
-    for (size_t at = 0; at < before.size();) at = CarryOver(g_Before, at);
+  if (!g_ChangedSet.Contains(&Node::SceneRoot())) {
+    CarryOver(g_Before, 0, before.size());
     return;
   }
   // A root came, went or moved (often a node made at the top and then moved below another): each root that was there
@@ -173,10 +238,45 @@ void Relist() {
     if (found == roots.end()) {
       Record(*root);
     } else {
-      CarryOver(g_Before, found->second);
+      CarryOver(g_Before, found->second, before[found->second].end);
     }
   }
 }
+
+// Of the walk, the visits that a listing of drawables only looks at: a node that has neither drawables nor modifiers
+// adds nothing and hands its scope down as it came, so those below it are walked as if they were its parent's own.
+// Made again from the walk whenever that changes.
+struct Drawn {
+  bool valid = false;
+  std::vector<Visit> visits;
+};
+
+Drawn g_Drawn;
+
+const std::vector<Visit>& DrawnVisits() {
+  if (g_Drawn.valid) return g_Drawn.visits;
+  const std::vector<Visit>& visits = g_Walked.visits;
+  // Of each visit, how many of those before it are kept, and of them all at the end.
+  static std::vector<uint32_t> keptBefore;
+  keptBefore.resize(visits.size() + 1);
+  uint32_t kept = 0;
+  for (size_t at = 0; at < visits.size(); ++at) {
+    keptBefore[at] = kept;
+    kept += !PassesThrough(visits[at]);
+  }
+  keptBefore[visits.size()] = kept;
+  g_Drawn.visits.clear();
+  for (const Visit& visit : visits) {
+    if (PassesThrough(visit)) continue;
+    g_Drawn.visits.push_back(visit);
+    g_Drawn.visits.back().end = keptBefore[visit.end];
+  }
+  g_Drawn.valid = true;
+  return g_Drawn.visits;
+}
+
+// The visits that the order being made walks.
+const std::vector<Visit>* g_Walking = nullptr;
 
 }  // namespace
 
@@ -202,31 +302,37 @@ DrawOrder::~DrawOrder() {
   for (std::vector<Item>& group : m_Groups) SpareGroups().push_back(std::move(group));
 }
 
-DrawOrder::DrawOrder() {
+DrawOrder::DrawOrder(Listing listing) : m_Listing(listing) {
   m_Groups.push_back(SpareGroup());
   Walked& walked = g_Walked;
   if (walked.alwaysWhole) walked.valid = false;
   if (!walked.valid || walked.tree != Node::TreeVersion() || walked.running != RunningVersion()) {
     Relist();
+    g_Drawn.valid = false;
     walked.valid = true;
     walked.tree = Node::TreeVersion();
     walked.running = RunningVersion();
   }
-  for (size_t at = 0; at < walked.visits.size();) at = Walk(at, DrawScope(*this));
-  m_Entries.reserve(walked.entries);
+  const std::vector<Visit>& visits = listing == Listing::All ? walked.visits : DrawnVisits();
+  g_Walking = &visits;
+  for (size_t at = 0; at < visits.size();) at = Walk(at, DrawScope(*this));
+  size_t& entries = walked.entries[static_cast<size_t>(listing)];
+  m_Entries.reserve(entries);
   // Made large enough first, as each group's own is held while those within it are flattened.
-  if (SortedBefore().size() < m_Groups.size()) SortedBefore().resize(m_Groups.size());
+  std::vector<std::vector<uint32_t>>& sorted = SortedBefore(listing);
+  if (sorted.size() < m_Groups.size()) sorted.resize(m_Groups.size());
   Flatten(0);
-  walked.entries = m_Entries.size();
+  entries = m_Entries.size();
 }
 
 size_t DrawOrder::Walk(size_t at, DrawScope scope) {
   const Walked& walked = g_Walked;
-  const Visit& visit = walked.visits[at];
+  const std::vector<Visit>& visits = *g_Walking;
+  const Visit& visit = visits[at];
   // The nodes lie all over the heap: the memory of those a few visits ahead is asked for now.
   constexpr size_t kVisitsAhead = 6;
-  if (at + kVisitsAhead < walked.visits.size()) {
-    const Visit& ahead = walked.visits[at + kVisitsAhead];
+  if (at + kVisitsAhead < visits.size()) {
+    const Visit& ahead = visits[at + kVisitsAhead];
     ahead.node->PrefetchTransform();
     for (int i = 0; i < ahead.drawableCount; ++i) Prefetch(walked.drawables[ahead.drawables + i], sizeof(Drawable));
     for (int i = 0; i < ahead.modifiersFirst + ahead.modifiersLast; ++i) {
@@ -237,7 +343,8 @@ size_t DrawOrder::Walk(size_t at, DrawScope scope) {
   for (int i = 0; i < visit.modifiersFirst; ++i) modifiers[i]->Modify(scope);
   Drawable* const* drawables = walked.drawables.data() + visit.drawables;
   for (int i = 0; i < visit.drawableCount; ++i) DrawScope(scope).Add(*visit.node, drawables[i]);
-  if (visit.drawableCount == 0) scope.Add(*visit.node, nullptr);
+  // A node's own entry changes nothing in the scope that those below it inherit.
+  if (visit.drawableCount == 0 && m_Listing == Listing::All) scope.Add(*visit.node, nullptr);
   for (int i = 0; i < visit.modifiersLast; ++i) modifiers[visit.modifiersFirst + i]->Modify(scope);
   size_t next = at + 1;
   while (next < visit.end) next = Walk(next, scope);
@@ -254,7 +361,7 @@ void DrawOrder::Flatten(int group) {
     }
   };
   // Those kept by hierarchy are in order already, and so are most groups whose depths stay as they were.
-  std::vector<uint32_t>& sorted = SortedBefore()[group];
+  std::vector<uint32_t>& sorted = SortedBefore(m_Listing)[group];
   if (std::ranges::is_sorted(items, {}, &Item::key)) {
     sorted.clear();
     for (const Item& item : items) add(item);
@@ -264,9 +371,9 @@ void DrawOrder::Flatten(int group) {
   for (const uint32_t at : sorted) add(items[at]);
 }
 
-std::vector<std::vector<uint32_t>>& DrawOrder::SortedBefore() {
-  static std::vector<std::vector<uint32_t>> sorted;
-  return sorted;
+std::vector<std::vector<uint32_t>>& DrawOrder::SortedBefore(Listing listing) {
+  static std::array<std::vector<std::vector<uint32_t>>, 2> sorted;
+  return sorted[static_cast<size_t>(listing)];
 }
 
 void DrawOrder::SortByKey(const std::vector<Item>& items, std::vector<uint32_t>& order) {

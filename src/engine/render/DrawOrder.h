@@ -21,12 +21,16 @@ class DrawOrder {
     bool blocksRaycasts = true;
   };
 
-  DrawOrder();
+  // What an order lists. Drawing needs only the drawables, which come in the same order as among all entries: the
+  // nodes that show nothing are then neither listed nor sorted.
+  enum class Listing : uint8_t { All, Drawables };
+
+  explicit DrawOrder(Listing listing = Listing::All);
   ~DrawOrder();
   DrawOrder(const DrawOrder&) = delete;
   DrawOrder& operator=(const DrawOrder&) = delete;
 
-  // One entry for each enabled drawable, and one for each active node without any.
+  // One entry for each enabled drawable, and one for each active node without any unless only drawables are listed.
   const std::vector<Entry>& Entries() const { return m_Entries; }
   // The drawables that catch a pointer there, topmost first.
   std::vector<Ref<Drawable>> HitsAt(Vector2 worldPoint) const;
@@ -58,8 +62,8 @@ class DrawOrder {
   // From the walk's visit at `at` down; gives the visit after those below it.
   size_t Walk(size_t at, DrawScope scope);
   void Flatten(int group);
-  // Of each group, the places of its items in the order that its last sort found.
-  static std::vector<std::vector<uint32_t>>& SortedBefore();
+  // Of each group, the places of its items in the order that its last sort found, kept for each listing.
+  static std::vector<std::vector<uint32_t>>& SortedBefore(Listing listing);
   // The places of `items` by key, and by place in the tree among equal keys; `order` holds the last ones.
   static void SortByKey(const std::vector<Item>& items, std::vector<uint32_t>& order);
   // Lists that an order dropped, kept for the next one, so that a frame's order allocates nothing.
@@ -68,6 +72,7 @@ class DrawOrder {
 
   std::vector<std::vector<Item>> m_Groups;  // The first is the whole scene.
   std::vector<Entry> m_Entries;
+  Listing m_Listing;
 };
 
 // What a node inherits on the walk down the tree.

@@ -272,7 +272,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   const bool streaks = camera && camera->speedEffect > 0;
   size_t streaksAt = std::numeric_limits<size_t>::max();
   {
-    const DrawOrder order;
+    // The streaks go beneath a node that may show nothing itself, so only then are all nodes listed.
+    const DrawOrder order(streaks ? DrawOrder::Listing::All : DrawOrder::Listing::Drawables);
     const std::vector<DrawOrder::Entry>& entries = order.Entries();
     // Neighbours in the order mostly share their clip: the world's whole, or their screen's.
     std::optional<std::pair<Rect, PixelRect>> lastClip;

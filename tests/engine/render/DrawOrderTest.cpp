@@ -215,6 +215,53 @@ TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
   }
 }
 
+// Drawing lists only the drawables: they must come in the order, and with the clip and alpha, that they have among all
+// entries, frame after frame, while depths change among nodes that show nothing and their groups, and the tree changes.
+TEST_F(DrawOrderTest, ListingOnlyTheDrawablesKeepsTheirPlacesAmongAll) {
+  std::string crowd;
+  for (int i = 0; i < 24; ++i) {
+    crowd += i % 3 == 0 ? fmt::format("<Node name='{}'><SpriteRenderer/></Node>", i)
+                        : fmt::format("<Node name='{}'><Node/></Node>", i);
+  }
+  const auto root = Build(R"(<Node>
+    <SortingGroup name="crowd">)" +
+                          crowd + R"(</SortingGroup>
+    <SortingGroup name="clerk" z="2">
+      <Node name="arm"><SpriteRenderer name="sleeve" sortingOrder="3"/><Node name="hand"/></Node>
+      <Node name="tip"><SpriteRenderer sortingLayer="Foreground"/></Node>
+      <SortingGroup name="inner" z="1"><Node/><SpriteRenderer/></SortingGroup>
+    </SortingGroup>
+    <Node name="empty" z="3"/>
+    <Canvas name="hud" sortingOrder="10">
+      <CanvasGroup alpha="0.5"><Node/><Image size="10"/></CanvasGroup>
+      <RectClip size="100"><Node/><Image size="300 50"/>
+        <Canvas overrideSorting="true" sortingOrder="11"><Node/><Image size="20"/></Canvas>
+      </RectClip>
+    </Canvas>
+  </Node>)");
+  const auto listed = [](DrawOrder::Listing listing) {
+    std::vector<std::tuple<Node*, Drawable*, float, float, float, float, float, bool>> all;
+    const DrawOrder order(listing);
+    for (const auto& entry : order.Entries()) {
+      if (!entry.drawable) continue;
+      all.emplace_back(entry.node, entry.drawable, entry.clip.min.x, entry.clip.min.y, entry.clip.max.x,
+                       entry.clip.max.y, entry.alpha, entry.blocksRaycasts);
+    }
+    return all;
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    for (int i = 0; i < 24; ++i) {
+      root->FindDescendant(std::to_string(i))->SetLocalPosition(Vector3(0, 0, (i * 5 + frame * 7) % (3 + frame)));
+    }
+    root->FindDescendant("clerk")->SetLocalPosition(Vector3(0, 0, frame % 3));
+    root->FindDescendant("empty")->SetActive(frame % 2 == 0);
+    root->FindDescendant("3")->SetActive(frame % 3 != 1);
+    const auto drawables = listed(DrawOrder::Listing::Drawables);
+    EXPECT_EQ(drawables.size(), frame % 3 != 1 ? 14u : 13u) << "frame " << frame;
+    EXPECT_EQ(drawables, listed(DrawOrder::Listing::All)) << "frame " << frame;
+  }
+}
+
 TEST_F(DrawOrderTest, ACellLiftedOutOfAClippedListIsDrawnAndHitAboveTheMask) {
   const auto root = Build(R"(<Canvas>
     <RectClip size="100"><Image name="cell" size="300 50" color="#ff0000"/></RectClip>

@@ -5,6 +5,7 @@
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/tween/Tween.h"
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
@@ -93,6 +94,34 @@ TEST_F(BusyHallTest, RunsByItselfWithoutStickingOrGrowing) {
     fmt::print("most {}: {}, {}, {}\n", name, peaks[0][name], peaks[1][name], last);
     EXPECT_LE(last, std::max(peaks[0][name], peaks[1][name]) * 5 / 4 + 10) << name;
   }
+}
+
+// Drawing keeps its order's walk from frame to frame and lists only the drawables: in a hall where people come, go,
+// sit down and walk, each frame's must be what the entries of a whole walk of the tree give, or a kept one of all.
+TEST_F(BusyHallTest, TheDrawnOrderIsThatOfAllEntriesOfAWholeWalkFrameByFrame) {
+  for (const auto& row : GameDataMgr::AssistantCfgs()->datas) ASSERT_TRUE(Hire(row->ID)) << row->ID;
+  const auto drawables = [](DrawOrder::Listing listing) {
+    std::vector<std::tuple<Node*, Drawable*, float, float, float, float, float, bool>> listed;
+    const DrawOrder order(listing);
+    for (const auto& entry : order.Entries()) {
+      if (!entry.drawable) continue;
+      listed.emplace_back(entry.node, entry.drawable, entry.clip.min.x, entry.clip.min.y, entry.clip.max.x,
+                          entry.clip.max.y, entry.alpha, entry.blocksRaycasts);
+    }
+    return listed;
+  };
+  const int before = DrawOrder::WholeWalks();
+  for (int frame = 0; frame < 1200 && !HasFailure(); ++frame) {
+    if (frame % 60 == 0) KeepTheDoorBusy();
+    driver.Step();
+    const auto drawn = drawables(DrawOrder::Listing::Drawables);
+    // Every other frame, so that the drawn walk is also kept over frames that leave the tree alone.
+    DrawOrder::SetAlwaysWalkWhole(frame % 2 == 1);
+    const auto all = drawables(DrawOrder::Listing::All);
+    DrawOrder::SetAlwaysWalkWhole(false);
+    ASSERT_EQ(drawn, all) << "frame " << frame;
+  }
+  EXPECT_LT(DrawOrder::WholeWalks() - before, 700) << "the drawn orders walked the whole tree";
 }
 
 }  // namespace
