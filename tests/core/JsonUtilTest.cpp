@@ -92,6 +92,26 @@ TEST(JsonUtil, IndentsOnlyWhenAskedAndNotOverruled) {
   EXPECT_EQ(JsonUtil::ToJson(Shared<Item>()), "");
 }
 
+// Texts are looked at eight bytes at a time: a byte to escape is found wherever it stands in a word or in the last few,
+// and in keys as in values.
+TEST(JsonUtil, EscapesEachByteThatNeedsItWhereverItStands) {
+  const std::pair<char, std::string> escapes[] = {{'"', "\\\""},       {'\\', "\\\\"},      {'\n', "\\n"},
+                                                  {'\x01', "\\u0001"}, {'\x1f', "\\u001f"}, {'\xff', "\uFFFD"}};
+  for (const auto& [byte, escaped] : escapes) {
+    for (size_t length = 1; length <= 17; ++length) {
+      for (size_t at = 0; at < length; ++at) {
+        std::string text(length, '~');
+        text[at] = byte;
+        const std::string quoted = "\"" + std::string(at, '~') + escaped + std::string(length - at - 1, '~') + "\"";
+        EXPECT_EQ(JsonUtil::ToJson(OrderedMap<std::string, std::string>{{text, text}}),
+                  "{" + quoted + ":" + quoted + "}")
+            << static_cast<int>(byte) << " at " << at << " of " << length;
+      }
+    }
+  }
+  EXPECT_EQ(JsonUtil::ToJson(std::vector<std::string>{"", " !#[]}\x7f\u65c5"}), "[\"\",\" !#[]}\x7f\u65c5\"]");
+}
+
 TEST(JsonUtil, TextThatIsNotUtf8CanStillBeReadBack) {
   EXPECT_EQ(JsonUtil::FromJson<Record>(JsonUtil::ToJson(Record{.name = "a\xff"}))->name, "a\uFFFD");
 }

@@ -2,9 +2,43 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
 #include "core/JsonUtil.h"
 
 namespace {
+
+constexpr uint64_t kEachByte = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
+
+// Whether one of the eight bytes is below `limit`, which is at most 128: a borrow starts only at such a byte, so the
+// lowest byte marked is one.
+constexpr bool HasByteBelow(uint64_t word, uint8_t limit) {
+  return ((word - kEachByte * limit) & ~word & kHighBits) != 0;
+}
+
+constexpr bool HasByte(uint64_t word, uint8_t byte) { return HasByteBelow(word ^ (kEachByte * byte), 1); }
+
+// Whether one of the eight bytes is no printable ASCII, a quote or a backslash: a text without any such byte stands in
+// quotes as it is.
+constexpr bool HasByteToEscape(uint64_t word) {
+  return HasByteBelow(word, ' ') || (word & kHighBits) != 0 || HasByte(word, 0x7F) || HasByte(word, '"') ||
+         HasByte(word, '\\');
+}
+
+// Eight bytes at a time, as every key and text of every dirty record passes through here. The last few are read
+// into a word filled with letters.
+bool NeedsEscapes(std::string_view text) {
+  size_t at = 0;
+  for (uint64_t word = 0; at + sizeof(word) <= text.size(); at += sizeof(word)) {
+    std::memcpy(&word, text.data() + at, sizeof(word));
+    if (HasByteToEscape(word)) return true;
+  }
+  uint64_t rest = kEachByte * 'a';
+  if (at < text.size()) std::memcpy(&rest, text.data() + at, text.size() - at);
+  return HasByteToEscape(rest);
+}
 
 class JsonWriter {
  public:
@@ -18,7 +52,7 @@ class JsonWriter {
         return Append(value.As<bool>() ? "true" : "false");
       case ValueKind::Integer:
       case ValueKind::Enum:
-        return Append(std::to_string(value.GetInteger()));
+        return WriteInteger(value.GetInteger());
       case ValueKind::Float:
         return WriteReal(value.As<float>());
       case ValueKind::Double:
@@ -60,10 +94,14 @@ class JsonWriter {
     Append(digits.find_first_of(".e") == std::string::npos ? digits + ".0" : digits);
   }
 
+  void WriteInteger(int64_t number) {
+    char digits[24];
+    Append({digits, std::to_chars(digits, digits + sizeof(digits), number).ptr});
+  }
+
   void WriteText(std::string_view text) {
-    for (const unsigned char c : text) {
-      if (c >= ' ' && c <= '~' && c != '"' && c != '\\') continue;
-      // Bytes that are not UTF-8 are replaced, or the text could not be read back.
+    // Bytes that are not UTF-8 are replaced, or the text could not be read back.
+    if (NeedsEscapes(text)) {
       return Append(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     m_Text.append(1, '"').append(text).append(1, '"');
@@ -84,18 +122,16 @@ class JsonWriter {
 
   void BeginItem() {
     if (std::exchange(m_HasItems, true)) m_Text += ',';
-    BreakLine();
+    if (m_Indented) BreakLine();
   }
 
   void Close(char bracket) {
     --m_Depth;
-    if (std::exchange(m_HasItems, true)) BreakLine();
+    if (std::exchange(m_HasItems, true) && m_Indented) BreakLine();
     m_Text += bracket;
   }
 
-  void BreakLine() {
-    if (m_Indented) m_Text.append(1, '\n').append(m_Depth * kIndent, ' ');
-  }
+  void BreakLine() { m_Text.append(1, '\n').append(m_Depth * kIndent, ' '); }
 
   std::string m_Text;
   bool m_Indented, m_HasItems = false;
