@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/JsonUtil.h"
 
@@ -12,32 +14,78 @@ namespace {
 
 constexpr uint64_t kEachByte = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
 
-// Whether one of the eight bytes is below `limit`, which is at most 128: a borrow starts only at such a byte, so the
-// lowest byte marked is one.
-constexpr bool HasByteBelow(uint64_t word, uint8_t limit) {
-  return ((word - kEachByte * limit) & ~word & kHighBits) != 0;
+// Whether one of the eight bytes is a control character, no ASCII, a quote or a backslash. Each part sets the high bit
+// of such a byte, and of no byte where there is none (a borrow starts only at a byte below what is taken away), so
+// together they answer for the word without a branch.
+constexpr bool HasByteToLookAt(uint64_t word) {
+  const uint64_t quotes = word ^ (kEachByte * '"'), backslashes = word ^ (kEachByte * '\\');
+  return ((((word - kEachByte * ' ') & ~word) | word | ((quotes - kEachByte) & ~quotes) |
+           ((backslashes - kEachByte) & ~backslashes)) &
+          kHighBits) != 0;
 }
 
-constexpr bool HasByte(uint64_t word, uint8_t byte) { return HasByteBelow(word ^ (kEachByte * byte), 1); }
+// The bytes that stand in quotes as they are by themselves: printable ASCII but for quotes and backslashes.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = ' '; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
 
-// Whether one of the eight bytes is no printable ASCII, a quote or a backslash: a text without any such byte stands in
-// quotes as it is.
-constexpr bool HasByteToEscape(uint64_t word) {
-  return HasByteBelow(word, ' ') || (word & kHighBits) != 0 || HasByte(word, 0x7F) || HasByte(word, '"') ||
-         HasByte(word, '\\');
-}
-
-// Eight bytes at a time, as every key and text of every dirty record passes through here. The last few are read
-// into a word filled with letters.
-bool NeedsEscapes(std::string_view text) {
-  size_t at = 0;
-  for (uint64_t word = 0; at + sizeof(word) <= text.size(); at += sizeof(word)) {
-    std::memcpy(&word, text.data() + at, sizeof(word));
-    if (HasByteToEscape(word)) return true;
+// The well-formed sequence of UTF-8 that starts at `at`: its length, or 0. The byte after the first has a range of
+// its own where a shorter form, a surrogate or a code beyond U+10FFFF would begin.
+size_t SequenceAt(std::string_view text, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char first = byte(0);
+  size_t length = 0;
+  unsigned char least = 0x80, most = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    if (first == 0xE0) least = 0xA0;
+    if (first == 0xED) most = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    if (first == 0xF0) least = 0x90;
+    if (first == 0xF4) most = 0x8F;
   }
-  uint64_t rest = kEachByte * 'a';
-  if (at < text.size()) std::memcpy(&rest, text.data() + at, text.size() - at);
-  return HasByteToEscape(rest);
+  if (length == 0 || text.size() - at < length || byte(1) < least || byte(1) > most) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// Whether the text stands in quotes as it is: UTF-8 without control characters, quotes or backslashes. Every key and
+// text of every dirty record passes through here, so ASCII is looked at eight bytes at a time, and the last of a text
+// of eight or more in the eight bytes that end it.
+bool StandsAsItIs(std::string_view text) {
+  constexpr size_t kWord = sizeof(uint64_t);
+  const auto wordAt = [&](size_t at) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, kWord);
+    return word;
+  };
+  bool endLookedAt = text.size() < kWord;
+  for (size_t at = 0; at < text.size();) {
+    if (at + kWord <= text.size()) {
+      if (!HasByteToLookAt(wordAt(at))) {
+        at += kWord;
+        continue;
+      }
+    } else if (!std::exchange(endLookedAt, true) && !HasByteToLookAt(wordAt(text.size() - kWord))) {
+      return true;
+    }
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (kPlainBytes[c]) {
+      ++at;
+    } else if (const size_t length = c < 0x80 ? 0 : SequenceAt(text, at); length != 0) {
+      at += length;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 class JsonWriter {
@@ -101,10 +149,12 @@ class JsonWriter {
 
   void WriteText(std::string_view text) {
     // Bytes that are not UTF-8 are replaced, or the text could not be read back.
-    if (NeedsEscapes(text)) {
+    if (!StandsAsItIs(text)) {
       return Append(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
-    m_Text.append(1, '"').append(text).append(1, '"');
+    m_Text += '"';
+    m_Text += text;
+    m_Text += '"';
   }
 
   void WriteMember(std::string_view key, Value value) {
