@@ -92,6 +92,42 @@ TEST(JsonUtil, IndentsOnlyWhenAskedAndNotOverruled) {
   EXPECT_EQ(JsonUtil::ToJson(Shared<Item>()), "");
 }
 
+// Texts are looked at eight bytes at a time: a byte to escape is found wherever it stands in a word or in the last few,
+// and in keys as in values.
+TEST(JsonUtil, EscapesEachByteThatNeedsItWhereverItStands) {
+  const std::pair<char, std::string> escapes[] = {{'"', "\\\""},       {'\\', "\\\\"},      {'\n', "\\n"},
+                                                  {'\x01', "\\u0001"}, {'\x1f', "\\u001f"}, {'\xff', "\uFFFD"}};
+  for (const auto& [byte, escaped] : escapes) {
+    for (size_t length = 1; length <= 17; ++length) {
+      for (size_t at = 0; at < length; ++at) {
+        std::string text(length, '~');
+        text[at] = byte;
+        const std::string quoted = "\"" + std::string(at, '~') + escaped + std::string(length - at - 1, '~') + "\"";
+        EXPECT_EQ(JsonUtil::ToJson(OrderedMap<std::string, std::string>{{text, text}}),
+                  "{" + quoted + ":" + quoted + "}")
+            << static_cast<int>(byte) << " at " << at << " of " << length;
+      }
+    }
+  }
+  // UTF-8 stands as it is, from the least code of each length to the greatest; what only looks like it is replaced:
+  // a shorter form than needed, a surrogate, a code beyond U+10FFFF, a sequence cut short, a stray continuation.
+  const std::pair<std::string, std::string> texts[] = {{"", ""},
+                                                       {" !#[]}\x7f\u65c5~", " !#[]}\x7f\u65c5~"},
+                                                       {"\u0080\u07ff\u0800\ud7ff\ue000\uffff\U00010000\U0010FFFF",
+                                                        "\u0080\u07ff\u0800\ud7ff\ue000\uffff\U00010000\U0010FFFF"},
+                                                       {"a\xC0\x80z", "a\uFFFD\uFFFDz"},
+                                                       {"a\xE0\x9F\xBFz", "a\uFFFD\uFFFD\uFFFDz"},
+                                                       {"a\xED\xA0\x80z", "a\uFFFD\uFFFD\uFFFDz"},
+                                                       {"a\xF0\x8F\xBF\xBFz", "a\uFFFD\uFFFD\uFFFD\uFFFDz"},
+                                                       {"a\xF4\x90\x80\x80z", "a\uFFFD\uFFFD\uFFFD\uFFFDz"},
+                                                       {"a\xE6\x97z", "a\uFFFDz"},
+                                                       {"\xE6\x97", "\uFFFD"},
+                                                       {"a\x80z", "a\uFFFDz"}};
+  for (const auto& [text, written] : texts) {
+    EXPECT_EQ(JsonUtil::ToJson(std::vector<std::string>{text}), "[\"" + written + "\"]") << text;
+  }
+}
+
 TEST(JsonUtil, TextThatIsNotUtf8CanStillBeReadBack) {
   EXPECT_EQ(JsonUtil::FromJson<Record>(JsonUtil::ToJson(Record{.name = "a\xff"}))->name, "a\uFFFD");
 }

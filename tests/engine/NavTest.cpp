@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/nav/NavGrid.h"
@@ -80,6 +82,33 @@ TEST(NavGrid, EachSearchFindsTheWayAsOnANewGrid) {
     EXPECT_EQ(way, NavGrid(bounds, 0.25f, walls).FindPath(from, to)) << from.x << " " << from.y;
     EXPECT_GT(way.size(), 1u);
   }
+}
+
+// A crowd's ways make the game's course: through a cluttered floor, where a search often finds a cheaper way to a cell
+// that waits to be looked at, each way must stay the one that the search has always found.
+TEST(NavGrid, WaysThroughAClutteredFloorStayAsTheyWere) {
+  const std::vector<Rect> furniture{{{-2.87758398f, -2.90071321f}, {-2.02579689f, -2.31977081f}},
+                                    {{2.46017694f, -2.32523012f}, {3.25524426f, -1.79622078f}},
+                                    {{0.576600552f, 1.70070219f}, {0.824425697f, 2.34698296f}},
+                                    {{2.79485607f, -2.55799484f}, {3.83438444f, -2.08181834f}},
+                                    {{-0.621098995f, 2.75712729f}, {0.0662513077f, 3.52878571f}},
+                                    {{2.96206999f, 0.982203007f}, {3.6695447f, 1.48215783f}},
+                                    {{-1.27628982f, -0.460186005f}, {-0.265907288f, -0.16700381f}},
+                                    {{-2.46738482f, 2.11611557f}, {-1.89350963f, 2.32035804f}},
+                                    {{-0.223997355f, -1.24993229f}, {0.663583815f, -0.472566187f}},
+                                    {{-2.90720773f, 1.67853117f}, {-2.34451032f, 2.07121229f}},
+                                    {{2.72992754f, 0.280966043f}, {3.73064208f, 0.875144958f}},
+                                    {{0.740497589f, -2.0325036f}, {2.05537462f, -1.37204993f}},
+                                    {{-0.257597923f, 1.35407829f}, {0.34052968f, 1.98166931f}},
+                                    {{0.456317425f, 1.56853247f}, {1.18760347f, 1.89211202f}}};
+  const NavGrid grid({{-3, -3}, {3, 3}}, 0.25f, furniture);
+  const std::tuple<Vector2, Vector2, std::vector<Vector2>> trips[] = {
+      {{0.347071886f, 2.32931995f},
+       {-0.130889893f, -2.22992706f},
+       {{0.375f, 1.125f}, {-1.375f, -0.125f}, {-1.125f, -0.875f}, {-0.130889893f, -2.22992706f}}},
+      {{1.70360041f, -2.51124811f}, {-2.59021139f, 1.04284096f}, {{-0.875f, -1.125f}, {-2.59021139f, 1.04284096f}}},
+      {{-2.3868587f, -1.26778245f}, {0.721527815f, 2.5505476f}, {{-0.125f, 2.375f}, {0.721527815f, 2.5505476f}}}};
+  for (const auto& [from, to, way] : trips) EXPECT_EQ(grid.FindPath(from, to), way) << from.x << " " << from.y;
 }
 
 // A straight line is taken only where none of its samples is blocked, also when the one blocked cell lies at the edge

@@ -96,6 +96,34 @@ TEST(Scene, ReparentingKeepsTheWorldPlaceUnderMirroredAndFlatParents) {
   EXPECT_THROW(flat->SetParent(node), std::logic_error);
 }
 
+// Placing a node in the world keeps the inverse of the last parent's axes: each parent in turn, also one that is
+// turned or scaled after the node was placed under it, must give the place that its own inverse gives, to the bit.
+TEST(Scene, PlacingInTheWorldFollowsEachParentsAxes) {
+  const auto plain = Node::Create("plain"), turned = Node::Create("turned"), scaled = Node::Create("scaled");
+  plain->SetLocalPosition(Vector3(1, 2, 3));
+  turned->SetLocalRotation(30);
+  turned->SetLocalPosition(Vector2(-1, 0));
+  scaled->SetLocalScale(Vector3(-2, 0.5f, 1));
+  const auto node = Node::Create("node");
+  const std::vector<std::pair<Ref<Node>, std::function<void()>>> steps{{plain, {}},
+                                                                       {turned, {}},
+                                                                       {turned, {}},
+                                                                       {scaled, {}},
+                                                                       {plain, {}},
+                                                                       {turned, [&] { turned->SetLocalRotation(-45); }},
+                                                                       {scaled, [&] { scaled->SetLocalScale(3); }}};
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const auto& [parent, change] = steps[i];
+    node->SetParent(parent, false);
+    node->SetPosition(Vector3(1.5f, -2.25f, 4));
+    if (change) change();
+    const Vector3 target(0.25f * i, 3 - 0.5f * i, 1);
+    node->SetPosition(target);
+    EXPECT_EQ(node->LocalPosition(), parent->InverseTransformPoint(target)) << i;
+    EXPECT_LT(glm::distance(node->Position(), target), 1e-5) << i;
+  }
+}
+
 // A move reaches every node below that has worked out its place since the last move, also one that moved by itself
 // meanwhile, and none that has left or been destroyed.
 TEST(Scene, AMoveReachesEveryChildThatReadItsPlaceAndNoneThatLeft) {

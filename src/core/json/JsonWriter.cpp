@@ -2,9 +2,91 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
 #include "core/JsonUtil.h"
 
 namespace {
+
+constexpr uint64_t kEachByte = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
+
+// Whether one of the eight bytes is a control character, no ASCII, a quote or a backslash. Each part sets the high bit
+// of such a byte, and of no byte where there is none (a borrow starts only at a byte below what is taken away), so
+// together they answer for the word without a branch.
+constexpr bool HasByteToLookAt(uint64_t word) {
+  const uint64_t quotes = word ^ (kEachByte * '"'), backslashes = word ^ (kEachByte * '\\');
+  return ((((word - kEachByte * ' ') & ~word) | word | ((quotes - kEachByte) & ~quotes) |
+           ((backslashes - kEachByte) & ~backslashes)) &
+          kHighBits) != 0;
+}
+
+// The bytes that stand in quotes as they are by themselves: printable ASCII but for quotes and backslashes.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = ' '; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// The well-formed sequence of UTF-8 that starts at `at`: its length, or 0. The byte after the first has a range of
+// its own where a shorter form, a surrogate or a code beyond U+10FFFF would begin.
+size_t SequenceAt(std::string_view text, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char first = byte(0);
+  size_t length = 0;
+  unsigned char least = 0x80, most = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    if (first == 0xE0) least = 0xA0;
+    if (first == 0xED) most = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    if (first == 0xF0) least = 0x90;
+    if (first == 0xF4) most = 0x8F;
+  }
+  if (length == 0 || text.size() - at < length || byte(1) < least || byte(1) > most) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// Whether the text stands in quotes as it is: UTF-8 without control characters, quotes or backslashes. Every key and
+// text of every dirty record passes through here, so ASCII is looked at eight bytes at a time, and the last of a text
+// of eight or more in the eight bytes that end it.
+bool StandsAsItIs(std::string_view text) {
+  constexpr size_t kWord = sizeof(uint64_t);
+  const auto wordAt = [&](size_t at) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, kWord);
+    return word;
+  };
+  bool endLookedAt = text.size() < kWord;
+  for (size_t at = 0; at < text.size();) {
+    if (at + kWord <= text.size()) {
+      if (!HasByteToLookAt(wordAt(at))) {
+        at += kWord;
+        continue;
+      }
+    } else if (!std::exchange(endLookedAt, true) && !HasByteToLookAt(wordAt(text.size() - kWord))) {
+      return true;
+    }
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (kPlainBytes[c]) {
+      ++at;
+    } else if (const size_t length = c < 0x80 ? 0 : SequenceAt(text, at); length != 0) {
+      at += length;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 class JsonWriter {
  public:
@@ -18,7 +100,7 @@ class JsonWriter {
         return Append(value.As<bool>() ? "true" : "false");
       case ValueKind::Integer:
       case ValueKind::Enum:
-        return Append(std::to_string(value.GetInteger()));
+        return WriteInteger(value.GetInteger());
       case ValueKind::Float:
         return WriteReal(value.As<float>());
       case ValueKind::Double:
@@ -60,13 +142,19 @@ class JsonWriter {
     Append(digits.find_first_of(".e") == std::string::npos ? digits + ".0" : digits);
   }
 
+  void WriteInteger(int64_t number) {
+    char digits[24];
+    Append({digits, std::to_chars(digits, digits + sizeof(digits), number).ptr});
+  }
+
   void WriteText(std::string_view text) {
-    for (const unsigned char c : text) {
-      if (c >= ' ' && c <= '~' && c != '"' && c != '\\') continue;
-      // Bytes that are not UTF-8 are replaced, or the text could not be read back.
+    // Bytes that are not UTF-8 are replaced, or the text could not be read back.
+    if (!StandsAsItIs(text)) {
       return Append(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
-    m_Text.append(1, '"').append(text).append(1, '"');
+    m_Text += '"';
+    m_Text += text;
+    m_Text += '"';
   }
 
   void WriteMember(std::string_view key, Value value) {
@@ -84,18 +172,16 @@ class JsonWriter {
 
   void BeginItem() {
     if (std::exchange(m_HasItems, true)) m_Text += ',';
-    BreakLine();
+    if (m_Indented) BreakLine();
   }
 
   void Close(char bracket) {
     --m_Depth;
-    if (std::exchange(m_HasItems, true)) BreakLine();
+    if (std::exchange(m_HasItems, true) && m_Indented) BreakLine();
     m_Text += bracket;
   }
 
-  void BreakLine() {
-    if (m_Indented) m_Text.append(1, '\n').append(m_Depth * kIndent, ' ');
-  }
+  void BreakLine() { m_Text.append(1, '\n').append(m_Depth * kIndent, ' '); }
 
   std::string m_Text;
   bool m_Indented, m_HasItems = false;

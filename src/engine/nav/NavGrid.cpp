@@ -190,31 +190,60 @@ const std::vector<Vector2>& NavGrid::Search(int start, int goal) const {
     mark.reached = search;
   };
 
-  // The cheapest first, as a priority queue keeps them.
+  // The cheapest first, by the order of the pairs, and each waiting cell once: a cheaper way to a cell moves its entry
+  // up rather than adding one, so the list stays as short as the edge of the search. The cells come out in the order
+  // in which a heap that kept every entry, and passed over those of cells already taken, would give them.
   using Entry = std::pair<float, int>;
   std::vector<Entry>& open = marks.open;
   open.clear();
-  const auto push = [&](float cost, int cell) {
-    open.emplace_back(cost, cell);
-    std::push_heap(open.begin(), open.end(), std::greater<>());
+  const auto put = [&](size_t at, const Entry& entry) {
+    open[at] = entry;
+    marks.cells[entry.second].place = static_cast<uint32_t>(at);
+  };
+  // An entry that is new at `at`, or cheaper than the one it replaces there, goes up past the dearer ones.
+  const auto raise = [&](size_t at, const Entry& entry) {
+    while (at > 0) {
+      const size_t parent = (at - 1) / 2;
+      if (!(entry < open[parent])) break;
+      put(at, open[parent]);
+      at = parent;
+    }
+    put(at, entry);
+  };
+  // The last entry fills the first one's place and goes down past the cheaper ones.
+  const auto takeFirst = [&] {
+    const Entry last = open.back();
+    open.pop_back();
+    if (open.empty()) return;
+    size_t at = 0;
+    for (size_t child; (child = 2 * at + 1) < open.size(); at = child) {
+      if (child + 1 < open.size() && open[child + 1] < open[child]) ++child;
+      if (!(open[child] < last)) break;
+      put(at, open[child]);
+    }
+    put(at, last);
   };
   const Vector2 end = CenterOf(goal);
   reach(start, 0, start);
-  push(0, start);
+  open.emplace_back();
+  put(0, {0, start});
   while (!open.empty() && open.front().second != goal) {
     const int cell = open.front().second;
-    std::pop_heap(open.begin(), open.end(), std::greater<>());
-    open.pop_back();
-    if (marks.cells[cell].closed == search) continue;
+    takeFirst();
     marks.cells[cell].closed = search;
     const float costHere = costOf(cell);
     const std::array<float, 8>& lengths = m_StepLengths[cell];
     ForEachNeighbour(cell, [&](int next, int step) {
       if (marks.cells[next].closed == search) return;
       const float cost = costHere + lengths[step];
-      if (cost >= costOf(next)) return;
+      // Reached and not yet taken, it waits in the list.
+      const bool waiting = marks.cells[next].reached == search;
+      if (waiting && cost >= marks.cells[next].cost) return;
       reach(next, cost, cell);
-      push(cost + glm::distance(CenterOf(next), end), next);
+      const Entry entry(cost + glm::distance(CenterOf(next), end), next);
+      if (waiting) return raise(marks.cells[next].place, entry);
+      open.emplace_back();
+      raise(open.size() - 1, entry);
     });
   }
 

@@ -57,6 +57,7 @@ class NavGrid {
     float cost;
     int cameFrom;
     uint32_t reached, closed;
+    uint32_t place;  // In the open list, while it waits there.
   };
   struct SearchMarks {
     std::vector<CellMarks> cells;

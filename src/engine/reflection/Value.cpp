@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Strings.h"
@@ -160,11 +161,18 @@ Value FieldList::Find(std::string_view name) const {
   return {};
 }
 
+// Every record that is saved or copied lists its fields anew, so the names are cut out of the list by hand, each with
+// the blanks around it trimmed as TrimSpaces trims them.
 void FieldList::AddAll(std::string_view names, std::initializer_list<Value> values) {
   m_Fields.reserve(m_Fields.size() + values.size());
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  const char *at = names.data(), *end = at + names.size();
   for (const Value& value : values) {
-    const size_t comma = names.find(',');
-    m_Fields.push_back({TrimSpaces(names.substr(0, comma)), value});
-    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+    const char* comma = std::find(at, end, ',');
+    const char* last = comma;
+    while (at < last && isBlank(*at)) ++at;
+    while (last > at && isBlank(last[-1])) --last;
+    m_Fields.push_back({std::string_view(at, static_cast<size_t>(last - at)), value});
+    at = comma == end ? end : comma + 1;
   }
 }

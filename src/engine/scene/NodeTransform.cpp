@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/scene/Node.h"
@@ -78,8 +79,21 @@ Vector3 Node::Position() const {
 
 void Node::SetPosition(Vector3 position) {
   if (!m_Parent) return;
+  const Affine& parent = m_Parent->LocalToWorld();
   // Under a parent scaled to zero every local position is the same place, so the present one is kept.
-  if (m_Parent->LocalToWorld().Determinant() != 0) SetLocalPosition(m_Parent->InverseTransformPoint(position));
+  if (parent.Determinant() == 0) return;
+  // A crowd walks under a few parents whose axes stay as they are, and places itself every frame: the inverse of the
+  // last axes is kept, by their bits, since it depends on nothing else. The place is the one InverseTransformPoint
+  // gives.
+  struct KeptInverse {
+    Vector2 axes[2];
+    Affine inverse;
+  };
+  thread_local KeptInverse kept{{{1, 0}, {0, 1}}, Affine{}.Inverse()};
+  const Vector2 axes[2] = {parent.xAxis, parent.yAxis};
+  if (std::memcmp(axes, kept.axes, sizeof(axes)) != 0) kept = {{axes[0], axes[1]}, parent.Inverse()};
+  const Vector2 local = kept.inverse.ApplyToVector(Vector2(position) - parent.origin);
+  SetLocalPosition(Vector3(local, position.z - m_Parent->m_WorldDepth));
 }
 
 float Node::Rotation() const {
