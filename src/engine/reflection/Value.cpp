@@ -160,11 +160,7 @@ Value FieldList::Find(std::string_view name) const {
   return {};
 }
 
-void FieldList::AddAll(std::string_view names, std::initializer_list<Value> values) {
+void FieldList::AddAll(const std::string_view* names, std::initializer_list<Value> values) {
   m_Fields.reserve(m_Fields.size() + values.size());
-  for (const Value& value : values) {
-    const size_t comma = names.find(',');
-    m_Fields.push_back({TrimSpaces(names.substr(0, comma)), value});
-    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
-  }
+  for (const Value& value : values) m_Fields.push_back({*names++, value});
 }
