@@ -46,7 +46,7 @@ struct OneKey {
   const char* key = "t";
   T value{};
 
-  void ListFields(auto& list) { list.Add(key, value); }
+  void ListFields(auto& list) { list.AddNamed(key, value); }
 };
 
 template <class T>

@@ -73,4 +73,4 @@ DECLARE_RECORD(DailyUserData)
          auto& part = *static_cast<Shared<Name>*>(slot);                                                  \
          if (!part) part = MakeShared<Name>();                                                            \
        },                                                                                                 \
-       [](FieldList& list, const char* key, void* slot) { list.Add(key, *static_cast<Shared<Name>*>(slot)); }});
+       [](FieldList& list, const char* key, void* slot) { list.AddNamed(key, *static_cast<Shared<Name>*>(slot)); }});

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kSpaces = " \t\r\n";
-
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
   Number value{};
@@ -15,12 +13,6 @@ std::optional<Number> ParseWhole(std::string_view text) {
 }
 
 }  // namespace
-
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(kSpaces);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
-}
 
 std::vector<std::string> SplitText(std::string_view text, char separator) {
   std::vector<std::string> pieces;

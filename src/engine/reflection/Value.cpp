@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Strings.h"
@@ -161,18 +160,7 @@ Value FieldList::Find(std::string_view name) const {
   return {};
 }
 
-// Every record that is saved or copied lists its fields anew, so the names are cut out of the list by hand, each with
-// the blanks around it trimmed as TrimSpaces trims them.
-void FieldList::AddAll(std::string_view names, std::initializer_list<Value> values) {
+void FieldList::AddAll(const std::string_view* names, std::initializer_list<Value> values) {
   m_Fields.reserve(m_Fields.size() + values.size());
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  const char *at = names.data(), *end = at + names.size();
-  for (const Value& value : values) {
-    const char* comma = std::find(at, end, ',');
-    const char* last = comma;
-    while (at < last && isBlank(*at)) ++at;
-    while (last > at && isBlank(last[-1])) --last;
-    m_Fields.push_back({std::string_view(at, static_cast<size_t>(last - at)), value});
-    at = comma == end ? end : comma + 1;
-  }
+  for (const Value& value : values) m_Fields.push_back({*names++, value});
 }

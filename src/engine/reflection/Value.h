@@ -6,7 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "engine/base/Strings.h"
 
 class EnumInfo;
 class FieldList;
@@ -106,21 +109,47 @@ struct Field {
 template <class T>
 Value ValueOf(T& variable);
 
+// The names of `N` fields from one comma-separated literal, split while compiling: a record's fields are listed
+// for every copy and every read, so the split must cost nothing then. A count that differs does not compile.
+template <size_t N>
+struct FieldNames {
+  // Not explicit: written as a plain literal.
+  consteval FieldNames(const char* text) {
+    std::string_view rest = text;
+    for (size_t i = 0; i < N; ++i) {
+      if (rest.empty()) throw "fewer field names than members";
+      const size_t comma = rest.find(',');
+      names[i] = TrimSpaces(rest.substr(0, comma));
+      rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+    }
+    if (!TrimSpaces(rest).empty()) throw "more field names than members";
+  }
+
+  std::string_view names[N > 0 ? N : 1];
+};
+
 // The fields of one record, in the order they were named.
 class FieldList {
  public:
   // `names` is a literal with one comma-separated name per member.
   template <class... Members>
-  void Add(const char* names, Members&... members) {
-    AddAll(names, {ValueOf(members)...});
+  void Add(std::type_identity_t<FieldNames<sizeof...(Members)>> names, Members&... members) {
+    AddAll(names.names, {ValueOf(members)...});
+  }
+
+  // One field whose key is known only while running; it must outlive the list.
+  template <class T>
+  void AddNamed(std::string_view key, T& member) {
+    const std::string_view names[] = {key};
+    AddAll(names, {ValueOf(member)});
   }
 
   // A key that is written out and ignored when read.
   template <class T>
-  void AddComputed(const char* name, T value) {
+  void AddComputed(std::string_view name, T value) {
     const auto copy = std::make_shared<T>(std::move(value));
     m_Computed.push_back(copy);
-    Add(name, *copy);
+    AddNamed(name, *copy);
   }
 
   // Empty when there is none. A derived class's field hides its base's.
@@ -132,7 +161,8 @@ class FieldList {
   auto end() const { return m_Fields.end(); }
 
  private:
-  void AddAll(std::string_view names, std::initializer_list<Value> values);
+  // `names` holds one name per value.
+  void AddAll(const std::string_view* names, std::initializer_list<Value> values);
 
   std::vector<Field> m_Fields;
   std::vector<std::shared_ptr<void>> m_Computed;
