@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectClip.h"
+#include "support/DrawnEntries.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -239,16 +240,6 @@ TEST_F(DrawOrderTest, ListingOnlyTheDrawablesKeepsTheirPlacesAmongAll) {
       </RectClip>
     </Canvas>
   </Node>)");
-  const auto listed = [](DrawOrder::Listing listing) {
-    std::vector<std::tuple<Node*, Drawable*, float, float, float, float, float, bool>> all;
-    const DrawOrder order(listing);
-    for (const auto& entry : order.Entries()) {
-      if (!entry.drawable) continue;
-      all.emplace_back(entry.node, entry.drawable, entry.clip.min.x, entry.clip.min.y, entry.clip.max.x,
-                       entry.clip.max.y, entry.alpha, entry.blocksRaycasts);
-    }
-    return all;
-  };
   for (int frame = 0; frame < 6; ++frame) {
     for (int i = 0; i < 24; ++i) {
       root->FindDescendant(std::to_string(i))->SetLocalPosition(Vector3(0, 0, (i * 5 + frame * 7) % (3 + frame)));
@@ -256,9 +247,9 @@ TEST_F(DrawOrderTest, ListingOnlyTheDrawablesKeepsTheirPlacesAmongAll) {
     root->FindDescendant("clerk")->SetLocalPosition(Vector3(0, 0, frame % 3));
     root->FindDescendant("empty")->SetActive(frame % 2 == 0);
     root->FindDescendant("3")->SetActive(frame % 3 != 1);
-    const auto drawables = listed(DrawOrder::Listing::Drawables);
+    const auto drawables = DrawnEntries(DrawOrder::Listing::Drawables);
     EXPECT_EQ(drawables.size(), frame % 3 != 1 ? 14u : 13u) << "frame " << frame;
-    EXPECT_EQ(drawables, listed(DrawOrder::Listing::All)) << "frame " << frame;
+    EXPECT_EQ(drawables, DrawnEntries(DrawOrder::Listing::All)) << "frame " << frame;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "support/DrawnEntries.h"
 #include "support/HallTest.h"
 #include "ui/screens/PopMgr.h"
 
@@ -100,24 +101,14 @@ TEST_F(BusyHallTest, RunsByItselfWithoutStickingOrGrowing) {
 // sit down and walk, each frame's must be what the entries of a whole walk of the tree give, or a kept one of all.
 TEST_F(BusyHallTest, TheDrawnOrderIsThatOfAllEntriesOfAWholeWalkFrameByFrame) {
   for (const auto& row : GameDataMgr::AssistantCfgs()->datas) ASSERT_TRUE(Hire(row->ID)) << row->ID;
-  const auto drawables = [](DrawOrder::Listing listing) {
-    std::vector<std::tuple<Node*, Drawable*, float, float, float, float, float, bool>> listed;
-    const DrawOrder order(listing);
-    for (const auto& entry : order.Entries()) {
-      if (!entry.drawable) continue;
-      listed.emplace_back(entry.node, entry.drawable, entry.clip.min.x, entry.clip.min.y, entry.clip.max.x,
-                          entry.clip.max.y, entry.alpha, entry.blocksRaycasts);
-    }
-    return listed;
-  };
   const int before = DrawOrder::WholeWalks();
   for (int frame = 0; frame < 1200 && !HasFailure(); ++frame) {
     if (frame % 60 == 0) KeepTheDoorBusy();
     driver.Step();
-    const auto drawn = drawables(DrawOrder::Listing::Drawables);
+    const auto drawn = DrawnEntries(DrawOrder::Listing::Drawables);
     // Every other frame, so that the drawn walk is also kept over frames that leave the tree alone.
     DrawOrder::SetAlwaysWalkWhole(frame % 2 == 1);
-    const auto all = drawables(DrawOrder::Listing::All);
+    const auto all = DrawnEntries(DrawOrder::Listing::All);
     DrawOrder::SetAlwaysWalkWhole(false);
     ASSERT_EQ(drawn, all) << "frame " << frame;
   }
