@@ -105,10 +105,10 @@ TEST_F(SceneNavigationTest, DepthFollowsTheBaseWhileItIsUpdatedEveryFrame) {
 }
 
 // The pass of each frame passes over what has not moved, so a depth must follow a move, a new depth or a scaling
-// of what is above, and a new floor.
+// of what is above, a new floor and a new bound.
 TEST_F(SceneNavigationTest, DepthFollowsWhatIsAboveAndTheFloor) {
-  const auto figure =
-      Make<ObjFor25D>(R"(<Node name="Group" z="7"><ObjFor25D_Character m_updateZType="OnPerLateUpdate"/></Node>)");
+  const auto figure = Make<ObjFor25D_Character>(
+      R"(<Node name="Group" z="7"><ObjFor25D_Character m_updateZType="OnPerLateUpdate"/></Node>)");
   const Ref<Node> group = figure->node()->Parent();
   const std::vector<std::tuple<std::string, std::function<void()>, float>> changes{
       {"it moves", [&] { figure->node()->SetPosition(Vector2(0, 2)); }, 1.5f},
@@ -117,6 +117,7 @@ TEST_F(SceneNavigationTest, DepthFollowsWhatIsAboveAndTheFloor) {
       {"the group's depth", [&] { group->SetLocalDepth(-4); }, 2.5f},
       {"the floor", [&] { figure->m_floorHeight = 1; }, 3.5f},
       {"the group is scaled", [&] { group->SetLocalScale(2); }, 5.5f},
+      {"the bound", [&] { figure->m_HalfBound.y = 1.5f; }, 4.5f},
   };
   for (const auto& [change, make, depth] : changes) {
     make();

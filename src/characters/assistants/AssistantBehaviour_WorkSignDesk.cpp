@@ -1,5 +1,7 @@
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 
+#include <string>
+
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
@@ -18,7 +20,8 @@ REGISTER(AssistantBehaviour_WorkSignDesk)
 
 namespace {
 
-constexpr const char* kDoubleSpeedBuffer = "ADDoubleGiftMoveSpeedBuffer";
+// Made once: it is looked up every frame, and a name this long would be copied to the heap for each look-up.
+const std::string kDoubleSpeedBuffer = "ADDoubleGiftMoveSpeedBuffer";
 
 Ref<CustomerBehaviour_GoToHallDesk> DeskStateOf(const Ref<IEquipUsr>& user) {
   const auto customer = user.As<CustomerNode>();

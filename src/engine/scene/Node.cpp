@@ -39,12 +39,11 @@ Node::Node() { ++g_LiveCount; }
 Node::~Node() { --g_LiveCount; }
 
 Node& Node::SceneRoot() {
-  static Node* root = [] {
-    auto* node = new Node;
-    node->m_ActiveInHierarchy = true;
-    return node;
-  }();
-  return *root;
+  if (!s_SceneRoot) {
+    s_SceneRoot = new Node;
+    s_SceneRoot->m_ActiveInHierarchy = true;
+  }
+  return *s_SceneRoot;
 }
 
 uint64_t Node::TreeVersion() { return g_TreeVersion; }
@@ -159,8 +158,6 @@ void Node::RectangleChanged() {
   InvalidateWorld();
   if (g_LayoutListener) g_LayoutListener(*this);
 }
-
-Node* Node::ParentPointer() const { return m_Parent == &SceneRoot() ? nullptr : m_Parent; }
 
 void Node::Attach(Node& parent, std::shared_ptr<Node> self) {
   m_Parent = &parent;

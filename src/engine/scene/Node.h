@@ -116,13 +116,17 @@ class Node final : public Object {
   }
   void SetLocalScale(float scale) { SetLocalScale(Vector3(scale)); }
 
-  Vector3 Position() const;
+  // These two are in line while the world is up to date, as the animation and the depth pass ask for them every frame.
+  Vector3 Position() const {
+    const Vector2 origin = LocalToWorld().origin;
+    return {origin, m_WorldDepth};
+  }
   void SetPosition(Vector3 position);
   void SetPosition(Vector2 position) { SetPosition(Vector3(position, Position().z)); }
   float Rotation() const;
   void SetRotation(float degrees);
   Vector2 WorldScale() const;
-  const Affine& LocalToWorld() const;
+  const Affine& LocalToWorld() const { return m_WorldStale == Stale::Nothing ? m_World : WorkOutWorld(); }
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
@@ -154,7 +158,7 @@ class Node final : public Object {
   void SetHints(const LayoutHints& hints);
 
   // For the engine's own walks, which must not change the tree meanwhile.
-  Node* ParentPointer() const;
+  Node* ParentPointer() const { return m_Parent == s_SceneRoot ? nullptr : m_Parent; }
   const std::vector<std::shared_ptr<Node>>& ChildList() const { return m_Children; }
   const std::vector<std::shared_ptr<Component>>& ComponentList() const { return m_Components; }
   // The nameless node above all roots.
@@ -223,8 +227,12 @@ class Node final : public Object {
     if (m_WorldStale < stale) MarkWorldStale(stale);
   }
   void MarkWorldStale(Stale stale);
+  // Brings the world up to date, and the parents' first.
+  const Affine& WorkOutWorld() const;
   static void NotePosedBurial() { ++s_PosedBurials; }
   static inline uint64_t s_PosedBurials = 0;
+  // Made by the first call to SceneRoot, which comes before any node has a parent.
+  static inline Node* s_SceneRoot = nullptr;
   void RectangleChanged();
   void TreeChanged();
   void ChildChanged(const Node& child);

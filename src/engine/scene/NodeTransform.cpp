@@ -51,8 +51,7 @@ void Node::SetLocalPosition(Vector3 position) {
   InvalidateWorld(Stale::Place);
 }
 
-const Affine& Node::LocalToWorld() const {
-  if (m_WorldStale == Stale::Nothing) return m_World;
+const Affine& Node::WorkOutWorld() const {
   if (m_WorldStale != Stale::Above) m_PlaceInParent = AnchorPoint() + m_AnchoredPosition;
   const Vector2 place = m_PlaceInParent;
   if (m_WorldStale != Stale::Whole) {
@@ -70,11 +69,6 @@ const Affine& Node::LocalToWorld() const {
   }
   m_WorldStale = Stale::Nothing;
   return m_World;
-}
-
-Vector3 Node::Position() const {
-  const Vector2 origin = LocalToWorld().origin;
-  return {origin, m_WorldDepth};
 }
 
 void Node::SetPosition(Vector3 position) {

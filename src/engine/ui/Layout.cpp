@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "engine/base/Frame.h"
 #include "engine/base/Logging.h"
@@ -10,6 +11,9 @@ namespace {
 
 struct LayoutState {
   std::vector<Ref<Node>> dirty;
+  // What a pass takes from `dirty`, and the roots it lays out: both keep their memory from frame to frame.
+  std::vector<Ref<Node>> taken;
+  std::vector<Node*> roots;
   bool running = false;
 };
 
@@ -44,9 +48,10 @@ Node& RootOf(Node& node) {
   return *root;
 }
 
-bool HasAncestorIn(const Node& node, const std::unordered_set<Node*>& nodes) {
+// `sorted` is in the order of the pointers.
+bool HasAncestorIn(const Node& node, const std::vector<Node*>& sorted) {
   for (Node* above = node.ParentPointer(); above; above = above->ParentPointer()) {
-    if (nodes.contains(above)) return true;
+    if (std::ranges::binary_search(sorted, above)) return true;
   }
   return false;
 }
@@ -58,11 +63,18 @@ void LayOut(Node& root) {
 }
 
 void LayOutDirty() {
-  if (TheLayoutState().dirty.empty()) return;
-  std::unordered_set<Node*> roots;
-  for (const Ref<Node>& node : std::exchange(TheLayoutState().dirty, {})) {
-    if (node && node->ActiveInHierarchy()) roots.insert(&RootOf(*node));
+  LayoutState& state = TheLayoutState();
+  if (state.dirty.empty()) return;
+  std::swap(state.taken, state.dirty);
+  std::vector<Node*>& roots = state.roots;
+  roots.clear();
+  for (const Ref<Node>& node : state.taken) {
+    if (node && node->ActiveInHierarchy()) roots.push_back(&RootOf(*node));
   }
+  state.taken.clear();
+  std::ranges::sort(roots);
+  roots.erase(std::ranges::unique(roots).begin(), roots.end());
+  // Nothing is marked while a layout runs, and no layout starts another, so the list stays as it is meanwhile.
   for (Node* root : roots) {
     if (!HasAncestorIn(*root, roots)) LayOut(*root);
   }

@@ -14,31 +14,41 @@ void ObjFor25D::ChangeUpdateType(EObjFor25DUpdateType type) {
   const bool listed = IsActiveAndEnabled() && IsPerFrame();
   if (listed) ObjFor25DMgr::Instance()->Remove(*this);
   m_updateZType = type;
-  if (IsActiveAndEnabled() && IsPerFrame()) ObjFor25DMgr::Instance()->Registered(*this);
+  if (IsActiveAndEnabled() && IsPerFrame()) Enlist();
 }
 
-void ObjFor25D::UpdatePos() {
-  m_targetPos = ObjFor25DUtils::CaluteTargetPos(*this);
+void ObjFor25D::UpdatePos() { Place(*node(), halfBound().y); }
+
+void ObjFor25D::Place(Node& placed, float halfHeight) {
+  const Vector3 position = placed.Position();
+  m_targetPos = Vector3(Vector2(position), (m_floorHeight + (position.y - halfHeight)) * ObjFor25DUtils::tan45);
   // Only the depth is written: taking x and y to the world and back every frame would let rounding errors add up.
-  Node& placed = *node();
   const Node* parent = placed.ParentPointer();
   const float parentDepth = parent ? parent->Position().z : 0;
   placed.SetLocalDepth(m_targetPos.z - parentDepth);
-  m_Placed = Placed{placed.MoveStamp(), m_floorHeight, halfBound().y};
+  m_Placed = Placed{placed.MoveStamp(), m_floorHeight, halfHeight};
 }
 
-void ObjFor25D::UpdatePosIfMoved() {
-  if (m_Placed != Placed{node()->MoveStamp(), m_floorHeight, halfBound().y}) UpdatePos();
+void ObjFor25D::UpdatePosIfMoved() { PlaceIfMoved(*node()); }
+
+void ObjFor25D::PlaceIfMoved(Node& placed) {
+  const float halfHeight = halfBound().y;
+  if (m_Placed != Placed{placed.MoveStamp(), m_floorHeight, halfHeight}) Place(placed, halfHeight);
 }
 
 void ObjFor25D::OnEnabled() {
-  if (IsPerFrame()) ObjFor25DMgr::Instance()->Registered(*this);
+  if (IsPerFrame()) Enlist();
   if (m_updateZType == EObjFor25DUpdateType::OnEnableOnce) UpdatePos();
 }
 
 void ObjFor25D::OnDisabled() {
   if (!IsPerFrame()) return;
   if (const auto registry = ObjFor25DMgr::Instance()) registry->Remove(*this);
+}
+
+void ObjFor25D::Enlist() {
+  m_ListedNode = node().Get();
+  ObjFor25DMgr::Instance()->Registered(*this);
 }
 
 bool ObjFor25D::IsPerFrame() const {
@@ -61,9 +71,7 @@ void ObjFor25DMgr::UpdateTragetPos(const Objects& objects) {
   constexpr size_t kObjectsAhead = 8, kNodesAhead = 4;
   for (size_t i = 0; i < objects.size(); ++i) {
     if (i + kObjectsAhead < objects.size()) Prefetch(objects[i + kObjectsAhead]);
-    if (i + kNodesAhead < objects.size()) {
-      if (const Node* node = objects[i + kNodesAhead]->node().Get()) node->PrefetchTransform();
-    }
-    objects[i]->UpdatePosIfMoved();
+    if (i + kNodesAhead < objects.size()) objects[i + kNodesAhead]->m_ListedNode->PrefetchTransform();
+    objects[i]->PlaceIfMoved(*objects[i]->m_ListedNode);
   }
 }

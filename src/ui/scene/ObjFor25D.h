@@ -28,6 +28,10 @@ class ObjFor25D : public Component {
 
  private:
   bool IsPerFrame() const;
+  // Works out the depth of `placed`, its node, whose base lies `halfHeight` below it.
+  void Place(Node& placed, float halfHeight);
+  void PlaceIfMoved(Node& placed);
+  void Enlist();
 
   EObjFor25DUpdateType m_updateZType = EObjFor25DUpdateType::None;
   // What the depth was last worked out from: the node's move stamp once it stood at that depth, and the floor and the
@@ -38,6 +42,11 @@ class ObjFor25D : public Component {
     bool operator==(const Placed&) const = default;
   };
   std::optional<Placed> m_Placed;
+  // The node, kept when the object is listed for the pass of each frame: while it is listed, it is enabled and its node
+  // stands, so the pass needs no handle. Only the pass reads it.
+  Node* m_ListedNode = nullptr;
+
+  friend class ObjFor25DMgr;
 };
 
 // The depth of a figure.
