@@ -41,7 +41,7 @@ const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic10
                                      {"memory", &Benchmark::Memory, "played"},
                                      {"disk", &Benchmark::Disk, "disk", false, false},
                                      {"start", &Benchmark::Start, "played", false, true, &Benchmark::LeaveAgency},
-                                     {"idle", &Benchmark::Idle, "played"}};
+                                     {"idle", &Benchmark::Idle, "played", false, true, &Benchmark::LeaveAgency}};
 
 // A new program rather than a copy of this one, so that loading it counts towards the start.
 void RunInNewProgram(const Entry& entry, const DriveOptions& options, const std::filesystem::path& folder) {
