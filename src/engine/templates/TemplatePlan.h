@@ -88,6 +88,8 @@ struct TemplatePlan {
   std::string name;
   PlannedNode root;
   mutable bool checked = false;
+  // How many nodes and components a build makes, counted by the first.
+  mutable size_t nodeCount = 0, componentCount = 0;
 };
 
 // Both throw TemplateError.
