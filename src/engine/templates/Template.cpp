@@ -165,10 +165,12 @@ class Builder {
     ApplyNodeLook(*plan.look, node);
     const size_t first = m_Room.parts.size();
     for (const auto& [type, place] : plan.components) {
-      m_Room.parts.push_back({node.AddComponent(*type).Get(), type, &place});
+      m_Room.parts.push_back({&node.AddComponentWhileInactive(*type), type, &place});
     }
     built.parts = std::span(m_Room.parts).subspan(first);
-    for (const PlannedNode& child : plan.children) Create(child, *Node::Create(child.name, &node), &built);
+    for (const PlannedNode& child : plan.children) {
+      Create(child, Node::CreateBelowInactive(child.name, node, child.children.size()), &built);
+    }
   }
 
   // The first build of a plan node finds where each of its settings goes, one by one as it applies them, since a
