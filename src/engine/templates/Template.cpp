@@ -212,6 +212,7 @@ class Builder {
       std::memcpy(field.Address(), target.parsed.data(), target.parsedSize);
       return;
     }
+    if (target.integer && field.SetInteger(*target.integer)) return;
     if (target.asset && target.assetIn == m_ContentVersion) {
       field.Type().Assign(field.Address(), const_cast<void*>(target.asset.get()));
       return;
@@ -232,14 +233,19 @@ class Builder {
       target.assetIn = contentVersion;
       return;
     }
+    if (field.Kind() == ValueKind::Integer || field.Kind() == ValueKind::Enum) {
+      target.integer = field.GetInteger();
+      return;
+    }
     const TypeInfo* type = &field.Type();
-    const size_t size = type == &reflection::kTypeOf<Vector3>   ? sizeof(Vector3)
+    const size_t size = type == &reflection::kTypeOf<Color>     ? sizeof(Color)
+                        : type == &reflection::kTypeOf<Vector3> ? sizeof(Vector3)
                         : type == &reflection::kTypeOf<Vector2> ? sizeof(Vector2)
                         : type == &reflection::kTypeOf<float>   ? sizeof(float)
                         : type == &reflection::kTypeOf<int>     ? sizeof(int)
                         : type == &reflection::kTypeOf<bool>    ? sizeof(bool)
                                                                 : 0;
-    static_assert(sizeof(Vector3) <= sizeof(target.parsed));
+    static_assert(sizeof(Color) <= sizeof(target.parsed) && sizeof(Vector3) <= sizeof(target.parsed));
     std::memcpy(target.parsed.data(), field.Address(), size);
     target.parsedSize = static_cast<uint8_t>(size);
   }
