@@ -117,7 +117,7 @@ TEST(Template, EachBuildSetsTheFieldsOfItsOwnInstance) {
   const Template labels = Template::Parse("Labels", R"(
     <Node>
       <TabledLabel name="Tabled" label="tabled" count="4" offset="1 2 3" weight="0.5" side="Right" total="-9000000000"
-                   tint="#ff8000"/>
+                   tint="#ff800080"/>
       <SamplePart name="Member" label="member" ref="marker"/>
     </Node>)");
   std::vector<Ref<Node>> built;
@@ -132,7 +132,7 @@ TEST(Template, EachBuildSetsTheFieldsOfItsOwnInstance) {
     EXPECT_EQ(tabled->weight, 0.5f);
     EXPECT_EQ(tabled->side, SampleSide::Right);
     EXPECT_EQ(tabled->total, -9000000000);
-    EXPECT_EQ(tabled->tint, Color::FromRgb(0xff8000));
+    EXPECT_EQ(tabled->tint, Color::FromRgb(0xff8000).WithAlpha(128 / 255.0f));
     EXPECT_EQ(member->label, "member");
     EXPECT_EQ(member->marker, member->node());
     TabledLabel::Texts()[tabled->index] = "changed";
