@@ -225,8 +225,8 @@ class Builder {
                         fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
   }
 
-  // Numbers and vectors read the same from the same text every time, and assets found by name do so while the content
-  // stays, so later builds copy what the first one read.
+  // Numbers, colours and vectors read the same from the same text every time, and assets found by name do so while the
+  // content stays, so later builds copy what the first one read.
   static void KeepParsed(Value field, SettingTarget& target, uint64_t contentVersion) {
     if (field.Kind() == ValueKind::Opaque) {
       target.asset = field.Type().KeepParsed(field.Address());
