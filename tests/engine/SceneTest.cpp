@@ -400,6 +400,34 @@ TEST(Scene, ANodesShapeChangesWithItsComponentsAndChildrenOnly) {
   }
 }
 
+// A tree built below a node that is not active tells only of its shape meanwhile: waking its root tells the walks of
+// all of it and runs the hooks of what was built. An active node is not built on so.
+TEST(Scene, ATreeBuiltBelowAnInactiveNodeIsToldOfByItsRootWhenItWakes) {
+  g_Calls.clear();
+  const auto root = Node::CreateDormant("root");
+  std::vector<Node*> changed;
+  Node::TakeChangedNodes(changed);
+  const uint64_t rootStamp = root->ShapeStamp();
+  Node& child = Node::CreateBelowInactive("child", *root, 1);
+  EXPECT_NE(root->ShapeStamp(), rootStamp);
+  const uint64_t childStamp = child.ShapeStamp();
+  Component& probe = child.AddComponentWhileInactive(Probe::StaticClass());
+  EXPECT_NE(child.ShapeStamp(), childStamp);
+  Node::CreateBelowInactive("grandchild", child, 0).SetActive(false);
+  EXPECT_TRUE(Node::TakeChangedNodes(changed));
+  EXPECT_THAT(changed, testing::IsEmpty());
+  EXPECT_THAT(g_Calls, testing::IsEmpty());
+
+  root->Wake();
+  EXPECT_TRUE(Node::TakeChangedNodes(changed));
+  EXPECT_THAT(changed, testing::Contains(root.Get()));
+  EXPECT_THAT(g_Calls, ElementsAre("child created", "child enabled"));
+  EXPECT_EQ(probe.node(), &child);
+  EXPECT_EQ(root->Find("child/grandchild")->ActiveInHierarchy(), false);
+  EXPECT_THROW(Node::CreateBelowInactive("refused", *root, 0), std::logic_error);
+  EXPECT_THROW(root->AddComponentWhileInactive(Probe::StaticClass()), std::logic_error);
+}
+
 TEST(Callbacks, BindIsSkippedAndKeepStillRunsAfterTheOwnerIsGone) {
   const auto probe = MakeProbe("a");
   float seen = 0;

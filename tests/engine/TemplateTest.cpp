@@ -76,6 +76,8 @@ TEST(Template, NestsTemplatesAndBindsFieldsInTheFileThatNamesThem) {
   }
 }
 
+ENUM(SampleSide, Left, Right)
+
 // A field list written by hand may name a variable outside the component: here each instance has a text of its own
 // in a table, so it lies at another distance from each.
 class TabledLabel : public Component {
@@ -87,7 +89,8 @@ class TabledLabel : public Component {
 
   void ListFields(auto& list) {
     Base::ListFields(list);
-    list.Add("label, count, offset, weight", Texts()[index], count, offset, weight);
+    list.Add("label, count, offset, weight, side, total, tint", Texts()[index], count, offset, weight, side, total,
+             tint);
   }
 
   static std::array<std::string, 4>& Texts() {
@@ -99,6 +102,9 @@ class TabledLabel : public Component {
   int count = 0;
   Vector3 offset;
   float weight = 0;
+  SampleSide side = SampleSide::Left;
+  int64_t total = 0;
+  Color tint;
 
  private:
   static inline size_t s_Next = 0;
@@ -110,7 +116,8 @@ REGISTER(TabledLabel)
 TEST(Template, EachBuildSetsTheFieldsOfItsOwnInstance) {
   const Template labels = Template::Parse("Labels", R"(
     <Node>
-      <TabledLabel name="Tabled" label="tabled" count="4" offset="1 2 3" weight="0.5"/>
+      <TabledLabel name="Tabled" label="tabled" count="4" offset="1 2 3" weight="0.5" side="Right" total="-9000000000"
+                   tint="#ff800080"/>
       <SamplePart name="Member" label="member" ref="marker"/>
     </Node>)");
   std::vector<Ref<Node>> built;
@@ -123,12 +130,18 @@ TEST(Template, EachBuildSetsTheFieldsOfItsOwnInstance) {
     EXPECT_EQ(tabled->count, 4);
     EXPECT_EQ(tabled->offset, Vector3(1, 2, 3));
     EXPECT_EQ(tabled->weight, 0.5f);
+    EXPECT_EQ(tabled->side, SampleSide::Right);
+    EXPECT_EQ(tabled->total, -9000000000);
+    EXPECT_EQ(tabled->tint, Color::FromRgb(0xff8000).WithAlpha(128 / 255.0f));
     EXPECT_EQ(member->label, "member");
     EXPECT_EQ(member->marker, member->node());
     TabledLabel::Texts()[tabled->index] = "changed";
     tabled->count = 0;
     tabled->offset = {};
     tabled->weight = 0;
+    tabled->side = SampleSide::Left;
+    tabled->total = 0;
+    tabled->tint = {};
     member->label = "changed";
   }
   for (const Ref<Node>& root : built) {

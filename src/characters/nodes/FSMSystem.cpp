@@ -2,7 +2,6 @@
 
 #include "characters/nodes/AssistantNode.h"
 #include "characters/nodes/CustomerNode.h"
-#include "core/Collections.h"
 #include "core/Log.h"
 
 namespace {
@@ -10,13 +9,17 @@ namespace {
 constexpr const char* kDispose = "Dispose";
 
 template <class Id>
-std::string StateNameOf(Id id) {
-  return id != Id::None && Contains(EnumValues<Id>(), id) ? EnumName(id) : kDispose;
+std::string_view StateNameOf(Id id) {
+  if (id == Id::None) return kDispose;
+  for (const auto& member : EnumInfoOf<Id>().Members()) {
+    if (member.value == static_cast<int64_t>(id)) return member.name;
+  }
+  return kDispose;
 }
 
 }  // namespace
 
-void BaseFSMSystem::Request(const Ref<CharacterNode>& character, const std::string& stateName) {
+void BaseFSMSystem::Request(const Ref<CharacterNode>& character, std::string_view stateName) {
   if (m_Disposed) return;
   m_Disposed = stateName == kDispose;
   character->animFsm()->Play(stateName);

@@ -21,7 +21,7 @@ class BaseFSMSystem {
   virtual void SetState(int stateID) = 0;
 
  protected:
-  void Request(const Ref<CharacterNode>& character, const std::string& stateName);
+  void Request(const Ref<CharacterNode>& character, std::string_view stateName);
 
   bool m_Disposed = false;
 };

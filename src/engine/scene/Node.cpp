@@ -91,6 +91,29 @@ Ref<Node> Node::CreateDormant(std::string name, const Ref<Node>& parent) {
   return node;
 }
 
+Node& Node::CreateBelowInactive(std::string name, Node& parent, size_t children) {
+  if (parent.m_ActiveInHierarchy) throw std::logic_error(fmt::format("{} is active", parent.Path()));
+  auto node = Make(std::move(name));
+  Node& made = *node;
+  made.m_Children.reserve(children);
+  made.Attach(parent, std::move(node));
+  ++g_TreeVersion;
+  return made;
+}
+
+// Its activity stays as it is, so no hook runs.
+Component& Node::AddComponentWhileInactive(const ClassInfo& type) {
+  if (m_ActiveInHierarchy) throw std::logic_error(fmt::format("{} is active", Path()));
+  std::shared_ptr<Component> component = type.CreateComponent();
+  if (!component) throw std::logic_error(fmt::format("{} is not a component that can be created", type.name));
+  component->m_Node = this;
+  if (m_Components.capacity() == 0) m_Components.reserve(4);
+  m_Components.push_back(std::move(component));
+  ShapeChanged();
+  ++g_TreeVersion;
+  return *m_Components.back();
+}
+
 void Node::Wake() {
   m_Dormant = false;
   UpdateActivity();
@@ -107,6 +130,11 @@ void Node::SetActive(bool active) {
 // Every flag is settled before the first hook runs, so hooks see the final state and may change it again.
 void Node::UpdateActivity() {
   if (ShouldBeActive() == m_ActiveInHierarchy) {  // As for a node made below one that is inactive: nothing below moves.
+    // Below a node that is not active, nothing is walked or laid out until that one becomes active and tells of it.
+    if (m_Parent && !m_Parent->m_ActiveInHierarchy) {
+      ++g_TreeVersion;
+      return;
+    }
     TreeChanged();
     if (m_Parent) m_Parent->ChildChanged(*this);
     return;

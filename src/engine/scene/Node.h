@@ -34,6 +34,11 @@ class Node final : public Object {
   // The same, but no hook runs below it until Wake: for building a tree whose fields are bound afterwards.
   static Ref<Node> CreateDormant(std::string name, const Ref<Node>& parent = nullptr);
   void Wake();
+  // For building below a node that is not active, such as a dormant root: nothing walks or lays out what is not
+  // active, and the node that becomes active tells of all below it, so these tell only of the shape. `children` is
+  // room for the new node's own children. Both throw for a node that is active.
+  static Node& CreateBelowInactive(std::string name, Node& parent, size_t children);
+  Component& AddComponentWhileInactive(const ClassInfo& type);
   // Only Create makes one, with the key that only it has: the node and its count of owners then share one allocation.
   class Key {
     friend class Node;

@@ -101,6 +101,7 @@ struct NodeSettings {
 
 struct NodeLook {
   NodeSettings values;
+  bool plain = true;  // Sets nothing of the node: a node just made already looks so.
 };
 
 bool IsNodeSetting(std::string_view name) {
@@ -115,6 +116,7 @@ Shared<const NodeLook> ReadNodeSettings(const std::vector<PlannedSetting>& setti
   const FieldList fields = ValueOf(values).Fields();
   for (const auto& [name, text, place] : settings) {
     const Value field = fields.Find(name);
+    if (field) look->plain = false;
     const bool hugs = text == "auto" && (name == "width" || name == "height");
     if (field && !field.Parse(hugs ? fmt::to_string(LayoutHints::kAuto) : text)) {
       throw TemplateError(place, fmt::format("bad value {}=\"{}\"", name, text));
@@ -127,4 +129,6 @@ Shared<const NodeLook> ReadNodeSettings(const std::vector<PlannedSetting>& setti
   return look;
 }
 
-void ApplyNodeLook(const NodeLook& look, Node& node) { look.values.ApplyTo(node); }
+void ApplyNodeLook(const NodeLook& look, Node& node) {
+  if (!look.plain) look.values.ApplyTo(node);
+}

@@ -11,4 +11,5 @@ bool IsNodeSetting(std::string_view name);
 
 // Reads those among the settings. Throws TemplateError for one that cannot be read.
 Shared<const NodeLook> ReadNodeSettings(const std::vector<PlannedSetting>& settings);
+// To a node just made, whose place, rectangle, hints and activity are still those of a new node.
 void ApplyNodeLook(const NodeLook& look, Node& node);

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "engine/base/Logging.h"
 #include "engine/base/Strings.h"
@@ -56,14 +56,30 @@ bool BindReference(Value field, Node& node) {
 // Makes one instance of a plan below a dormant root. Throws TemplateError.
 class Builder {
  public:
-  void Build(const PlannedNode& plan, Node& root) {
-    Create(plan, root, nullptr);
-    for (const Built& built : m_Nodes) SetFields(built);
-    for (const Built& built : m_Nodes) BindRefs(built);
+  // The room of the last build is kept for the next, as the same few templates are built again and again; a build
+  // that a component's constructor starts meanwhile takes room of its own.
+  Builder() : m_Room(std::exchange(SpareRoom(), {})) {}
+  ~Builder() {
+    m_Room.nodes.clear();
+    m_Room.parts.clear();
+    if (m_Room.nodes.capacity() > SpareRoom().nodes.capacity()) SpareRoom() = std::move(m_Room);
+  }
+  Builder(const Builder&) = delete;
+  Builder& operator=(const Builder&) = delete;
+
+  void Build(const TemplatePlan& plan, Node& root) {
+    if (plan.nodeCount == 0) CountNodes(plan.root, plan);
+    // Exactly as many as the plan makes, so that what points into them stays where it is.
+    m_Room.nodes.reserve(plan.nodeCount);
+    m_Room.parts.reserve(plan.componentCount);
+    m_ContentVersion = Content::Version();
+    Create(plan.root, root, nullptr);
+    for (const Built& built : m_Room.nodes) SetFields(built);
+    for (const Built& built : m_Room.nodes) BindRefs(built);
   }
 
   void Check() const {
-    for (const Built& built : m_Nodes) {
+    for (const Built& built : m_Room.nodes) {
       for (const Part& part : built.parts) {
         const std::string& type = part.component->Class().name;
         for (const auto& [name, value] : part.Fields()) {
@@ -124,18 +140,37 @@ class Builder {
     const PlannedNode* plan;
     Node* node;
     const Built* parent;
+    std::span<const Part> parts;  // Of the build's list of parts.
+  };
+
+  struct Room {
+    std::vector<Built> nodes;
     std::vector<Part> parts;
   };
 
+  static Room& SpareRoom() {
+    static auto* room = new Room;
+    return *room;
+  }
+
+  static void CountNodes(const PlannedNode& node, const TemplatePlan& plan) {
+    ++plan.nodeCount;
+    plan.componentCount += node.components.size();
+    for (const PlannedNode& child : node.children) CountNodes(child, plan);
+  }
+
   void Create(const PlannedNode& plan, Node& node, const Built* parent) {
-    Built& built = m_Nodes.emplace_back(Built{&plan, &node, parent, {}});
+    Built& built = m_Room.nodes.emplace_back(Built{&plan, &node, parent, {}});
     if (!plan.look) plan.look = ReadNodeSettings(plan.settings);
     ApplyNodeLook(*plan.look, node);
-    built.parts.reserve(plan.components.size());
+    const size_t first = m_Room.parts.size();
     for (const auto& [type, place] : plan.components) {
-      built.parts.push_back({node.AddComponent(*type).Get(), type, &place});
+      m_Room.parts.push_back({&node.AddComponentWhileInactive(*type), type, &place});
     }
-    for (const PlannedNode& child : plan.children) Create(child, *Node::Create(child.name, &node), &built);
+    built.parts = std::span(m_Room.parts).subspan(first);
+    for (const PlannedNode& child : plan.children) {
+      Create(child, Node::CreateBelowInactive(child.name, node, child.children.size()), &built);
+    }
   }
 
   // The first build of a plan node finds where each of its settings goes, one by one as it applies them, since a
@@ -150,7 +185,7 @@ class Builder {
     if (first) known = std::move(found);
   }
 
-  static void SetFields(const Built& built) {
+  void SetFields(const Built& built) const {
     ApplyEach(
         built.plan->settings, built.plan->targets,
         [&](const PlannedSetting& setting) { return FindTarget(built, setting); },
@@ -168,43 +203,49 @@ class Builder {
     return {};
   }
 
-  static void SetField(const Built& built, const PlannedSetting& setting, SettingTarget& target) {
+  void SetField(const Built& built, const PlannedSetting& setting, SettingTarget& target) const {
     if (target.part == SettingTarget::kNodeItself) return;
-    const Part& part = built.parts.at(target.part);
+    const Part& part = PartOf(built, target.part);
     if (target.isSwitch) return part.component->SetEnabled(setting.text != "false");
     const Value field = part.Find(setting.name, target.field);
     if (target.parsedSize > 0) {
       std::memcpy(field.Address(), target.parsed.data(), target.parsedSize);
       return;
     }
-    if (target.asset && target.assetIn == Content::Version()) {
+    if (target.integer && field.SetInteger(*target.integer)) return;
+    if (target.asset && target.assetIn == m_ContentVersion) {
       field.Type().Assign(field.Address(), const_cast<void*>(target.asset.get()));
       return;
     }
     if (field && Assign(field, setting.text, built)) {
-      if (target.field.state == FieldPlace::kFixed) KeepParsed(field, target);
+      if (target.field.state == FieldPlace::kFixed) KeepParsed(field, target, m_ContentVersion);
       return;
     }
     throw TemplateError(setting.place,
                         fmt::format("bad value or unknown asset: {}=\"{}\"", setting.name, setting.text));
   }
 
-  // Numbers and vectors read the same from the same text every time, and assets found by name do so while the content
-  // stays, so later builds copy what the first one read.
-  static void KeepParsed(Value field, SettingTarget& target) {
+  // Numbers, colours and vectors read the same from the same text every time, and assets found by name do so while the
+  // content stays, so later builds copy what the first one read.
+  static void KeepParsed(Value field, SettingTarget& target, uint64_t contentVersion) {
     if (field.Kind() == ValueKind::Opaque) {
       target.asset = field.Type().KeepParsed(field.Address());
-      target.assetIn = Content::Version();
+      target.assetIn = contentVersion;
+      return;
+    }
+    if (field.Kind() == ValueKind::Integer || field.Kind() == ValueKind::Enum) {
+      target.integer = field.GetInteger();
       return;
     }
     const TypeInfo* type = &field.Type();
-    const size_t size = type == &reflection::kTypeOf<Vector3>   ? sizeof(Vector3)
+    const size_t size = type == &reflection::kTypeOf<Color>     ? sizeof(Color)
+                        : type == &reflection::kTypeOf<Vector3> ? sizeof(Vector3)
                         : type == &reflection::kTypeOf<Vector2> ? sizeof(Vector2)
                         : type == &reflection::kTypeOf<float>   ? sizeof(float)
                         : type == &reflection::kTypeOf<int>     ? sizeof(int)
                         : type == &reflection::kTypeOf<bool>    ? sizeof(bool)
                                                                 : 0;
-    static_assert(sizeof(Vector3) <= sizeof(target.parsed));
+    static_assert(sizeof(Color) <= sizeof(target.parsed) && sizeof(Vector3) <= sizeof(target.parsed));
     std::memcpy(target.parsed.data(), field.Address(), size);
     target.parsedSize = static_cast<uint8_t>(size);
   }
@@ -258,21 +299,28 @@ class Builder {
   static void BindToEnclosing(const Built& built, const PlannedSetting& ref, RefTarget& target) {
     const Built* holder = &built;
     for (int up = 0; up < target.up; ++up) holder = holder->parent;
-    Value field = holder->parts.at(target.part).Find(ref.name, target.field);
+    Value field = PartOf(*holder, target.part).Find(ref.name, target.field);
     if (field.Kind() == ValueKind::List) field = field.Append();
     if (!BindReference(field, *built.node)) {
       throw TemplateError(ref.place, fmt::format("nothing here has the type of the field \"{}\"", ref.name));
     }
   }
 
-  std::deque<Built> m_Nodes;
+  static const Part& PartOf(const Built& built, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= built.parts.size())
+      throw std::out_of_range(fmt::format("{} has no part {}", built.node->Name(), index));
+    return built.parts[index];
+  }
+
+  Room m_Room;
+  uint64_t m_ContentVersion = 0;
 };
 
 Ref<Node> BuildDormant(const TemplatePlan& plan, const Ref<Node>& parent) {
   const Ref<Node> root = Node::CreateDormant(plan.name, parent);
   try {
     Builder builder;
-    builder.Build(plan.root, *root);
+    builder.Build(plan, *root);
     if (!plan.checked) builder.Check();
     plan.checked = true;
     return root;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,9 +56,11 @@ struct SettingTarget {
   int part = kNodeItself;
   bool isSwitch = false;  // "Class.enabled"
   FieldPlace field;
-  // The value as the first build read it, for a number or vector at a fixed place.
-  std::array<std::byte, 12> parsed{};
+  // The value as the first build read it, for a number, colour or vector at a fixed place, and for an integer or
+  // enumeration of any size there.
+  std::array<std::byte, 16> parsed{};
   uint8_t parsedSize = 0;
+  std::optional<int64_t> integer;
   // The same for a sprite, clip or template, found by name in the content of that version.
   std::shared_ptr<const void> asset;
   uint64_t assetIn = 0;
@@ -88,6 +91,8 @@ struct TemplatePlan {
   std::string name;
   PlannedNode root;
   mutable bool checked = false;
+  // How many nodes and components a build makes, counted by the first.
+  mutable size_t nodeCount = 0, componentCount = 0;
 };
 
 // Both throw TemplateError.
