@@ -388,6 +388,41 @@ TEST_F(AnimatorTest, OneThatOnlyKeepsTimeHearsOfWhatAsksForMore) {
 // waiting state has a behaviour that is told every frame. Waiting poses nothing, so the first two only keep time there;
 // all three must keep the same time, take their transitions in the same frames, and only the far one leave its looks
 // alone when it enters the pose.
+// States of different lengths, entered on request and from the start of another controller: one that only keeps
+// time moves it on by the length of the state it is in, as one with an event to fire does.
+TEST_F(AnimatorTest, OneThatOnlyKeepsTimeGoesByTheLengthOfEachStateItEnters) {
+  const auto states = [](const std::string& first) {
+    return AnimatorController::Parse("Test.anim", R"(<Animator default=")" + first + R"(">
+        <State name="Short" length="0.25" loop="true"/><State name="Long" length="2" loop="true"/>
+        <State name="Mid" length="0.7" loop="true"/></Animator>)");
+  };
+  const auto make = [&](const std::string& name) {
+    const auto made = Node::Create(name)->AddComponent<Animator>();
+    made->controller = states("Short");
+    return made;
+  };
+  const Ref<Animator> keeping = make("Keeping"), firing = make("Firing");
+  firing->AddEvent("Long", 1, [] {});
+  for (int frame = 0; frame < 80; ++frame) {
+    if (frame == 10) {
+      for (const auto& each : {keeping, firing}) each->Play("Long");
+    }
+    if (frame == 30) {
+      for (const auto& each : {keeping, firing}) each->Play("Short", 0.5f);
+    }
+    if (frame == 50) {
+      for (const auto& each : {keeping, firing}) each->controller = states("Mid");
+      firing->AddEvent("Mid", 1, [] {});
+    }
+    Frame::Step();
+    ASSERT_EQ(keeping->CurrentState(), firing->CurrentState()) << "frame " << frame;
+    ASSERT_EQ(keeping->NormalizedTime(), firing->NormalizedTime()) << "frame " << frame;
+  }
+  EXPECT_EQ(keeping->CurrentState(), "Mid");
+  EXPECT_GT(keeping->NormalizedTime(), 0);
+  for (const auto& each : {keeping, firing}) DestroyImmediate(each->node());
+}
+
 TEST_F(AnimatorTest, OneThatOnlyKeepsTimeKeepsItAsOneThatDoesMore) {
   const auto camera = Node::Create("Camera")->AddComponent<Camera>();
   const auto states = [](const std::string& behaviour) {

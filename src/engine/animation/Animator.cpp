@@ -280,7 +280,7 @@ void Animator::UpdateHeld(float seconds) {
 [[gnu::always_inline]] bool Animator::StillOnlyKeepsTime() {
   if (m_Updating || m_Graph != controller.Graph()) return m_OnlyKeepsTime = false;
   const float seconds = m_EnteredFrame == Time::FrameCount() ? 0 : Time::DeltaTime();
-  const double time = TimeAfter(seconds, m_Graph->states[m_Current].seconds);
+  const double time = TimeAfter(seconds, m_StateSeconds);
   if (time >= m_TransitionsDueAt) return m_OnlyKeepsTime = false;
   SetTime(time);
   return true;
@@ -304,6 +304,7 @@ void Animator::Enter(int index, float time) {
   Tell(&StateBehaviour::OnStateExit);
   if (!IsActiveAndEnabled()) return;
   m_Current = index;
+  m_StateSeconds = m_Graph->states[index].seconds;
   SetTime(time);
   m_EnteredFrame = Time::FrameCount();
   m_UpdateIdle = m_Behaviours.empty() || !m_Behaviours[index] || m_IdleUpdates[index];

@@ -67,10 +67,6 @@ class Animator : public Component {
   void OnDestroyed() override;
   static void UpdateAll();
 
-  // What the pass over all animators reads of each every frame comes first, next to the component's own flags.
-  AnimatorController controller;
-  float speed = 1;
-
  private:
   struct Request {
     int state;
@@ -84,8 +80,30 @@ class Animator : public Component {
     Action<> action;
   };
 
+  // What the pass over all animators reads of one that only keeps time comes first, its flags in the room that the
+  // component's own leave, and its clock after the two fields that it reads too.
+  bool m_Updating = false;
+  // Its steady state poses nothing and has no event to fire or behaviour to tell, as the pass last found: until
+  // something asks for more, the pass only moves its time on and looks for a transition coming due.
+  bool m_OnlyKeepsTime = false;
+  // Far from the view, it keeps time, fires events and follows transitions, but leaves the looks of its nodes alone.
+  bool m_OutOfSight = false;
+  // The poser's own answer, kept here so that the pass over all animators need not visit every poser.
+  bool m_MovesItsNode = false;
+  // No state of its controller animates anything, so where its node stands never matters.
+  bool m_PosesNothing = true;
+  // The current state's entry of m_IdleUpdates, or true where it has no behaviour: read every frame, kept at hand.
+  bool m_UpdateIdle = true;
+  bool m_TransitionsStale = true;
+
+ public:
+  AnimatorController controller;
+  float speed = 1;
+
+ private:
+  // The current state's length in seconds.
+  float m_StateSeconds = 1;
   Shared<const AnimatorGraph> m_Graph;
-  std::unique_ptr<Poser> m_Poser;
   double m_Time = 0;
   // Where the current pass of the clip ends: the next whole number of passes.
   double m_PassEnd = 1;
@@ -93,23 +111,14 @@ class Animator : public Component {
   // hold becomes due; a change of either has the transitions looked at again.
   double m_TransitionsDueAt = 0;
   int64_t m_EnteredFrame = -1;
+  // Then what an update that does more than keep time reads first.
+  int m_Current = -1;
+  bool m_Listed = false;
+  std::unique_ptr<Poser> m_Poser;
   std::optional<Request> m_Request;
-  int m_Current = -1, m_LastEventId = 0;
-  bool m_Listed = false, m_Updating = false;
-  // The current state's entry of m_IdleUpdates, or true where it has no behaviour: read every frame, kept at hand.
-  bool m_UpdateIdle = true;
-  bool m_TransitionsStale = true;
-  // Far from the view, it keeps time, fires events and follows transitions, but leaves the looks of its nodes alone.
-  bool m_OutOfSight = false;
-  // The poser's own answer, kept here so that the pass over all animators need not visit every poser.
-  bool m_MovesItsNode = false;
-  // No state of its controller animates anything, so where its node stands never matters.
-  bool m_PosesNothing = true;
-  // Its steady state poses nothing and has no event to fire or behaviour to tell, as the pass last found: until
-  // something asks for more, the pass only moves its time on and looks for a transition coming due.
-  bool m_OnlyKeepsTime = false;
   std::vector<Shared<StateBehaviour>> m_Behaviours;  // By state; null where it has none.
   std::vector<AddedEvent> m_AddedEvents;
+  int m_LastEventId = 0;
 
  public:
   // The state to start in, when not the controller's own.

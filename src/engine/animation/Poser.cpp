@@ -55,11 +55,11 @@ bool IsTransform(Kind kind) { return IsOffset(kind) || IsFactor(kind); }
 }  // namespace
 
 Poser::Poser(const AnimatorGraph& graph, Ref<Node> root)
-    : m_Graph(graph),
-      m_Root(std::move(root)),
-      m_Bindings(graph.properties.size()),
+    : m_Bindings(graph.properties.size()),
+      m_CheckedBurials(Node::PosedBurials()),
       m_Links(graph.properties.size()),
-      m_CheckedBurials(Node::PosedBurials()) {
+      m_Graph(graph),
+      m_Root(std::move(root)) {
   m_MovesRoot = std::ranges::any_of(graph.properties, [](const AnimatedProperty& property) {
     return property.node.empty() && (property.kind == Kind::X || property.kind == Kind::Y);
   });

@@ -56,10 +56,11 @@ class Poser {
   float Get(int property);
   void Set(int property, float value);
 
+  // What Show reads first comes first.
+  std::vector<Binding> m_Bindings;  // By property, as are the links.
+  uint64_t m_CheckedBurials = 0;
+  std::vector<Link> m_Links;
   const AnimatorGraph& m_Graph;
   Ref<Node> m_Root;
-  std::vector<Binding> m_Bindings;  // By property, as are the links.
-  std::vector<Link> m_Links;
-  uint64_t m_CheckedBurials = 0;
   bool m_MovesRoot = false;
 };
