@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <exception>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
@@ -220,6 +222,22 @@ void PrefetchEntry(const DrawOrder::Entry& entry) {
   if (entry.drawable) Prefetch(entry.drawable, sizeof(Drawable));
 }
 
+// From this many drawables on, a frame's summing up is shared out over the pixel workers, in this many runs of
+// drawables to a thread, so that the threads end about together; fewer are summed up sooner on this thread alone.
+constexpr size_t kFewestToShare = 128;
+constexpr int kRunsPerThread = 4;
+
+// What a drawable threw while it was summed up.
+using Failure = std::exception_ptr;
+
+// A run of the drawables summed up on its own, to be joined to the others in order.
+struct SummedRun {
+  BlendList kept;
+  Painter::Wants wanted;
+  std::vector<size_t> leftOut;
+  std::vector<Failure> failed;
+};
+
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
 constexpr double kMostToRedraw = 0.7;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
@@ -298,6 +316,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       }
       if (!lastClip || lastClip->first != entry.clip)
         lastClip = {entry.clip, ToPixels(worldToPixels.Bounds(entry.clip))};
+      drawable->PrepareToDraw();
       placed.push_back({drawable, {toPixels, lastClip->second, entry.alpha, resizing}});
     }
   }
@@ -331,6 +350,67 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   // or looked for rasters of other sizes: after rasterising, only those are summed up again.
   static std::vector<size_t> firstBlends;
   static std::vector<uint8_t> asked;
+  // Sums up `placed` from `begin` to `end` into `into` and the notes; where `wanted` is given, also where each
+  // drawable's blends begin there, and whether it asked. What threw is kept in `failed`, to be logged in order.
+  const auto sumUpRun = [&](size_t begin, size_t end, BlendList& into, const Painter::Wants* wanted,
+                            std::vector<size_t>& leftOutOf, std::vector<Failure>& failed) {
+    Painter::Note none;
+    Painter painter(target, into, none);
+    for (size_t i = begin; i < end; ++i) {
+      if (i + kEntriesAhead < end) PrefetchDrawable(*placed[i + kEntriesAhead].drawable);
+      const size_t blends = into.Size();
+      const size_t askedBefore = wanted ? wanted->Asked() : 0;
+      painter.NoteIn(notes[i]);
+      painter.Place(placed[i].placement);
+      try {
+        placed[i].drawable->Draw(painter);
+      } catch (...) {
+        failed.push_back(std::current_exception());
+      }
+      if (wanted) {
+        firstBlends[i] = blends;
+        asked[i] = wanted->Asked() != askedBefore;
+      }
+      if (!painter.LeftOut()) continue;
+      into.Truncate(blends);
+      leftOutOf.push_back(i);
+    }
+  };
+  static std::vector<SummedRun> runs;
+  // Of a frame with many drawables, runs of them are summed up on the pixel workers, each with a painter, a list of
+  // blends and a list of wants of its own, and joined in order: the same notes, blends and wants as in one pass.
+  const auto sumUpShared = [&](Painter::Wants& wanted, std::vector<Failure>& failed) {
+    const size_t count = std::min(placed.size(), static_cast<size_t>(PixelWorkers::Threads() * kRunsPerThread));
+    const auto runStart = [&](size_t run) { return placed.size() * run / count; };
+    runs.resize(count);
+    {
+      // Sprites and texts only look their rasters up while they sum up, which threads may do side by side.
+      const RasterCache::SharedLookups lookups(RasterCache::Shared());
+      PixelWorkers::Share(static_cast<int>(count), [&](int i) {
+        SummedRun& run = runs[i];
+        run.kept.Clear();
+        run.wanted = {};
+        run.leftOut.clear();
+        run.failed.clear();
+        Painter::ListWantedIn(&run.wanted);
+        sumUpRun(runStart(i), runStart(i + 1), run.kept, &run.wanted, run.leftOut, run.failed);
+        Painter::ListWantedIn(nullptr);
+      });
+    }
+    Painter::ListWantedIn(&wanted);  // This thread's runs ended theirs.
+    for (size_t i = 0; i < count; ++i) {
+      SummedRun& run = runs[i];
+      const size_t offset = kept.Size();
+      for (size_t at = runStart(i); at < runStart(i + 1); ++at) firstBlends[at] += offset;
+      kept.Append(run.kept, 0, run.kept.Size());
+      std::ranges::copy(run.leftOut, std::back_inserter(leftOut));
+      std::ranges::move(run.failed, std::back_inserter(failed));
+      std::ranges::move(run.wanted.art, std::back_inserter(wanted.art));
+      std::ranges::move(run.wanted.looks, std::back_inserter(wanted.looks));
+      std::ranges::move(run.wanted.texts, std::back_inserter(wanted.texts));
+      wanted.lookedAround += run.wanted.lookedAround;
+    }
+  };
   const auto sumUp = [&](Painter::Wants* wanted) {
     kept.Clear();
     leftOut.clear();
@@ -338,23 +418,14 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       firstBlends.resize(placed.size() + 1);
       asked.assign(placed.size(), false);
     }
-    Painter::Note none;
-    Painter painter(target, kept, none);
-    for (size_t i = 0; i < placed.size(); ++i) {
-      if (i + kEntriesAhead < placed.size()) PrefetchDrawable(*placed[i + kEntriesAhead].drawable);
-      const size_t blends = kept.Size();
-      const size_t askedBefore = wanted ? wanted->Asked() : 0;
-      painter.NoteIn(notes[i]);
-      painter.Place(placed[i].placement);
-      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
-      if (wanted) {
-        firstBlends[i] = blends;
-        asked[i] = wanted->Asked() != askedBefore;
-      }
-      if (!painter.LeftOut()) continue;
-      kept.Truncate(blends);
-      leftOut.push_back(i);
+    std::vector<Failure> failed;
+    // A pass that rasterises what it lacks as it goes changes the raster cache, so it stays on this thread.
+    if (wanted && PixelWorkers::Threads() > 1 && placed.size() >= kFewestToShare) {
+      sumUpShared(*wanted, failed);
+    } else {
+      sumUpRun(0, placed.size(), kept, wanted, leftOut, failed);
     }
+    for (const std::exception_ptr& failure : failed) Guarded("drawing", [&] { std::rethrow_exception(failure); });
     if (wanted) firstBlends[placed.size()] = kept.Size();
   };
   // The drawables that asked sum up again; the others' notes and blends are as they were, since rasterising only
