@@ -227,15 +227,12 @@ void PrefetchEntry(const DrawOrder::Entry& entry) {
 constexpr size_t kFewestToShare = 128;
 constexpr int kRunsPerThread = 4;
 
-// What a drawable threw while it was summed up.
-using Failure = std::exception_ptr;
-
 // A run of the drawables summed up on its own, to be joined to the others in order.
 struct SummedRun {
   BlendList kept;
   Painter::Wants wanted;
   std::vector<size_t> leftOut;
-  std::vector<Failure> failed;
+  std::vector<std::exception_ptr> failed;  // What its drawables threw, in order.
 };
 
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
@@ -353,7 +350,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   // Sums up `placed` from `begin` to `end` into `into` and the notes; where `wanted` is given, also where each
   // drawable's blends begin there, and whether it asked. What threw is kept in `failed`, to be logged in order.
   const auto sumUpRun = [&](size_t begin, size_t end, BlendList& into, const Painter::Wants* wanted,
-                            std::vector<size_t>& leftOutOf, std::vector<Failure>& failed) {
+                            std::vector<size_t>& leftOutOf, std::vector<std::exception_ptr>& failed) {
     Painter::Note none;
     Painter painter(target, into, none);
     for (size_t i = begin; i < end; ++i) {
@@ -379,7 +376,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   static std::vector<SummedRun> runs;
   // Of a frame with many drawables, runs of them are summed up on the pixel workers, each with a painter, a list of
   // blends and a list of wants of its own, and joined in order: the same notes, blends and wants as in one pass.
-  const auto sumUpShared = [&](Painter::Wants& wanted, std::vector<Failure>& failed) {
+  const auto sumUpShared = [&](Painter::Wants& wanted, std::vector<std::exception_ptr>& failed) {
     const size_t count = std::min(placed.size(), static_cast<size_t>(PixelWorkers::Threads() * kRunsPerThread));
     const auto runStart = [&](size_t run) { return placed.size() * run / count; };
     runs.resize(count);
@@ -400,6 +397,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     Painter::ListWantedIn(&wanted);  // This thread's runs ended theirs.
     for (size_t i = 0; i < count; ++i) {
       SummedRun& run = runs[i];
+      // A painter that notes holds no bitmaps of its own, as it leaves meshes out, so its blends can be appended.
       const size_t offset = kept.Size();
       for (size_t at = runStart(i); at < runStart(i + 1); ++at) firstBlends[at] += offset;
       kept.Append(run.kept, 0, run.kept.Size());
@@ -418,7 +416,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       firstBlends.resize(placed.size() + 1);
       asked.assign(placed.size(), false);
     }
-    std::vector<Failure> failed;
+    std::vector<std::exception_ptr> failed;
     // A pass that rasterises what it lacks as it goes changes the raster cache, so it stays on this thread.
     if (wanted && PixelWorkers::Threads() > 1 && placed.size() >= kFewestToShare) {
       sumUpShared(*wanted, failed);

@@ -411,11 +411,12 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
     ASSERT_EQ(blends.size(), otherBlends.size()) << what;
     EXPECT_GT(blends.size(), 240u) << what;
     for (size_t i = 0; i < blends.size(); ++i) {
-      EXPECT_TRUE(blends[i].left == otherBlends[i].left && blends[i].top == otherBlends[i].top &&
-                  blends[i].pixels.Width() == otherBlends[i].pixels.Width() &&
-                  blends[i].pixels.Height() == otherBlends[i].pixels.Height() &&
-                  same(blends[i].pixels, otherBlends[i].pixels))
-          << what << ", blend " << i;
+      const bool alike = blends[i].left == otherBlends[i].left && blends[i].top == otherBlends[i].top &&
+                         blends[i].pixels.Width() == otherBlends[i].pixels.Width() &&
+                         blends[i].pixels.Height() == otherBlends[i].pixels.Height() &&
+                         same(blends[i].pixels, otherBlends[i].pixels);
+      EXPECT_TRUE(alike) << what << ", blend " << i;
+      if (!alike) break;
     }
   }
 }
