@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
@@ -222,10 +224,10 @@ void PrefetchEntry(const DrawOrder::Entry& entry) {
   if (entry.drawable) Prefetch(entry.drawable, sizeof(Drawable));
 }
 
-// From this many drawables on, a frame's summing up is shared out over the pixel workers, in this many runs of
-// drawables to a thread, so that the threads end about together; fewer are summed up sooner on this thread alone.
+// From this many drawables on, a frame's summing up is shared out over the pixel workers, in runs of this many
+// drawables, so that the threads end about together; fewer are summed up sooner on this thread alone.
 constexpr size_t kFewestToShare = 128;
-constexpr int kRunsPerThread = 4;
+constexpr size_t kDrawablesPerRun = 48;
 
 // A run of the drawables summed up on its own, to be joined to the others in order.
 struct SummedRun {
@@ -286,21 +288,65 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   placed.clear();
   const bool streaks = camera && camera->speedEffect > 0;
   size_t streaksAt = std::numeric_limits<size_t>::max();
+
+  // One pass sums up each drawable and says what it would blend; the blending is then done only where the picture
+  // changed, band by band, the bands shared out over the pixel workers.
+  static BlendList kept;
+  std::vector<Painter::Note> notes;
+  std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
+  // Of the first pass, where each drawable's blends begin, and which drawables asked for what was not rasterised yet
+  // or looked for rasters of other sizes: after rasterising, only those are summed up again.
+  static std::vector<size_t> firstBlends;
+  static std::vector<uint8_t> asked;
+  // Sums up `placed` from `begin` to `end` into `into` and the notes; where `wanted` is given, also where each
+  // drawable's blends begin there, and whether it asked. What threw is kept in `failed`, to be logged in order.
+  const auto sumUpRun = [&](size_t begin, size_t end, BlendList& into, const Painter::Wants* wanted,
+                            std::vector<size_t>& leftOutOf, std::vector<std::exception_ptr>& failed) {
+    Painter::Note none;
+    Painter painter(target, into, none);
+    // Not through the list itself, whose end may be moving on as more are placed.
+    const Placed* const all = placed.data();
+    for (size_t i = begin; i < end; ++i) {
+      if (i + kEntriesAhead < end) PrefetchDrawable(*all[i + kEntriesAhead].drawable);
+      const size_t blends = into.Size();
+      const size_t askedBefore = wanted ? wanted->Asked() : 0;
+      painter.NoteIn(notes[i]);
+      painter.Place(all[i].placement);
+      try {
+        all[i].drawable->Draw(painter);
+      } catch (...) {
+        failed.push_back(std::current_exception());
+      }
+      if (wanted) {
+        firstBlends[i] = blends;
+        asked[i] = wanted->Asked() != askedBefore;
+      }
+      if (!painter.LeftOut()) continue;
+      into.Truncate(blends);
+      leftOutOf.push_back(i);
+    }
+  };
+  const auto logFailures = [](const std::vector<std::exception_ptr>& failed) {
+    for (const std::exception_ptr& failure : failed) Guarded("drawing", [&] { std::rethrow_exception(failure); });
+  };
+  Painter::Wants wanted;
+  // Whether the first pass was done as the drawables were placed.
+  bool summedUp = false;
   {
     // The streaks go beneath a node that may show nothing itself, so only then are all nodes listed.
     const DrawOrder order(streaks ? DrawOrder::Listing::All : DrawOrder::Listing::Drawables);
     const std::vector<DrawOrder::Entry>& entries = order.Entries();
     // Neighbours in the order mostly share their clip: the world's whole, or their screen's.
     std::optional<std::pair<Rect, PixelRect>> lastClip;
-    for (size_t at = 0; at < entries.size(); ++at) {
+    const auto place = [&](size_t at) {
       if (at + kEntriesAhead < entries.size()) PrefetchEntry(entries[at + kEntriesAhead]);
       const DrawOrder::Entry& entry = entries[at];
       if (streaks && entry.node == camera->speedEffectBeneath.Get()) streaksAt = std::min(streaksAt, placed.size());
       Drawable* drawable = entry.drawable;
-      if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
+      if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) return;
       const Affine toPixels =
           worldToPixels * entry.node->LocalToWorld() * Scaling(Vector2(1 / drawable->UnitsPerLocalUnit()));
-      if (!IsInvertible(toPixels)) continue;
+      if (!IsInvertible(toPixels)) return;
 
       bool resizing = false;
       if (purpose == Purpose::Moving) {
@@ -313,8 +359,82 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       }
       if (!lastClip || lastClip->first != entry.clip)
         lastClip = {entry.clip, ToPixels(worldToPixels.Bounds(entry.clip))};
-      drawable->PrepareToDraw();
+      Guarded("drawing", [&] { drawable->PrepareToDraw(); });
       placed.push_back({drawable, {toPixels, lastClip->second, entry.alpha, resizing}});
+    };
+    if (purpose == Purpose::Moving && !streaks && PixelWorkers::Threads() > 1 && entries.size() >= kFewestToShare) {
+      // A frame of many drawables is summed up on the pixel workers in runs of them, each with a painter, a list of
+      // blends and a list of wants of its own, while this thread places the drawables: a run starts once its
+      // drawables are placed. Placing works out the world places of nodes and prepares the drawables that it
+      // reaches, while the runs read those placed before, whose Draw reads neither a world place nor anything that
+      // is worked out lazily; sprites and texts only look their rasters up meanwhile. The runs are joined in order,
+      // which gives the same notes, blends and wants as one pass on this thread.
+      const size_t most = entries.size(), count = (most + kDrawablesPerRun - 1) / kDrawablesPerRun;
+      placed.reserve(most);  // So that placing never moves what a run reads.
+      notes.resize(most);
+      firstBlends.resize(most + 1);
+      asked.assign(most, false);
+      static std::vector<SummedRun> runs;
+      runs.resize(count);
+      std::atomic<size_t> ready = 0;
+      std::atomic<bool> allPlaced = false;
+      {
+        const RasterCache::SharedLookups lookups(RasterCache::Shared());
+        PixelWorkers::Share(
+            static_cast<int>(count),
+            [&](int i) {
+              const size_t begin = i * kDrawablesPerRun;
+              size_t end = begin + kDrawablesPerRun;
+              while (true) {
+                const bool placedAll = allPlaced.load(std::memory_order_acquire);
+                const size_t placedSoFar = ready.load(std::memory_order_acquire);
+                if (placedSoFar >= end) break;
+                if (placedAll) {
+                  end = placedSoFar;
+                  break;
+                }
+                std::this_thread::yield();
+              }
+              SummedRun& run = runs[i];
+              run.kept.Clear();
+              run.wanted = {};
+              run.leftOut.clear();
+              run.failed.clear();
+              Painter::ListWantedIn(&run.wanted);
+              if (begin < end) sumUpRun(begin, end, run.kept, &run.wanted, run.leftOut, run.failed);
+              Painter::ListWantedIn(nullptr);
+            },
+            [&] {
+              for (size_t at = 0; at < entries.size(); ++at) {
+                place(at);
+                ready.store(placed.size(), std::memory_order_release);
+              }
+              allPlaced.store(true, std::memory_order_release);
+            });
+      }
+      notes.resize(placed.size());
+      kept.Clear();
+      leftOut.clear();
+      std::vector<std::exception_ptr> failed;
+      for (size_t i = 0; i < count; ++i) {
+        SummedRun& run = runs[i];
+        // A painter that notes holds no bitmaps of its own, as it leaves meshes out, so its blends can be appended.
+        const size_t offset = kept.Size();
+        for (size_t at = i * kDrawablesPerRun; at < std::min(placed.size(), (i + 1) * kDrawablesPerRun); ++at)
+          firstBlends[at] += offset;
+        kept.Append(run.kept, 0, run.kept.Size());
+        std::ranges::copy(run.leftOut, std::back_inserter(leftOut));
+        std::ranges::move(run.failed, std::back_inserter(failed));
+        std::ranges::move(run.wanted.art, std::back_inserter(wanted.art));
+        std::ranges::move(run.wanted.looks, std::back_inserter(wanted.looks));
+        std::ranges::move(run.wanted.texts, std::back_inserter(wanted.texts));
+        wanted.lookedAround += run.wanted.lookedAround;
+      }
+      firstBlends[placed.size()] = kept.Size();
+      logFailures(failed);
+      summedUp = true;
+    } else {
+      for (size_t at = 0; at < entries.size(); ++at) place(at);
     }
   }
 
@@ -338,77 +458,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
 
   // A moving picture draws again only where it would come out otherwise than the last one of this target.
   RasterCache::Shared().FitBudgetTo(target.Width(), target.Height());
-  // One pass sums up each drawable and says what it would blend, here, on this thread; the blending is then done
-  // only where the picture changed, band by band, the bands shared out over the pixel workers.
-  static BlendList kept;
-  std::vector<Painter::Note> notes(placed.size());
-  std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
-  // Of the first pass, where each drawable's blends begin, and which drawables asked for what was not rasterised yet
-  // or looked for rasters of other sizes: after rasterising, only those are summed up again.
-  static std::vector<size_t> firstBlends;
-  static std::vector<uint8_t> asked;
-  // Sums up `placed` from `begin` to `end` into `into` and the notes; where `wanted` is given, also where each
-  // drawable's blends begin there, and whether it asked. What threw is kept in `failed`, to be logged in order.
-  const auto sumUpRun = [&](size_t begin, size_t end, BlendList& into, const Painter::Wants* wanted,
-                            std::vector<size_t>& leftOutOf, std::vector<std::exception_ptr>& failed) {
-    Painter::Note none;
-    Painter painter(target, into, none);
-    for (size_t i = begin; i < end; ++i) {
-      if (i + kEntriesAhead < end) PrefetchDrawable(*placed[i + kEntriesAhead].drawable);
-      const size_t blends = into.Size();
-      const size_t askedBefore = wanted ? wanted->Asked() : 0;
-      painter.NoteIn(notes[i]);
-      painter.Place(placed[i].placement);
-      try {
-        placed[i].drawable->Draw(painter);
-      } catch (...) {
-        failed.push_back(std::current_exception());
-      }
-      if (wanted) {
-        firstBlends[i] = blends;
-        asked[i] = wanted->Asked() != askedBefore;
-      }
-      if (!painter.LeftOut()) continue;
-      into.Truncate(blends);
-      leftOutOf.push_back(i);
-    }
-  };
-  static std::vector<SummedRun> runs;
-  // Of a frame with many drawables, runs of them are summed up on the pixel workers, each with a painter, a list of
-  // blends and a list of wants of its own, and joined in order: the same notes, blends and wants as in one pass.
-  const auto sumUpShared = [&](Painter::Wants& wanted, std::vector<std::exception_ptr>& failed) {
-    const size_t count = std::min(placed.size(), static_cast<size_t>(PixelWorkers::Threads() * kRunsPerThread));
-    const auto runStart = [&](size_t run) { return placed.size() * run / count; };
-    runs.resize(count);
-    {
-      // Sprites and texts only look their rasters up while they sum up, which threads may do side by side.
-      const RasterCache::SharedLookups lookups(RasterCache::Shared());
-      PixelWorkers::Share(static_cast<int>(count), [&](int i) {
-        SummedRun& run = runs[i];
-        run.kept.Clear();
-        run.wanted = {};
-        run.leftOut.clear();
-        run.failed.clear();
-        Painter::ListWantedIn(&run.wanted);
-        sumUpRun(runStart(i), runStart(i + 1), run.kept, &run.wanted, run.leftOut, run.failed);
-        Painter::ListWantedIn(nullptr);
-      });
-    }
-    Painter::ListWantedIn(&wanted);  // This thread's runs ended theirs.
-    for (size_t i = 0; i < count; ++i) {
-      SummedRun& run = runs[i];
-      // A painter that notes holds no bitmaps of its own, as it leaves meshes out, so its blends can be appended.
-      const size_t offset = kept.Size();
-      for (size_t at = runStart(i); at < runStart(i + 1); ++at) firstBlends[at] += offset;
-      kept.Append(run.kept, 0, run.kept.Size());
-      std::ranges::copy(run.leftOut, std::back_inserter(leftOut));
-      std::ranges::move(run.failed, std::back_inserter(failed));
-      std::ranges::move(run.wanted.art, std::back_inserter(wanted.art));
-      std::ranges::move(run.wanted.looks, std::back_inserter(wanted.looks));
-      std::ranges::move(run.wanted.texts, std::back_inserter(wanted.texts));
-      wanted.lookedAround += run.wanted.lookedAround;
-    }
-  };
+  notes.resize(placed.size());
+  // On this thread.
   const auto sumUp = [&](Painter::Wants* wanted) {
     kept.Clear();
     leftOut.clear();
@@ -417,13 +468,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       asked.assign(placed.size(), false);
     }
     std::vector<std::exception_ptr> failed;
-    // A pass that rasterises what it lacks as it goes changes the raster cache, so it stays on this thread.
-    if (wanted && PixelWorkers::Threads() > 1 && placed.size() >= kFewestToShare) {
-      sumUpShared(*wanted, failed);
-    } else {
-      sumUpRun(0, placed.size(), kept, wanted, leftOut, failed);
-    }
-    for (const std::exception_ptr& failure : failed) Guarded("drawing", [&] { std::rethrow_exception(failure); });
+    sumUpRun(0, placed.size(), kept, wanted, leftOut, failed);
+    logFailures(failed);
     if (wanted) firstBlends[placed.size()] = kept.Size();
   };
   // The drawables that asked sum up again; the others' notes and blends are as they were, since rasterising only
@@ -460,10 +506,11 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   };
   // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are
   // rasterised all together, spread over the pixel workers, and what asked for them sums up again.
-  Painter::Wants wanted;
-  Painter::ListWantedIn(&wanted);
-  sumUp(&wanted);
-  Painter::ListWantedIn(nullptr);
+  if (!summedUp) {
+    Painter::ListWantedIn(&wanted);
+    sumUp(&wanted);
+    Painter::ListWantedIn(nullptr);
+  }
   if (!wanted.IsEmpty()) {
     Painter::RasteriseWanted(std::move(wanted));
     // A noting pass leaves meshes out, so holds none of their samples; were it otherwise, it would all be done again.
