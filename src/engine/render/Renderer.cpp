@@ -9,7 +9,6 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <thread>
 
 #include "engine/base/Host.h"
 #include "engine/base/Logging.h"
@@ -376,25 +375,22 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       asked.assign(most, false);
       static std::vector<SummedRun> runs;
       runs.resize(count);
+      // How many are placed, told at the end of each run and, with the top bit, once all are: a run waits for its
+      // own rather than spinning, which would take the processor from the threads that have work.
+      constexpr size_t kAllPlaced = size_t{1} << 63;
       std::atomic<size_t> ready = 0;
-      std::atomic<bool> allPlaced = false;
       {
         const RasterCache::SharedLookups lookups(RasterCache::Shared());
         PixelWorkers::Share(
             static_cast<int>(count),
             [&](int i) {
               const size_t begin = i * kDrawablesPerRun;
-              size_t end = begin + kDrawablesPerRun;
-              while (true) {
-                const bool placedAll = allPlaced.load(std::memory_order_acquire);
-                const size_t placedSoFar = ready.load(std::memory_order_acquire);
-                if (placedSoFar >= end) break;
-                if (placedAll) {
-                  end = placedSoFar;
-                  break;
-                }
-                std::this_thread::yield();
+              size_t told = ready.load(std::memory_order_acquire);
+              while ((told & ~kAllPlaced) < begin + kDrawablesPerRun && !(told & kAllPlaced)) {
+                ready.wait(told, std::memory_order_acquire);
+                told = ready.load(std::memory_order_acquire);
               }
+              const size_t end = std::min(begin + kDrawablesPerRun, told & ~kAllPlaced);
               SummedRun& run = runs[i];
               run.kept.Clear();
               run.wanted = {};
@@ -406,10 +402,14 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
             },
             [&] {
               for (size_t at = 0; at < entries.size(); ++at) {
+                const size_t before = placed.size();
                 place(at);
+                if (placed.size() == before || placed.size() % kDrawablesPerRun != 0) continue;
                 ready.store(placed.size(), std::memory_order_release);
+                ready.notify_all();
               }
-              allPlaced.store(true, std::memory_order_release);
+              ready.store(placed.size() | kAllPlaced, std::memory_order_release);
+              ready.notify_all();
             });
       }
       notes.resize(placed.size());
