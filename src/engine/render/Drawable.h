@@ -14,6 +14,9 @@ class Drawable : public Component {
  public:
   // Only called when a picture is wanted, so game logic must not depend on it.
   virtual void Draw(Painter& painter) const = 0;
+  // Works out, on the main thread, whatever Draw would otherwise work out lazily: a frame then calls Draw for
+  // different drawables on several threads at once, and Draw only reads.
+  virtual void PrepareToDraw() const {}
   // Whether it catches a pointer at that point of the world; clips and canvas groups are not its concern.
   virtual bool IsHit(Vector2 worldPoint) const { return false; }
   // How many of the units it draws in make one unit of its node.

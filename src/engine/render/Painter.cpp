@@ -79,8 +79,9 @@ Bitmap MakeLook(const Picture& picture, const Bitmap& whole, int width, int heig
   return bitmap;
 }
 
-// While a pass only lists what it lacks (Painter::ListWantedIn), where it goes.
-Painter::Wants* g_Wanted = nullptr;
+// While a pass only lists what it lacks (Painter::ListWantedIn), where it goes: each thread that sums drawables up
+// lists its own.
+thread_local Painter::Wants* g_Wanted = nullptr;
 // What a sprite whose art is wanted gets instead: it then draws nothing.
 const Bitmap kNotYet;
 
@@ -626,7 +627,11 @@ void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPain
     NoteCover(raster.Covers(toPixels));
     if (m_NoteOnly) return;
   }
-  if (g_Wanted && !RasterCache::Shared().Find(raster.Key())) return g_Wanted->texts.push_back({&layout, paint, scale});
+  if (g_Wanted) {
+    const Bitmap* rendered = RasterCache::Shared().Find(raster.Key());
+    if (!rendered) return g_Wanted->texts.push_back({&layout, paint, scale});
+    return raster.Draw(m_Compositor, *rendered, toPixels, tint);
+  }
   raster.Draw(m_Compositor, RasterCache::Shared().Get(raster.Key(), [&] { return raster.Render(); }), toPixels, tint);
 }
 

@@ -91,7 +91,7 @@ class Painter {
     size_t Asked() const { return art.size() + looks.size() + texts.size() + lookedAround; }
   };
   // While set, sprites and texts that are not rasterised yet at their size list what they lack in `wanted` and draw
-  // nothing; nullptr ends that.
+  // nothing; nullptr ends that. It holds for the calling thread's painters alone.
   static void ListWantedIn(Wants* wanted);
   // Into the raster cache, shared over the pixel workers: the art, its labels and the texts; then the looks. Art that
   // is being made ahead already is waited for, with a hand in what is left of it.

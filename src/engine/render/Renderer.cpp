@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <exception>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
@@ -220,6 +223,19 @@ void PrefetchEntry(const DrawOrder::Entry& entry) {
   if (entry.drawable) Prefetch(entry.drawable, sizeof(Drawable));
 }
 
+// From this many drawables on, a frame's summing up is shared out over the pixel workers, in runs of this many
+// drawables, so that the threads end about together; fewer are summed up sooner on this thread alone.
+constexpr size_t kFewestToShare = 128;
+constexpr size_t kDrawablesPerRun = 48;
+
+// A run of the drawables summed up on its own, to be joined to the others in order.
+struct SummedRun {
+  BlendList kept;
+  Painter::Wants wanted;
+  std::vector<size_t> leftOut;
+  std::vector<std::exception_ptr> failed;  // What its drawables threw, in order.
+};
+
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
 constexpr double kMostToRedraw = 0.7;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
@@ -271,21 +287,65 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   placed.clear();
   const bool streaks = camera && camera->speedEffect > 0;
   size_t streaksAt = std::numeric_limits<size_t>::max();
+
+  // One pass sums up each drawable and says what it would blend; the blending is then done only where the picture
+  // changed, band by band, the bands shared out over the pixel workers.
+  static BlendList kept;
+  std::vector<Painter::Note> notes;
+  std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
+  // Of the first pass, where each drawable's blends begin, and which drawables asked for what was not rasterised yet
+  // or looked for rasters of other sizes: after rasterising, only those are summed up again.
+  static std::vector<size_t> firstBlends;
+  static std::vector<uint8_t> asked;
+  // Sums up `placed` from `begin` to `end` into `into` and the notes; where `wanted` is given, also where each
+  // drawable's blends begin there, and whether it asked. What threw is kept in `failed`, to be logged in order.
+  const auto sumUpRun = [&](size_t begin, size_t end, BlendList& into, const Painter::Wants* wanted,
+                            std::vector<size_t>& leftOutOf, std::vector<std::exception_ptr>& failed) {
+    Painter::Note none;
+    Painter painter(target, into, none);
+    // Not through the list itself, whose end may be moving on as more are placed.
+    const Placed* const all = placed.data();
+    for (size_t i = begin; i < end; ++i) {
+      if (i + kEntriesAhead < end) PrefetchDrawable(*all[i + kEntriesAhead].drawable);
+      const size_t blends = into.Size();
+      const size_t askedBefore = wanted ? wanted->Asked() : 0;
+      painter.NoteIn(notes[i]);
+      painter.Place(all[i].placement);
+      try {
+        all[i].drawable->Draw(painter);
+      } catch (...) {
+        failed.push_back(std::current_exception());
+      }
+      if (wanted) {
+        firstBlends[i] = blends;
+        asked[i] = wanted->Asked() != askedBefore;
+      }
+      if (!painter.LeftOut()) continue;
+      into.Truncate(blends);
+      leftOutOf.push_back(i);
+    }
+  };
+  const auto logFailures = [](const std::vector<std::exception_ptr>& failed) {
+    for (const std::exception_ptr& failure : failed) Guarded("drawing", [&] { std::rethrow_exception(failure); });
+  };
+  Painter::Wants wanted;
+  // Whether the first pass was done as the drawables were placed.
+  bool summedUp = false;
   {
     // The streaks go beneath a node that may show nothing itself, so only then are all nodes listed.
     const DrawOrder order(streaks ? DrawOrder::Listing::All : DrawOrder::Listing::Drawables);
     const std::vector<DrawOrder::Entry>& entries = order.Entries();
     // Neighbours in the order mostly share their clip: the world's whole, or their screen's.
     std::optional<std::pair<Rect, PixelRect>> lastClip;
-    for (size_t at = 0; at < entries.size(); ++at) {
+    const auto place = [&](size_t at) {
       if (at + kEntriesAhead < entries.size()) PrefetchEntry(entries[at + kEntriesAhead]);
       const DrawOrder::Entry& entry = entries[at];
       if (streaks && entry.node == camera->speedEffectBeneath.Get()) streaksAt = std::min(streaksAt, placed.size());
       Drawable* drawable = entry.drawable;
-      if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
+      if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) return;
       const Affine toPixels =
           worldToPixels * entry.node->LocalToWorld() * Scaling(Vector2(1 / drawable->UnitsPerLocalUnit()));
-      if (!IsInvertible(toPixels)) continue;
+      if (!IsInvertible(toPixels)) return;
 
       bool resizing = false;
       if (purpose == Purpose::Moving) {
@@ -298,7 +358,83 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       }
       if (!lastClip || lastClip->first != entry.clip)
         lastClip = {entry.clip, ToPixels(worldToPixels.Bounds(entry.clip))};
+      Guarded("drawing", [&] { drawable->PrepareToDraw(); });
       placed.push_back({drawable, {toPixels, lastClip->second, entry.alpha, resizing}});
+    };
+    if (purpose == Purpose::Moving && !streaks && PixelWorkers::Threads() > 1 && entries.size() >= kFewestToShare) {
+      // A frame of many drawables is summed up on the pixel workers in runs of them, each with a painter, a list of
+      // blends and a list of wants of its own, while this thread places the drawables: a run starts once its
+      // drawables are placed. Placing works out the world places of nodes and prepares the drawables that it
+      // reaches, while the runs read those placed before, whose Draw reads neither a world place nor anything that
+      // is worked out lazily; sprites and texts only look their rasters up meanwhile. The runs are joined in order,
+      // which gives the same notes, blends and wants as one pass on this thread.
+      const size_t most = entries.size(), count = (most + kDrawablesPerRun - 1) / kDrawablesPerRun;
+      placed.reserve(most);  // So that placing never moves what a run reads.
+      notes.resize(most);
+      firstBlends.resize(most + 1);
+      asked.assign(most, false);
+      static std::vector<SummedRun> runs;
+      runs.resize(count);
+      // How many are placed, told at the end of each run and, with the top bit, once all are: a run waits for its
+      // own rather than spinning, which would take the processor from the threads that have work.
+      constexpr size_t kAllPlaced = size_t{1} << 63;
+      std::atomic<size_t> ready = 0;
+      {
+        const RasterCache::SharedLookups lookups(RasterCache::Shared());
+        PixelWorkers::Share(
+            static_cast<int>(count),
+            [&](int i) {
+              const size_t begin = i * kDrawablesPerRun;
+              size_t told = ready.load(std::memory_order_acquire);
+              while ((told & ~kAllPlaced) < begin + kDrawablesPerRun && !(told & kAllPlaced)) {
+                ready.wait(told, std::memory_order_acquire);
+                told = ready.load(std::memory_order_acquire);
+              }
+              const size_t end = std::min(begin + kDrawablesPerRun, told & ~kAllPlaced);
+              SummedRun& run = runs[i];
+              run.kept.Clear();
+              run.wanted = {};
+              run.leftOut.clear();
+              run.failed.clear();
+              Painter::ListWantedIn(&run.wanted);
+              if (begin < end) sumUpRun(begin, end, run.kept, &run.wanted, run.leftOut, run.failed);
+              Painter::ListWantedIn(nullptr);
+            },
+            [&] {
+              for (size_t at = 0; at < entries.size(); ++at) {
+                const size_t before = placed.size();
+                place(at);
+                if (placed.size() == before || placed.size() % kDrawablesPerRun != 0) continue;
+                ready.store(placed.size(), std::memory_order_release);
+                ready.notify_all();
+              }
+              ready.store(placed.size() | kAllPlaced, std::memory_order_release);
+              ready.notify_all();
+            });
+      }
+      notes.resize(placed.size());
+      kept.Clear();
+      leftOut.clear();
+      std::vector<std::exception_ptr> failed;
+      for (size_t i = 0; i < count; ++i) {
+        SummedRun& run = runs[i];
+        // A painter that notes holds no bitmaps of its own, as it leaves meshes out, so its blends can be appended.
+        const size_t offset = kept.Size();
+        for (size_t at = i * kDrawablesPerRun; at < std::min(placed.size(), (i + 1) * kDrawablesPerRun); ++at)
+          firstBlends[at] += offset;
+        kept.Append(run.kept, 0, run.kept.Size());
+        std::ranges::copy(run.leftOut, std::back_inserter(leftOut));
+        std::ranges::move(run.failed, std::back_inserter(failed));
+        std::ranges::move(run.wanted.art, std::back_inserter(wanted.art));
+        std::ranges::move(run.wanted.looks, std::back_inserter(wanted.looks));
+        std::ranges::move(run.wanted.texts, std::back_inserter(wanted.texts));
+        wanted.lookedAround += run.wanted.lookedAround;
+      }
+      firstBlends[placed.size()] = kept.Size();
+      logFailures(failed);
+      summedUp = true;
+    } else {
+      for (size_t at = 0; at < entries.size(); ++at) place(at);
     }
   }
 
@@ -322,15 +458,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
 
   // A moving picture draws again only where it would come out otherwise than the last one of this target.
   RasterCache::Shared().FitBudgetTo(target.Width(), target.Height());
-  // One pass sums up each drawable and says what it would blend, here, on this thread; the blending is then done
-  // only where the picture changed, band by band, the bands shared out over the pixel workers.
-  static BlendList kept;
-  std::vector<Painter::Note> notes(placed.size());
-  std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
-  // Of the first pass, where each drawable's blends begin, and which drawables asked for what was not rasterised yet
-  // or looked for rasters of other sizes: after rasterising, only those are summed up again.
-  static std::vector<size_t> firstBlends;
-  static std::vector<uint8_t> asked;
+  notes.resize(placed.size());
+  // On this thread.
   const auto sumUp = [&](Painter::Wants* wanted) {
     kept.Clear();
     leftOut.clear();
@@ -338,23 +467,9 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       firstBlends.resize(placed.size() + 1);
       asked.assign(placed.size(), false);
     }
-    Painter::Note none;
-    Painter painter(target, kept, none);
-    for (size_t i = 0; i < placed.size(); ++i) {
-      if (i + kEntriesAhead < placed.size()) PrefetchDrawable(*placed[i + kEntriesAhead].drawable);
-      const size_t blends = kept.Size();
-      const size_t askedBefore = wanted ? wanted->Asked() : 0;
-      painter.NoteIn(notes[i]);
-      painter.Place(placed[i].placement);
-      Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
-      if (wanted) {
-        firstBlends[i] = blends;
-        asked[i] = wanted->Asked() != askedBefore;
-      }
-      if (!painter.LeftOut()) continue;
-      kept.Truncate(blends);
-      leftOut.push_back(i);
-    }
+    std::vector<std::exception_ptr> failed;
+    sumUpRun(0, placed.size(), kept, wanted, leftOut, failed);
+    logFailures(failed);
     if (wanted) firstBlends[placed.size()] = kept.Size();
   };
   // The drawables that asked sum up again; the others' notes and blends are as they were, since rasterising only
@@ -391,10 +506,11 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   };
   // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are
   // rasterised all together, spread over the pixel workers, and what asked for them sums up again.
-  Painter::Wants wanted;
-  Painter::ListWantedIn(&wanted);
-  sumUp(&wanted);
-  Painter::ListWantedIn(nullptr);
+  if (!summedUp) {
+    Painter::ListWantedIn(&wanted);
+    sumUp(&wanted);
+    Painter::ListWantedIn(nullptr);
+  }
   if (!wanted.IsEmpty()) {
     Painter::RasteriseWanted(std::move(wanted));
     // A noting pass leaves meshes out, so holds none of their samples; were it otherwise, it would all be done again.

@@ -64,6 +64,10 @@ Vector2 Text::CaretPosition(int byteOffset) const {
   return (layout.TopLeftIn(Box()) + layout.CaretAt(byteOffset) * Vector2(1, -1)) / UnitsPerLocalUnit();
 }
 
+void Text::PrepareToDraw() const {
+  if (!text.empty()) Fitted();
+}
+
 void Text::Draw(Painter& painter) const {
   if (!text.empty()) painter.DrawText(Fitted(), Box(), {color, outline, outlineColor, grey});
 }

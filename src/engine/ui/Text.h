@@ -40,6 +40,8 @@ class Text : public Graphic, public LayoutSource {
 
   void LateFrameTick() override { NoticeChanges(); }
   void Draw(Painter& painter) const override;
+  // Lays the text out, and shapes it, where it changed.
+  void PrepareToDraw() const override;
 
   std::string text;
   float fontSize = 24;

@@ -321,6 +321,106 @@ TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
   }
 }
 
+// A frame of many drawables sums them up in runs on several threads: it notes, blends and rasterises exactly what it
+// does summing them up one by one on one thread, in the same order, whatever arrives, turns, grows or changes.
+TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
+  AddArt("Crowded.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#c04020" stroke="#000"
+    stroke-width="6"/></svg>)");
+  AddArt("CrowdedPanel.svg", R"(<svg width="40" height="40" data-slice="12"><rect x="1" y="1" width="38" height="38"
+    rx="10" fill="#ffcc66" stroke="#000" stroke-width="2"/></svg>)");
+  // Overlapping and see-through, so that any blend out of its place shows; far more drawables than a run takes.
+  std::string crowd = "<Node>";
+  for (int i = 0; i < 240; ++i) {
+    crowd += fmt::format(
+        "<SpriteRenderer sprite='Crowded' scale='{}' pos='{} {}' rotation='{}' color='#ffffff{:02x}'/>",
+        0.2 + 0.01 * (i % 7), -1.2 + 0.1 * (i % 25), -2 + 0.4 * (i / 25), i % 3 == 0 ? 3 * i : 0, 0x60 + i % 160);
+  }
+  crowd += R"(<Canvas>
+      <Text name='Count' text='100' fontSize='30' size='200 40' pos='0 40' color='#203080c0'/>
+      <Node name='Growing' pos='0 -60'><Image sprite='CrowdedPanel' size='200 80'/><Text text='Sunny' fontSize='26'
+        size='200 40' outline='2'/></Node>
+    </Canvas></Node>)";
+  // Two alike, each drawn as often as the other, so that their drawables remember the same sizes: one is summed up
+  // side by side where the other is summed up on one thread, and the other way round on the next step.
+  struct Scene {
+    Ref<Node> root, growing;
+    Ref<Text> count;
+    std::vector<Ref<Node>> arrived;
+  };
+  std::array<Scene, 2> scenes;
+  for (Scene& scene : scenes) {
+    scene.root = Build(crowd);
+    scene.count = scene.root->FindDescendant("Count")->GetComponent<Text>();
+    scene.growing = scene.root->FindDescendant("Growing");
+  }
+  const std::pair<const char*, std::function<void(Scene&)>> steps[] = {
+      {"first", [](Scene&) {}},
+      {"steady", [](Scene&) {}},
+      {"a number counts up", [](Scene& scene) { scene.count->text = "101"; }},
+      {"walking and turning",
+       [](Scene& scene) {
+         const auto& walkers = scene.root->ChildList();
+         for (size_t i = 0; i + 1 < walkers.size(); i += 5) {
+           walkers[i]->SetLocalPosition(Vector2(walkers[i]->LocalPosition()) + Vector2(0.013f, 0.007f));
+           walkers[i]->SetLocalRotation(walkers[i]->LocalRotation() + 11);
+         }
+       }},
+      {"growing", [](Scene& scene) { scene.growing->SetLocalScale(1.2f); }},
+      {"growing on, with a new word",
+       [](Scene& scene) {
+         scene.growing->SetLocalScale(1.45f);
+         scene.growing->GetComponentInChildren<Text>()->text = "Trails";
+       }},
+      {"new looks",
+       [&](Scene& scene) {
+         scene.arrived.push_back(Build(R"(<Canvas><Image sprite='CrowdedPanel' size='120 60' pos='-60 220' grey='true'/>
+             <Image sprite='Crowded' size='70' pos='60 220' fill='Radial' fillAmount='0.4'/></Canvas>)"));
+         scene.count->text = "102";
+       }},
+      {"at rest", [](Scene&) {}},
+  };
+  const auto same = [](const Bitmap& a, const Bitmap& b) {
+    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
+  };
+  // Only the scene's own drawables, summed up on that many threads; each blend as the frame did it, in order.
+  const auto draw = [&](Scene& scene, Bitmap& frame, int threads, std::vector<Compositor::BlendCopy>* blends) {
+    for (Scene& each : scenes) {
+      each.root->SetActive(&each == &scene);
+      for (const Ref<Node>& node : each.arrived) node->SetActive(&each == &scene);
+    }
+    PixelWorkers::SetThreads(threads);
+    Compositor::RecordBlends(&frame, blends);
+    const bool drawn = Renderer::Draw(frame, Renderer::Purpose::Moving);
+    Compositor::RecordBlends(nullptr, nullptr);
+    return drawn;
+  };
+  Bitmap first(270, 480), again(270, 480), other(270, 480);
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    const auto& [what, change] = steps[step];
+    for (Scene& scene : scenes) change(scene);
+    // Either way of summing up is in turn the first to meet what is not rasterised yet.
+    const int threads = step % 2 == 0 ? 4 : 1, otherThreads = 5 - threads;
+    draw(scenes[0], first, threads, nullptr);
+    // The other way notes the same, so the picture this target holds is left alone.
+    EXPECT_FALSE(draw(scenes[1], first, otherThreads, nullptr)) << what;
+    std::vector<Compositor::BlendCopy> blends, otherBlends;
+    draw(scenes[0], again, threads, &blends);
+    draw(scenes[1], other, otherThreads, &otherBlends);
+    EXPECT_TRUE(same(first, other)) << what;
+    EXPECT_TRUE(same(again, other)) << what;
+    ASSERT_EQ(blends.size(), otherBlends.size()) << what;
+    EXPECT_GT(blends.size(), 240u) << what;
+    for (size_t i = 0; i < blends.size(); ++i) {
+      const bool alike = blends[i].left == otherBlends[i].left && blends[i].top == otherBlends[i].top &&
+                         blends[i].pixels.Width() == otherBlends[i].pixels.Width() &&
+                         blends[i].pixels.Height() == otherBlends[i].pixels.Height() &&
+                         same(blends[i].pixels, otherBlends[i].pixels);
+      EXPECT_TRUE(alike) << what << ", blend " << i;
+      if (!alike) break;
+    }
+  }
+}
+
 // A crowd's turned limbs are blended from samples kept of them once they have held a pose for a few frames; the samples
 // of each are found by its art and exact placing, whichever of the many others came and went meanwhile.
 TEST_F(FrameTest, ACrowdOfTurnedLimbsIsBlendedFromItsOwnKeptSamples) {

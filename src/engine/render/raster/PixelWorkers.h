@@ -2,8 +2,9 @@
 
 #include <functional>
 
-// A few threads that share out the parts of a picture being drawn; the calling thread takes parts too. Only pixel work
-// goes to them, texts and fonts included: nothing that reads the scene, the raster cache or the log.
+// A few threads that share out the parts of a picture being drawn; the calling thread takes parts too. Pixel work goes
+// to them, texts and fonts included, and the summing up of a frame's drawables, which reads the scene and looks rasters
+// up while neither changes: nothing that changes the scene or the raster cache, or writes to the log.
 namespace PixelWorkers {
 
 // Calls `work(i)` once for each i in [0, count), spread over the threads, and returns when every call has.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -31,6 +32,8 @@ uint64_t RasterCache::NewSourceId() {
 }
 
 RasterCache::Entry& RasterCache::EntryAt(const Key& key) {
+  // Another thread may be looking an entry up meanwhile.
+  if (m_SharedLookups) throw std::logic_error("a raster kept while lookups are shared");
   if (Item* found = Locate(key)) return found->second;
   Item& item = *m_Entries.try_emplace(key).first;
   AddPlace(item);
@@ -95,7 +98,7 @@ void RasterCache::KeepMaking(const Key& key, std::shared_ptr<Making> making) {
 }
 
 const Bitmap* RasterCache::Adopted(const Key& key) {
-  if (m_Making.empty()) return nullptr;
+  if (m_Making.empty() || m_SharedLookups) return nullptr;
   const auto found = m_Making.find(key);
   if (found == m_Making.end() || !found->second->IsFinished()) return nullptr;
   return Await(key);
@@ -116,7 +119,8 @@ void RasterCache::EndFrame() {
   if (m_Bytes > m_Budget) {
     std::vector<std::pair<uint64_t, Key>> idleByAge;
     for (const auto& [key, entry] : m_Entries) {
-      if (entry.lastUsed != m_Frame) idleByAge.emplace_back(entry.lastUsed, key);
+      const uint64_t lastUsed = entry.lastUsed;
+      if (lastUsed != m_Frame) idleByAge.emplace_back(lastUsed, key);
     }
     std::ranges::sort(idleByAge);
     for (const auto& [lastUsed, key] : idleByAge) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -57,7 +58,7 @@ class RasterCache {
       entry.bitmap.FindInk();
       m_Bytes += Cost(entry);
     }
-    entry.lastUsed = m_Frame;
+    entry.lastUsed.store(m_Frame, std::memory_order_relaxed);
     return entry.bitmap;
   }
   // A bitmap made elsewhere, its ink found already. Where the key has one, that stays.
@@ -67,7 +68,7 @@ class RasterCache {
       entry.bitmap = std::move(bitmap);
       m_Bytes += Cost(entry);
     }
-    entry.lastUsed = m_Frame;
+    entry.lastUsed.store(m_Frame, std::memory_order_relaxed);
     return entry.bitmap;
   }
   // Whether it has been made: one still being made is not, until it is finished.
@@ -76,7 +77,7 @@ class RasterCache {
   const Bitmap* Find(const Key& key) {
     Item* found = Locate(key);
     if (!found) return Adopted(key);
-    found->second.lastUsed = m_Frame;
+    MarkUsed(found->second);
     return &found->second.bitmap;
   }
 
@@ -94,6 +95,19 @@ class RasterCache {
     for (const Item* item : found->second) visit(item->first.variant, item->second.bitmap);
   }
 
+  // While one lives, Has, Find and ForEachOf may be called from several threads at once, and nothing else may be
+  // called: art being made ahead is then not taken over until it ends, as though it were not finished yet.
+  class SharedLookups {
+   public:
+    explicit SharedLookups(RasterCache& cache) : m_Cache(cache) { cache.m_SharedLookups = true; }
+    ~SharedLookups() { m_Cache.m_SharedLookups = false; }
+    SharedLookups(const SharedLookups&) = delete;
+    SharedLookups& operator=(const SharedLookups&) = delete;
+
+   private:
+    RasterCache& m_Cache;
+  };
+
   // Abandons whatever is still being made that the frame did not ask for. Once over budget, forgets what has gone
   // unused for longest.
   void EndFrame();
@@ -107,8 +121,15 @@ class RasterCache {
  private:
   struct Entry {
     Bitmap bitmap;
-    uint64_t lastUsed = 0;
+    // Of the frame that last used it; lookups on several threads mark it at once.
+    std::atomic<uint64_t> lastUsed = 0;
   };
+
+  // Written only when it changes, so that threads looking up the same raster do not take its memory from each other.
+  void MarkUsed(Entry& entry) const {
+    if (entry.lastUsed.load(std::memory_order_relaxed) != m_Frame)
+      entry.lastUsed.store(m_Frame, std::memory_order_relaxed);
+  }
 
   using Item = std::pair<const Key, Entry>;
 
@@ -153,4 +174,5 @@ class RasterCache {
   size_t m_Bytes = 0;
   size_t m_Budget;
   uint64_t m_Frame = 1;
+  bool m_SharedLookups = false;
 };
