@@ -48,7 +48,10 @@ class ChangedTiles {
   }
 
   int Tile() const { return m_Tile; }
-  void Mark(int column, int row) { m_Changed[row * m_Columns + column] = true; }
+  // From any thread: the bands of one tile may be drawn side by side.
+  void Mark(int column, int row) {
+    std::atomic_ref(m_Changed[row * m_Columns + column]).store(true, std::memory_order_relaxed);
+  }
 
   void Add(const PixelRect& area) {
     if (area.IsEmpty()) return;
@@ -249,6 +252,43 @@ static_assert(kBandRows % kShownTile == 0);
 int ChangedTile(const Bitmap& target) {
   constexpr int kWidthPerStep = 540;
   return kShownTile * std::max(1, static_cast<int>(std::lround(static_cast<double>(target.Width()) / kWidthPerStep)));
+}
+
+// The bands cut again where they would cost far more than the others, as where a crowd stands on one spot, and the
+// costliest first, so that the pixel workers end about together. No band touches another's pixels, so neither the
+// cuts nor the order change anything in the picture.
+std::vector<PixelRect> ShareOut(const std::vector<PixelRect>& bands, const BlendList& blends) {
+  // Parts of at most this share of a thread's work, but not cut below this much work.
+  constexpr int64_t kPartsPerThread = 3, kLeastToCut = 4096;
+  struct Part {
+    PixelRect band;
+    int64_t work;
+  };
+  std::vector<Part> parts;
+  parts.reserve(bands.size());
+  int64_t total = 0;
+  for (const PixelRect& band : bands) {
+    parts.push_back({band, blends.Work(band)});
+    total += parts.back().work;
+  }
+  const int64_t most = std::max(kLeastToCut, total / (int64_t{PixelWorkers::Threads()} * kPartsPerThread));
+  for (size_t i = 0, count = parts.size(); i < count; ++i) {
+    const int rows = parts[i].band.bottom - parts[i].band.top;
+    const int pieces = static_cast<int>(std::min<int64_t>(rows, (parts[i].work + most - 1) / most));
+    if (pieces <= 1) continue;
+    const PixelRect band = parts[i].band;
+    const int step = (rows + pieces - 1) / pieces;
+    const int64_t each = parts[i].work / pieces;
+    parts[i] = {{band.left, band.top, band.right, band.top + step}, each};
+    for (int top = band.top + step; top < band.bottom; top += step) {
+      parts.push_back({{band.left, top, band.right, std::min(band.bottom, top + step)}, each});
+    }
+  }
+  std::ranges::stable_sort(parts, std::greater<>(), &Part::work);
+  std::vector<PixelRect> shared;
+  shared.reserve(parts.size());
+  for (const Part& part : parts) shared.push_back(part.band);
+  return shared;
 }
 
 // Marks the tiles of `band` whose pixels differ from `old`, the band's pixels before, row by row.
@@ -554,13 +594,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
     }
   }
-  // The largest first, so that the workers end about together; no band touches another's pixels, so the order
-  // changes nothing in the picture.
-  if (!recording) {
-    std::ranges::stable_sort(bands, std::greater<>(), [](const PixelRect& band) {
-      return static_cast<int64_t>(band.right - band.left) * (band.bottom - band.top);
-    });
-  }
+  if (!recording) bands = ShareOut(bands, kept);
   // Drawn over the last frame, the same picture of this target, so only what differs from it is shown.
   const bool onlyDiffering = sameTarget && !recording;
   ChangedTiles differing(target.Width(), target.Height(), kShownTile);

@@ -121,6 +121,15 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
          }
          arrived = Build(crowd + "</Node>");
        }},
+      // Many on one spot, which costs the bands through it far more than the others: they are cut finer.
+      {"a crowd on one spot",
+       [&] {
+         std::string pile = "<Node>";
+         for (int i = 0; i < 60; ++i) {
+           pile += "<SpriteRenderer sprite='Box' scale='0.37' pos='" + std::to_string(0.4 + 0.003 * i) + " 1.1'/>";
+         }
+         arrived = Build(pile + "</Node>");
+       }},
   };
   for (const auto& [what, step] : steps) {
     step();

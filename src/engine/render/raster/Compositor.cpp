@@ -355,6 +355,23 @@ void BlendList::ListByRows(int height) {
   m_ListedByRows = true;
 }
 
+int64_t BlendList::Work(const PixelRect& part) const {
+  // Sampling a pixel between four source pixels costs about as much as blending three that are copied.
+  constexpr int64_t kFilteredWork = 3;
+  const auto area = [](const PixelRect& r) { return r.IsEmpty() ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top); };
+  int64_t work = area(part);  // The background it starts from.
+  const int lastStrip = std::min(static_cast<int>(m_ByStrip.size()), (part.bottom + kStripRows - 1) / kStripRows);
+  for (int strip = std::max(0, part.top / kStripRows); strip < lastStrip; ++strip) {
+    // A blend of several strips is counted in each only for the rows of that strip.
+    const PixelRect rows = part.Intersection({part.left, strip * kStripRows, part.right, (strip + 1) * kStripRows});
+    for (const uint32_t i : m_ByStrip[strip]) {
+      const Blend& blend = m_Blends[i];
+      work += area(blend.box.Intersection(rows)) * (blend.kind == Kind::Draw ? kFilteredWork : 1);
+    }
+  }
+  return work;
+}
+
 void BlendList::Do(Compositor& compositor, const Blend& blend) {
   switch (blend.kind) {
     case Kind::Fill:

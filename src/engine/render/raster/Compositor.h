@@ -110,6 +110,9 @@ class BlendList {
   // In order, those of the blends that touch `part`, over `background`. What a later blend covers with opaque pixels
   // is not blended first, which leaves the same pixels.
   void Replay(Bitmap& target, const PixelRect& part, Pixel background) const;
+  // About what replaying `part` costs, in pixels blended as copies are; a filtered blend's pixel costs several. Once
+  // listed by rows.
+  int64_t Work(const PixelRect& part) const;
   // The same, but every blend is done over all it touches in `part`, hidden or not, as the copies that
   // Compositor::RecordBlends keeps of them.
   void ReplayWhole(Bitmap& target, const PixelRect& part, Pixel background) const;
