@@ -271,7 +271,7 @@ std::vector<PixelRect> ShareOut(const std::vector<PixelRect>& bands, const Blend
     parts.push_back({band, blends.Work(band)});
     total += parts.back().work;
   }
-  const int64_t most = std::max(kLeastToCut, total / (int64_t{PixelWorkers::Threads()} * kPartsPerThread));
+  const int64_t most = std::max(kLeastToCut, total / (int64_t{PixelWorkers::WideThreads()} * kPartsPerThread));
   for (size_t i = 0, count = parts.size(); i < count; ++i) {
     const int rows = parts[i].band.bottom - parts[i].band.top;
     const int pieces = static_cast<int>(std::min<int64_t>(rows, (parts[i].work + most - 1) / most));
@@ -616,7 +616,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));
   } else {
     // The samples worth keeping are made beside the bands, which blend those blends as they sample them this once.
-    PixelWorkers::Share(static_cast<int>(bands.size() + kept.SamplesToMake()), [&](int i) {
+    PixelWorkers::ShareWide(static_cast<int>(bands.size() + kept.SamplesToMake()), [&](int i) {
       if (i < static_cast<int>(bands.size())) return drawBand(i);
       kept.MakeSamples(i - bands.size());
     });

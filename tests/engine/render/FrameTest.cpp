@@ -710,8 +710,8 @@ TEST_F(FrameTest, TextsRasterisedOnEveryThreadOpenNoFontFaceMidFrame) {
   EXPECT_EQ(font.FacesOpened(), PixelWorkers::Threads());
 }
 
-// The bands of a frame are shared out over the threads: each is done exactly once, and all of them before Share
-// returns, however the number of threads changes between pictures.
+// The bands of a frame are shared out over the threads: each is done exactly once, and all of them before Share or
+// ShareWide returns, however the number of threads changes between pictures.
 TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
   const int threads = PixelWorkers::Threads();
   for (const int threadCount : {1, 3, 8, 4, 2}) {
@@ -732,6 +732,10 @@ TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
         EXPECT_EQ(alongside, 1);
         EXPECT_TRUE(std::ranges::all_of(beside, [](const auto& count) { return count == 1; }))
             << threadCount << " threads, " << parts << " parts, with work alongside";
+        std::vector<std::atomic<int>> wide(parts);
+        PixelWorkers::ShareWide(parts, [&](int i) { wide.at(i).fetch_add(1); });
+        EXPECT_TRUE(std::ranges::all_of(wide, [](const auto& count) { return count == 1; }))
+            << threadCount << " threads, " << parts << " parts, shared wide";
       }
     }
   }

@@ -11,10 +11,17 @@
 
 namespace {
 
-// Half the cores: past that a frame of a few milliseconds gains little, and the machine has other work.
+// Half the cores for work that waits on the calling thread as it goes, whose helpers are woken each time they may go
+// on, and for rasterising, where each thread holds font faces of its own: past that a frame gains little.
 constexpr int kMostThreads = 8;
+// Blending alone, each part on its own, gains up to all cores but a few, which the main thread and the rest of the
+// machine keep.
+constexpr int kMostWideThreads = 12;
+constexpr int kCoresLeft = 4;
 
-int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads); }
+int Cores() { return static_cast<int>(std::thread::hardware_concurrency()); }
+int DefaultThreads() { return std::clamp(Cores() / 2, 1, kMostThreads); }
+int DefaultWideThreads() { return std::clamp(Cores() - kCoresLeft, DefaultThreads(), kMostWideThreads); }
 
 // The helpers wait here between pictures. Left alive to the end of the process, which ends them where they wait.
 struct Crew {
@@ -28,6 +35,7 @@ struct Crew {
   int helpers = 0;
   int taking = 0;                          // Of the helpers, those that take parts in this round.
   std::deque<std::function<void()>> jobs;  // Started, and not taken yet.
+  int takingJobs = 0;                      // Of the helpers, those that take jobs: they rasterise.
   pid_t owner = 0;                         // A forked child has none of its parent's threads.
 
   void TakeParts() {
@@ -39,7 +47,7 @@ struct Crew {
   void Help(int index, uint64_t seen) {
     std::unique_lock guard(lock);
     while (true) {
-      started.wait(guard, [&] { return (work && round != seen) || !jobs.empty(); });
+      started.wait(guard, [&] { return (work && round != seen) || (!jobs.empty() && index < takingJobs); });
       if (work && round != seen) {
         seen = round;
         if (index >= taking) continue;
@@ -59,7 +67,7 @@ struct Crew {
   }
 };
 
-int g_Threads = DefaultThreads();
+int g_Threads = DefaultThreads(), g_WideThreads = DefaultWideThreads();
 Crew* g_Crew = nullptr;
 
 Crew& CrewOf(int helpers) {
@@ -72,33 +80,20 @@ Crew& CrewOf(int helpers) {
   return *g_Crew;
 }
 
-}  // namespace
-
-void PixelWorkers::SetThreads(int threads) { g_Threads = std::clamp(threads, 1, kMostThreads); }
-
-int PixelWorkers::Threads() { return g_Threads; }
-
-void PixelWorkers::Share(int count, const std::function<void(int)>& work) {
-  if (count <= 1 || g_Threads <= 1) {
-    for (int i = 0; i < count; ++i) work(i);
-    return;
-  }
-  Share(count, work, [] {});
-}
-
-void PixelWorkers::Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside) {
-  if (count == 0 || g_Threads <= 1) {
+// Over at most `threads` threads, the calling one included.
+void ShareOver(int threads, int count, const std::function<void(int)>& work, const std::function<void()>& alongside) {
+  if (count == 0 || threads <= 1) {
     alongside();
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
-  Crew& crew = CrewOf(g_Threads - 1);
+  Crew& crew = CrewOf(threads - 1);
   {
     const std::lock_guard guard(crew.lock);
     crew.work = &work;
     crew.count = count;
     crew.next = 0;
-    crew.taking = g_Threads - 1;
+    crew.taking = threads - 1;
     ++crew.round;
   }
   crew.started.notify_all();
@@ -111,12 +106,45 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work, const 
   crew.work = nullptr;
 }
 
+}  // namespace
+
+void PixelWorkers::SetThreads(int threads) {
+  g_Threads = std::clamp(threads, 1, kMostThreads);
+  g_WideThreads = std::clamp(threads, 1, kMostWideThreads);
+}
+
+int PixelWorkers::Threads() { return g_Threads; }
+
+int PixelWorkers::WideThreads() { return g_WideThreads; }
+
+void PixelWorkers::Share(int count, const std::function<void(int)>& work) {
+  if (count <= 1 || g_Threads <= 1) {
+    for (int i = 0; i < count; ++i) work(i);
+    return;
+  }
+  Share(count, work, [] {});
+}
+
+void PixelWorkers::Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside) {
+  ShareOver(g_Threads, count, work, alongside);
+}
+
+void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work) {
+  if (count <= 1 || g_WideThreads <= 1) {
+    for (int i = 0; i < count; ++i) work(i);
+    return;
+  }
+  ShareOver(g_WideThreads, count, work, [] {});
+}
+
 void PixelWorkers::Start(std::function<void()> job) {
   if (g_Threads <= 1) return job();
   Crew& crew = CrewOf(g_Threads - 1);
   {
     const std::lock_guard guard(crew.lock);
     crew.jobs.push_back(std::move(job));
+    crew.takingJobs = g_Threads - 1;
   }
-  crew.started.notify_one();
+  // Only some of the helpers take jobs, and one woken alone might not.
+  crew.started.notify_all();
 }

@@ -11,11 +11,15 @@ namespace PixelWorkers {
 void Share(int count, const std::function<void(int)>& work);
 // The same, but the calling thread first does `alongside`, work of its own, and only then takes parts.
 void Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside);
+// As Share, but over as many as WideThreads(): for parts that only blend pixels, each on its own, with neither fonts
+// nor waiting on another thread.
+void ShareWide(int count, const std::function<void(int)>& work);
 // Hands `job` to the first helper that is free, ahead of a frame that will want its result: it runs beside the main
 // thread's work, and a helper busy with one joins a Share once it is done. Where there are no helpers, it runs now.
 void Start(std::function<void()> job);
-// How many threads Share uses at most, the calling one included: 1 keeps everything on it.
+// How many threads Share uses at most, the calling one included, and ShareWide too: 1 keeps everything on it.
 void SetThreads(int threads);
 int Threads();
+int WideThreads();
 
 }  // namespace PixelWorkers
