@@ -8,6 +8,7 @@
 #include "engine/base/Host.h"
 #include "engine/host/DesktopEvents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/raster/PixelWorkers.h"
 
 namespace {
 
@@ -160,28 +161,37 @@ void Window::PresentOnSurface(const Bitmap& picture, const std::vector<PixelRect
   SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
   if (!surface) return;
   const PixelRect place = Area();
+  std::vector<PixelRect> parts;
   std::vector<SDL_Rect> shown;
-  const auto copy = [&](const PixelRect& rect) {
+  const auto list = [&](const PixelRect& rect) {
     const PixelRect part = rect.Intersection(picture.Bounds());
     if (part.IsEmpty()) return;
-    const SDL_Rect to{place.left + part.left, place.top + part.top, part.right - part.left, part.bottom - part.top};
+    parts.push_back(part);
+    shown.push_back({place.left + part.left, place.top + part.top, part.right - part.left, part.bottom - part.top});
+  };
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  // The texture's size stands for the surface's here.
+  const bool whole = !m_SurfaceShown || surface->w != m_TextureWidth || surface->h != m_TextureHeight;
+  if (whole) {
+    m_TextureWidth = surface->w;
+    m_TextureHeight = surface->h;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBarColor.r, kBarColor.g, kBarColor.b));
+    list(picture.Bounds());
+  } else {
+    for (const PixelRect& rect : changed) list(rect);
+  }
+  // The parts do not overlap, and each is only copied, so the pixel workers share them.
+  PixelWorkers::ShareWide(static_cast<int>(parts.size()), [&](int i) {
+    const PixelRect& part = parts[i];
+    const SDL_Rect& to = shown[i];
     auto* first =
         static_cast<uint8_t*>(surface->pixels) + to.y * surface->pitch + to.x * surface->format->BytesPerPixel;
     SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, picture.Row(part.top) + part.left,
                       picture.Width() * sizeof(Pixel), surface->format->format, first, surface->pitch);
-    shown.push_back(to);
-  };
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  // The texture's size stands for the surface's here.
-  if (!m_SurfaceShown || surface->w != m_TextureWidth || surface->h != m_TextureHeight) {
-    m_TextureWidth = surface->w;
-    m_TextureHeight = surface->h;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBarColor.r, kBarColor.g, kBarColor.b));
-    copy(picture.Bounds());
+  });
+  if (whole) {
     shown = {{0, 0, surface->w, surface->h}};
     m_SurfaceShown = true;
-  } else {
-    for (const PixelRect& rect : changed) copy(rect);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!shown.empty()) SDL_UpdateWindowSurfaceRects(m_Window, shown.data(), static_cast<int>(shown.size()));
