@@ -415,22 +415,23 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       asked.assign(most, false);
       static std::vector<SummedRun> runs;
       runs.resize(count);
-      // How many are placed, told at the end of each run and, with the top bit, once all are: a run waits for its
-      // own rather than spinning, which would take the processor from the threads that have work.
-      constexpr size_t kAllPlaced = size_t{1} << 63;
+      // How many are placed, and of each run whether its drawables are, or all that will be: a run waits on its own
+      // mark, so that only its thread is woken for it, rather than spinning, which would take the processor from the
+      // threads that have work.
       std::atomic<size_t> ready = 0;
+      std::vector<std::atomic<uint32_t>> runPlaced(count);
+      const auto release = [&](size_t run) {
+        runPlaced[run].store(1, std::memory_order_release);
+        runPlaced[run].notify_one();
+      };
       {
         const RasterCache::SharedLookups lookups(RasterCache::Shared());
         PixelWorkers::Share(
             static_cast<int>(count),
             [&](int i) {
               const size_t begin = i * kDrawablesPerRun;
-              size_t told = ready.load(std::memory_order_acquire);
-              while ((told & ~kAllPlaced) < begin + kDrawablesPerRun && !(told & kAllPlaced)) {
-                ready.wait(told, std::memory_order_acquire);
-                told = ready.load(std::memory_order_acquire);
-              }
-              const size_t end = std::min(begin + kDrawablesPerRun, told & ~kAllPlaced);
+              runPlaced[i].wait(0, std::memory_order_acquire);
+              const size_t end = std::min(begin + kDrawablesPerRun, ready.load(std::memory_order_acquire));
               SummedRun& run = runs[i];
               run.kept.Clear();
               run.wanted = {};
@@ -446,10 +447,10 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
                 place(at);
                 if (placed.size() == before || placed.size() % kDrawablesPerRun != 0) continue;
                 ready.store(placed.size(), std::memory_order_release);
-                ready.notify_all();
+                release(placed.size() / kDrawablesPerRun - 1);
               }
-              ready.store(placed.size() | kAllPlaced, std::memory_order_release);
-              ready.notify_all();
+              ready.store(placed.size(), std::memory_order_release);
+              for (size_t run = placed.size() / kDrawablesPerRun; run < count; ++run) release(run);
             });
       }
       notes.resize(placed.size());
