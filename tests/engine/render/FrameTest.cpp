@@ -560,6 +560,19 @@ TEST_F(FrameTest, TheOpaqueMiddleOfArtIsOpaqueAndLarge) {
   }
 }
 
+// The labels are laid out once for every size: a picture rasterised at one size and then at others comes out as a new
+// one does at each.
+TEST_F(FrameTest, LabelsComeOutTheSameAtEachSizeWhateverSizeCameFirst) {
+  const std::string source = R"svg(<svg viewBox="0 0 200 100"><text x="60" y="40" font-size="30">Sunny trails</text>
+    <text x="120" y="80" font-size="20" fill="#ff0000">7 🌴</text></svg>)svg";
+  const SvgPicture reused(source);
+  for (const auto& [width, height] : {std::pair(40, 20), std::pair(200, 100), std::pair(90, 45), std::pair(40, 20)}) {
+    const Bitmap again = reused.Rasterise(width, height), fresh = SvgPicture(source).Rasterise(width, height);
+    for (int y = 0; y < height; ++y)
+      ASSERT_TRUE(std::equal(again.Row(y), again.Row(y) + width, fresh.Row(y))) << width << " x " << height << " " << y;
+  }
+}
+
 // A label inside groups is placed by their transforms, step by step and group by group, however they are written.
 TEST_F(FrameTest, LabelsFollowTheTransformsOfTheirGroups) {
   const auto picture = [](const std::string& content) {
