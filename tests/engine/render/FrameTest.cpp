@@ -378,6 +378,15 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
          scene.count->text = "102";
        }},
       {"at rest", [](Scene&) {}},
+      // Walkers in the first runs and the panel in the last look for rasters of other sizes; only the panel finds a
+      // nearer one made in the same frame.
+      {"shrinking as the same art comes at its size",
+       [&](Scene& scene) {
+         const auto& walkers = scene.root->ChildList();
+         for (size_t i = 0; i + 1 < walkers.size(); i += 5) walkers[i]->SetLocalScale(Vector3(1.1f));
+         scene.growing->SetLocalScale(1.3f);
+         scene.arrived.push_back(Build("<Canvas><Image sprite='CrowdedPanel' size='260 104' pos='0 -200'/></Canvas>"));
+       }},
   };
   const auto same = [](const Bitmap& a, const Bitmap& b) {
     return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
