@@ -851,6 +851,30 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
   EXPECT_EQ(made, static_cast<int>(kArt));
 }
 
+// Each pixel of a resized bitmap is the average of the stretch of its row, then of its column, that it covers, each old
+// pixel counted by its share of it; rows and columns keep to themselves.
+TEST(BitmapTest, AResizedPixelIsTheAverageOfWhatItCovers) {
+  Bitmap grey(6, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 6; ++x) grey.Row(y)[x] = 0xff000000 | (20 * x + 50 * y) * 0x010101;
+  }
+  // The new size, a pixel, and its grey: 20x + 50y, with x and y the middles of what it covers.
+  const std::tuple<const char*, int, int, int, int, double> cases[] = {
+      {"halved across", 3, 3, 1, 2, 20 * 2.5 + 50 * 2},           // Old columns 2 and 3.
+      {"a third off across", 4, 3, 1, 1, 20 * 2.5 / 1.5 + 50},    // Half of old column 1, and 2.
+      {"doubled across", 12, 3, 5, 0, 20 * 2.25},                 // A quarter of 3, three of 2.
+      {"a third off down", 6, 2, 4, 1, 20 * 4 + 50 * 2.5 / 1.5},  // Half of old row 1, and 2.
+      {"both ways", 3, 1, 0, 0, 20 * 0.5 + 50},                   // Old columns 0 and 1, all rows.
+  };
+  for (const auto& [what, width, height, x, y, expected] : cases) {
+    const Bitmap resized = grey.Resized(width, height);
+    ASSERT_EQ(resized.Width(), width) << what;
+    ASSERT_EQ(resized.Height(), height) << what;
+    EXPECT_NEAR(resized.At(x, y) & 0xff, expected, 1) << what;
+    EXPECT_EQ(resized.At(x, y) >> 24, 0xffu) << what;
+  }
+}
+
 // A radial cut leaves each pixel as the exact depth of its middle says, though it tells most of them apart by a rough
 // angle: whichever way it turns, however much of it shows, on either side of where it starts.
 TEST(FillCutTest, ARadialCutLeavesEachPixelAsItsExactDepthSays) {
