@@ -23,6 +23,8 @@ constexpr float kMostPixels = 6e6f;  // In one raster; larger art is stretched.
 constexpr int kMeshSamples = 2;      // Along each side of a pixel.
 constexpr float kLargestTexture = 2048;
 constexpr int kFillSteps = 512;
+// Of the wanted texts and looks, how much work, in pixels rasterised, is worth sharing beside the largest part.
+constexpr int64_t kLeastWorkToShare = 4096;
 
 // The next of a few standard scales, so that a growing or shrinking thing needs only a few rasters.
 float StandardScale(float scale, int stepsPerOctave = 2) {
@@ -146,7 +148,7 @@ const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pi
   const bool plain = !picture.IsSliced() && !cut && !style.grey;
   const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
   const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
-  if (g_Wanted) ++g_Wanted->lookedAround;
+  if (g_Wanted) g_Wanted->lookedAround.push_back(picture.id);
   NearestRaster nearest;
   RasterCache::Shared().ForEachOf(picture.id, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
     if (plain ? variant[2] != 0 || variant[3] != 0 || variant[4] != 0 : variant[2] != look || variant[3] != fillStep) {
@@ -165,7 +167,7 @@ const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pi
 // The same for a text: the scale of a raster of it in the same paint, or `scale` where there is none.
 float TextScaleWhileResizing(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit, float scale) {
   const RasterCache::Key own = TextRaster(layout, paint, scale).Key();
-  if (g_Wanted) ++g_Wanted->lookedAround;
+  if (g_Wanted) g_Wanted->lookedAround.push_back(own.source);
   NearestRaster nearest;
   RasterCache::Shared().ForEachOf(own.source, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
     if (!std::equal(variant.begin() + 1, variant.end(), own.variant.begin() + 1)) return;
@@ -320,6 +322,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
 }
 
 void Painter::ListWantedIn(Wants* wanted) { g_Wanted = wanted; }
+
+std::vector<uint64_t> Painter::Wants::Sources() const {
+  std::vector<uint64_t> sources;
+  for (const Wanted& piece : art) sources.push_back(piece.picture->id);
+  for (const WantedLook& look : looks) sources.push_back(look.picture->id);
+  for (const WantedText& text : texts) sources.push_back(TextRaster(*text.layout, text.paint, text.scale).Key().source);
+  std::ranges::sort(sources);
+  sources.erase(std::ranges::unique(sources).begin(), sources.end());
+  return sources;
+}
 
 namespace {
 
@@ -484,8 +496,11 @@ void Painter::RasteriseWanted(Wants wanted) {
     int band;
     int64_t work;  // About how much, in pixels rasterised.
   };
-  // A look is only copied pixels: about an eighth of the work of rasterising as many.
-  const auto lookWork = [&](int i) { return int64_t{looks[i].width} * looks[i].height / 8; };
+  // A look is mostly copied pixels, about an eighth of the work of rasterising as many; one cut to fill works each
+  // pixel out as rasterising does.
+  const auto lookWork = [&](int i) {
+    return int64_t{looks[i].width} * looks[i].height / (looks[i].fillStep >= 0 ? 1 : 8);
+  };
   std::vector<Part> parts;
   std::vector<Bitmap> shapes(art.size()), textPixels(texts.size()), made(looks.size());
   // Of the art in bands, each band alone, put together afterwards.
@@ -552,7 +567,7 @@ void Painter::RasteriseWanted(Wants wanted) {
     return true;
   };
   std::vector<std::unique_ptr<Picture::Labels>> labels(art.size());
-  PixelWorkers::Share(static_cast<int>(parts.size()), [&](int p) {
+  const auto makePart = [&](int p) {
     const Part& part = parts[p];
     // Ready looks that are more work than the part go first, as the parts come largest first.
     if (looksOfThisPass > 0 && part.kind != PartKind::LookOfThisPass) {
@@ -594,7 +609,20 @@ void Painter::RasteriseWanted(Wants wanted) {
       for (const int look : looksOf[i]) ready.looks.emplace_back(look, &shapes[i]);
     }
     ready.changed.notify_all();
-  });
+  };
+  // Waking the pixel workers costs about as much as rasterising a few thousand pixels, so texts and looks that leave
+  // the other threads little beside the largest of them are made on this thread alone. Art is always shared: what its
+  // shapes cost depends on the drawing more than on its size.
+  int64_t total = 0, largest = 0;
+  for (const Part& part : parts) {
+    total += part.work;
+    largest = std::max(largest, part.work);
+  }
+  if (art.empty() && total - largest < kLeastWorkToShare) {
+    for (int p = 0; p < static_cast<int>(parts.size()); ++p) makePart(p);
+  } else {
+    PixelWorkers::Share(static_cast<int>(parts.size()), makePart);
+  }
   for (size_t i = 0; i < art.size(); ++i)
     cache.Keep({art[i].picture->id, {art[i].width, art[i].height}}, std::move(shapes[i]));
   for (size_t i = 0; i < texts.size(); ++i) cache.Keep(texts[i].first, std::move(textPixels[i]));

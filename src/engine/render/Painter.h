@@ -83,12 +83,14 @@ class Painter {
     std::vector<Wanted> art;
     std::vector<WantedLook> looks;
     std::vector<WantedText> texts;
-    // How often a drawable whose size is animated looked for rasters of other sizes: what it draws then depends on
-    // what else has been rasterised.
-    int lookedAround = 0;
+    // The sources (as in the raster cache's keys) in which a drawable whose size is animated looked for rasters of
+    // other sizes, once each time: what it draws then depends on what else has been rasterised of them.
+    std::vector<uint64_t> lookedAround;
     bool IsEmpty() const { return art.empty() && looks.empty() && texts.empty(); }
-    // Grows whenever a drawable lacks something or looks around.
-    size_t Asked() const { return art.size() + looks.size() + texts.size() + lookedAround; }
+    // Grows whenever a drawable lacks something.
+    size_t Lacked() const { return art.size() + looks.size() + texts.size(); }
+    // The sources of all that is wanted, sorted, each once.
+    std::vector<uint64_t> Sources() const;
   };
   // While set, sprites and texts that are not rasterised yet at their size list what they lack in `wanted` and draw
   // nothing; nullptr ends that. It holds for the calling thread's painters alone.

@@ -333,9 +333,10 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   static BlendList kept;
   std::vector<Painter::Note> notes;
   std::vector<size_t> leftOut;  // Of `placed`, those that only summed up.
-  // Of the first pass, where each drawable's blends begin, and which drawables asked for what was not rasterised yet
-  // or looked for rasters of other sizes: after rasterising, only those are summed up again.
-  static std::vector<size_t> firstBlends;
+  // Of the first pass, where each drawable's blends begin, which drawables asked for what was not rasterised yet, and
+  // where the sources begin in which each looked for rasters of other sizes (`Painter::Wants::lookedAround`): after
+  // rasterising, only those that asked or looked where something was rasterised are summed up again.
+  static std::vector<size_t> firstBlends, firstLooks;
   static std::vector<uint8_t> asked;
   // Sums up `placed` from `begin` to `end` into `into` and the notes; where `wanted` is given, also where each
   // drawable's blends begin there, and whether it asked. What threw is kept in `failed`, to be logged in order.
@@ -348,7 +349,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     for (size_t i = begin; i < end; ++i) {
       if (i + kEntriesAhead < end) PrefetchDrawable(*all[i + kEntriesAhead].drawable);
       const size_t blends = into.Size();
-      const size_t askedBefore = wanted ? wanted->Asked() : 0;
+      const size_t lackedBefore = wanted ? wanted->Lacked() : 0;
+      const size_t looksBefore = wanted ? wanted->lookedAround.size() : 0;
       painter.NoteIn(notes[i]);
       painter.Place(all[i].placement);
       try {
@@ -358,7 +360,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       }
       if (wanted) {
         firstBlends[i] = blends;
-        asked[i] = wanted->Asked() != askedBefore;
+        firstLooks[i] = looksBefore;
+        asked[i] = wanted->Lacked() != lackedBefore;
       }
       if (!painter.LeftOut()) continue;
       into.Truncate(blends);
@@ -412,6 +415,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       placed.reserve(most);  // So that placing never moves what a run reads.
       notes.resize(most);
       firstBlends.resize(most + 1);
+      firstLooks.resize(most + 1);
       asked.assign(most, false);
       static std::vector<SummedRun> runs;
       runs.resize(count);
@@ -460,18 +464,21 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       for (size_t i = 0; i < count; ++i) {
         SummedRun& run = runs[i];
         // A painter that notes holds no bitmaps of its own, as it leaves meshes out, so its blends can be appended.
-        const size_t offset = kept.Size();
-        for (size_t at = i * kDrawablesPerRun; at < std::min(placed.size(), (i + 1) * kDrawablesPerRun); ++at)
+        const size_t offset = kept.Size(), looksOffset = wanted.lookedAround.size();
+        for (size_t at = i * kDrawablesPerRun; at < std::min(placed.size(), (i + 1) * kDrawablesPerRun); ++at) {
           firstBlends[at] += offset;
+          firstLooks[at] += looksOffset;
+        }
         kept.Append(run.kept, 0, run.kept.Size());
         std::ranges::copy(run.leftOut, std::back_inserter(leftOut));
         std::ranges::move(run.failed, std::back_inserter(failed));
         std::ranges::move(run.wanted.art, std::back_inserter(wanted.art));
         std::ranges::move(run.wanted.looks, std::back_inserter(wanted.looks));
         std::ranges::move(run.wanted.texts, std::back_inserter(wanted.texts));
-        wanted.lookedAround += run.wanted.lookedAround;
+        std::ranges::copy(run.wanted.lookedAround, std::back_inserter(wanted.lookedAround));
       }
       firstBlends[placed.size()] = kept.Size();
+      firstLooks[placed.size()] = wanted.lookedAround.size();
       logFailures(failed);
       summedUp = true;
     } else {
@@ -506,33 +513,43 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     leftOut.clear();
     if (wanted) {
       firstBlends.resize(placed.size() + 1);
+      firstLooks.resize(placed.size() + 1);
       asked.assign(placed.size(), false);
     }
     std::vector<std::exception_ptr> failed;
     sumUpRun(0, placed.size(), kept, wanted, leftOut, failed);
     logFailures(failed);
-    if (wanted) firstBlends[placed.size()] = kept.Size();
+    if (wanted) {
+      firstBlends[placed.size()] = kept.Size();
+      firstLooks[placed.size()] = wanted->lookedAround.size();
+    }
   };
   // The drawables that asked sum up again; the others' notes and blends are as they were, since rasterising only
   // added to the cache what they did not use.
   const auto sumUpAsked = [&] {
-    static BlendList first;
-    std::swap(first, kept);
-    const std::vector<size_t> leftOutFirst = std::move(leftOut);
-    kept.Clear();
-    leftOut.clear();
+    // Those before the first that asked keep their blends where they are; only the rest are moved aside.
+    const size_t from = std::ranges::find(asked, uint8_t{1}) - asked.begin();
+    if (from >= placed.size()) return;
+    const size_t start = firstBlends[from];
+    static BlendList rest;
+    rest.Clear();
+    rest.Append(kept, start, kept.Size());
+    kept.Truncate(start);
+    const auto leftOutFrom = std::ranges::lower_bound(leftOut, from);
+    const std::vector<size_t> leftOutRest(leftOutFrom, leftOut.end());
+    leftOut.erase(leftOutFrom, leftOut.end());
     Painter::Note none;
     Painter painter(target, kept, none);
-    // Of `first`, where the blends of the drawables since the last one that asked begin: they are taken over in one.
-    size_t unasked = 0;
-    for (size_t i = 0, nextLeftOut = 0; i < placed.size(); ++i) {
-      const bool leftOutBefore = nextLeftOut < leftOutFirst.size() && leftOutFirst[nextLeftOut] == i;
+    // Of `rest`, where the blends of the drawables since the last one that asked begin: they are taken over in one.
+    size_t unasked = start;
+    for (size_t i = from, nextLeftOut = 0; i < placed.size(); ++i) {
+      const bool leftOutBefore = nextLeftOut < leftOutRest.size() && leftOutRest[nextLeftOut] == i;
       nextLeftOut += leftOutBefore;
       if (!asked[i]) {
         if (leftOutBefore) leftOut.push_back(i);
         continue;
       }
-      kept.Append(first, unasked, firstBlends[i]);
+      kept.Append(rest, unasked - start, firstBlends[i] - start);
       unasked = firstBlends[i + 1];
       const size_t blends = kept.Size();
       painter.NoteIn(notes[i]);
@@ -542,8 +559,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       kept.Truncate(blends);
       leftOut.push_back(i);
     }
-    kept.Append(first, unasked, firstBlends[placed.size()]);
-    first.Clear();
+    kept.Append(rest, unasked - start, firstBlends[placed.size()] - start);
+    rest.Clear();
   };
   // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are
   // rasterised all together, spread over the pixel workers, and what asked for them sums up again.
@@ -553,6 +570,15 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     Painter::ListWantedIn(nullptr);
   }
   if (!wanted.IsEmpty()) {
+    // Rasterising only adds to what a drawable that looked around found in the sources it looked in: those that
+    // looked only where nothing was rasterised would sum up as before.
+    const std::vector<uint64_t> sources = wanted.Sources();
+    for (size_t i = 0; i < placed.size(); ++i) {
+      if (asked[i]) continue;
+      const auto looked = std::span(wanted.lookedAround).subspan(firstLooks[i], firstLooks[i + 1] - firstLooks[i]);
+      asked[i] =
+          std::ranges::any_of(looked, [&](uint64_t source) { return std::ranges::binary_search(sources, source); });
+    }
     Painter::RasteriseWanted(std::move(wanted));
     // A noting pass leaves meshes out, so holds none of their samples; were it otherwise, it would all be done again.
     if (kept.HoldsBitmaps()) {

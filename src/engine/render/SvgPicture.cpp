@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -124,7 +125,12 @@ TextPaint ReadPaint(const pugi::xml_node& text, float opacity) {
 
 }  // namespace
 
-SvgPicture::SvgPicture(std::string source) : m_Source(std::move(source)) {
+struct SvgPicture::LaidOut {
+  std::once_flag made;
+  std::vector<std::shared_ptr<const TextLayout>> layouts;  // Of each label, in order.
+};
+
+SvgPicture::SvgPicture(std::string source) : m_Source(std::move(source)), m_LaidOut(std::make_unique<LaidOut>()) {
   pugi::xml_document document;
   if (const pugi::xml_parse_result parsed = document.load_string(m_Source.c_str()); !parsed) {
     const auto line = 1 + std::count(m_Source.begin(), m_Source.begin() + parsed.offset, '\n');
@@ -137,6 +143,8 @@ SvgPicture::SvgPicture(std::string source) : m_Source(std::move(source)) {
   CollectLabels(root, {}, 1);
   m_Shapes = WriteShapes(root);
 }
+
+SvgPicture::~SvgPicture() = default;
 
 std::shared_ptr<SvgPicture> SvgPicture::OfEmoji(std::string_view emoji, float size) {
   auto picture = std::make_shared<SvgPicture>(
@@ -251,7 +259,7 @@ namespace {
 class SvgLabels : public Picture::Labels {
  public:
   struct Rasterised {
-    std::unique_ptr<TextLayout> layout;
+    std::shared_ptr<const TextLayout> layout;
     std::unique_ptr<TextRaster> raster;
     Bitmap pixels;
     Affine blockToPixels;
@@ -272,19 +280,27 @@ class SvgLabels : public Picture::Labels {
 
 std::unique_ptr<Picture::Labels> SvgPicture::RasteriseLabels(int width, int height) const {
   if (m_Labels.empty()) return nullptr;
+  std::call_once(m_LaidOut->made, [&] {
+    m_LaidOut->layouts.clear();  // Of a try that threw.
+    for (const Label& label : m_Labels) {
+      auto layout = std::make_shared<TextLayout>();
+      layout->SetText(label.text, label.style);
+      layout->FitInto({TextLayout::kUnbounded, TextLayout::kUnbounded});
+      m_LaidOut->layouts.push_back(std::move(layout));
+    }
+  });
   const Affine toPixels = ToPixels(width, height);
   auto labels = std::make_unique<SvgLabels>();
-  for (const Label& label : m_Labels) {
-    auto layout = std::make_unique<TextLayout>();
-    layout->SetText(label.text, label.style);
-    layout->FitInto({TextLayout::kUnbounded, TextLayout::kUnbounded});
+  for (size_t i = 0; i < m_Labels.size(); ++i) {
+    const Label& label = m_Labels[i];
+    const std::shared_ptr<const TextLayout>& layout = m_LaidOut->layouts[i];
     const Affine blockToPixels = toPixels * label.toViewBox * Translation(-layout->Size() / 2.0f);
     if (!IsInvertible(blockToPixels)) continue;
     const float scale = std::max(ScaleOf(blockToPixels).x, ScaleOf(blockToPixels).y);
     auto raster = std::make_unique<TextRaster>(*layout, label.paint, scale);
     Bitmap pixels = raster->Render();
-    labels->m_Labels.push_back({std::move(layout), std::move(raster), std::move(pixels), blockToPixels,
-                                ToPixel({1, 1, 1, label.paint.color.a})});
+    labels->m_Labels.push_back(
+        {layout, std::move(raster), std::move(pixels), blockToPixels, ToPixel({1, 1, 1, label.paint.color.a})});
   }
   return labels;
 }

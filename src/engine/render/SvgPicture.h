@@ -17,6 +17,7 @@ class SvgPicture : public Picture {
  public:
   // Throws std::runtime_error, saying why, when `source` is not an SVG with a size.
   explicit SvgPicture(std::string source);
+  ~SvgPicture() override;
   // A square icon.
   static std::shared_ptr<SvgPicture> OfEmoji(std::string_view emoji, float size);
 
@@ -38,6 +39,8 @@ class SvgPicture : public Picture {
     Affine toViewBox;  // From the middle of the text.
   };
 
+  struct LaidOut;
+
   void ReadRoot(const pugi::xml_node& root);
   Affine ToPixels(int width, int height) const;
   void CollectLabels(const pugi::xml_node& parent, const Affine& toViewBox, float opacity);
@@ -46,4 +49,6 @@ class SvgPicture : public Picture {
   std::string m_Shapes;  // The root's content with <use> expanded; empty when there is only text.
   Rect m_ViewBox;
   std::vector<Label> m_Labels;
+  // Their layouts, the same at every size: made once, on the first thread that rasterises them.
+  std::unique_ptr<LaidOut> m_LaidOut;
 };

@@ -387,6 +387,15 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
          scene.count->text = "102";
        }},
       {"at rest", [](Scene&) {}},
+      // Walkers in the first runs and the panel in the last look for rasters of other sizes; only the panel finds a
+      // nearer one made in the same frame.
+      {"shrinking as the same art comes at its size",
+       [&](Scene& scene) {
+         const auto& walkers = scene.root->ChildList();
+         for (size_t i = 0; i + 1 < walkers.size(); i += 5) walkers[i]->SetLocalScale(Vector3(1.1f));
+         scene.growing->SetLocalScale(1.3f);
+         scene.arrived.push_back(Build("<Canvas><Image sprite='CrowdedPanel' size='260 104' pos='0 -200'/></Canvas>"));
+       }},
   };
   const auto same = [](const Bitmap& a, const Bitmap& b) {
     return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
@@ -566,6 +575,19 @@ TEST_F(FrameTest, TheOpaqueMiddleOfArtIsOpaqueAndLarge) {
     const double covered = solid.IsEmpty() ? 0 : double(solid.right - solid.left) * (solid.bottom - solid.top) / 6400;
     EXPECT_GE(covered, share) << what;
     if (share == 0) EXPECT_TRUE(solid.IsEmpty()) << what;
+  }
+}
+
+// The labels are laid out once for every size: a picture rasterised at one size and then at others comes out as a new
+// one does at each.
+TEST_F(FrameTest, LabelsComeOutTheSameAtEachSizeWhateverSizeCameFirst) {
+  const std::string source = R"svg(<svg viewBox="0 0 200 100"><text x="60" y="40" font-size="30">Sunny trails</text>
+    <text x="120" y="80" font-size="20" fill="#ff0000">7 🌴</text></svg>)svg";
+  const SvgPicture reused(source);
+  for (const auto& [width, height] : {std::pair(40, 20), std::pair(200, 100), std::pair(90, 45), std::pair(40, 20)}) {
+    const Bitmap again = reused.Rasterise(width, height), fresh = SvgPicture(source).Rasterise(width, height);
+    for (int y = 0; y < height; ++y)
+      ASSERT_TRUE(std::equal(again.Row(y), again.Row(y) + width, fresh.Row(y))) << width << " x " << height << " " << y;
   }
 }
 
@@ -840,6 +862,30 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
     cache.EndFrame();
   }
   EXPECT_EQ(made, static_cast<int>(kArt));
+}
+
+// Each pixel of a resized bitmap is the average of the stretch of its row, then of its column, that it covers, each old
+// pixel counted by its share of it; rows and columns keep to themselves.
+TEST(BitmapTest, AResizedPixelIsTheAverageOfWhatItCovers) {
+  Bitmap grey(6, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 6; ++x) grey.Row(y)[x] = 0xff000000 | (20 * x + 50 * y) * 0x010101;
+  }
+  // The new size, a pixel, and its grey: 20x + 50y, with x and y the middles of what it covers.
+  const std::tuple<const char*, int, int, int, int, double> cases[] = {
+      {"halved across", 3, 3, 1, 2, 20 * 2.5 + 50 * 2},           // Old columns 2 and 3.
+      {"a third off across", 4, 3, 1, 1, 20 * 2.5 / 1.5 + 50},    // Half of old column 1, and 2.
+      {"doubled across", 12, 3, 5, 0, 20 * 2.25},                 // A quarter of 3, three of 2.
+      {"a third off down", 6, 2, 4, 1, 20 * 4 + 50 * 2.5 / 1.5},  // Half of old row 1, and 2.
+      {"both ways", 3, 1, 0, 0, 20 * 0.5 + 50},                   // Old columns 0 and 1, all rows.
+  };
+  for (const auto& [what, width, height, x, y, expected] : cases) {
+    const Bitmap resized = grey.Resized(width, height);
+    ASSERT_EQ(resized.Width(), width) << what;
+    ASSERT_EQ(resized.Height(), height) << what;
+    EXPECT_NEAR(resized.At(x, y) & 0xff, expected, 1) << what;
+    EXPECT_EQ(resized.At(x, y) >> 24, 0xffu) << what;
+  }
 }
 
 // A radial cut leaves each pixel as the exact depth of its middle says, though it tells most of them apart by a rough

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderFixture.h"
 #include "engine/render/text/EmojiCache.h"
+#include "engine/render/text/GlyphCache.h"
 #include "engine/render/text/TextLayout.h"
 
 namespace {
@@ -111,6 +112,75 @@ TEST_F(TextTest, JoinedEmojiAreOneGlyphAndUnknownCharactersAreReported) {
   EXPECT_EQ(m_Text->MissingGlyphs(), "ก");
   m_Text->text = "torn \xe6\x97";
   EXPECT_GT(m_Text->PreferredWidth(), m_Text->MeasureWidth("torn"));
+}
+
+// A glyph's coverage is kept for each thing that moves its pixels: the glyph, its size, its stroke and where it lies
+// between pixels. Drawn again, it lands where FreeType put it: above the baseline, from the pen on.
+TEST(GlyphCacheTest, FontsKeepACoverageForEachSizeStrokeAndPlaceBetweenPixels) {
+  const Font& font = Font::Get(Font::Face::Bold);
+  const auto glyphOf = [&](char32_t letter) { return font.Shape(std::u32string_view(&letter, 1)).at(0).id; };
+  const auto draw = [&](uint32_t glyph, Vector2 pen, float em, float stroke) {
+    Bitmap bitmap(60, 60);
+    font.DrawOutline(bitmap, glyph, pen, em, stroke, 0xff000000);
+    return bitmap;
+  };
+  const uint32_t h = glyphOf('h');
+  const Bitmap first = draw(h, {10, 40}, 24.5f, 0);
+  Bitmap inked = first;
+  inked.FindInk();
+  EXPECT_LE(inked.Ink().bottom, 41);
+  EXPECT_LT(inked.Ink().top, 30);
+  EXPECT_GE(inked.Ink().left, 10);
+  EXPECT_EQ(draw(h, {10, 40}, 24.5f, 0).At(15, 30), first.At(15, 30));
+  const std::tuple<const char*, uint32_t, Vector2, float, float> others[] = {
+      {"another glyph", glyphOf('n'), {10, 40}, 24.5f, 0},
+      {"a quarter pixel across", h, {10.25f, 40}, 24.5f, 0},
+      {"a quarter pixel down", h, {10, 40.25f}, 24.5f, 0},
+      {"larger", h, {10, 40}, 25.5f, 0},
+      {"stroked", h, {10, 40}, 24.5f, 1.5f},
+      {"stroked wider", h, {10, 40}, 24.5f, 2.5f},
+  };
+  std::vector<Bitmap> drawn;
+  for (const auto& [what, glyph, pen, em, stroke] : others) {
+    drawn.push_back(draw(glyph, pen, em, stroke));
+    bool same = true;
+    for (int y = 0; y < 60 && same; ++y) same = std::equal(first.Row(y), first.Row(y) + 60, drawn.back().Row(y));
+    EXPECT_FALSE(same) << what;
+    if (what == std::string_view("stroked")) EXPECT_EQ(drawn.back().At(3, 3), 0u) << what;
+  }
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const auto& [what, glyph, pen, em, stroke] = others[i];
+    const Bitmap again = draw(glyph, pen, em, stroke);
+    for (int y = 0; y < 60; ++y) ASSERT_TRUE(std::equal(again.Row(y), again.Row(y) + 60, drawn[i].Row(y))) << what;
+  }
+}
+
+// Past its budget the cache lets go of the older half by last use, never of what was used last.
+TEST(GlyphCacheTest, KeepsEachKeyOnceAndTheNewestHalfPastItsBudget) {
+  GlyphCache cache(4000);
+  int made = 0;
+  const auto get = [&](uint32_t glyph, int64_t stroke = -1) {
+    return cache.Get({.glyph = glyph, .scale = 100, .stroke = stroke}, [&] {
+      ++made;
+      return GlyphCache::Coverage{std::vector<uint8_t>(200, static_cast<uint8_t>(glyph)), 20, 10, 0, -10};
+    });
+  };
+  const auto first = get(1);
+  EXPECT_EQ(get(1), first);
+  EXPECT_NE(get(1, 64), first);
+  EXPECT_EQ(made, 2);
+  for (uint32_t glyph = 10; glyph < 60; ++glyph) {
+    EXPECT_EQ(get(1), first) << glyph;
+    EXPECT_EQ(get(glyph)->levels.at(0), glyph);
+    EXPECT_LE(cache.Bytes(), 4000u) << glyph;
+  }
+  EXPECT_EQ(made, 2 + 50);
+  const int before = made;
+  get(59);
+  EXPECT_EQ(made, before);
+  get(10);
+  EXPECT_EQ(made, before + 1);
+  EXPECT_GE(cache.Count(), 4u);
 }
 
 }  // namespace

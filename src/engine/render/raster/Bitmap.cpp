@@ -150,15 +150,32 @@ Bitmap Bitmap::ResizedRowsTransposed(int width) const {
   Bitmap result(m_Height, width);
   const float step = static_cast<float>(m_Width) / width;
   const float reach = std::max(step, 1.0f) / 2;
+  // Each new pixel's stretch, with the share of each old pixel in it, worked out once for all the rows, which are then
+  // read in order.
+  struct Stretch {
+    int first = 0, count = 0;
+    float length = 0;
+  };
+  std::vector<Stretch> stretches(width);
+  std::vector<float> shares;
   for (int x = 0; x < width; ++x) {
     const float from = std::max((x + 0.5f) * step - reach, 0.0f);
     const float to = std::min((x + 0.5f) * step + reach, static_cast<float>(m_Width));
-    for (int y = 0; y < m_Height; ++y) {
+    Stretch& stretch = stretches[x];
+    stretch = {static_cast<int>(from), 0, to - from};
+    for (int i = stretch.first; i < to; ++i, ++stretch.count) {
+      shares.push_back(std::min(i + 1.0f, to) - std::max(static_cast<float>(i), from));
+    }
+  }
+  for (int y = 0; y < m_Height; ++y) {
+    const Pixel* row = Row(y);
+    const float* share = shares.data();
+    for (int x = 0; x < width; ++x) {
+      const Stretch& stretch = stretches[x];
       Channels sum{};
-      for (int i = static_cast<int>(from); i < to; ++i) {
-        sum += Unpack(At(i, y)) * (std::min(i + 1.0f, to) - std::max(static_cast<float>(i), from));
-      }
-      result.Row(x)[y] = Pack(sum / (to - from));
+      for (int i = 0; i < stretch.count; ++i) sum += Unpack(row[stretch.first + i]) * share[i];
+      share += stretch.count;
+      result.Row(x)[y] = Pack(sum / stretch.length);
     }
   }
   return result;

@@ -1,7 +1,12 @@
 #include "engine/render/raster/FillCut.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "engine/render/raster/PixelMath.h"
 
@@ -46,11 +51,50 @@ int RadialSide(Vector2 point, float amount, bool reverse) {
   return 0;
 }
 
+#if defined(__SSE2__)
+using Floats = __m128;
+
+Floats Select(Floats mask, Floats yes, Floats no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
+
+// RadialSide of four points in a row, each step the same as there, so each lane comes out as it would alone.
+__m128i RadialSides(Floats x, float y, float amount, bool reverse) {
+  constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+  const Floats sign = _mm_set1_ps(-0.0f);
+  const Floats zero = _mm_setzero_ps();
+  const Floats across = _mm_set1_ps(std::abs(y));
+  const Floats turned = _mm_mul_ps(_mm_set1_ps(reverse ? -1.0f : 1.0f), x);  // RoughAngle's y; its x is `y`.
+  const Floats up = _mm_andnot_ps(sign, turned);
+  const Floats steep = _mm_cmpgt_ps(up, across);
+  const Floats z = _mm_div_ps(Select(steep, across, up), Select(steep, up, across));
+  const Floats poly = _mm_mul_ps(_mm_mul_ps(z, _mm_sub_ps(z, _mm_set1_ps(1))),
+                                 _mm_add_ps(_mm_set1_ps(0.2447f), _mm_mul_ps(_mm_set1_ps(0.0663f), z)));
+  Floats angle = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(kQuarter / 2), z), poly);
+  angle = Select(steep, _mm_sub_ps(_mm_set1_ps(kQuarter), angle), angle);
+  if (y < 0) angle = _mm_sub_ps(_mm_set1_ps(2 * kQuarter), angle);
+  angle = Select(_mm_cmplt_ps(turned, zero), _mm_xor_ps(angle, sign), angle);
+  const Floats still = _mm_and_ps(_mm_cmpeq_ps(across, zero), _mm_cmpeq_ps(up, zero));
+  const Floats rough = _mm_andnot_ps(still, angle);
+
+  const Floats wrapped = Select(_mm_cmplt_ps(rough, zero), _mm_add_ps(rough, _mm_set1_ps(kTurn)), rough);
+  const Floats ahead = _mm_sub_ps(_mm_set1_ps(amount * kTurn), wrapped);
+  const Floats distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_set1_ps(y * y)));
+  const Floats one = _mm_set1_ps(1), error = _mm_set1_ps(kRoughAngleError);
+  const Floats inside = _mm_cmpge_ps(_mm_mul_ps(_mm_sub_ps(ahead, error), distance), one);
+  const Floats outside = _mm_cmple_ps(_mm_mul_ps(_mm_add_ps(ahead, error), distance), _mm_set1_ps(-1));
+  // 1 inside, -1 outside, 0 where only the exact depth tells.
+  return _mm_sub_epi32(_mm_and_si128(_mm_castps_si128(inside), _mm_set1_epi32(1)),
+                       _mm_and_si128(_mm_castps_si128(_mm_andnot_ps(inside, outside)), _mm_set1_epi32(1)));
+}
+#endif
+
 }  // namespace
 
 void CutToFill(Bitmap& bitmap, FillMode mode, float amount, bool reverse) {
   const Vector2 size(bitmap.Width(), bitmap.Height());
   for (int y = 0; y < bitmap.Height(); ++y) {
+    // Of a radial cut, where four pixels at a time lie.
+    std::array<int32_t, 4> sides{};
+    int sidesFrom = -4;
     for (int x = 0; x < bitmap.Width(); ++x) {
       Pixel& pixel = bitmap.Row(y)[x];
       if (pixel == 0) continue;
@@ -58,7 +102,18 @@ void CutToFill(Bitmap& bitmap, FillMode mode, float amount, bool reverse) {
       // A radial cut's exact depth costs an arc tangent: pixels well inside are kept, those well outside cleared, as
       // the exact depth would.
       if (mode == FillMode::Radial) {
+#if defined(__SSE2__)
+        if (x >= sidesFrom + 4 && x + 4 <= bitmap.Width()) {
+          sidesFrom = x;
+          const Floats across =
+              _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f)),
+                         _mm_set1_ps(size.x / 2));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(sides.data()), RadialSides(across, point.y, amount, reverse));
+        }
+        const int side = x < sidesFrom + 4 ? sides[x - sidesFrom] : RadialSide(point, amount, reverse);
+#else
         const int side = RadialSide(point, amount, reverse);
+#endif
         if (side > 0) continue;
         if (side < 0) {
           pixel = 0;

@@ -19,6 +19,7 @@
 #include "engine/render/raster/PixelMath.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/text/EmojiCache.h"
+#include "engine/render/text/GlyphCache.h"
 
 namespace {
 
@@ -68,12 +69,14 @@ std::string NotInstalled(const FontName& name) {
   return fmt::format("The font {} is missing: please install the package {}.", name.postScriptName, name.package);
 }
 
-void BlendCoverage(Bitmap& target, const FT_Bitmap& coverage, int left, int top, Pixel color) {
-  const PixelRect box = target.Bounds().Intersection(
-      {left, top, left + static_cast<int>(coverage.width), top + static_cast<int>(coverage.rows)});
+// Of the glyphs of one font, at the sizes texts use.
+constexpr size_t kGlyphBudget = size_t{1} << 20;
+
+void BlendCoverage(Bitmap& target, const GlyphCache::Coverage& coverage, int left, int top, Pixel color) {
+  const PixelRect box = target.Bounds().Intersection({left, top, left + coverage.width, top + coverage.rows});
   for (int y = box.top; y < box.bottom; ++y) {
     for (int x = box.left; x < box.right; ++x) {
-      const uint8_t covered = coverage.buffer[(y - top) * coverage.pitch + (x - left)];
+      const uint8_t covered = coverage.levels[(y - top) * coverage.width + (x - left)];
       if (covered) target.Row(y)[x] = Over(Faded(color, covered), target.At(x, y));
     }
   }
@@ -112,6 +115,7 @@ struct Font::Handles {
   std::mutex lock;  // Of the idle ones.
   std::vector<std::unique_ptr<Drawing>> idle;
   std::atomic<int> opened = 0;
+  GlyphCache glyphs{kGlyphBudget};
 
   ~Handles() { hb_font_destroy(shaper); }
 };
@@ -239,29 +243,44 @@ std::vector<Font::Glyph> Font::Shape(std::span<const char32_t> text) const {
 
 void Font::DrawOutline(Bitmap& target, uint32_t glyph, Vector2 pen, float emPixels, float strokePixels,
                        Pixel color) const {
-  const Borrowed borrowed(*this);
-  const Drawing* drawing = borrowed.Get();
-  FT_Glyph shape = nullptr;
-  if (!drawing || FT_Load_Glyph(drawing->face, glyph, FT_LOAD_NO_SCALE) || FT_Get_Glyph(drawing->face->glyph, &shape)) {
-    return;
-  }
-
   const Vector2 whole{std::floor(pen.x), std::floor(pen.y)};
   const auto scale = static_cast<FT_Fixed>(emPixels * kSubpixels / m_Handles->unitsPerEm * 0x10000);
-  FT_Matrix matrix{scale, 0, 0, scale};
-  FT_Vector shift{std::lround((pen.x - whole.x) * kSubpixels), std::lround((whole.y - pen.y) * kSubpixels)};
-  FT_Glyph_Transform(shape, &matrix, &shift);
-  if (strokePixels > 0) {
-    FT_Stroker_Set(drawing->stroker, std::lround(strokePixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
-                   FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_Stroke(&shape, drawing->stroker, true);
-  }
-  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
-    const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);
-    BlendCoverage(target, drawn->bitmap, static_cast<int>(whole.x) + drawn->left,
-                  static_cast<int>(whole.y) - drawn->top, color);
-  }
-  FT_Done_Glyph(shape);
+  const FT_Vector shift{std::lround((pen.x - whole.x) * kSubpixels), std::lround((whole.y - pen.y) * kSubpixels)};
+  const FT_Fixed stroke = strokePixels > 0 ? std::lround(strokePixels * kSubpixels) : -1;
+  const std::shared_ptr<const GlyphCache::Coverage> coverage =
+      m_Handles->glyphs.Get({glyph, scale, shift.x, shift.y, stroke}, [&] {
+        GlyphCache::Coverage made;
+        const Borrowed borrowed(*this);
+        const Drawing* drawing = borrowed.Get();
+        FT_Glyph shape = nullptr;
+        if (!drawing || FT_Load_Glyph(drawing->face, glyph, FT_LOAD_NO_SCALE) ||
+            FT_Get_Glyph(drawing->face->glyph, &shape)) {
+          return made;
+        }
+        FT_Matrix matrix{scale, 0, 0, scale};
+        FT_Vector moved = shift;
+        FT_Glyph_Transform(shape, &matrix, &moved);
+        if (stroke >= 0) {
+          FT_Stroker_Set(drawing->stroker, stroke, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+          FT_Glyph_Stroke(&shape, drawing->stroker, true);
+        }
+        if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+          const FT_Bitmap& drawn = reinterpret_cast<FT_BitmapGlyph>(shape)->bitmap;
+          made.width = static_cast<int>(drawn.width);
+          made.rows = static_cast<int>(drawn.rows);
+          made.left = reinterpret_cast<FT_BitmapGlyph>(shape)->left;
+          made.top = -reinterpret_cast<FT_BitmapGlyph>(shape)->top;
+          made.levels.resize(static_cast<size_t>(made.width) * made.rows);
+          for (int y = 0; y < made.rows; ++y) {
+            std::memcpy(made.levels.data() + static_cast<size_t>(y) * made.width, drawn.buffer + y * drawn.pitch,
+                        made.width);
+          }
+        }
+        FT_Done_Glyph(shape);
+        return made;
+      });
+  BlendCoverage(target, *coverage, static_cast<int>(whole.x) + coverage->left,
+                static_cast<int>(whole.y) + coverage->top, color);
 }
 
 Bitmap Font::LoadEmoji(const Drawing& drawing, uint32_t glyph) const {
