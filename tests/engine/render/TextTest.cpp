@@ -186,7 +186,7 @@ TEST(GlyphCacheTest, KeepsEachKeyOnceAndTheNewestHalfPastItsBudget) {
 }  // namespace
 
 // Each emoji is decoded and resized once for each size: the second and later ones are the bitmap kept. Past its budget
-// the cache lets go of the glyphs used longest ago, and only of them.
+// the cache lets go of the older half by last use, never of what was used last.
 TEST(EmojiCacheTest, KeepsEachGlyphAndSizeOnceWithinItsBudget) {
   constexpr size_t kEntry = 40 * 40 * sizeof(Pixel);
   EmojiCache cache(kEntry * 5);
@@ -211,7 +211,7 @@ TEST(EmojiCacheTest, KeepsEachGlyphAndSizeOnceWithinItsBudget) {
   EXPECT_EQ(made, 5);
   EXPECT_EQ(cache.Count(), 5u);
 
-  // Full: each new glyph of 40 x 40 pushes out the one used longest ago, never the first, which is used each time.
+  // Full: new glyphs of 40 x 40 push out those used longest ago, never the first, which is used each time.
   for (uint32_t glyph = 10; glyph < 20; ++glyph) {
     get(glyph, 40, 40);
     EXPECT_EQ(get(1, 20, 20), first) << glyph;
