@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -99,6 +102,249 @@ void WriteGradientsInPercent(pugi::xml_node parent) {
   }
 }
 
+// A closed outline as the rasteriser builds it for a round shape: from `start`, lines and cubic curves back to it.
+struct Outline {
+  struct Segment {
+    bool curve;
+    Vector2 first, second, end;  // The control points of a curve.
+  };
+  Vector2 start;
+  std::vector<Segment> segments;
+
+  void LineTo(Vector2 end) { segments.push_back({false, {}, {}, end}); }
+  void CurveTo(Vector2 first, Vector2 second, Vector2 end) { segments.push_back({true, first, second, end}); }
+
+  // The rasteriser closes an outline with a line back to its start, and flattening a line or curve of no length
+  // costs it about as much as twenty other shapes. So lines of no length are left out, and the outline ends a hair
+  // short of its start, a ten-thousandth of the last control's reach, which the closing line then draws. It starts
+  // where the rasteriser's own would, so that dashes fall as they did.
+  std::string Written() const {
+    std::vector<Segment> drawn;
+    Vector2 at = start;
+    for (const Segment& segment : segments) {
+      if (segment.curve || segment.end != at) drawn.push_back(segment);
+      at = segment.end;
+    }
+    if (drawn.empty()) return {};
+    Segment& last = drawn.back();
+    if (last.curve) {
+      last.end += (last.second - last.end) * 1e-4f;
+    } else {
+      drawn.pop_back();
+    }
+    std::string path = fmt::format("M{} {}", start.x, start.y);
+    for (const Segment& segment : drawn) {
+      if (segment.curve) {
+        path += fmt::format("C{} {} {} {} {} {}", segment.first.x, segment.first.y, segment.second.x, segment.second.y,
+                            segment.end.x, segment.end.y);
+      } else {
+        path += fmt::format("L{} {}", segment.end.x, segment.end.y);
+      }
+    }
+    return path + "Z";
+  }
+};
+
+// How far along a tangent a cubic curve's control lies for a quarter of an ellipse.
+constexpr float kQuarterReach = 0.5522847493f;
+
+// A length in plain units; none where it is given in others (a share, an em), which the rasteriser is left to read.
+std::optional<float> Length(const pugi::xml_node& element, const char* name) {
+  const pugi::xml_attribute attribute = element.attribute(name);
+  if (!attribute) return 0.0f;
+  std::string_view text = attribute.value();
+  if (text.ends_with("px")) text.remove_suffix(2);
+  const auto number = ParseNumber(text);
+  if (!number) return std::nullopt;
+  return static_cast<float>(*number);
+}
+
+// The outline the rasteriser would build for an ellipse, or for a rectangle with rounded corners; none for other
+// elements, for one that draws nothing, or for one whose lengths are not plain.
+std::optional<Outline> RoundOutline(const pugi::xml_node& element) {
+  std::vector<std::optional<float>> lengths;
+  const auto read = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names) lengths.push_back(Length(element, name));
+    return std::ranges::all_of(lengths, [](const auto& length) { return length.has_value(); });
+  };
+  const float k = kQuarterReach;
+  Outline outline;
+  if (Is(element, "circle") || Is(element, "ellipse")) {
+    const bool circle = Is(element, "circle");
+    if (!(circle ? read({"cx", "cy", "r"}) : read({"cx", "cy", "rx", "ry"}))) return std::nullopt;
+    const float cx = *lengths[0], cy = *lengths[1], rx = *lengths[2], ry = circle ? rx : *lengths[3];
+    if (rx <= 0 || ry <= 0) return std::nullopt;
+    outline.start = {cx + rx, cy};
+    outline.CurveTo({cx + rx, cy + ry * k}, {cx + rx * k, cy + ry}, {cx, cy + ry});
+    outline.CurveTo({cx - rx * k, cy + ry}, {cx - rx, cy + ry * k}, {cx - rx, cy});
+    outline.CurveTo({cx - rx, cy - ry * k}, {cx - rx * k, cy - ry}, {cx, cy - ry});
+    outline.CurveTo({cx + rx * k, cy - ry}, {cx + rx, cy - ry * k}, {cx + rx, cy});
+    return outline;
+  }
+  if (!Is(element, "rect") || !read({"x", "y", "width", "height"})) return std::nullopt;
+  const float x = *lengths[0], y = *lengths[1], w = *lengths[2], h = *lengths[3];
+  const bool roundX = static_cast<bool>(element.attribute("rx")), roundY = static_cast<bool>(element.attribute("ry"));
+  if (!roundX && !roundY) return std::nullopt;
+  lengths.clear();
+  if (!read({"rx", "ry"})) return std::nullopt;
+  float rx = roundX ? *lengths[0] : *lengths[1], ry = roundY ? *lengths[1] : *lengths[0];
+  if (w <= 0 || h <= 0 || rx <= 0 || ry <= 0) return std::nullopt;
+  rx = std::min(rx, w / 2);
+  ry = std::min(ry, h / 2);
+  const float rk = rx * (1 - k), hk = ry * (1 - k);
+  outline.start = {x + rx, y};
+  outline.LineTo({x + w - rx, y});
+  outline.CurveTo({x + w - rk, y}, {x + w, y + hk}, {x + w, y + ry});
+  outline.LineTo({x + w, y + h - ry});
+  outline.CurveTo({x + w, y + h - hk}, {x + w - rk, y + h}, {x + w - rx, y + h});
+  outline.LineTo({x + rx, y + h});
+  outline.CurveTo({x + rk, y + h}, {x, y + h - hk}, {x, y + h - ry});
+  outline.LineTo({x, y + ry});
+  outline.CurveTo({x, y + hk}, {x + rk, y}, {x + rx, y});
+  return outline;
+}
+
+// A path's data with each subpath that comes back to its start before it closes made to stop a hair short of it, as
+// in Outline::Written: the end of its last line or curve moves a ten-thousandth of the way towards the point it
+// comes from (its last control, for a curve). An arc whose ends are near opposite would bend far for that, so after
+// one the path instead steps that far back towards where the arc began and closes from there. Data it cannot read
+// comes back as it was.
+std::string WithCheapClosings(const std::string& data) {
+  struct Token {
+    size_t begin, end;  // In `data`.
+    char command;       // Zero for a number.
+    double value;
+    bool changed = false;
+    std::string before = {};  // Written before it.
+  };
+  std::vector<Token> tokens;
+  for (size_t at = 0; at < data.size();) {
+    const char c = data[at];
+    if (std::isspace(static_cast<unsigned char>(c)) || c == ',') {
+      ++at;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') {
+      tokens.push_back({at, at + 1, c, 0});
+      ++at;
+    } else {
+      size_t end = at + (c == '-' || c == '+');
+      const auto digits = [&] {
+        const size_t from = end;
+        while (end < data.size() && std::isdigit(static_cast<unsigned char>(data[end]))) ++end;
+        return end > from;
+      };
+      bool any = digits();
+      if (end < data.size() && data[end] == '.') {
+        ++end;
+        any = digits() || any;
+      }
+      if (!any) return data;
+      if (end < data.size() && (data[end] == 'e' || data[end] == 'E')) {
+        const size_t mantissa = end++;
+        if (end < data.size() && (data[end] == '-' || data[end] == '+')) ++end;
+        if (!digits()) end = mantissa;
+      }
+      const auto value = ParseNumber(std::string_view(data).substr(at, end - at));
+      if (!value) return data;
+      tokens.push_back({at, end, 0, *value});
+      at = end;
+    }
+  }
+
+  using Point = glm::dvec2;
+  struct Segment {
+    size_t endToken = 0;  // Of its end's x, or of its only number for a level or upright line.
+    char kind = 0;        // Its command in capitals.
+    Point end, towards;
+  };
+  std::optional<Segment> last;  // Of the subpath under way.
+  Point at{}, start{};
+  char command = 0;
+  bool changed = false;
+  for (size_t i = 0; i < tokens.size();) {
+    if (tokens[i].command) {
+      command = tokens[i++].command;
+      if (command != 'Z' && command != 'z') continue;
+      if (last && glm::distance(at, start) <= 1e-6 * std::max(1.0, glm::length(start))) {
+        const Point by = (last->towards - last->end) * 1e-4;  // The same for a relative end as for an absolute one.
+        if (last->kind == 'A') {
+          tokens[i - 1].before = fmt::format("l{} {}", by.x, by.y);
+        } else if (last->kind != 'V') {
+          tokens[last->endToken].value += by.x;
+          tokens[last->endToken].changed = true;
+        }
+        if (last->kind != 'H' && last->kind != 'A') {
+          Token& y = tokens[last->endToken + (last->kind == 'V' ? 0 : 1)];
+          y.value += by.y;
+          y.changed = true;
+        }
+        changed = true;
+      }
+      at = start;
+      last.reset();
+      command = 0;
+      continue;
+    }
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+    const size_t count = std::string_view("M2L2H1V1C6S4Q4T2A7").find(kind);
+    if (command == 0 || count == std::string_view::npos) return data;
+    const int numbers = "M2L2H1V1C6S4Q4T2A7"[count + 1] - '0';
+    if (i + numbers > tokens.size()) return data;
+    std::vector<double> n;
+    for (int k = 0; k < numbers; ++k) {
+      if (tokens[i + k].command) return data;
+      n.push_back(tokens[i + k].value);
+    }
+    if (kind == 'A' && ((n[3] != 0 && n[3] != 1) || (n[4] != 0 && n[4] != 1))) return data;  // Flags run together.
+    const bool relative = std::islower(static_cast<unsigned char>(command));
+    const Point origin = relative ? at : Point{};
+    const auto point = [&](int k) { return origin + Point{n[k], n[k + 1]}; };
+    Segment segment{i + numbers - 2, kind, {}, at};
+    if (kind == 'H' || kind == 'V') {
+      segment.endToken = i;
+      segment.end = kind == 'H' ? Point{(relative ? at.x : 0) + n[0], at.y} : Point{at.x, (relative ? at.y : 0) + n[0]};
+    } else {
+      segment.end = point(numbers - 2);
+    }
+    if (kind == 'C') segment.towards = point(2);
+    if (kind == 'S' || kind == 'Q') segment.towards = point(0);
+    if (segment.towards == segment.end) segment.towards = at;
+    at = segment.end;
+    if (kind == 'M') {
+      start = at;
+      last.reset();
+      command = relative ? 'l' : 'L';
+    } else {
+      last = segment;
+    }
+    i += numbers;
+  }
+  if (!changed) return data;
+  std::string written;
+  for (const Token& token : tokens) {
+    if (!written.empty() && !token.command && !std::isalpha(static_cast<unsigned char>(written.back()))) written += ' ';
+    written += token.before;
+    written += token.changed ? fmt::format("{}", token.value) : data.substr(token.begin, token.end - token.begin);
+  }
+  return written;
+}
+
+// Circles, ellipses and rounded rectangles as paths of the same curves, and paths, made cheap to close.
+void WriteRoundShapesAsPaths(pugi::xml_node parent) {
+  for (pugi::xml_node child : parent.children()) {
+    WriteRoundShapesAsPaths(child);
+    if (Is(child, "path")) {
+      const std::string data = child.attribute("d").value();
+      if (std::string cheaper = WithCheapClosings(data); cheaper != data) child.attribute("d") = cheaper.c_str();
+      continue;
+    }
+    const std::optional<Outline> outline = RoundOutline(child);
+    if (!outline) continue;
+    for (const char* name : {"cx", "cy", "r", "rx", "ry", "x", "y", "width", "height"}) child.remove_attribute(name);
+    child.set_name("path");
+    child.append_attribute("d") = outline->Written().c_str();
+  }
+}
+
 // The root's attributes that say how to paint, as a group around its content.
 std::string WriteShapes(const pugi::xml_node& root) {
   if (!root.find_child([](auto node) { return node.type() == pugi::node_element && !Is(node, "text"); })) return {};
@@ -107,6 +353,7 @@ std::string WriteShapes(const pugi::xml_node& root) {
   group.set_name("g");
   MultiplyOpacities(copy, 1);
   WriteGradientsInPercent(copy);
+  WriteRoundShapesAsPaths(copy);
   std::ostringstream text;
   group.print(text, "", pugi::format_raw);
   return text.str();
