@@ -23,6 +23,9 @@ constexpr float kMostPixels = 6e6f;  // In one raster; larger art is stretched.
 constexpr int kMeshSamples = 2;      // Along each side of a pixel.
 constexpr float kLargestTexture = 2048;
 constexpr int kFillSteps = 512;
+
+// Of a style that fills, the step of kFillSteps that its share is rounded to.
+int FillStep(const SpriteStyle& style) { return static_cast<int>(std::lround(style.fillAmount * kFillSteps)); }
 // Of the wanted texts and looks, how much work, in pixels rasterised, is worth sharing beside the largest part.
 constexpr int64_t kLeastWorkToShare = 4096;
 
@@ -106,7 +109,7 @@ const Bitmap& Raster(const Picture& picture, const Sprite* sprite, Vector2 size,
     return kNotYet;
   }
 
-  const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
+  const int fillStep = cut ? FillStep(style) : -1;
   const int borderWidth = picture.IsSliced() ? WholePixels(picture.size.x * scale.x) : 0;
   const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
   const RasterCache::Key key{picture.id, {width, height, look, fillStep, borderWidth}};
@@ -146,7 +149,7 @@ struct NearestRaster {
 const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pixelsPerUnit, const SpriteStyle& style) {
   const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
   const bool plain = !picture.IsSliced() && !cut && !style.grey;
-  const int fillStep = cut ? static_cast<int>(std::lround(style.fillAmount * kFillSteps)) : -1;
+  const int fillStep = cut ? FillStep(style) : -1;
   const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
   if (g_Wanted) g_Wanted->lookedAround.push_back(picture.id);
   NearestRaster nearest;
@@ -303,6 +306,17 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const Vector2 scale = ScaleOf(toPixels);
   const float largestScale = std::sqrt(kMostPixels / (size.x * size.y));
   if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
+    // A plain picture that fills up, neither mirrored nor sliced, is cut as it is copied, so that a ring filling
+    // frame by frame rasterises nothing anew.
+    if (style.fill != FillMode::None && style.fillAmount < 1 && !style.grey && !picture.IsSliced() &&
+        toPixels.xAxis.x > 0 && toPixels.yAxis.y > 0) {
+      SpriteStyle plain = style;
+      plain.fill = FillMode::None;
+      const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, plain);
+      const FillCut cut{style.fill, static_cast<float>(FillStep(style)) / kFillSteps, style.fillReverse};
+      if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint, cut);
+      return;
+    }
     const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, style);
     if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint);
     return;
@@ -631,12 +645,12 @@ void Painter::RasteriseWanted(Wants wanted) {
   }
 }
 
-void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint) {
+void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint, const FillCut& cut) {
   const Vector2 far = toPixels.Apply(size);
   const int left = NearestPixel(std::min(toPixels.origin.x, far.x));
   const int top = NearestPixel(std::min(toPixels.origin.y, far.y));
   const bool flipX = toPixels.xAxis.x < 0, flipY = toPixels.yAxis.y < 0;
-  if (!flipX && !flipY) return m_Compositor.Copy(raster, left, top, tint);
+  if (!flipX && !flipY) return m_Compositor.Copy(raster, left, top, tint, cut);
   const Vector2 origin(left + (flipX ? raster.Width() : 0), top + (flipY ? raster.Height() : 0));
   m_Compositor.Draw(raster, Translation(origin) * Scaling(Vector2(flipX ? -1 : 1, flipY ? -1 : 1)), tint);
 }

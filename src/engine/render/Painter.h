@@ -109,7 +109,7 @@ class Painter {
   void DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey = false);
 
  private:
-  void DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint);
+  void DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint, const FillCut& cut = {});
   bool IsInView(Vector2 size, const Affine& toPixels) const;
   Pixel Tint(Color color) const;
 

@@ -915,6 +915,62 @@ TEST(FillCutTest, ARadialCutLeavesEachPixelAsItsExactDepthSays) {
   }
 }
 
+// A fill cut as its picture is copied, through a clip of any columns and straight or through a list of blends, comes
+// out as the picture cut first and copied whole; and what it covers is not taken for opaque.
+TEST(FillCutTest, ACutMadeWhileCopyingComesOutAsTheCutPictureCopied) {
+  Bitmap source(37, 29);
+  uint32_t seed = 777;
+  for (int y = 0; y < source.Height(); ++y) {
+    for (int x = 0; x < source.Width(); ++x) {
+      seed = seed * 1664525 + 1013904223;
+      source.Row(y)[x] = x < 2 ? 0 : (seed | 0xff000000);  // Opaque but for a clear margin.
+    }
+  }
+  source.FindInk();
+  const std::tuple<FillMode, float, bool> cuts[] = {{FillMode::Radial, 0.37f, false},
+                                                    {FillMode::Radial, 0.81f, true},
+                                                    {FillMode::Horizontal, 0.4f, false},
+                                                    {FillMode::Vertical, 0.66f, true}};
+  const PixelRect clips[] = {{0, 0, 64, 48}, {13, 0, 14, 48}, {9, 5, 30, 20}, {21, 0, 27, 48}};
+  for (const auto& [mode, amount, reverse] : cuts) {
+    Bitmap cutFirst = source;
+    CutToFill(cutFirst, mode, amount, reverse);
+    cutFirst.FindInk();
+    for (const PixelRect& clip : clips) {
+      const auto what = testing::Message() << static_cast<int>(mode) << " " << amount << " in " << clip.left << ","
+                                           << clip.top << " to " << clip.right << "," << clip.bottom;
+      Bitmap expected(64, 48), straight(64, 48), listed(64, 48);
+      for (Bitmap* target : {&expected, &straight, &listed}) target->Fill(0xff204060);
+      Compositor copying(expected);
+      copying.SetClip(clip);
+      copying.Copy(cutFirst, 11, 7, 0xe0e0e0e0);
+      Compositor cutting(straight);
+      cutting.SetClip(clip);
+      cutting.Copy(source, 11, 7, 0xe0e0e0e0, {mode, amount, reverse});
+      // Over a fill, which a copy of the opaque picture uncut would hide.
+      BlendList list;
+      Compositor keeping(listed.Bounds(), list);
+      keeping.Fill({16, 10, 40, 30}, 0xff902020);
+      keeping.SetClip(clip);
+      keeping.Copy(source, 11, 7, kWhitePixel, {mode, amount, reverse});
+      list.ListByRows(listed.Height());
+      list.Replay(listed, listed.Bounds(), 0xff204060);
+      Bitmap copiedWhole(64, 48);
+      copiedWhole.Fill(0xff204060);
+      Compositor plain(copiedWhole);
+      plain.Fill({16, 10, 40, 30}, 0xff902020);
+      plain.SetClip(clip);
+      plain.Copy(cutFirst, 11, 7);
+      for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          ASSERT_EQ(straight.At(x, y), expected.At(x, y)) << what << " at " << x << "," << y;
+          ASSERT_EQ(listed.At(x, y), copiedWhole.At(x, y)) << what << " listed, at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 // A turned draw's samples are made once it has been seen on four frames in a row, and once only, while a crowd placed
 // anew on every frame comes and goes around it; a frame without it starts the count again.
 TEST(BlendListTest, SamplesAreMadeOfADrawSeenOnFourFramesInARow) {

@@ -356,7 +356,8 @@ void BlendList::ListByRows(int height) {
 }
 
 int64_t BlendList::Work(const PixelRect& part) const {
-  // Sampling a pixel between four source pixels costs about as much as blending three that are copied.
+  // Sampling a pixel between four source pixels, or cutting one to a fill, costs about as much as blending three that
+  // are copied.
   constexpr int64_t kFilteredWork = 3;
   const auto area = [](const PixelRect& r) { return r.IsEmpty() ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top); };
   int64_t work = area(part);  // The background it starts from.
@@ -366,7 +367,8 @@ int64_t BlendList::Work(const PixelRect& part) const {
     const PixelRect rows = part.Intersection({part.left, strip * kStripRows, part.right, (strip + 1) * kStripRows});
     for (const uint32_t i : m_ByStrip[strip]) {
       const Blend& blend = m_Blends[i];
-      work += area(blend.box.Intersection(rows)) * (blend.kind == Kind::Draw ? kFilteredWork : 1);
+      const bool filtered = blend.kind == Kind::Draw || (blend.kind == Kind::Copy && !blend.cut.IsNone());
+      work += area(blend.box.Intersection(rows)) * (filtered ? kFilteredWork : 1);
     }
   }
   return work;
@@ -378,7 +380,7 @@ void BlendList::Do(Compositor& compositor, const Blend& blend) {
       compositor.Fill(blend.box, blend.color);
       break;
     case Kind::Copy:
-      compositor.Copy(*blend.source, blend.left, blend.top, blend.color);
+      compositor.Copy(*blend.source, blend.left, blend.top, blend.color, blend.cut);
       break;
     case Kind::Draw:
       compositor.Draw(*blend.source, blend.toTarget, blend.color);
@@ -727,17 +729,26 @@ void Compositor::Fill(const PixelRect& area, Pixel color) {
   }
 }
 
-void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint) {
+void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint, const FillCut& cut) {
   const PixelRect ink = source.Ink();
   const PixelRect box = m_Clip.Intersection({left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
   if (box.IsEmpty()) return;
   if (m_Kept) {
-    const PixelRect solid = SolidOfCopy(source, left, top, tint, box);
-    return m_Kept->Add({BlendList::Kind::Copy, tint, m_Clip, box, solid, &source, {}, left, top});
+    // A cut leaves nothing sure to be opaque.
+    const PixelRect solid = cut.IsNone() ? SolidOfCopy(source, left, top, tint, box) : PixelRect{};
+    return m_Kept->Add({BlendList::Kind::Copy, tint, m_Clip, box, solid, &source, {}, left, top, cut});
   }
-  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint); });
+  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint, cut); });
+  const int count = box.right - box.left;
   for (int y = box.top; y < box.bottom; ++y) {
-    BlendRow(m_Target.Row(y) + box.left, source.Row(y - top) + (box.left - left), box.right - box.left, tint);
+    const Pixel* row = source.Row(y - top) + (box.left - left);
+    if (!cut.IsNone()) {
+      m_Row.assign(row, row + count);
+      CutRowToFill(m_Row.data(), y - top, box.left - left, box.right - left, source.Width(), source.Height(), cut.mode,
+                   cut.amount, cut.reverse);
+      row = m_Row.data();
+    }
+    BlendRow(m_Target.Row(y) + box.left, row, count, tint);
   }
 }
 

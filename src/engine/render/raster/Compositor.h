@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/raster/Bitmap.h"
+#include "engine/render/raster/FillCut.h"
 #include "engine/render/raster/Transforms.h"
 
 // Layouts often land on exact halves, so the tipping point is a little off the half: else widgets would tremble from
@@ -37,8 +38,8 @@ class Compositor {
   const Bitmap& Hold(Bitmap& bitmap);
 
   void Fill(const PixelRect& area, Pixel color);
-  // Pixel for pixel.
-  void Copy(const Bitmap& source, int left, int top, Pixel tint = kWhitePixel);
+  // Pixel for pixel; where a cut is given, as though the source had been cut so first.
+  void Copy(const Bitmap& source, int left, int top, Pixel tint = kWhitePixel, const FillCut& cut = {});
   // Filtered, under any transform from the source's pixels to the target's.
   void Draw(const Bitmap& source, const Affine& toTarget, Pixel tint = kWhitePixel);
   // With hard edges, so that neighbours join without a seam. `texture` may be null.
@@ -128,7 +129,8 @@ class BlendList {
     PixelRect solid;  // Within the box, what it leaves opaque whatever was under it.
     const Bitmap* source;
     Affine toTarget;
-    int left, top;  // Of a copy.
+    int left, top;     // Of a copy.
+    FillCut cut = {};  // Of a copy.
   };
 
   static constexpr int kStripRows = 16;

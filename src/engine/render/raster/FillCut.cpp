@@ -89,39 +89,44 @@ __m128i RadialSides(Floats x, float y, float amount, bool reverse) {
 
 }  // namespace
 
-void CutToFill(Bitmap& bitmap, FillMode mode, float amount, bool reverse) {
-  const Vector2 size(bitmap.Width(), bitmap.Height());
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    // Of a radial cut, where four pixels at a time lie.
-    std::array<int32_t, 4> sides{};
-    int sidesFrom = -4;
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      Pixel& pixel = bitmap.Row(y)[x];
-      if (pixel == 0) continue;
-      const Vector2 point(x + 0.5f - size.x / 2, size.y / 2 - y - 0.5f);
-      // A radial cut's exact depth costs an arc tangent: pixels well inside are kept, those well outside cleared, as
-      // the exact depth would.
-      if (mode == FillMode::Radial) {
+void CutRowToFill(Pixel* pixels, int y, int from, int to, int width, int height, FillMode mode, float amount,
+                  bool reverse) {
+  const Vector2 size(width, height);
+  // Of a radial cut, where four pixels at a time lie.
+  std::array<int32_t, 4> sides{};
+  int sidesFrom = -4;
+  for (int x = from; x < to; ++x) {
+    Pixel& pixel = pixels[x - from];
+    if (pixel == 0) continue;
+    const Vector2 point(x + 0.5f - size.x / 2, size.y / 2 - y - 0.5f);
+    // A radial cut's exact depth costs an arc tangent: pixels well inside are kept, those well outside cleared, as
+    // the exact depth would.
+    if (mode == FillMode::Radial) {
 #if defined(__SSE2__)
-        if (x >= sidesFrom + 4 && x + 4 <= bitmap.Width()) {
-          sidesFrom = x;
-          const Floats across =
-              _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f)),
-                         _mm_set1_ps(size.x / 2));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(sides.data()), RadialSides(across, point.y, amount, reverse));
-        }
-        const int side = x < sidesFrom + 4 ? sides[x - sidesFrom] : RadialSide(point, amount, reverse);
-#else
-        const int side = RadialSide(point, amount, reverse);
-#endif
-        if (side > 0) continue;
-        if (side < 0) {
-          pixel = 0;
-          continue;
-        }
+      if (x >= sidesFrom + 4 && x + 4 <= to) {
+        sidesFrom = x;
+        const Floats across =
+            _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f)),
+                       _mm_set1_ps(size.x / 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sides.data()), RadialSides(across, point.y, amount, reverse));
       }
-      const float depth = Depth(point, size, mode, amount, reverse);
-      pixel = Faded(pixel, static_cast<uint32_t>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255));
+      const int side = x < sidesFrom + 4 ? sides[x - sidesFrom] : RadialSide(point, amount, reverse);
+#else
+      const int side = RadialSide(point, amount, reverse);
+#endif
+      if (side > 0) continue;
+      if (side < 0) {
+        pixel = 0;
+        continue;
+      }
     }
+    const float depth = Depth(point, size, mode, amount, reverse);
+    pixel = Faded(pixel, static_cast<uint32_t>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255));
+  }
+}
+
+void CutToFill(Bitmap& bitmap, FillMode mode, float amount, bool reverse) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    CutRowToFill(bitmap.Row(y), y, 0, bitmap.Width(), bitmap.Width(), bitmap.Height(), mode, amount, reverse);
   }
 }
