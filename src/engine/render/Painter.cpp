@@ -303,36 +303,34 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   }
 
   const Picture& picture = sprite ? sprite.GetPicture() : White();
+  // A plain picture that fills up, neither sliced nor grey, is cut as it is blended, so that a ring filling frame by
+  // frame rasterises nothing anew.
+  SpriteStyle drawn = style;
+  FillCut cut;
+  if (style.fill != FillMode::None && style.fillAmount < 1 && !style.grey && !picture.IsSliced()) {
+    drawn.fill = FillMode::None;
+    cut = {style.fill, static_cast<float>(FillStep(style)) / kFillSteps, style.fillReverse};
+  }
   const Vector2 scale = ScaleOf(toPixels);
   const float largestScale = std::sqrt(kMostPixels / (size.x * size.y));
   if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
-    // A plain picture that fills up, neither mirrored nor sliced, is cut as it is copied, so that a ring filling
-    // frame by frame rasterises nothing anew.
-    if (style.fill != FillMode::None && style.fillAmount < 1 && !style.grey && !picture.IsSliced() &&
-        toPixels.xAxis.x > 0 && toPixels.yAxis.y > 0) {
-      SpriteStyle plain = style;
-      plain.fill = FillMode::None;
-      const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, plain);
-      const FillCut cut{style.fill, static_cast<float>(FillStep(style)) / kFillSteps, style.fillReverse};
-      if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint, cut);
-      return;
-    }
-    const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, style);
-    if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint);
+    const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, drawn);
+    if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint, cut);
     return;
   }
   if (m_Placement.resizing) {
-    if (const Bitmap* standIn = RasterWhileResizing(picture, size, Larger(scale), style)) {
-      m_Compositor.Draw(*standIn, toPixels * Scaling({size.x / standIn->Width(), size.y / standIn->Height()}), tint);
+    if (const Bitmap* standIn = RasterWhileResizing(picture, size, Larger(scale), drawn)) {
+      m_Compositor.Draw(*standIn, toPixels * Scaling({size.x / standIn->Width(), size.y / standIn->Height()}), tint,
+                        cut);
       return;
     }
   }
   const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
                                             : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
-  const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, {used, used}, style);
+  const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, {used, used}, drawn);
   if (&raster == &kNotYet) return;
-  m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint);
+  m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint, cut);
 }
 
 void Painter::ListWantedIn(Wants* wanted) { g_Wanted = wanted; }
@@ -652,7 +650,7 @@ void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPi
   const bool flipX = toPixels.xAxis.x < 0, flipY = toPixels.yAxis.y < 0;
   if (!flipX && !flipY) return m_Compositor.Copy(raster, left, top, tint, cut);
   const Vector2 origin(left + (flipX ? raster.Width() : 0), top + (flipY ? raster.Height() : 0));
-  m_Compositor.Draw(raster, Translation(origin) * Scaling(Vector2(flipX ? -1 : 1, flipY ? -1 : 1)), tint);
+  m_Compositor.Draw(raster, Translation(origin) * Scaling(Vector2(flipX ? -1 : 1, flipY ? -1 : 1)), tint, cut);
 }
 
 void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint) {

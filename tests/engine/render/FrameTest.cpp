@@ -971,6 +971,66 @@ TEST(FillCutTest, ACutMadeWhileCopyingComesOutAsTheCutPictureCopied) {
   }
 }
 
+// The same for a filtered draw, turned, mirrored or upright between pixels, and for its samples once they are kept:
+// a cut that changes is never blended from the samples of another.
+TEST(FillCutTest, ACutMadeWhileDrawingComesOutAsTheCutPictureDrawn) {
+  Bitmap source(41, 33);
+  uint32_t seed = 4321;
+  for (int y = 0; y < source.Height(); ++y) {
+    for (int x = 0; x < source.Width(); ++x) {
+      seed = seed * 1664525 + 1013904223;
+      source.Row(y)[x] = y < 2 ? 0 : (seed | 0xff000000);
+    }
+  }
+  source.FindInk();
+  const std::tuple<const char*, Affine> draws[] = {
+      {"upright between pixels", Translation({9.3f, 6.6f}) * Scaling({0.65f, 0.65f})},
+      {"turned", Affine::From({40, 10}, 35, {0.9f, 0.9f})},
+      {"mirrored and grown", Translation({60.4f, 3.2f}) * Scaling({-1.3f, 1.3f})},
+      {"flipped by whole pixels", Translation({52, 40}) * Scaling({-1, -1})},
+  };
+  const FillCut cuts[] = {
+      {FillMode::Radial, 0.37f, false}, {FillMode::Radial, 0.81f, true}, {FillMode::Vertical, 0.66f, true}};
+  for (const auto& [what, toTarget] : draws) {
+    for (const FillCut& cut : cuts) {
+      // Cut and drawn whole, then, on each frame, through a list in bands of a few rows, its samples kept on the
+      // fifth; the last frames cut it otherwise.
+      Bitmap cutFirst = source;  // Keeps the ink of the picture uncut, by which its samples are placed.
+      CutToFill(cutFirst, cut.mode, cut.amount, cut.reverse);
+      Bitmap expected(72, 56);
+      expected.Fill(0xff204060);
+      Compositor(expected).Draw(cutFirst, toTarget, 0xf0f0f0f0);
+      Bitmap straight(72, 56);
+      straight.Fill(0xff204060);
+      Compositor(straight).Draw(source, toTarget, 0xf0f0f0f0, cut);
+      for (int y = 0; y < 56; ++y) {
+        for (int x = 0; x < 72; ++x) ASSERT_EQ(straight.At(x, y), expected.At(x, y)) << what << " at " << x << "," << y;
+      }
+      for (int frame = 0; frame < 8; ++frame) {
+        const FillCut now = frame < 6 ? cut : FillCut{cut.mode, cut.amount / 2, cut.reverse};
+        Bitmap wanted(72, 56);
+        wanted.Fill(0xff204060);
+        Bitmap nowFirst = source;
+        CutToFill(nowFirst, now.mode, now.amount, now.reverse);
+        Compositor(wanted).Draw(nowFirst, toTarget, 0xf0f0f0f0);
+        BlendList list;
+        Compositor keeping(wanted.Bounds(), list);
+        keeping.Draw(source, toTarget, 0xf0f0f0f0, now);
+        list.ReuseSamples(wanted, {wanted.Bounds()});
+        list.ListByRows(56);
+        Bitmap listed(72, 56);
+        for (int top = 0; top < 56; top += 5) list.Replay(listed, {0, top, 72, std::min(56, top + 5)}, 0xff204060);
+        for (size_t i = 0; i < list.SamplesToMake(); ++i) list.MakeSamples(i);
+        for (int y = 0; y < 56; ++y) {
+          for (int x = 0; x < 72; ++x) {
+            ASSERT_EQ(listed.At(x, y), wanted.At(x, y)) << what << " on frame " << frame << " at " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A turned draw's samples are made once it has been seen on four frames in a row, and once only, while a crowd placed
 // anew on every frame comes and goes around it; a frame without it starts the count again.
 TEST(BlendListTest, SamplesAreMadeOfADrawSeenOnFourFramesInARow) {

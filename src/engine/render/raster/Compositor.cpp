@@ -367,7 +367,7 @@ int64_t BlendList::Work(const PixelRect& part) const {
     const PixelRect rows = part.Intersection({part.left, strip * kStripRows, part.right, (strip + 1) * kStripRows});
     for (const uint32_t i : m_ByStrip[strip]) {
       const Blend& blend = m_Blends[i];
-      const bool filtered = blend.kind == Kind::Draw || (blend.kind == Kind::Copy && !blend.cut.IsNone());
+      const bool filtered = blend.kind == Kind::Draw || !blend.cut.IsNone();
       work += area(blend.box.Intersection(rows)) * (filtered ? kFilteredWork : 1);
     }
   }
@@ -383,7 +383,7 @@ void BlendList::Do(Compositor& compositor, const Blend& blend) {
       compositor.Copy(*blend.source, blend.left, blend.top, blend.color, blend.cut);
       break;
     case Kind::Draw:
-      compositor.Draw(*blend.source, blend.toTarget, blend.color);
+      compositor.Draw(*blend.source, blend.toTarget, blend.color, blend.cut);
       break;
   }
 }
@@ -413,6 +413,7 @@ struct SampledKey {
   uint64_t source;
   std::array<uint32_t, 6> toTarget;
   int width, height;
+  std::array<uint32_t, 2> cut;  // Its mode and way, and its share's bits.
   bool operator==(const SampledKey&) const = default;
 };
 
@@ -420,6 +421,7 @@ struct SampledKeyHash {
   size_t operator()(const SampledKey& key) const {
     uint64_t hash = key.source * 0x9e3779b97f4a7c15;
     for (const uint32_t part : key.toTarget) hash = (hash ^ part) * 0x100000001b3;
+    for (const uint32_t part : key.cut) hash = (hash ^ part) * 0x100000001b3;
     return hash ^ (static_cast<uint64_t>(key.width) << 32 | static_cast<uint32_t>(key.height));
   }
 };
@@ -604,10 +606,13 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
     if (!touchesAreas(blend.box)) continue;
     const Affine& to = blend.toTarget;
-    const SampledKey key{blend.source->Serial(),
-                         std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
-                             to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
-                         target.Width(), target.Height()};
+    const SampledKey key{
+        blend.source->Serial(),
+        std::bit_cast<std::array<uint32_t, 6>>(
+            std::array<float, 6>{to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
+        target.Width(),
+        target.Height(),
+        {static_cast<uint32_t>(blend.cut.mode) * 2 + blend.cut.reverse, std::bit_cast<uint32_t>(blend.cut.amount)}};
     looked.push_back({&blend, key, SampledKeyHash()(key)});
   }
   g_SeenInARow.NextFrame(looked.size());
@@ -641,7 +646,7 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     if (kept.made) {
       reused.emplace_back(&kept, &blend);
     } else if (std::exchange(kept.listed, g_SampledFrame) != g_SampledFrame) {
-      m_ToMake.push_back({&kept, blend.source, blend.toTarget, target.Bounds()});
+      m_ToMake.push_back({&kept, blend.source, blend.toTarget, target.Bounds(), blend.cut});
     }
   }
   for (auto [kept, blend] : reused) {
@@ -658,9 +663,15 @@ void BlendList::MakeSamples(size_t i) const {
   kept.area = whole.Intersection(job.bounds);
   kept.samples = Bitmap(kept.area.right - kept.area.left, kept.area.bottom - kept.area.top);
   std::vector<Pixel> row(kept.area.right - kept.area.left), mixed;
-  Compositor::SampleRows(*job.source, job.toTarget, whole, kept.area, row, mixed, [&](int y, int x, int count) {
-    std::copy_n(row.data(), count, kept.samples.Row(y - kept.area.top) + (x - kept.area.left));
-  });
+  Bitmap cutSource;
+  if (!job.cut.IsNone()) {
+    cutSource = *job.source;
+    CutToFill(cutSource, job.cut.mode, job.cut.amount, job.cut.reverse);
+  }
+  Compositor::SampleRows(job.cut.IsNone() ? *job.source : cutSource, job.toTarget, whole, kept.area, row, mixed,
+                         [&](int y, int x, int count) {
+                           std::copy_n(row.data(), count, kept.samples.Row(y - kept.area.top) + (x - kept.area.left));
+                         });
   kept.made = true;
 }
 
@@ -752,20 +763,21 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint, const
   }
 }
 
-void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint) {
+void Compositor::Draw(const Bitmap& source, const Affine& toTarget, Pixel tint, const FillCut& cut) {
   const PixelRect ink = source.Ink();
   if (ink.IsEmpty() || !IsInvertible(toTarget)) return;
   const PixelRect whole = DrawnArea(source, toTarget);
   const PixelRect box = whole.Intersection(m_Clip);
   if (box.IsEmpty()) return;
   if (m_Kept) {
-    const PixelRect solid = SolidOfDraw(source, toTarget, tint, box);
-    return m_Kept->Add({BlendList::Kind::Draw, tint, m_Clip, box, solid, &source, toTarget, 0, 0});
+    const PixelRect solid = cut.IsNone() ? SolidOfDraw(source, toTarget, tint, box) : PixelRect{};
+    return m_Kept->Add({BlendList::Kind::Draw, tint, m_Clip, box, solid, &source, toTarget, 0, 0, cut});
   }
-  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint); });
-  if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint);
+  Record(box, [&](Compositor& alone, Vector2 shift) { alone.Draw(source, Translation(shift) * toTarget, tint, cut); });
+  if (IsWholePixelMove(toTarget)) return CopyMoved(source, toTarget, box, tint, cut);
   m_Row.resize(box.right - box.left);
-  SampleRows(source, toTarget, whole, box, m_Row, m_Mixed,
+  const Bitmap& sampled = cut.IsNone() ? source : RowsCut(source, toTarget.Inverse(), box, cut);
+  SampleRows(sampled, toTarget, whole, box, m_Row, m_Mixed,
              [&](int y, int x, int count) { BlendRow(m_Target.Row(y) + x, m_Row.data(), count, tint); });
 }
 
@@ -797,21 +809,52 @@ void Compositor::SampleRows(const Bitmap& source, const Affine& toTarget, const 
 }
 
 // `box` lies within the moved source.
-void Compositor::CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint) {
+void Compositor::CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint,
+                           const FillCut& cut) {
   const bool flipX = toTarget.xAxis.x < 0, flipY = toTarget.yAxis.y < 0;
   const int originX = static_cast<int>(std::round(toTarget.origin.x));
   const int originY = static_cast<int>(std::round(toTarget.origin.y));
   const int count = box.right - box.left;
   m_Row.resize(count);
   for (int y = box.top; y < box.bottom; ++y) {
-    const Pixel* row = source.Row(flipY ? originY - 1 - y : y - originY);
+    const int sourceY = flipY ? originY - 1 - y : y - originY;
+    const Pixel* row = source.Row(sourceY);
+    // The first of the source's columns that the row reads.
+    const int from = flipX ? originX - box.right : box.left - originX;
+    if (!cut.IsNone()) {
+      m_Cut.assign(row + from, row + from + count);
+      CutRowToFill(m_Cut.data(), sourceY, from, from + count, source.Width(), source.Height(), cut.mode, cut.amount,
+                   cut.reverse);
+      row = m_Cut.data() - from;
+    }
     if (!flipX) {
-      BlendRow(m_Target.Row(y) + box.left, row + (box.left - originX), count, tint);
+      BlendRow(m_Target.Row(y) + box.left, row + from, count, tint);
       continue;
     }
     for (int i = 0; i < count; ++i) m_Row[i] = row[originX - 1 - (box.left + i)];
     BlendRow(m_Target.Row(y) + box.left, m_Row.data(), count, tint);
   }
+}
+
+const Bitmap& Compositor::RowsCut(const Bitmap& source, const Affine& toSource, const PixelRect& box,
+                                  const FillCut& cut) {
+  // A filtered pixel mixes the source rows on either side of where its middle falls; two more for rounding.
+  float low = static_cast<float>(source.Height()), high = 0;
+  for (const Vector2& corner : {Vector2(box.left, box.top), Vector2(box.right, box.top), Vector2(box.left, box.bottom),
+                                Vector2(box.right, box.bottom)}) {
+    const float y = toSource.Apply(corner).y;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  const int first = std::clamp(static_cast<int>(std::floor(low)) - 2, 0, source.Height());
+  const int last = std::clamp(static_cast<int>(std::ceil(high)) + 2, first, source.Height());
+  // A copy keeps the source's ink, by which the samples are placed.
+  m_CutSource = source;
+  for (int y = first; y < last; ++y) {
+    CutRowToFill(m_CutSource.Row(y), y, 0, source.Width(), source.Width(), source.Height(), cut.mode, cut.amount,
+                 cut.reverse);
+  }
+  return m_CutSource;
 }
 
 void Compositor::FillTriangle(std::array<Corner, 3> corners, const Bitmap* texture) {

@@ -40,8 +40,8 @@ class Compositor {
   void Fill(const PixelRect& area, Pixel color);
   // Pixel for pixel; where a cut is given, as though the source had been cut so first.
   void Copy(const Bitmap& source, int left, int top, Pixel tint = kWhitePixel, const FillCut& cut = {});
-  // Filtered, under any transform from the source's pixels to the target's.
-  void Draw(const Bitmap& source, const Affine& toTarget, Pixel tint = kWhitePixel);
+  // Filtered, under any transform from the source's pixels to the target's; with a cut, as for Copy.
+  void Draw(const Bitmap& source, const Affine& toTarget, Pixel tint = kWhitePixel, const FillCut& cut = {});
   // With hard edges, so that neighbours join without a seam. `texture` may be null.
   void FillTriangle(std::array<Corner, 3> corners, const Bitmap* texture);
 
@@ -65,7 +65,9 @@ class Compositor {
   static bool RecordsBlendsOf(const Bitmap& target);
 
  private:
-  void CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint);
+  void CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint, const FillCut& cut);
+  // `source` with the rows that a Draw within `box` reads cut, in a bitmap of this compositor's.
+  const Bitmap& RowsCut(const Bitmap& source, const Affine& toSource, const PixelRect& box, const FillCut& cut);
   void Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend);
 
   Bitmap& m_Target;
@@ -73,6 +75,9 @@ class Compositor {
   PixelRect m_Clip;
   BlendList* m_Kept = nullptr;
   std::vector<Pixel> m_Row;
+  // Of a cut blend: a row cut, and a copy of the source with the rows that a Draw reads cut.
+  std::vector<Pixel> m_Cut;
+  Bitmap m_CutSource;
   std::vector<Pixel> m_Mixed;  // Two source rows mixed, for sampling an upright row.
 };
 
@@ -129,8 +134,8 @@ class BlendList {
     PixelRect solid;  // Within the box, what it leaves opaque whatever was under it.
     const Bitmap* source;
     Affine toTarget;
-    int left, top;     // Of a copy.
-    FillCut cut = {};  // Of a copy.
+    int left, top;  // Of a copy.
+    FillCut cut = {};
   };
 
   static constexpr int kStripRows = 16;
@@ -139,6 +144,7 @@ class BlendList {
     const Bitmap* source;
     Affine toTarget;
     PixelRect bounds;  // Of the target.
+    FillCut cut;
   };
 
   static void Do(Compositor& compositor, const Blend& blend);
