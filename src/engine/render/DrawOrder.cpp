@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -19,6 +20,7 @@ namespace {
 // with its running modifiers and drawables, so that the next walk looks at nothing else.
 struct Visit {
   Node* node;
+  uint64_t serial;                // Of the node, which may be gone since and another made where it lay.
   uint32_t modifiers, drawables;  // Where the node's own begin in `Walked`.
   uint16_t modifiersFirst, modifiersLast, drawableCount;
   uint32_t end;  // The visit after all those below this node.
@@ -33,6 +35,7 @@ struct Walked {
   std::array<size_t, 2> entries{};  // Of the last order of each listing.
   bool alwaysWhole = false;
   int wholeWalks = 0;
+  int64_t visitsRecorded = 0;
 };
 
 Walked g_Walked;
@@ -107,11 +110,12 @@ constexpr size_t kNodeBytes = 128, kComponentBytes = 128;
 // Children whose memory is asked for ahead of their turn.
 constexpr size_t kChildrenAhead = 4;
 
-void Record(Node& node) {
-  if (!node.ActiveInHierarchy()) return;
+// Records the node's own visit, its end still to come; false for a node that is not active.
+bool RecordOwn(Node& node) {
+  if (!node.ActiveInHierarchy()) return false;
   Walked& walked = g_Walked;
-  const size_t at = walked.visits.size();
-  Visit visit{&node, static_cast<uint32_t>(walked.modifiers.size()), static_cast<uint32_t>(walked.drawables.size())};
+  Visit visit{&node, node.Serial(), static_cast<uint32_t>(walked.modifiers.size()),
+              static_cast<uint32_t>(walked.drawables.size())};
   // Those that apply first, then those that apply last, each in the node's order; done before the children are.
   static std::vector<DrawModifier*> last;
   last.clear();
@@ -136,6 +140,14 @@ void Record(Node& node) {
   walked.modifiers.insert(walked.modifiers.end(), last.begin(), last.end());
   visit.modifiersLast = static_cast<uint16_t>(last.size());
   walked.visits.push_back(visit);
+  ++walked.visitsRecorded;
+  return true;
+}
+
+void Record(Node& node) {
+  Walked& walked = g_Walked;
+  const size_t at = walked.visits.size();
+  if (!RecordOwn(node)) return;
   const std::vector<std::shared_ptr<Node>>& children = node.ChildList();
   for (size_t i = 0; i < std::min(kChildrenAhead, children.size()); ++i) Prefetch(children[i].get(), kNodeBytes);
   for (size_t i = 0; i < children.size(); ++i) {
@@ -145,17 +157,24 @@ void Record(Node& node) {
   walked.visits[at].end = static_cast<uint32_t>(walked.visits.size());
 }
 
+void RecordAgain(const Walked& before, size_t at);
+
 // Lists the walk again from the changes alone: the visits of the walk before from `from` to `to`, whole subtrees, are
-// carried over as they were, unless their node is among the changed ones, which are recorded again with all below
-// them. The runs of visits between those are copied in one piece, and the ends of the copies are then moved on by how
-// far the run that each end falls in moved.
+// carried over as they were, unless their node is among the changed ones, which are recorded again (RecordAgain). The
+// runs of visits between those are copied in one piece, and the ends of the copies are then moved on by how far the
+// run that each end falls in moved.
+
 void CarryOver(const Walked& before, size_t from, size_t to) {
   Walked& walked = g_Walked;
   struct Run {
     size_t begin, count;  // Of the visits before.
     int64_t shift;        // From where a visit of the run was to where it is now.
   };
-  static std::vector<Run> runs;
+  // One list for each depth of carrying over within a node recorded again.
+  static std::deque<std::vector<Run>> lists;
+  static size_t depth = 0;
+  if (lists.size() == depth) lists.emplace_back();
+  std::vector<Run>& runs = lists[depth++];
   runs.clear();
   const auto placeOf = [](size_t count) { return static_cast<int64_t>(count); };
   for (size_t at = from; at < to;) {
@@ -182,7 +201,7 @@ void CarryOver(const Walked& before, size_t from, size_t to) {
       }
     }
     if (changed == to) break;
-    Record(*before.visits[changed].node);
+    RecordAgain(before, changed);
     at = before.visits[changed].end;
   }
   // An end falls in the last run that begins at or before it: one at a changed node lands where its new visits begin,
@@ -197,6 +216,37 @@ void CarryOver(const Walked& before, size_t from, size_t to) {
       end = static_cast<uint32_t>(end + in->shift);
     }
   }
+  --depth;
+}
+
+// A node that changed, recorded again: its own visit anew, then each child's part of the walk before carried over
+// where the child was there before (the same node, not one made since where another lay), else recorded anew. A
+// node's children coming, going or moving, which is most of what changes, so costs no more than their own visits.
+void RecordAgain(const Walked& before, size_t at) {
+  Node& node = *before.visits[at].node;
+  Walked& walked = g_Walked;
+  const size_t own = walked.visits.size();
+  if (!RecordOwn(node)) return;
+  std::vector<size_t> children;  // Their visits before, in order.
+  for (size_t i = at + 1; i < before.visits[at].end; i = before.visits[i].end) children.push_back(i);
+  const auto was = [&](size_t k, const Node& child) {
+    return before.visits[children[k]].node == &child && before.visits[children[k]].serial == child.Serial();
+  };
+  size_t next = 0;  // Mostly they stay in order.
+  for (const auto& child : node.ChildList()) {
+    size_t k = next;
+    if (k >= children.size() || !was(k, *child)) {
+      k = 0;
+      while (k < children.size() && !was(k, *child)) ++k;
+    }
+    if (k == children.size()) {
+      Record(*child);
+      continue;
+    }
+    next = k + 1;
+    CarryOver(before, children[k], before.visits[children[k]].end);
+  }
+  walked.visits[own].end = static_cast<uint32_t>(walked.visits.size());
 }
 
 void RecordAll() {
@@ -281,6 +331,8 @@ const std::vector<Visit>* g_Walking = nullptr;
 }  // namespace
 
 int DrawOrder::WholeWalks() { return g_Walked.wholeWalks; }
+
+int64_t DrawOrder::VisitsRecorded() { return g_Walked.visitsRecorded; }
 
 void DrawOrder::SetAlwaysWalkWhole(bool always) { g_Walked.alwaysWhole = always; }
 

@@ -42,6 +42,8 @@ class DrawOrder {
   // For tests: how many orders have walked the whole tree, and whether every order must, rather than walking again
   // only the parts of the tree that changed since the last one.
   static int WholeWalks();
+  // For tests: how many visits to nodes the walks have made since the program began, whole or in part.
+  static int64_t VisitsRecorded();
   static void SetAlwaysWalkWhole(bool always);
 
  private:

@@ -11,7 +11,7 @@
 
 namespace {
 
-uint64_t g_TreeVersion = 0, g_ShapeVersion = 0;
+uint64_t g_TreeVersion = 0, g_ShapeVersion = 0, g_NodesMade = 0;
 // The nodes whose part of the tree changed since a walk last asked; past a few thousand, only that there were many.
 struct ChangedNodes {
   static constexpr size_t kKept = 4096;
@@ -34,7 +34,7 @@ void (*g_LayoutListener)(Node&) = nullptr;
 
 }  // namespace
 
-Node::Node() { ++g_LiveCount; }
+Node::Node() : m_Serial(++g_NodesMade) { ++g_LiveCount; }
 
 Node::~Node() { --g_LiveCount; }
 

@@ -180,6 +180,8 @@ class Node final : public Object {
   static bool TakeChangedNodes(std::vector<Node*>& into);
   // For a component of this node that started or stopped running.
   void NoteRunningChange();
+  // No two nodes made in a run of the game have the same, though one may lie where another lay.
+  uint64_t Serial() const { return m_Serial; }
   // The layout hears of every node whose activity, children, hints or rectangle changed.
   static void SetLayoutListener(void (*listener)(Node&));
   static int LiveCount();
@@ -264,6 +266,7 @@ class Node final : public Object {
   std::vector<std::shared_ptr<Component>> m_Components;
   bool m_ActiveSelf = true, m_ActiveInHierarchy = false, m_Dormant = false, m_Dying = false;
   uint64_t m_ShapeStamp = 0;
+  const uint64_t m_Serial;
 
   Vector2 m_AnchoredPosition, m_SizeDelta;
   Vector2 m_AnchorMin{0.5f}, m_AnchorMax{0.5f}, m_Pivot{0.5f};

@@ -202,6 +202,11 @@ TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
       {"made at the top, then moved below another", [&] { Build(R"(<SpriteRenderer/>)")->SetParent(find("clerk")); }},
       {"moved to the top", [&] { guest->SetParent(nullptr); }},
       {"a root hidden", [&] { guest->SetActive(false); }},
+      {"a tree destroyed and another made, perhaps where it lay",
+       [&] {
+         DestroyImmediate(find("cup"));
+         add(R"(<Node><SpriteRenderer name="mug" z="5"/><Node><SpriteRenderer name="spoon"/></Node></Node>)", "clerk");
+       }},
       {"a subtree destroyed", [&] { DestroyImmediate(find("crowd")); }},
   };
   for (const auto& [what, change] : changes) {
@@ -214,6 +219,24 @@ TEST_F(DrawOrderTest, WalkingOnlyTheChangedPartsGivesTheOrderOfAWholeWalk) {
     DrawOrder::SetAlwaysWalkWhole(false);
     EXPECT_EQ(walkedAgain, walkedWhole) << what;
   }
+}
+
+// One coming to or leaving a crowd has the walk look again at that one and the crowd's own node, not at the others.
+TEST_F(DrawOrderTest, OneComingToACrowdIsTheOnlyOneWalkedAgain) {
+  std::string crowd = "<Node name='crowd'>";
+  for (int i = 0; i < 100; ++i) crowd += "<Node><SpriteRenderer/><Node><SpriteRenderer/></Node></Node>";
+  const Ref<Node> people = Build(crowd + "</Node>");
+  const auto visitsOfNextWalk = [] {
+    const int64_t before = DrawOrder::VisitsRecorded();
+    const DrawOrder order;
+    return DrawOrder::VisitsRecorded() - before;
+  };
+  visitsOfNextWalk();
+  Template::Parse("Test", "<Node><SpriteRenderer/><Node><SpriteRenderer/></Node></Node>").Instantiate(people);
+  EXPECT_LE(visitsOfNextWalk(), 8);
+  DestroyImmediate(people->ChildList().front());
+  EXPECT_LE(visitsOfNextWalk(), 8);
+  EXPECT_EQ(visitsOfNextWalk(), 0);
 }
 
 // Drawing lists only the drawables: they must come in the order, and with the clip and alpha, that they have among all
