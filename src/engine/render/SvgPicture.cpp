@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <mutex>
 #include <optional>
@@ -132,16 +133,18 @@ struct Outline {
     } else {
       drawn.pop_back();
     }
-    std::string path = fmt::format("M{} {}", start.x, start.y);
+    fmt::memory_buffer path;
+    fmt::format_to(std::back_inserter(path), "M{} {}", start.x, start.y);
     for (const Segment& segment : drawn) {
       if (segment.curve) {
-        path += fmt::format("C{} {} {} {} {} {}", segment.first.x, segment.first.y, segment.second.x, segment.second.y,
-                            segment.end.x, segment.end.y);
+        fmt::format_to(std::back_inserter(path), "C{} {} {} {} {} {}", segment.first.x, segment.first.y,
+                       segment.second.x, segment.second.y, segment.end.x, segment.end.y);
       } else {
-        path += fmt::format("L{} {}", segment.end.x, segment.end.y);
+        fmt::format_to(std::back_inserter(path), "L{} {}", segment.end.x, segment.end.y);
       }
     }
-    return path + "Z";
+    path.push_back('Z');
+    return fmt::to_string(path);
   }
 };
 
@@ -207,23 +210,25 @@ std::optional<Outline> RoundOutline(const pugi::xml_node& element) {
 // A path's data with each subpath that comes back to its start before it closes made to stop a hair short of it, as
 // in Outline::Written: the end of its last line or curve moves a ten-thousandth of the way towards the point it
 // comes from (its last control, for a curve). An arc whose ends are near opposite would bend far for that, so after
-// one the path instead steps that far back towards where the arc began and closes from there. Data it cannot read
-// comes back as it was.
-std::string WithCheapClosings(const std::string& data) {
+// one the path instead steps that far back towards where the arc began and closes from there. None where nothing
+// closes so, or where it cannot read the data.
+std::optional<std::string> WithCheapClosings(std::string_view data) {
+  if (data.find_first_of("Zz") == std::string_view::npos) return std::nullopt;
   struct Token {
-    size_t begin, end;  // In `data`.
-    char command;       // Zero for a number.
+    uint32_t begin, end;  // In `data`.
+    char command;         // Zero for a number.
+    bool changed;
     double value;
-    bool changed = false;
-    std::string before = {};  // Written before it.
   };
-  std::vector<Token> tokens;
+  thread_local std::vector<Token> tokens;
+  tokens.clear();
+  std::vector<std::pair<size_t, std::string>> steps;  // Written before the tokens at those places, in order.
   for (size_t at = 0; at < data.size();) {
     const char c = data[at];
     if (std::isspace(static_cast<unsigned char>(c)) || c == ',') {
       ++at;
     } else if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') {
-      tokens.push_back({at, at + 1, c, 0});
+      tokens.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(at + 1), c, false, 0});
       ++at;
     } else {
       size_t end = at + (c == '-' || c == '+');
@@ -237,15 +242,15 @@ std::string WithCheapClosings(const std::string& data) {
         ++end;
         any = digits() || any;
       }
-      if (!any) return data;
+      if (!any) return std::nullopt;
       if (end < data.size() && (data[end] == 'e' || data[end] == 'E')) {
         const size_t mantissa = end++;
         if (end < data.size() && (data[end] == '-' || data[end] == '+')) ++end;
         if (!digits()) end = mantissa;
       }
-      const auto value = ParseNumber(std::string_view(data).substr(at, end - at));
-      if (!value) return data;
-      tokens.push_back({at, end, 0, *value});
+      const auto value = ParseNumber(data.substr(at, end - at));
+      if (!value) return std::nullopt;
+      tokens.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(end), 0, false, *value});
       at = end;
     }
   }
@@ -267,7 +272,7 @@ std::string WithCheapClosings(const std::string& data) {
       if (last && glm::distance(at, start) <= 1e-6 * std::max(1.0, glm::length(start))) {
         const Point by = (last->towards - last->end) * 1e-4;  // The same for a relative end as for an absolute one.
         if (last->kind == 'A') {
-          tokens[i - 1].before = fmt::format("l{} {}", by.x, by.y);
+          steps.emplace_back(i - 1, fmt::format("l{} {}", by.x, by.y));
         } else if (last->kind != 'V') {
           tokens[last->endToken].value += by.x;
           tokens[last->endToken].changed = true;
@@ -286,15 +291,16 @@ std::string WithCheapClosings(const std::string& data) {
     }
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
     const size_t count = std::string_view("M2L2H1V1C6S4Q4T2A7").find(kind);
-    if (command == 0 || count == std::string_view::npos) return data;
+    if (command == 0 || count == std::string_view::npos) return std::nullopt;
     const int numbers = "M2L2H1V1C6S4Q4T2A7"[count + 1] - '0';
-    if (i + numbers > tokens.size()) return data;
-    std::vector<double> n;
+    if (i + numbers > tokens.size()) return std::nullopt;
+    std::array<double, 7> n{};
     for (int k = 0; k < numbers; ++k) {
-      if (tokens[i + k].command) return data;
-      n.push_back(tokens[i + k].value);
+      if (tokens[i + k].command) return std::nullopt;
+      n[k] = tokens[i + k].value;
     }
-    if (kind == 'A' && ((n[3] != 0 && n[3] != 1) || (n[4] != 0 && n[4] != 1))) return data;  // Flags run together.
+    // Flags run together.
+    if (kind == 'A' && ((n[3] != 0 && n[3] != 1) || (n[4] != 0 && n[4] != 1))) return std::nullopt;
     const bool relative = std::islower(static_cast<unsigned char>(command));
     const Point origin = relative ? at : Point{};
     const auto point = [&](int k) { return origin + Point{n[k], n[k + 1]}; };
@@ -318,12 +324,18 @@ std::string WithCheapClosings(const std::string& data) {
     }
     i += numbers;
   }
-  if (!changed) return data;
+  if (!changed) return std::nullopt;
   std::string written;
-  for (const Token& token : tokens) {
+  auto step = steps.begin();
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& token = tokens[i];
     if (!written.empty() && !token.command && !std::isalpha(static_cast<unsigned char>(written.back()))) written += ' ';
-    written += token.before;
-    written += token.changed ? fmt::format("{}", token.value) : data.substr(token.begin, token.end - token.begin);
+    if (step != steps.end() && step->first == i) written += (step++)->second;
+    if (token.changed) {
+      written += fmt::format("{}", token.value);
+    } else {
+      written += data.substr(token.begin, token.end - token.begin);
+    }
   }
   return written;
 }
@@ -333,8 +345,8 @@ void WriteRoundShapesAsPaths(pugi::xml_node parent) {
   for (pugi::xml_node child : parent.children()) {
     WriteRoundShapesAsPaths(child);
     if (Is(child, "path")) {
-      const std::string data = child.attribute("d").value();
-      if (std::string cheaper = WithCheapClosings(data); cheaper != data) child.attribute("d") = cheaper.c_str();
+      pugi::xml_attribute data = child.attribute("d");
+      if (const std::optional<std::string> cheaper = WithCheapClosings(data.value())) data = cheaper->c_str();
       continue;
     }
     const std::optional<Outline> outline = RoundOutline(child);
