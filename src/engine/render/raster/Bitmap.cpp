@@ -39,6 +39,18 @@ Pixel ToPixel(Color color) {
   return Pack(Channels{unit(color.b), unit(color.g), unit(color.r), 1} * (255 * unit(color.a)));
 }
 
+void Bitmap::TakeRowsOf(const Bitmap& other, int first, int last) {
+  m_Width = other.m_Width;
+  m_Height = other.m_Height;
+  m_Pixels.resize(other.m_Pixels.size());
+  first = std::clamp(first, 0, m_Height);
+  last = std::clamp(last, first, m_Height);
+  std::copy(other.Row(first), other.Row(first) + static_cast<size_t>(last - first) * m_Width, Row(first));
+  m_Ink = other.m_Ink;
+  m_Solid = {};
+  m_Serial = 0;
+}
+
 Bitmap Bitmap::Decode(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface loaded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);

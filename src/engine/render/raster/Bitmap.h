@@ -40,6 +40,10 @@ class Bitmap {
   // For opaque pictures. False, with an error logged, when the file cannot be written.
   bool SavePng(const std::filesystem::path& file) const;
 
+  // Made the size of `other`, with its ink, and its rows from `first` up to `last` copied; the rest are left as they
+  // were, to be written or never read. Nothing opaque is known of it, and it has no serial.
+  void TakeRowsOf(const Bitmap& other, int first, int last);
+
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
   bool IsEmpty() const { return m_Pixels.empty(); }

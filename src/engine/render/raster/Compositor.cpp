@@ -848,8 +848,8 @@ const Bitmap& Compositor::RowsCut(const Bitmap& source, const Affine& toSource, 
   }
   const int first = std::clamp(static_cast<int>(std::floor(low)) - 2, 0, source.Height());
   const int last = std::clamp(static_cast<int>(std::ceil(high)) + 2, first, source.Height());
-  // A copy keeps the source's ink, by which the samples are placed.
-  m_CutSource = source;
+  // It keeps the source's ink, by which the samples are placed.
+  m_CutSource.TakeRowsOf(source, first, last);
   for (int y = first; y < last; ++y) {
     CutRowToFill(m_CutSource.Row(y), y, 0, source.Width(), source.Width(), source.Height(), cut.mode, cut.amount,
                  cut.reverse);
