@@ -31,6 +31,19 @@ class FrameTest : public RenderFixture {
   int m_Threads = PixelWorkers::Threads();
 };
 
+// A picture of pixels of every channel from a seed, row by row: `pixel(x, y, noise)` makes each from its noise.
+template <class MakePixel>
+Bitmap Noisy(int width, int height, uint32_t seed, MakePixel pixel) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1664525 + 1013904223;
+      bitmap.Row(y)[x] = pixel(x, y, seed);
+    }
+  }
+  return bitmap;
+}
+
 // A triangle drawn as a mesh, which a frame's first pass only sums up.
 class FrameTestTriangle : public Graphic {
   COMPONENT(FrameTestTriangle, Graphic)
@@ -499,16 +512,10 @@ TEST_F(FrameTest, MovesByWholePixelsCopyEachPixelToOne) {
 
 // A row is filtered several pixels at a time; a pixel must come out the same when its column is drawn alone.
 TEST_F(FrameTest, AFilteredDrawComesOutTheSameColumnByColumn) {
-  Bitmap source(29, 17);
-  uint32_t seed = 12345;
-  for (int y = 0; y < source.Height(); ++y) {
-    for (int x = 0; x < source.Width(); ++x) {
-      seed = seed * 1664525 + 1013904223;
-      // A clear margin and a clear patch, as art has, around pixels of every channel.
-      const bool clear = x < 3 || y > 14 || (x > 10 && x < 15 && y > 4 && y < 9);
-      source.Row(y)[x] = clear ? 0 : seed;
-    }
-  }
+  // A clear margin and a clear patch, as art has, around pixels of every channel.
+  const Bitmap source = Noisy(29, 17, 12345, [](int x, int y, uint32_t noise) {
+    return x < 3 || y > 14 || (x > 10 && x < 15 && y > 4 && y < 9) ? 0 : noise;
+  });
   const std::tuple<const char*, Affine> cases[] = {
       {"turned a little", Affine::From({30, 12}, 3, {1.3f, 1.3f})},
       {"turned far", Affine::From({34, 20}, 71, {1.1f, 0.9f})},
@@ -918,14 +925,8 @@ TEST(FillCutTest, ARadialCutLeavesEachPixelAsItsExactDepthSays) {
 // A fill cut as its picture is copied, through a clip of any columns and straight or through a list of blends, comes
 // out as the picture cut first and copied whole; and what it covers is not taken for opaque.
 TEST(FillCutTest, ACutMadeWhileCopyingComesOutAsTheCutPictureCopied) {
-  Bitmap source(37, 29);
-  uint32_t seed = 777;
-  for (int y = 0; y < source.Height(); ++y) {
-    for (int x = 0; x < source.Width(); ++x) {
-      seed = seed * 1664525 + 1013904223;
-      source.Row(y)[x] = x < 2 ? 0 : (seed | 0xff000000);  // Opaque but for a clear margin.
-    }
-  }
+  // Opaque but for a clear margin.
+  Bitmap source = Noisy(37, 29, 777, [](int x, int, uint32_t noise) { return x < 2 ? 0 : (noise | 0xff000000); });
   source.FindInk();
   const std::tuple<FillMode, float, bool> cuts[] = {{FillMode::Radial, 0.37f, false},
                                                     {FillMode::Radial, 0.81f, true},
@@ -974,14 +975,7 @@ TEST(FillCutTest, ACutMadeWhileCopyingComesOutAsTheCutPictureCopied) {
 // The same for a filtered draw, turned, mirrored or upright between pixels, and for its samples once they are kept:
 // a cut that changes is never blended from the samples of another.
 TEST(FillCutTest, ACutMadeWhileDrawingComesOutAsTheCutPictureDrawn) {
-  Bitmap source(41, 33);
-  uint32_t seed = 4321;
-  for (int y = 0; y < source.Height(); ++y) {
-    for (int x = 0; x < source.Width(); ++x) {
-      seed = seed * 1664525 + 1013904223;
-      source.Row(y)[x] = y < 2 ? 0 : (seed | 0xff000000);
-    }
-  }
+  Bitmap source = Noisy(41, 33, 4321, [](int, int y, uint32_t noise) { return y < 2 ? 0 : (noise | 0xff000000); });
   source.FindInk();
   const std::tuple<const char*, Affine> draws[] = {
       {"upright between pixels", Translation({9.3f, 6.6f}) * Scaling({0.65f, 0.65f})},
