@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
@@ -347,27 +348,15 @@ std::vector<uint64_t> Painter::Wants::Sources() const {
 
 namespace {
 
-// Art made on the pixel workers ahead of the frame that draws it. Its bands of shapes and its labels are parts that
-// any thread may take, the one that asks for the art too; whoever finishes the last puts them together, as
-// RasteriseWanted does, so the pixels are the same.
-class ForeseenArt final : public RasterCache::Making {
+// Pixels made in parts that any thread may take, the one that asks for them too; whoever finishes the last puts them
+// together.
+class MadeInParts : public RasterCache::Making {
  public:
-  ForeseenArt(const Picture& picture, std::shared_ptr<const void> keeper, int width, int height)
-      : m_Picture(picture),
-        m_Keeper(std::move(keeper)),
-        m_Width(width),
-        m_Height(height),
-        m_Bands(picture.ShapeBands(width, height)),
-        m_BandPixels(m_Bands),
-        m_Taken(m_Bands + 1) {
-    m_Left = Parts();
-  }
+  explicit MadeInParts(int parts) : m_Taken(parts), m_Left(parts) {}
 
-  // The bands, then the labels.
-  int Parts() const { return m_Bands + 1; }
-  int64_t WorkOf(int part) const { return int64_t{m_Width} * m_Height / (part < m_Bands ? m_Bands : 1); }
+  int Parts() const { return static_cast<int>(m_Taken.size()); }
 
-  // Unless a thread has taken the part already, or the art has been abandoned.
+  // Unless a thread has taken the part already, or the making has been abandoned.
   void Do(int part) {
     {
       const std::lock_guard guard(m_Lock);
@@ -375,26 +364,15 @@ class ForeseenArt final : public RasterCache::Making {
       m_Taken[part] = true;
       ++m_Running;
     }
-    if (part == m_Bands) {
-      m_Labels = m_Picture.RasteriseLabels(m_Width, m_Height);
-    } else if (m_Bands == 1) {
-      m_BandPixels[0] = m_Picture.RasteriseShapes(m_Width, m_Height);
-    } else {
-      m_BandPixels[part] = m_Picture.RasteriseShapeBand(m_Width, m_Height, part);
-    }
+    Make(part);
     bool last = false;
     {
       const std::lock_guard guard(m_Lock);
       last = --m_Left == 0;
     }
     if (last) {
-      Bitmap joined =
-          m_Bands == 1 ? std::move(m_BandPixels[0]) : m_Picture.JoinShapeBands(m_Width, m_Height, m_BandPixels);
-      if (m_Labels) m_Labels->LayOn(joined);
-      joined.FindInk();
-      m_Pixels = std::move(joined);
-      m_BandPixels.clear();
-      m_Labels.reset();
+      m_Pixels = Join();
+      m_Pixels.FindInk();
     }
     {
       const std::lock_guard guard(m_Lock);
@@ -419,12 +397,12 @@ class ForeseenArt final : public RasterCache::Making {
     m_Changed.wait(guard, [&] { return m_Running == 0; });
   }
 
+ protected:
+  virtual void Make(int part) = 0;
+  // Once every part is made, on the thread that made the last.
+  virtual Bitmap Join() = 0;
+
  private:
-  const Picture& m_Picture;
-  const std::shared_ptr<const void> m_Keeper;  // Of the picture, which may be let go of before the art is done.
-  const int m_Width, m_Height, m_Bands;
-  std::vector<Bitmap> m_BandPixels;
-  std::unique_ptr<Picture::Labels> m_Labels;
   Bitmap m_Pixels;
   std::mutex m_Lock;
   std::condition_variable m_Changed;
@@ -434,7 +412,85 @@ class ForeseenArt final : public RasterCache::Making {
   std::atomic<bool> m_Finished = false;
 };
 
+// Art made on the pixel workers ahead of the frame that draws it: its bands of shapes, then its labels, put together as
+// RasteriseWanted does, so the pixels are the same.
+class ForeseenArt final : public MadeInParts {
+ public:
+  ForeseenArt(const Picture& picture, std::shared_ptr<const void> keeper, int width, int height)
+      : MadeInParts(picture.ShapeBands(width, height) + 1),
+        m_Picture(picture),
+        m_Keeper(std::move(keeper)),
+        m_Width(width),
+        m_Height(height),
+        m_Bands(Parts() - 1),
+        m_BandPixels(m_Bands) {}
+
+  int64_t WorkOf(int part) const { return int64_t{m_Width} * m_Height / (part < m_Bands ? m_Bands : 1); }
+
+ private:
+  void Make(int part) override {
+    if (part == m_Bands) {
+      m_Labels = m_Picture.RasteriseLabels(m_Width, m_Height);
+    } else if (m_Bands == 1) {
+      m_BandPixels[0] = m_Picture.RasteriseShapes(m_Width, m_Height);
+    } else {
+      m_BandPixels[part] = m_Picture.RasteriseShapeBand(m_Width, m_Height, part);
+    }
+  }
+
+  Bitmap Join() override {
+    Bitmap joined =
+        m_Bands == 1 ? std::move(m_BandPixels[0]) : m_Picture.JoinShapeBands(m_Width, m_Height, m_BandPixels);
+    if (m_Labels) m_Labels->LayOn(joined);
+    m_BandPixels.clear();
+    m_Labels.reset();
+    return joined;
+  }
+
+  const Picture& m_Picture;
+  const std::shared_ptr<const void> m_Keeper;  // Of the picture, which may be let go of before the art is done.
+  const int m_Width, m_Height, m_Bands;
+  std::vector<Bitmap> m_BandPixels;
+  std::unique_ptr<Picture::Labels> m_Labels;
+};
+
+// A text rasterised on a pixel worker between two frames, from a copy of its layout, since the game's update may
+// change the text's own meanwhile.
+class AheadText final : public MadeInParts {
+ public:
+  AheadText(const TextLayout& layout, const TextPaint& paint, float scale)
+      : MadeInParts(1), m_Layout(layout), m_Paint(paint), m_Scale(scale) {}
+
+ private:
+  void Make(int) override { m_Made = TextRaster(m_Layout, m_Paint, m_Scale).Render(); }
+  Bitmap Join() override { return std::move(m_Made); }
+
+  const TextLayout m_Layout;
+  const TextPaint m_Paint;
+  const float m_Scale;
+  Bitmap m_Made;
+};
+
+// The keys of the texts being rasterised ahead, from the end of one frame to the start of the next.
+std::vector<RasterCache::Key> g_Ahead;
+
 }  // namespace
+
+void Painter::RasteriseAhead(const std::vector<WantedText>& later) {
+  RasterCache& cache = RasterCache::Shared();
+  for (const WantedText& text : later) {
+    const RasterCache::Key key = TextRaster(*text.layout, text.paint, text.scale).Key();
+    if (cache.Has(key) || cache.IsMaking(key)) continue;
+    auto making = std::make_shared<AheadText>(*text.layout, text.paint, text.scale);
+    cache.KeepMaking(key, making);
+    g_Ahead.push_back(key);
+    PixelWorkers::Start([making = std::move(making)] { making->Do(0); });
+  }
+}
+
+void Painter::WaitForAhead() {
+  for (const RasterCache::Key& key : std::exchange(g_Ahead, {})) RasterCache::Shared().Await(key);
+}
 
 void Painter::Foresee(const Wants& wanted) {
   RasterCache& cache = RasterCache::Shared();
@@ -653,26 +709,66 @@ void Painter::DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPi
   m_Compositor.Draw(raster, Translation(origin) * Scaling(Vector2(flipX ? -1 : 1, flipY ? -1 : 1)), tint, cut);
 }
 
-void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint) {
-  const bool noting = Noted(layout.Revision(), box, paint);
-  const Affine toPixels = m_Placement.toPixels * FromTopLeft(layout.TopLeftIn(box));
+void Painter::DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint, ShownText* shown) {
+  const Affine blockToLocal = FromTopLeft(layout.TopLeftIn(box));
+  const Affine toPixels = m_Placement.toPixels * blockToLocal;
   const Pixel tint = Tint({1, 1, 1, paint.color.a});
-  if (tint == 0 || !IsInView(layout.Size(), toPixels)) return;
+  if (tint == 0 || !IsInView(layout.Size(), toPixels)) {
+    Noted(layout.Revision(), box, paint);
+    return;
+  }
   const float pixelsPerUnit = Larger(ScaleOf(toPixels));
   float scale = pixelsPerUnit;
   if (m_Placement.resizing || !IsUpright(toPixels)) scale = StandardScale(scale * kOversampling);
   if (m_Placement.resizing) scale = TextScaleWhileResizing(layout, paint, pixelsPerUnit, scale);
   const TextRaster raster(layout, paint, scale);
+  if (shown && DrawStandIn(raster, blockToLocal, *shown, {&layout, paint, scale})) return;
+  const bool noting = Noted(layout.Revision(), box, paint);
   if (noting) {
     NoteCover(raster.Covers(toPixels));
     if (m_NoteOnly) return;
   }
+  const RasterCache::Key key = raster.Key();
   if (g_Wanted) {
-    const Bitmap* rendered = RasterCache::Shared().Find(raster.Key());
+    const Bitmap* rendered = RasterCache::Shared().Find(key);
     if (!rendered) return g_Wanted->texts.push_back({&layout, paint, scale});
+    if (shown) shown->Drew({key.source, key.variant, raster.ToPixels(blockToLocal), RasterCache::Shared().Frame()});
     return raster.Draw(m_Compositor, *rendered, toPixels, tint);
   }
-  raster.Draw(m_Compositor, RasterCache::Shared().Get(raster.Key(), [&] { return raster.Render(); }), toPixels, tint);
+  raster.Draw(m_Compositor, RasterCache::Shared().Get(key, [&] { return raster.Render(); }), toPixels, tint);
+  if (shown) shown->Drew({key.source, key.variant, raster.ToPixels(blockToLocal), RasterCache::Shared().Frame()});
+}
+
+bool Painter::DrawStandIn(const TextRaster& raster, const Affine& blockToLocal, ShownText& shown,
+                          const WantedText& text) {
+  RasterCache& cache = RasterCache::Shared();
+  const RasterCache::Key key = raster.Key();
+  const uint64_t frame = cache.Frame();
+  const auto find = [&](const ShownText::Raster& made) { return cache.Find({made.source, made.variant}); };
+  const auto isKey = [&](const ShownText::Raster& made) {
+    return made.source == key.source && made.variant == key.variant;
+  };
+  // Another pass of the same frame draws what the first did.
+  const bool standsIn = g_Wanted && g_Wanted->standIns;
+  if ((!standsIn && !(shown.next && isKey(*shown.next))) || cache.Has(key)) return false;
+  // What was being made for this text stands in once made, though the text has changed again since.
+  if (shown.next && !isKey(*shown.next) && find(*shown.next)) shown.last = shown.next;
+  // Only for new words, and only what the last frame showed: a text that comes back shows nothing it had before.
+  if (!shown.last || shown.last->source == key.source || shown.last->frame + 1 < frame) return false;
+  const Bitmap* standIn = find(*shown.last);
+  if (!standIn) return false;
+  shown.last->frame = frame;
+  shown.next = {key.source, key.variant, raster.ToPixels(blockToLocal), frame};
+  if (standsIn) g_Wanted->later.push_back(text);
+  const ShownText::Raster& drawn = *shown.last;
+  const Affine toPixels = m_Placement.toPixels * drawn.toLocal;
+  const Pixel tint = Tint({1, 1, 1, text.paint.color.a});
+  if (Noted(drawn.source, drawn.variant, drawn.toLocal, tint)) {
+    NoteCover(Compositor::BoundsOf(Vector2(standIn->Width(), standIn->Height()), toPixels));
+    if (m_NoteOnly) return true;
+  }
+  TextRaster::DrawPlaced(m_Compositor, *standIn, toPixels, tint);
+  return true;
 }
 
 // The triangles are drawn hard-edged at a higher resolution, which is then filtered down.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/render/FillMode.h"
 #include "engine/render/Mesh.h"
@@ -10,6 +12,7 @@
 class Picture;
 class Sprite;
 class TextLayout;
+class TextRaster;
 
 struct SpriteStyle {
   Color color{1, 1, 1, 1};
@@ -83,6 +86,10 @@ class Painter {
     std::vector<Wanted> art;
     std::vector<WantedLook> looks;
     std::vector<WantedText> texts;
+    // Set for a moving picture: a text that changed may then show what it last did for a frame (see ShownText).
+    bool standIns = false;
+    // The changed texts that did, to be rasterised on the pixel workers for the next frame. Not counted as lacked.
+    std::vector<WantedText> later;
     // The sources (as in the raster cache's keys) in which a drawable whose size is animated looked for rasters of
     // other sizes, once each time: what it draws then depends on what else has been rasterised of them.
     std::vector<uint64_t> lookedAround;
@@ -101,14 +108,46 @@ class Painter {
   // Starts making the art that `wanted` lists on the pixel workers, for a frame still to come, while this thread goes
   // on with other work; the raster cache knows it as being made until it is finished.
   static void Foresee(const Wants& wanted);
+  // Starts rasterising `later` texts on the pixel workers, for the next frame, which waits for them with WaitForAhead.
+  static void RasteriseAhead(const std::vector<WantedText>& later);
+  static void WaitForAhead();
+
+  // What a text drew in the last frames, kept by whoever draws it. A moving picture does not wait for a text whose
+  // words have changed to be rasterised: it shows the raster the text had in the last frame for one frame more, while
+  // the pixel workers rasterise the new one beside the game's next update.
+  struct ShownText {
+    struct Raster {
+      uint64_t source = 0;
+      std::array<int, 6> variant{};
+      Affine toLocal;      // From its pixels to the drawable's units.
+      uint64_t frame = 0;  // The raster cache's, when it was last drawn or wanted.
+    };
+    std::optional<Raster> last;  // Drawn.
+    std::optional<Raster> next;  // Being made; it stands in once made, should the text have changed again.
+
+    void Drew(const Raster& raster) {
+      last = raster;
+      next.reset();
+    }
+
+    ShownText() = default;
+    // What one text showed never stands in for another's, so a copy starts with nothing shown.
+    ShownText(const ShownText&) {}
+    ShownText& operator=(const ShownText&) { return *this = ShownText(); }
+    ShownText(ShownText&&) = default;
+    ShownText& operator=(ShownText&&) = default;
+  };
 
   // An empty sprite draws a plain rectangle. A sprite with borders is nine-sliced.
   void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});
-  void DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint);
+  void DrawText(const TextLayout& layout, const Rect& box, const TextPaint& paint, ShownText* shown = nullptr);
   // `texture` may be empty.
   void DrawMesh(const Mesh& mesh, const Sprite& texture, bool grey = false);
 
  private:
+  // Draws what `shown` last drew where `raster` is not made yet, and wants it made for the next frame; false where
+  // nothing stands in.
+  bool DrawStandIn(const TextRaster& raster, const Affine& blockToLocal, ShownText& shown, const WantedText& text);
   void DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint, const FillCut& cut = {});
   bool IsInView(Vector2 size, const Affine& toPixels) const;
   Pixel Tint(Color color) const;

@@ -311,6 +311,8 @@ void MarkDiffering(const Bitmap& target, const PixelRect& band, const std::vecto
 }  // namespace
 
 bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changedAreas) {
+  // The texts that the last frame rasterised ahead are in the cache before anything looks for them.
+  Painter::WaitForAhead();
   const Ref<Camera> camera = Camera::Main();
   const Pixel background = ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1));
 
@@ -439,6 +441,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
               SummedRun& run = runs[i];
               run.kept.Clear();
               run.wanted = {};
+              run.wanted.standIns = true;
               run.leftOut.clear();
               run.failed.clear();
               Painter::ListWantedIn(&run.wanted);
@@ -475,6 +478,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
         std::ranges::move(run.wanted.art, std::back_inserter(wanted.art));
         std::ranges::move(run.wanted.looks, std::back_inserter(wanted.looks));
         std::ranges::move(run.wanted.texts, std::back_inserter(wanted.texts));
+        std::ranges::move(run.wanted.later, std::back_inserter(wanted.later));
         std::ranges::copy(run.wanted.lookedAround, std::back_inserter(wanted.lookedAround));
       }
       firstBlends[placed.size()] = kept.Size();
@@ -565,10 +569,12 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are
   // rasterised all together, spread over the pixel workers, and what asked for them sums up again.
   if (!summedUp) {
+    wanted.standIns = true;
     Painter::ListWantedIn(&wanted);
     sumUp(&wanted);
     Painter::ListWantedIn(nullptr);
   }
+  const std::vector<Painter::WantedText> later = std::move(wanted.later);
   if (!wanted.IsEmpty()) {
     // Rasterising only adds to what a drawable that looked around found in the sources it looked in: those that
     // looked only where nothing was rasterised would sum up as before.
@@ -651,6 +657,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   if (onlyDiffering) areas = differing.Rectangles(whole);
   if (changedAreas) *changedAreas = areas;
   RasterCache::Shared().EndFrame();
+  // Beside the game's next update, which may change them again meanwhile.
+  Painter::RasteriseAhead(later);
   return !areas.empty();
 }
 

@@ -69,7 +69,7 @@ void Text::PrepareToDraw() const {
 }
 
 void Text::Draw(Painter& painter) const {
-  if (!text.empty()) painter.DrawText(Fitted(), Box(), {color, outline, outlineColor, grey});
+  if (!text.empty()) painter.DrawText(Fitted(), Box(), {color, outline, outlineColor, grey}, &m_Shown);
 }
 
 Vector2 WorldText::Room() const {

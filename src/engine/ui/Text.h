@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Painter.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -67,6 +68,7 @@ class Text : public Graphic, public LayoutSource {
   void NoticeChanges();
 
   mutable TextLayout m_Layout;
+  mutable Painter::ShownText m_Shown;
   std::string m_LaidOutText;
   TextStyle m_LaidOutStyle;
 };

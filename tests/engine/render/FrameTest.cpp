@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <numbers>
+#include <set>
 #include <thread>
 
 #include "engine/render/Camera.h"
@@ -146,14 +147,17 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   };
   for (const auto& [what, step] : steps) {
     step();
-    Renderer::Draw(moving, Renderer::Purpose::Moving, &changed);
-    Renderer::Draw(whole, Renderer::Purpose::Still);
-    EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
-    for (const PixelRect& rect : changed) {
-      for (int y = rect.top; y < rect.bottom; ++y) {
-        std::copy(moving.Row(y) + rect.left, moving.Row(y) + rect.right, shown.Row(y) + rect.left);
+    // New words show what the text showed before for one frame, while they are rasterised for the next.
+    for (int frame = std::string_view(what) == "a new text" ? 2 : 1; frame > 0; --frame) {
+      Renderer::Draw(moving, Renderer::Purpose::Moving, &changed);
+      for (const PixelRect& rect : changed) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+          std::copy(moving.Row(y) + rect.left, moving.Row(y) + rect.right, shown.Row(y) + rect.left);
+        }
       }
     }
+    Renderer::Draw(whole, Renderer::Purpose::Still);
+    EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
     EXPECT_TRUE(std::equal(shown.Row(0), shown.Row(0) + shown.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
     int area = 0;
     for (const PixelRect& rect : changed) area += (rect.right - rect.left) * (rect.bottom - rect.top);
@@ -317,18 +321,16 @@ TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
          arrived.push_back(Build("<Canvas><Image sprite='AskedBadge' size='90' pos='100 -220'/></Canvas>"));
        }},
       {"still shrinking", [&] { shrinking->SetLocalScale(0.45f); }},
-      {"a text that grows, with a new word",
-       [&] {
-         growing->SetLocalScale(1.3f);
-         growing->GetComponentInChildren<Text>()->text = "Trails";
-       }},
+      {"a text that grows", [&] { growing->SetLocalScale(1.3f); }},
+      {"with a new word", [&] { growing->GetComponentInChildren<Text>()->text = "Trails"; }},
       {"new looks",
        [&] {
          arrived.push_back(Build(R"(<Canvas><Image sprite='AskedPanel' size='120 60' pos='-60 220' grey='true'/>
              <Image sprite='AskedBadge' size='70' pos='60 220' fill='Radial' fillAmount='0.4'/></Canvas>)"));
-         count->text = "103";
        }},
+      {"counting on", [&] { count->text = "103"; }},
   };
+  const std::set<std::string_view> newWords{"a number counts up", "and on", "with a new word", "counting on"};
   const auto same = [](const Bitmap& a, const Bitmap& b) {
     return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
   };
@@ -336,11 +338,60 @@ TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
   for (const auto& [what, step] : steps) {
     step();
     Renderer::Draw(frame, Renderer::Purpose::Moving);
+    // New words rasterise nothing in the frame: it shows the text as it was, and the next the new words.
+    if (newWords.contains(what)) {
+      EXPECT_TRUE(same(frame, before)) << what;
+      Renderer::Draw(frame, Renderer::Purpose::Moving);
+    }
     Renderer::Draw(again, Renderer::Purpose::Moving);
     EXPECT_TRUE(same(frame, again)) << what;
     if (std::string_view(what) != "steady") EXPECT_FALSE(same(frame, before)) << what;
     before = frame;
   }
+}
+
+// A moving frame does not wait for new words to be rasterised: the text shows what it showed in the last frame, and
+// the next frame the new words, rasterised meanwhile beside the game's update, so a number that counts up every frame
+// is one frame behind. A still picture, a text seen for the first time, one that comes back and a copy never lag.
+TEST_F(FrameTest, NewWordsShowWhatTheTextShowedForOneFrame) {
+  const auto scene = Build("<Canvas><Text name='Count' text='100' fontSize='30' size='200 40'/></Canvas>");
+  const auto count = scene->GetComponentInChildren<Text>();
+  const auto same = [](const Bitmap& a, const Bitmap& b) {
+    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
+  };
+  Bitmap frame(270, 480);
+  const auto moving = [&](const std::string& text) {
+    count->text = text;
+    Renderer::Draw(frame, Renderer::Purpose::Moving);
+    return frame;
+  };
+  const auto still = [&](const std::string& text) {
+    count->text = text;
+    Bitmap picture(270, 480);
+    Renderer::Draw(picture, Renderer::Purpose::Still);
+    return picture;
+  };
+  const std::vector<Bitmap> counted{moving("100"), moving("101"), moving("102"), moving("103"), moving("103")};
+  const char* const shows[] = {"100", "100", "101", "102", "103"};
+  for (size_t i = 0; i < counted.size(); ++i) EXPECT_TRUE(same(counted[i], still(shows[i]))) << "frame " << i;
+  EXPECT_FALSE(same(still("104"), counted.back()));
+  moving("105");
+  EXPECT_TRUE(same(moving("105"), still("105")));
+
+  // Back after a frame away, and a copy.
+  count->SetEnabled(false);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  count->text = "106";
+  count->SetEnabled(true);
+  EXPECT_TRUE(same(moving("106"), still("106")));
+  count->SetEnabled(false);
+  const Ref<Node> copy = Instantiate(count->node(), count->node()->Parent());
+  copy->GetComponent<Text>()->SetEnabled(true);
+  copy->GetComponent<Text>()->text = "107";
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  count->SetEnabled(true);
+  copy->SetActive(false);
+  EXPECT_TRUE(same(still("107"), frame));
 }
 
 // A frame of many drawables sums them up in runs on several threads: it notes, blends and rasterises exactly what it

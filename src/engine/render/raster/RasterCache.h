@@ -117,6 +117,8 @@ class RasterCache {
   // Forgets everything that the last frame did not draw, and gives the bytes that freed.
   size_t ForgetUnused();
   size_t Bytes() const { return m_Bytes; }
+  // Counts the frames: EndFrame moves it on.
+  uint64_t Frame() const { return m_Frame; }
 
  private:
   struct Entry {

@@ -44,7 +44,10 @@ Bitmap TextRaster::Render() const {
 }
 
 void TextRaster::Draw(Compositor& compositor, const Bitmap& rendered, const Affine& blockToPixels, Pixel tint) const {
-  const Affine toPixels = ToPixels(blockToPixels);
+  DrawPlaced(compositor, rendered, ToPixels(blockToPixels), tint);
+}
+
+void TextRaster::DrawPlaced(Compositor& compositor, const Bitmap& rendered, const Affine& toPixels, Pixel tint) {
   constexpr float kUnnoticeable = 0.004f;
   if (IsUpright(toPixels) && std::abs(toPixels.xAxis.x - 1) + std::abs(toPixels.yAxis.y - 1) < kUnnoticeable) {
     compositor.Copy(rendered, NearestPixel(toPixels.origin.x), NearestPixel(toPixels.origin.y), tint);

@@ -18,6 +18,10 @@ class TextRaster {
   void Draw(Compositor& compositor, const Bitmap& rendered, const Affine& blockToPixels, Pixel tint) const;
   // The pixels that Draw could touch.
   PixelRect Covers(const Affine& blockToPixels) const;
+  // From the rendered bitmap's pixels to where `blockToPixels` takes the layout's coordinates.
+  Affine ToPixels(const Affine& blockToPixels) const;
+  // As Draw does, with the bitmap's pixels already placed.
+  static void DrawPlaced(Compositor& compositor, const Bitmap& rendered, const Affine& toPixels, Pixel tint);
 
  private:
   const TextLayout& m_Layout;
@@ -25,6 +29,5 @@ class TextRaster {
   float m_Scale;
   int m_Margin;  // Pixels around the block, for outlines, accents and tails.
 
-  Affine ToPixels(const Affine& blockToPixels) const;
   Vector2 RenderedSize() const;
 };
