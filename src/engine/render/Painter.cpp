@@ -5,6 +5,7 @@
 #include <bit>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <tuple>
@@ -88,6 +89,8 @@ Bitmap MakeLook(const Picture& picture, const Bitmap& whole, int width, int heig
 // While a pass only lists what it lacks (Painter::ListWantedIn), where it goes: each thread that sums drawables up
 // lists its own.
 thread_local Painter::Wants* g_Wanted = nullptr;
+// For the whole frame, on every thread that sums it up: set before the pixel workers are handed any of it.
+bool g_StandIn = false;
 // What a sprite whose art is wanted gets instead: it then draws nothing.
 const Bitmap kNotYet;
 
@@ -136,9 +139,10 @@ struct NearestRaster {
   const Bitmap* bitmap = nullptr;
   std::array<int, 6> variant{};
   float ratio = 0;
+  float fewest = kFewestWhileResizing, most = kMostWhileResizing;
 
   void Offer(const std::array<int, 6>& offered, const Bitmap& raster, float pixelsPerDrawn) {
-    if (pixelsPerDrawn < kFewestWhileResizing || pixelsPerDrawn > kMostWhileResizing) return;
+    if (pixelsPerDrawn < fewest || pixelsPerDrawn > most) return;
     if (bitmap && (ratio >= 1 ? pixelsPerDrawn < 1 || pixelsPerDrawn >= ratio : pixelsPerDrawn <= ratio)) return;
     bitmap = &raster;
     variant = offered;
@@ -146,14 +150,16 @@ struct NearestRaster {
   }
 };
 
-// A raster of the picture in the same look, made for another size, that can stand in while its size is animated.
-const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pixelsPerUnit, const SpriteStyle& style) {
+// A raster of the picture in the same look, made for another size, that can stand in while its size is animated: from
+// `fewest` to `most` pixels to each drawn.
+const Bitmap* RasterWhileResizing(const Picture& picture, Vector2 size, float pixelsPerUnit, const SpriteStyle& style,
+                                  float fewest = kFewestWhileResizing, float most = kMostWhileResizing) {
   const bool cut = style.fill != FillMode::None && style.fillAmount < 1;
   const bool plain = !picture.IsSliced() && !cut && !style.grey;
   const int fillStep = cut ? FillStep(style) : -1;
   const int look = 1 + style.grey + 2 * style.fillReverse + 4 * static_cast<int>(style.fill);
   if (g_Wanted) g_Wanted->lookedAround.push_back(picture.id);
-  NearestRaster nearest;
+  NearestRaster nearest{.fewest = fewest, .most = most};
   RasterCache::Shared().ForEachOf(picture.id, [&](const std::array<int, 6>& variant, const Bitmap& raster) {
     if (plain ? variant[2] != 0 || variant[3] != 0 || variant[4] != 0 : variant[2] != look || variant[3] != fillStep) {
       return;
@@ -256,6 +262,11 @@ bool Painter::Noted(const Parts&... parts) {
   return true;
 }
 
+template <class... Parts>
+void Painter::NoteAlso(const Parts&... parts) {
+  if (m_Note) (Mix(m_Note->fingerprint, parts), ...);
+}
+
 void Painter::NoteCover(const PixelRect& area) {
   constexpr int kMargin = 2;
   const PixelRect wider{area.left - kMargin, area.top - kMargin, area.right + kMargin, area.bottom + kMargin};
@@ -314,8 +325,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   }
   const Vector2 scale = ScaleOf(toPixels);
   const float largestScale = std::sqrt(kMostPixels / (size.x * size.y));
+  const Sprite* held = sprite ? &sprite : nullptr;
   if (IsUpright(toPixels) && !style.glides && !m_Placement.resizing && Larger(scale) <= largestScale) {
-    const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, scale, drawn);
+    if (DrawArtStandIn(picture, held, size, scale, drawn, toPixels, tint, cut)) return;
+    const Bitmap& raster = Raster(picture, held, size, scale, drawn);
     if (&raster != &kNotYet) DrawSnapped(raster, size, toPixels, tint, cut);
     return;
   }
@@ -329,12 +342,30 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const float wanted = m_Placement.resizing ? StandardScale(Larger(scale) * (style.glides ? kOversampling : 1))
                                             : StandardScale(Larger(scale) * kOversampling, kSteadyStepsPerOctave);
   const float used = std::min(wanted, largestScale);
-  const Bitmap& raster = Raster(picture, sprite ? &sprite : nullptr, size, {used, used}, drawn);
+  if (DrawArtStandIn(picture, held, size, {used, used}, drawn, toPixels, tint, cut)) return;
+  const Bitmap& raster = Raster(picture, held, size, {used, used}, drawn);
   if (&raster == &kNotYet) return;
   m_Compositor.Draw(raster, toPixels * Scaling({size.x / raster.Width(), size.y / raster.Height()}), tint, cut);
 }
 
+bool Painter::DrawArtStandIn(const Picture& picture, const Sprite* sprite, Vector2 size, Vector2 scale,
+                             const SpriteStyle& style, const Affine& toPixels, Pixel tint, const FillCut& cut) {
+  if (!g_StandIn || picture.IsSliced() || style.grey || style.fill != FillMode::None) return false;
+  const int width = WholePixels(size.x * scale.x), height = WholePixels(size.y * scale.y);
+  if (RasterCache::Shared().Has({picture.id, {width, height}})) return false;
+  const Bitmap* standIn =
+      RasterWhileResizing(picture, size, Larger(ScaleOf(toPixels)), style, 0, std::numeric_limits<float>::infinity());
+  if (!standIn) return false;
+  if (g_Wanted) g_Wanted->later.art.push_back({&picture, width, height, sprite ? sprite->Keeper() : nullptr});
+  // So that the frame that has the raster it wants draws it again.
+  NoteAlso(standIn->Width(), standIn->Height());
+  m_Compositor.Draw(*standIn, toPixels * Scaling({size.x / standIn->Width(), size.y / standIn->Height()}), tint, cut);
+  return true;
+}
+
 void Painter::ListWantedIn(Wants* wanted) { g_Wanted = wanted; }
+
+void Painter::StandIn(bool standIn) { g_StandIn = standIn; }
 
 std::vector<uint64_t> Painter::Wants::Sources() const {
   std::vector<uint64_t> sources;
@@ -476,9 +507,17 @@ std::vector<RasterCache::Key> g_Ahead;
 
 }  // namespace
 
-void Painter::RasteriseAhead(const std::vector<WantedText>& later) {
+void Painter::RasteriseAhead(const Wants::Later& later) {
   RasterCache& cache = RasterCache::Shared();
-  for (const WantedText& text : later) {
+  for (const Wanted& piece : later.art) {
+    const RasterCache::Key key{piece.picture->id, {piece.width, piece.height}};
+    if (cache.Has(key) || cache.IsMaking(key)) continue;
+    auto art = std::make_shared<ForeseenArt>(*piece.picture, piece.keeper, piece.width, piece.height);
+    cache.KeepMaking(key, art);
+    g_Ahead.push_back(key);
+    for (int part = 0; part < art->Parts(); ++part) PixelWorkers::Start([art, part] { art->Do(part); });
+  }
+  for (const WantedText& text : later.texts) {
     const RasterCache::Key key = TextRaster(*text.layout, text.paint, text.scale).Key();
     if (cache.Has(key) || cache.IsMaking(key)) continue;
     auto making = std::make_shared<AheadText>(*text.layout, text.paint, text.scale);
@@ -748,9 +787,7 @@ bool Painter::DrawStandIn(const TextRaster& raster, const Affine& blockToLocal, 
   const auto isKey = [&](const ShownText::Raster& made) {
     return made.source == key.source && made.variant == key.variant;
   };
-  // Another pass of the same frame draws what the first did.
-  const bool standsIn = g_Wanted && g_Wanted->standIns;
-  if ((!standsIn && !(shown.next && isKey(*shown.next))) || cache.Has(key)) return false;
+  if (!g_StandIn || cache.Has(key)) return false;
   // What was being made for this text stands in once made, though the text has changed again since.
   if (shown.next && !isKey(*shown.next) && find(*shown.next)) shown.last = shown.next;
   // Only for new words, and only what the last frame showed: a text that comes back shows nothing it had before.
@@ -759,7 +796,7 @@ bool Painter::DrawStandIn(const TextRaster& raster, const Affine& blockToLocal, 
   if (!standIn) return false;
   shown.last->frame = frame;
   shown.next = {key.source, key.variant, raster.ToPixels(blockToLocal), frame};
-  if (standsIn) g_Wanted->later.push_back(text);
+  if (g_Wanted) g_Wanted->later.texts.push_back(text);
   const ShownText::Raster& drawn = *shown.last;
   const Affine toPixels = m_Placement.toPixels * drawn.toLocal;
   const Pixel tint = Tint({1, 1, 1, text.paint.color.a});

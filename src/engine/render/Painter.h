@@ -86,10 +86,12 @@ class Painter {
     std::vector<Wanted> art;
     std::vector<WantedLook> looks;
     std::vector<WantedText> texts;
-    // Set for a moving picture: a text that changed may then show what it last did for a frame (see ShownText).
-    bool standIns = false;
-    // The changed texts that did, to be rasterised on the pixel workers for the next frame. Not counted as lacked.
-    std::vector<WantedText> later;
+    // What stood in for art or texts that were not rasterised yet, to be rasterised on the pixel workers for the next
+    // frame. Not counted as lacked.
+    struct Later {
+      std::vector<Wanted> art;
+      std::vector<WantedText> texts;
+    } later;
     // The sources (as in the raster cache's keys) in which a drawable whose size is animated looked for rasters of
     // other sizes, once each time: what it draws then depends on what else has been rasterised of them.
     std::vector<uint64_t> lookedAround;
@@ -102,14 +104,18 @@ class Painter {
   // While set, sprites and texts that are not rasterised yet at their size list what they lack in `wanted` and draw
   // nothing; nullptr ends that. It holds for the calling thread's painters alone.
   static void ListWantedIn(Wants* wanted);
+  // While set, for every pass of a moving picture's frame, art and new words that are not rasterised yet show what
+  // stands in for them (see ShownText and DrawArtStandIn), listed in the wants' `later` where they are listed.
+  static void StandIn(bool standIn);
   // Into the raster cache, shared over the pixel workers: the art, its labels and the texts; then the looks. Art that
   // is being made ahead already is waited for, with a hand in what is left of it.
   static void RasteriseWanted(Wants wanted);
   // Starts making the art that `wanted` lists on the pixel workers, for a frame still to come, while this thread goes
   // on with other work; the raster cache knows it as being made until it is finished.
   static void Foresee(const Wants& wanted);
-  // Starts rasterising `later` texts on the pixel workers, for the next frame, which waits for them with WaitForAhead.
-  static void RasteriseAhead(const std::vector<WantedText>& later);
+  // Starts rasterising what stood in for on the pixel workers, for the next frame, which waits for it with
+  // WaitForAhead.
+  static void RasteriseAhead(const Wants::Later& later);
   static void WaitForAhead();
 
   // What a text drew in the last frames, kept by whoever draws it. A moving picture does not wait for a text whose
@@ -148,6 +154,10 @@ class Painter {
   // Draws what `shown` last drew where `raster` is not made yet, and wants it made for the next frame; false where
   // nothing stands in.
   bool DrawStandIn(const TextRaster& raster, const Affine& blockToLocal, ShownText& shown, const WantedText& text);
+  // In a moving picture, draws a raster of plain art made for another size where there is none of the size it wants,
+  // and wants that made for the next frame; false where nothing stands in.
+  bool DrawArtStandIn(const Picture& picture, const Sprite* sprite, Vector2 size, Vector2 scale,
+                      const SpriteStyle& style, const Affine& toPixels, Pixel tint, const FillCut& cut);
   void DrawSnapped(const Bitmap& raster, Vector2 size, const Affine& toPixels, Pixel tint, const FillCut& cut = {});
   bool IsInView(Vector2 size, const Affine& toPixels) const;
   Pixel Tint(Color color) const;
@@ -155,6 +165,9 @@ class Painter {
   // True when it sums up; it then blends nothing unless it also keeps.
   template <class... Parts>
   bool Noted(const Parts&... parts);
+  // Adds to what Noted summed up, for what the drawable decided since.
+  template <class... Parts>
+  void NoteAlso(const Parts&... parts);
   // Where a noting painter would have drawn: `area` and a margin for rounding and filtering, within the clip.
   void NoteCover(const PixelRect& area);
 

@@ -311,8 +311,12 @@ void MarkDiffering(const Bitmap& target, const PixelRect& band, const std::vecto
 }  // namespace
 
 bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changedAreas) {
-  // The texts that the last frame rasterised ahead are in the cache before anything looks for them.
+  // What the last frame rasterised ahead is in the cache before anything looks for it.
   Painter::WaitForAhead();
+  struct StandingIn {
+    explicit StandingIn(bool standIn) { Painter::StandIn(standIn); }
+    ~StandingIn() { Painter::StandIn(false); }
+  } standingIn(purpose == Purpose::Moving);
   const Ref<Camera> camera = Camera::Main();
   const Pixel background = ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1));
 
@@ -441,7 +445,6 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
               SummedRun& run = runs[i];
               run.kept.Clear();
               run.wanted = {};
-              run.wanted.standIns = true;
               run.leftOut.clear();
               run.failed.clear();
               Painter::ListWantedIn(&run.wanted);
@@ -478,7 +481,8 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
         std::ranges::move(run.wanted.art, std::back_inserter(wanted.art));
         std::ranges::move(run.wanted.looks, std::back_inserter(wanted.looks));
         std::ranges::move(run.wanted.texts, std::back_inserter(wanted.texts));
-        std::ranges::move(run.wanted.later, std::back_inserter(wanted.later));
+        std::ranges::move(run.wanted.later.art, std::back_inserter(wanted.later.art));
+        std::ranges::move(run.wanted.later.texts, std::back_inserter(wanted.later.texts));
         std::ranges::copy(run.wanted.lookedAround, std::back_inserter(wanted.lookedAround));
       }
       firstBlends[placed.size()] = kept.Size();
@@ -569,12 +573,11 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   // Art and texts not rasterised yet (a screen or a popup drawn for the first time, a number that counts up) are
   // rasterised all together, spread over the pixel workers, and what asked for them sums up again.
   if (!summedUp) {
-    wanted.standIns = true;
     Painter::ListWantedIn(&wanted);
     sumUp(&wanted);
     Painter::ListWantedIn(nullptr);
   }
-  const std::vector<Painter::WantedText> later = std::move(wanted.later);
+  const Painter::Wants::Later later = std::move(wanted.later);
   if (!wanted.IsEmpty()) {
     // Rasterising only adds to what a drawable that looked around found in the sources it looked in: those that
     // looked only where nothing was rasterised would sum up as before.

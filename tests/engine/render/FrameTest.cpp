@@ -18,6 +18,7 @@
 #include "engine/render/raster/RasterCache.h"
 #include "engine/render/text/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -147,8 +148,10 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   };
   for (const auto& [what, step] : steps) {
     step();
-    // New words show what the text showed before for one frame, while they are rasterised for the next.
-    for (int frame = std::string_view(what) == "a new text" ? 2 : 1; frame > 0; --frame) {
+    // New words, and art at a size not rasterised yet, show what stands in for them for one frame, while they are
+    // rasterised for the next.
+    const bool standsIn = std::set<std::string_view>{"a new text", "a crowd", "a crowd on one spot"}.contains(what);
+    for (int frame = standsIn ? 2 : 1; frame > 0; --frame) {
       Renderer::Draw(moving, Renderer::Purpose::Moving, &changed);
       for (const PixelRect& rect : changed) {
         for (int y = rect.top; y < rect.bottom; ++y) {
@@ -284,6 +287,8 @@ TEST_F(FrameTest, ArtThatGrowsInIsRasterisedAgainOnlyOnceItStandsStill) {
   }
   Renderer::Draw(frame, Renderer::Purpose::Moving);  // The frame it stands still.
   EXPECT_EQ(rasters(), opened);
+  // The next shows what it grew from while its own size is rasterised beside the update, for the frame after.
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
   Renderer::Draw(frame, Renderer::Purpose::Moving);
   EXPECT_GT(rasters(), opened);
   Bitmap still(270, 480);
@@ -318,19 +323,29 @@ TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
       {"shrinking as the same art comes at its size",
        [&] {
          shrinking->SetLocalScale(0.6f);
-         arrived.push_back(Build("<Canvas><Image sprite='AskedBadge' size='90' pos='100 -220'/></Canvas>"));
+         arrived.push_back(Build("<Canvas><Image sprite='AskedBadge' size='90' pos='100 -220' grey='true'/></Canvas>"));
        }},
       {"still shrinking", [&] { shrinking->SetLocalScale(0.45f); }},
+      {"standing still", [] {}},
       {"a text that grows", [&] { growing->SetLocalScale(1.3f); }},
       {"with a new word", [&] { growing->GetComponentInChildren<Text>()->text = "Trails"; }},
       {"new looks",
        [&] {
          arrived.push_back(Build(R"(<Canvas><Image sprite='AskedPanel' size='120 60' pos='-60 220' grey='true'/>
-             <Image sprite='AskedBadge' size='70' pos='60 220' fill='Radial' fillAmount='0.4'/></Canvas>)"));
+             <Image sprite='AskedBadge' size='70' pos='60 220' fill='Radial' fillAmount='0.4' grey='true'/></Canvas>)"));
+       }},
+      {"art at a new size",
+       [&] {
+         arrived.push_back(Build(R"(<Canvas><Image sprite='AskedBadge' size='60' pos='-60 -220' fill='Radial'
+             fillAmount='0.4'/></Canvas>)"));
        }},
       {"counting on", [&] { count->text = "103"; }},
   };
-  const std::set<std::string_view> newWords{"a number counts up", "and on", "with a new word", "counting on"};
+  // New words, and art at a size not rasterised yet, rasterise nothing in the frame: it shows what it showed before,
+  // or what else was made of the art, and the next frame what it wants. Art that stood still once it had shrunk does.
+  const std::set<std::string_view> standsIn{"a number counts up", "and on",     "standing still", "with a new word",
+                                            "art at a new size",  "counting on"};
+  const std::set<std::string_view> showsAsBefore{"a number counts up", "and on", "with a new word", "counting on"};
   const auto same = [](const Bitmap& a, const Bitmap& b) {
     return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
   };
@@ -338,11 +353,8 @@ TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
   for (const auto& [what, step] : steps) {
     step();
     Renderer::Draw(frame, Renderer::Purpose::Moving);
-    // New words rasterise nothing in the frame: it shows the text as it was, and the next the new words.
-    if (newWords.contains(what)) {
-      EXPECT_TRUE(same(frame, before)) << what;
-      Renderer::Draw(frame, Renderer::Purpose::Moving);
-    }
+    if (showsAsBefore.contains(what)) EXPECT_TRUE(same(frame, before)) << what;
+    if (standsIn.contains(what)) Renderer::Draw(frame, Renderer::Purpose::Moving);
     Renderer::Draw(again, Renderer::Purpose::Moving);
     EXPECT_TRUE(same(frame, again)) << what;
     if (std::string_view(what) != "steady") EXPECT_FALSE(same(frame, before)) << what;
@@ -392,6 +404,47 @@ TEST_F(FrameTest, NewWordsShowWhatTheTextShowedForOneFrame) {
   count->SetEnabled(true);
   copy->SetActive(false);
   EXPECT_TRUE(same(still("107"), frame));
+}
+
+// A moving frame does not wait for art to be rasterised at a size it has not had: a raster of it made for another size
+// stands in for one frame, while the one it wants is rasterised beside the game's update for the next. Art that has
+// no raster at all, and a still picture, are rasterised at once.
+TEST_F(FrameTest, ArtAtANewSizeStandsInWithAnotherSizeForOneFrame) {
+  AddArt("Resized.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#3060c0" stroke="#000"
+    stroke-width="6"/></svg>)");
+  AddArt("Fresh.svg", R"(<svg viewBox="0 0 100 100"><rect x="4" y="4" width="92" height="92" fill="#c06030"/></svg>)");
+  const auto scene = Build("<Canvas><Image name='Art' sprite='Resized' size='80'/></Canvas>");
+  const Ref<Node> art = scene->FindDescendant("Art");
+  const auto rasters = [](const std::string& name) {
+    int count = 0;
+    RasterCache::Shared().ForEachOf(Sprite::Find(name).GetPicture().id, [&](const auto&, const Bitmap&) { ++count; });
+    return count;
+  };
+  const auto same = [](const Bitmap& a, const Bitmap& b) {
+    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
+  };
+  const auto still = [] {
+    Bitmap picture(270, 480);
+    Renderer::Draw(picture, Renderer::Purpose::Still);
+    return picture;
+  };
+  Bitmap frame(270, 480);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(same(frame, still()));
+  EXPECT_EQ(rasters("Resized"), 1);
+
+  art->SetSizeDelta(Vector2(120, 120));
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_EQ(rasters("Resized"), 1);
+  const Bitmap standingIn = frame;
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_EQ(rasters("Resized"), 2);
+  EXPECT_FALSE(same(standingIn, frame));
+  EXPECT_TRUE(same(frame, still()));
+
+  art->GetComponent<Image>()->sprite = Sprite::Find("Fresh");
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(same(frame, still()));
 }
 
 // A frame of many drawables sums them up in runs on several threads: it notes, blends and rasterises exactly what it
@@ -447,8 +500,13 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
       {"new looks",
        [&](Scene& scene) {
          scene.arrived.push_back(Build(R"(<Canvas><Image sprite='CrowdedPanel' size='120 60' pos='-60 220' grey='true'/>
-             <Image sprite='Crowded' size='70' pos='60 220' fill='Radial' fillAmount='0.4'/></Canvas>)"));
+             <Image sprite='Crowded' size='70' pos='60 220' fill='Radial' fillAmount='0.4' grey='true'/></Canvas>)"));
          scene.count->text = "102";
+       }},
+      {"art at a new size",
+       [&](Scene& scene) {
+         scene.arrived.push_back(Build(R"(<Canvas><Image sprite='Crowded' size='70' pos='-60 -220' fill='Radial'
+             fillAmount='0.4'/></Canvas>)"));
        }},
       {"at rest", [](Scene&) {}},
       // Walkers in the first runs and the panel in the last look for rasters of other sizes; only the panel finds a
@@ -456,7 +514,7 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
       {"shrinking as the same art comes at its size",
        [&](Scene& scene) {
          const auto& walkers = scene.root->ChildList();
-         for (size_t i = 0; i + 1 < walkers.size(); i += 5) walkers[i]->SetLocalScale(Vector3(1.1f));
+         for (size_t i = 0; i + 1 < walkers.size(); i += 5) walkers[i]->SetLocalScale(walkers[i]->LocalScale() * 1.25f);
          scene.growing->SetLocalScale(1.3f);
          scene.arrived.push_back(Build("<Canvas><Image sprite='CrowdedPanel' size='260 104' pos='0 -200'/></Canvas>"));
        }},
@@ -482,6 +540,12 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
     for (Scene& scene : scenes) change(scene);
     // Either way of summing up is in turn the first to meet what is not rasterised yet.
     const int threads = step % 2 == 0 ? 4 : 1, otherThreads = 5 - threads;
+    // Art at a size not rasterised yet stands in with another size for a frame and is there for the next, as the
+    // scene drawn second would find it: each is drawn once before, alike.
+    if (std::string_view(what) == "art at a new size") {
+      Bitmap ahead(270, 480);
+      for (Scene& scene : scenes) draw(scene, ahead, threads, nullptr);
+    }
     draw(scenes[0], first, threads, nullptr);
     // The other way notes the same, so the picture this target holds is left alone.
     EXPECT_FALSE(draw(scenes[1], first, otherThreads, nullptr)) << what;
