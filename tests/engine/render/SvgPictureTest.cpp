@@ -60,20 +60,27 @@ TEST(SvgPictureTest, ShapesRewrittenToCloseCheaplyLookAsWritten) {
 }
 
 TEST(SvgPictureTest, RoundShapesRasteriseQuickly) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  // The sanitizer's allocator and checks cost both forms about the same, which hides most of the difference.
+  GTEST_SKIP() << "timed in the plain build only";
+#endif
+#endif
   std::string circles;
   for (int i = 0; i < 40; ++i) circles += "<circle cx='" + std::to_string(10 + i) + "' cy='30' r='8' fill='#fc0'/>";
-  const auto fastest = [](const auto& work) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      work();
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  };
   const SvgPicture picture(Svg(64, circles));
-  const double rewritten = fastest([&] { picture.RasteriseShapes(16, 16); });
-  const double asWritten = fastest([&] { Bitmap::Decode(Svg(16, "<g transform='scale(0.25)'>" + circles + "</g>")); });
+  const std::string asWrittenSvg = Svg(16, "<g transform='scale(0.25)'>" + circles + "</g>");
+  // The two take turns, and each keeps its fastest run, so that a busy moment of the machine slows both alike.
+  double rewritten = 1e9, asWritten = 1e9;
+  const auto time = [](double& best, const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  };
+  for (int run = 0; run < 9; ++run) {
+    time(rewritten, [&] { picture.RasteriseShapes(16, 16); });
+    time(asWritten, [&] { Bitmap::Decode(asWrittenSvg); });
+  }
   // Closed as written, each circle costs the rasteriser several times as much as the rest of its drawing.
   EXPECT_LT(rewritten * 2, asWritten);
 }
