@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SpeedEffect.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
@@ -241,6 +242,10 @@ struct SummedRun {
 
 // Beyond this share of the picture, drawing it all costs less than drawing its parts.
 constexpr double kMostToRedraw = 0.7;
+// A moving frame that lacks no more new texts and art than this shows them from the next frame (see ShowLate).
+constexpr size_t kMostShownLate = 4;
+// Given to the note of a drawable that showed nothing for its lack, so that the next frame draws it again.
+constexpr uint64_t kShownLate = 0x9e3779b97f4a7c15;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
 constexpr int kBandRows = 16;
 // Of the pixels drawn again, often only a few come out otherwise: only tiles of this size that do are presented.
@@ -305,6 +310,40 @@ void MarkDiffering(const Bitmap& target, const PixelRect& band, const std::vecto
         }
       }
     }
+  }
+}
+
+// A moving frame that lacks only a few new texts or pieces of art, as when a bubble pops up, does not wait for them:
+// the drawables that asked show nothing in it, and what they lack is rasterised beside the game's next update, for the
+// next frame. A drawable is shown late only one frame in a row, so that one that asks for a new raster every frame,
+// such as a text that grows in, is still seen. Looks made from art, art being made ahead, frames that lack more and
+// the first frame of a picture wait as before.
+template <class DrawableOf>
+void ShowLate(Painter::Wants& wanted, Painter::Wants::Later& later, std::span<const uint8_t> asked,
+              std::span<Painter::Note> notes, const DrawableOf& drawableOf) {
+  static std::vector<const Drawable*> lastShownLate;
+  std::vector<const Drawable*> late;
+  // Art that is being made ahead already is soon there: waiting for it costs less than anything.
+  const bool few = !wanted.IsEmpty() && wanted.looks.empty() && wanted.Lacked() <= kMostShownLate &&
+                   std::ranges::none_of(wanted.art, [](const Painter::Wanted& art) {
+                     return RasterCache::Shared().IsMaking({art.picture->id, {art.width, art.height}});
+                   });
+  for (size_t i = 0; few && i < notes.size(); ++i) {
+    if (!asked[i]) continue;
+    const Drawable* drawable = drawableOf(i);
+    if (std::ranges::find(lastShownLate, drawable) != lastShownLate.end()) {
+      late.clear();
+      break;
+    }
+    late.push_back(drawable);
+  }
+  lastShownLate = late;
+  if (late.empty()) return;
+  std::ranges::move(wanted.art, std::back_inserter(later.art));
+  std::ranges::move(wanted.texts, std::back_inserter(later.texts));
+  wanted = {};
+  for (size_t i = 0; i < notes.size(); ++i) {
+    if (asked[i]) notes[i].fingerprint ^= kShownLate;
   }
 }
 
@@ -577,7 +616,13 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     sumUp(&wanted);
     Painter::ListWantedIn(nullptr);
   }
-  const Painter::Wants::Later later = std::move(wanted.later);
+  Painter::Wants::Later later = std::move(wanted.later);
+  // Drawn over the last frame of this picture, which it then only changes: the first frame of a picture is whole.
+  const bool sameTarget = s_Last.target == &target && s_Last.width == target.Width() &&
+                          s_Last.height == target.Height() && s_Last.background == background;
+  if (sameTarget) {
+    ShowLate(wanted, later, asked, notes, [&](size_t i) -> const Drawable* { return placed[i].drawable; });
+  }
   if (!wanted.IsEmpty()) {
     // Rasterising only adds to what a drawable that looked around found in the sources it looked in: those that
     // looked only where nothing was rasterised would sum up as before.
@@ -596,8 +641,6 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       sumUpAsked();
     }
   }
-  const bool sameTarget = s_Last.target == &target && s_Last.width == target.Width() &&
-                          s_Last.height == target.Height() && s_Last.background == background;
   std::vector<PixelRect> areas{whole};
   if (sameTarget) {
     ChangedTiles tiles(target.Width(), target.Height(), ChangedTile(target));

@@ -46,6 +46,18 @@ Bitmap Noisy(int width, int height, uint32_t seed, MakePixel pixel) {
   return bitmap;
 }
 
+// Whether two pictures of one size are the same, pixel for pixel.
+bool Same(const Bitmap& a, const Bitmap& b) {
+  return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
+}
+
+// The scene as a still picture of 270 x 480 pixels.
+Bitmap StillPicture() {
+  Bitmap picture(270, 480);
+  Renderer::Draw(picture, Renderer::Purpose::Still);
+  return picture;
+}
+
 // A triangle drawn as a mesh, which a frame's first pass only sums up.
 class FrameTestTriangle : public Graphic {
   COMPONENT(FrameTestTriangle, Graphic)
@@ -346,31 +358,25 @@ TEST_F(FrameTest, AFrameThatRasterisesComesOutAsTheSameFrameDrawnAgain) {
   const std::set<std::string_view> standsIn{"a number counts up", "and on",     "standing still", "with a new word",
                                             "art at a new size",  "counting on"};
   const std::set<std::string_view> showsAsBefore{"a number counts up", "and on", "with a new word", "counting on"};
-  const auto same = [](const Bitmap& a, const Bitmap& b) {
-    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
-  };
   Bitmap frame(270, 480), again(270, 480), before(270, 480);
   for (const auto& [what, step] : steps) {
     step();
     Renderer::Draw(frame, Renderer::Purpose::Moving);
-    if (showsAsBefore.contains(what)) EXPECT_TRUE(same(frame, before)) << what;
+    if (showsAsBefore.contains(what)) EXPECT_TRUE(Same(frame, before)) << what;
     if (standsIn.contains(what)) Renderer::Draw(frame, Renderer::Purpose::Moving);
     Renderer::Draw(again, Renderer::Purpose::Moving);
-    EXPECT_TRUE(same(frame, again)) << what;
-    if (std::string_view(what) != "steady") EXPECT_FALSE(same(frame, before)) << what;
+    EXPECT_TRUE(Same(frame, again)) << what;
+    if (std::string_view(what) != "steady") EXPECT_FALSE(Same(frame, before)) << what;
     before = frame;
   }
 }
 
 // A moving frame does not wait for new words to be rasterised: the text shows what it showed in the last frame, and
 // the next frame the new words, rasterised meanwhile beside the game's update, so a number that counts up every frame
-// is one frame behind. A still picture, a text seen for the first time, one that comes back and a copy never lag.
+// is one frame behind. A still picture never lags, and a text that comes back, or a copy, never shows other words.
 TEST_F(FrameTest, NewWordsShowWhatTheTextShowedForOneFrame) {
   const auto scene = Build("<Canvas><Text name='Count' text='100' fontSize='30' size='200 40'/></Canvas>");
   const auto count = scene->GetComponentInChildren<Text>();
-  const auto same = [](const Bitmap& a, const Bitmap& b) {
-    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
-  };
   Bitmap frame(270, 480);
   const auto moving = [&](const std::string& text) {
     count->text = text;
@@ -385,25 +391,30 @@ TEST_F(FrameTest, NewWordsShowWhatTheTextShowedForOneFrame) {
   };
   const std::vector<Bitmap> counted{moving("100"), moving("101"), moving("102"), moving("103"), moving("103")};
   const char* const shows[] = {"100", "100", "101", "102", "103"};
-  for (size_t i = 0; i < counted.size(); ++i) EXPECT_TRUE(same(counted[i], still(shows[i]))) << "frame " << i;
-  EXPECT_FALSE(same(still("104"), counted.back()));
+  for (size_t i = 0; i < counted.size(); ++i) EXPECT_TRUE(Same(counted[i], still(shows[i]))) << "frame " << i;
+  EXPECT_FALSE(Same(still("104"), counted.back()));
   moving("105");
-  EXPECT_TRUE(same(moving("105"), still("105")));
+  EXPECT_TRUE(Same(moving("105"), still("105")));
 
-  // Back after a frame away, and a copy.
+  // Back after a frame away, and a copy, show nothing of the words they had: nothing for a frame, as any text new to
+  // the frame, then their own.
   count->SetEnabled(false);
   Renderer::Draw(frame, Renderer::Purpose::Moving);
+  const Bitmap empty = frame;
   count->text = "106";
   count->SetEnabled(true);
-  EXPECT_TRUE(same(moving("106"), still("106")));
+  EXPECT_TRUE(Same(moving("106"), empty));
+  EXPECT_TRUE(Same(moving("106"), still("106")));
   count->SetEnabled(false);
   const Ref<Node> copy = Instantiate(count->node(), count->node()->Parent());
   copy->GetComponent<Text>()->SetEnabled(true);
   copy->GetComponent<Text>()->text = "107";
   Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, empty));
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
   count->SetEnabled(true);
   copy->SetActive(false);
-  EXPECT_TRUE(same(still("107"), frame));
+  EXPECT_TRUE(Same(still("107"), frame));
 }
 
 // A moving frame does not wait for art to be rasterised at a size it has not had: a raster of it made for another size
@@ -420,17 +431,9 @@ TEST_F(FrameTest, ArtAtANewSizeStandsInWithAnotherSizeForOneFrame) {
     RasterCache::Shared().ForEachOf(Sprite::Find(name).GetPicture().id, [&](const auto&, const Bitmap&) { ++count; });
     return count;
   };
-  const auto same = [](const Bitmap& a, const Bitmap& b) {
-    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
-  };
-  const auto still = [] {
-    Bitmap picture(270, 480);
-    Renderer::Draw(picture, Renderer::Purpose::Still);
-    return picture;
-  };
   Bitmap frame(270, 480);
   Renderer::Draw(frame, Renderer::Purpose::Moving);
-  EXPECT_TRUE(same(frame, still()));
+  EXPECT_TRUE(Same(frame, StillPicture()));
   EXPECT_EQ(rasters("Resized"), 1);
 
   art->SetSizeDelta(Vector2(120, 120));
@@ -439,12 +442,55 @@ TEST_F(FrameTest, ArtAtANewSizeStandsInWithAnotherSizeForOneFrame) {
   const Bitmap standingIn = frame;
   Renderer::Draw(frame, Renderer::Purpose::Moving);
   EXPECT_EQ(rasters("Resized"), 2);
-  EXPECT_FALSE(same(standingIn, frame));
-  EXPECT_TRUE(same(frame, still()));
+  EXPECT_FALSE(Same(standingIn, frame));
+  EXPECT_TRUE(Same(frame, StillPicture()));
 
+  // Art that has no raster at all is not drawn in the frame it comes in, and is there in the next.
   art->GetComponent<Image>()->sprite = Sprite::Find("Fresh");
   Renderer::Draw(frame, Renderer::Purpose::Moving);
-  EXPECT_TRUE(same(frame, still()));
+  EXPECT_FALSE(Same(frame, StillPicture()));
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, StillPicture()));
+}
+
+// A moving frame that lacks only a few new texts or pieces of art, as when a bubble pops up, draws without them, and
+// they show from the next frame, rasterised meanwhile beside the game's update. The first frame of a picture, and one
+// that lacks many, draw them at once; a drawable is late only one frame in a row.
+TEST_F(FrameTest, AFewNewTextsAndArtShowFromTheNextFrame) {
+  AddArt("Bubble.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#ffffff" stroke="#000"
+    stroke-width="6"/></svg>)");
+  Build("<Canvas><Text text='Sunny Trails' fontSize='30' size='240 40' pos='0 180'/></Canvas>");
+  Bitmap frame(270, 480);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, StillPicture()));
+
+  Bitmap before = frame;
+  const Ref<Node> bubble = Build(R"(<Canvas><Node pos='0 40'><Image sprite='Bubble' size='120'/>
+      <Text name='Count' text='1' fontSize='30' size='100 40'/></Node></Canvas>)");
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, before));
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, StillPicture()));
+
+  // Counting up from the frame it comes in: its second frame, which has never shown a number, shows its own.
+  DestroyImmediate(bubble);
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  before = frame;
+  const auto count = Build("<Canvas><Text text='10' fontSize='30' size='100 40' pos='0 -60'/></Canvas>")
+                         ->GetComponentInChildren<Text>();
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, before));
+  count->text = "11";
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, StillPicture()));
+
+  // Many at once.
+  std::string many = "<Canvas>";
+  for (int i = 0; i < 6; ++i)
+    many += fmt::format("<Text text='{}' fontSize='20' size='200 30' pos='0 {}'/>", 20 + i, -100 - 30 * i);
+  Build(many + "</Canvas>");
+  Renderer::Draw(frame, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(frame, StillPicture()));
 }
 
 // A frame of many drawables sums them up in runs on several threads: it notes, blends and rasterises exactly what it
@@ -519,9 +565,6 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
          scene.arrived.push_back(Build("<Canvas><Image sprite='CrowdedPanel' size='260 104' pos='0 -200'/></Canvas>"));
        }},
   };
-  const auto same = [](const Bitmap& a, const Bitmap& b) {
-    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
-  };
   // Only the scene's own drawables, summed up on that many threads; each blend as the frame did it, in order.
   const auto draw = [&](Scene& scene, Bitmap& frame, int threads, std::vector<Compositor::BlendCopy>* blends) {
     for (Scene& each : scenes) {
@@ -552,15 +595,15 @@ TEST_F(FrameTest, DrawablesSummedUpSideBySideComeOutAsSummedUpOneByOne) {
     std::vector<Compositor::BlendCopy> blends, otherBlends;
     draw(scenes[0], again, threads, &blends);
     draw(scenes[1], other, otherThreads, &otherBlends);
-    EXPECT_TRUE(same(first, other)) << what;
-    EXPECT_TRUE(same(again, other)) << what;
+    EXPECT_TRUE(Same(first, other)) << what;
+    EXPECT_TRUE(Same(again, other)) << what;
     ASSERT_EQ(blends.size(), otherBlends.size()) << what;
     EXPECT_GT(blends.size(), 240u) << what;
     for (size_t i = 0; i < blends.size(); ++i) {
       const bool alike = blends[i].left == otherBlends[i].left && blends[i].top == otherBlends[i].top &&
                          blends[i].pixels.Width() == otherBlends[i].pixels.Width() &&
                          blends[i].pixels.Height() == otherBlends[i].pixels.Height() &&
-                         same(blends[i].pixels, otherBlends[i].pixels);
+                         Same(blends[i].pixels, otherBlends[i].pixels);
       EXPECT_TRUE(alike) << what << ", blend " << i;
       if (!alike) break;
     }
@@ -668,11 +711,8 @@ TEST_F(FrameTest, SpeedStreaksGoUnderTheNodeTheCameraNames) {
   const Bitmap streaked = Renderer::Capture();
   camera->speedEffectBeneath = scene->Find("Popups");
   const Bitmap beneath = Renderer::Capture();
-  const auto same = [](const Bitmap& a, const Bitmap& b) {
-    return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
-  };
-  EXPECT_FALSE(same(streaked, plain));
-  EXPECT_TRUE(same(beneath, plain));
+  EXPECT_FALSE(Same(streaked, plain));
+  EXPECT_TRUE(Same(beneath, plain));
 }
 
 // Under the opaque middle that a raster reports, nothing needs drawing: every pixel there must be opaque, and for
