@@ -76,4 +76,7 @@ foreach(header app/GameMgr.h app/RedDotListener.h hall/model/AffectUserData.h to
                worldmap/model/WorldMapEvents.h)
   add_layer_probe(ui ${header})
 endforeach()
-
+# The features sit under the app that composes them.
+foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h)
+  add_layer_probe(features ${header})
+endforeach()

@@ -1,8 +1,7 @@
 #include "app/GameMgr.h"
 
-#include "app/GameFactoryMgr.h"
-#include "app/OnlineObserver.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
@@ -11,6 +10,7 @@
 #include "engine/base/Files.h"
 #include "engine/tween/Tween.h"
 #include "progression/observers/GameObserverMgr.h"
+#include "progression/observers/OnlineObserver.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "support/GameTest.h"
 #include "ui/screens/Pop_CommonTip.h"

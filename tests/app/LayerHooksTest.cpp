@@ -11,6 +11,7 @@
 #include "data/goods/AwardTip.h"
 #include "data/player/TravelScoreGain.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "ui/GameRun.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/views/ViewMgr.h"
@@ -32,6 +33,8 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"awardTipOpener", awardTipOpener != nullptr},
       {"SystemUnlockHelper::showUnmetTip", SystemUnlockHelper::showUnmetTip != nullptr},
       {"TravelScoreGain::onGain", TravelScoreGain::onGain != nullptr},
+      {"GameRun::entryNode", GameRun::entryNode != nullptr},
+      {"GameRun::reStart", GameRun::reStart != nullptr},
       {"UIHooks::playSound", UIHooks::playSound != nullptr},
       {"UIHooks::clickSound", UIHooks::clickSound != nullptr},
       {"UIHooks::hideHandTip", UIHooks::hideHandTip != nullptr},

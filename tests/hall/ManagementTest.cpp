@@ -1,5 +1,5 @@
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"

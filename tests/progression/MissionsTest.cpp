@@ -1,4 +1,3 @@
-#include "app/jumps/JumpHelper.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
@@ -20,6 +19,7 @@
 #include "progression/screens/Group_SpecialMission.h"
 #include "progression/screens/Pop_Mission.h"
 #include "support/GameTest.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {

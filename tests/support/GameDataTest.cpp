@@ -1,6 +1,5 @@
 #include "support/GameDataTest.h"
 
-#include "app/LanguageMgr.h"
 #include "core/GetServerTime.h"
 #include "core/JsonUtil.h"
 #include "core/MEventCentre.h"
@@ -9,6 +8,7 @@
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/language/LanguageMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
 #include "data/shell/RedDotUserData.h"

@@ -1,4 +1,3 @@
-#include "app/jumps/JumpHelper.h"
 #include "core/Collections.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemUserData.h"
@@ -7,6 +6,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/widgets/ConditionTemplete.h"
 #include "ui/widgets/GoodsIcons.h"
 #include "ui/widgets/GoodsItemsGroup.h"

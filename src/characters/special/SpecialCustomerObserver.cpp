@@ -1,8 +1,8 @@
 #include "characters/special/SpecialCustomerObserver.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/CharacterEvents.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"
 #include "core/Log.h"

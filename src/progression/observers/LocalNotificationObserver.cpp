@@ -1,10 +1,10 @@
 #include "progression/observers/LocalNotificationObserver.h"
 
-#include "app/phone/MLocalNotificationMgr.h"
 #include "core/GetServerTime.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/time/DateTime.h"
+#include "phone/MLocalNotificationMgr.h"
 #include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(LocalNotificationObserver, 60)

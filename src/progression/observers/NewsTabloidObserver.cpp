@@ -1,9 +1,9 @@
 #include "progression/observers/NewsTabloidObserver.h"
 
-#include "app/phone/Pop_News.h"
 #include "core/Collections.h"
 #include "core/DelayCallAction.h"
 #include "core/TimerMgr.h"
+#include "phone/Pop_News.h"
 #include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "tutorials/GuideManager.h"

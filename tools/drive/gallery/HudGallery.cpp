@@ -1,7 +1,5 @@
 // The street's and the hall's HUD.
 
-#include "app/hud/FBtn_Diamond.h"
-#include "app/hud/FBtn_Money.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "drive/AdvancedGame.h"
@@ -10,6 +8,8 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
+#include "hud/FBtn_Diamond.h"
+#include "hud/FBtn_Money.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "ui/scene/BaseSceneNode.h"
 

@@ -1,12 +1,5 @@
 // The phone and the small system popups.
 
-#include "app/phone/Pop_News.h"
-#include "app/phone/Pop_OpenNotification.h"
-#include "app/phone/Pop_Phone.h"
-#include "app/phone/Pop_RateUs.h"
-#include "app/phone/Pop_ReportCrash.h"
-#include "app/phone/Pop_Warehouse.h"
-#include "app/phone/Pop_Warning.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
@@ -14,6 +7,13 @@
 #include "data/goods/InBagItemUserData.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/animation/Animator.h"
+#include "phone/Pop_News.h"
+#include "phone/Pop_OpenNotification.h"
+#include "phone/Pop_Phone.h"
+#include "phone/Pop_RateUs.h"
+#include "phone/Pop_ReportCrash.h"
+#include "phone/Pop_Warehouse.h"
+#include "phone/Pop_Warning.h"
 #include "progression/model/NewsTabloidCfgs.h"
 #include "ui/screens/PopMgr.h"
 
