@@ -19,7 +19,6 @@
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "tutorials/GuideManager.h"
-#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"
