@@ -44,6 +44,22 @@ const GalleryEntry kMenu("Pop_SpotMenue", [](Driver& driver) {
   driver.Wait(kGlideSeconds);
 });
 
+const GalleryEntry kMenuBuilding("Pop_SpotMenue_Building", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
+  OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1002")->OnSelectUp();
+  driver.Wait(kGlideSeconds);
+});
+
+// The third store has two conditions, the most a store has.
+const GalleryEntry kMenuConditions("Pop_SpotMenue_Conditions", [](Driver& driver) {
+  const auto world = GameDataMgr::_RouteUserData();
+  world->BuildTAStore("TAStore_1002");
+  world->OnTAStoreBuildedWaiteCheck({"TAStore_1002"});
+  world->OnTAStoreBuilded({"TAStore_1002"});
+  OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1003")->OnSelectUp();
+  driver.Wait(kGlideSeconds);
+});
+
 const GalleryEntry kMenuBuilt("Pop_SpotMenue_Built", [](Driver& driver) {
   OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1001")->OnSelectUp();
   driver.Wait(kGlideSeconds);
