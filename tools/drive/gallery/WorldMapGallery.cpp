@@ -2,7 +2,11 @@
 
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
 #include "drive/gallery/Gallery.h"
+#include "hall/model/TALvUserData.h"
+#include "progression/model/DailyMissionUserDataArgs.h"
+#include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -24,6 +28,15 @@ Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
 }
 
 const GalleryEntry kMap("View_WordMap", [](Driver& driver) { OpenMap(driver); });
+
+// The same missions as in the hall, open, with a daily mission done and its prize waiting.
+const GalleryEntry kMissions("Window_WordMap_Missions", [](Driver& driver) {
+  GameDataMgr::_TALvUserData()->SetLv(2);
+  const auto mission = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions().at(0);
+  ReddotMgr::Instance()->MarkReddot(RedDotTypes::Mission_Task_Complete, true, mission->ID);
+  OpenMap(driver);
+  driver.Wait(kGlideSeconds);
+});
 
 const GalleryEntry kFarOut("View_WordMap_Far", [](Driver& driver) {
   GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
