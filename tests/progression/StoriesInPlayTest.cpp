@@ -2,11 +2,11 @@
 
 #include "core/Collections.h"
 #include "data/goods/Bag.h"
+#include "data/observers/GameObserverMgr.h"
 #include "phone/Pop_Warehouse.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/StoryChatUserData.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/StoryChatObserver.h"
 #include "progression/screens/Pop_MailBox.h"
 #include "progression/screens/Pop_Story.h"

@@ -3,12 +3,12 @@
 
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 
-#include "characters/CharacterEvents.h"
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 #include "characters/customers/ExplorePowerGain.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
+#include "characters/model/CharacterEvents.h"
 #include "core/AssetBundleMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"

@@ -1,7 +1,7 @@
 #include "characters/special/CustomerBehaviour_Troublemaker.h"
 
-#include "characters/CharacterEvents.h"
 #include "characters/customers/ExplorePowerGain.h"
+#include "characters/model/CharacterEvents.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/MEventCentre.h"
 #include "core/RandomPicks.h"

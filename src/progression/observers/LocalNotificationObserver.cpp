@@ -4,8 +4,8 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/time/DateTime.h"
+#include "data/observers/GameObserverMgr.h"
 #include "phone/MLocalNotificationMgr.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(LocalNotificationObserver, 60)
 
