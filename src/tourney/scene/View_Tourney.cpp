@@ -200,8 +200,11 @@ void Slot_ViewTourneyStation::StationOut() { m_Anim->Play("Station_Animation_Mid
 
 void Slot_ViewTourneyTheme::Init() {
   if (const auto camera = Camera::Main()) m_TourneySceneMove->SetTargetCamera(camera->node());
-  // The race's own scenery, until the venue's theme takes its place.
-  SpawnThemeIns(LoadLayer(kBundle, "Tourney_Scenery_" + std::string(EnumName(m_SlotType))));
+}
+
+void Slot_ViewTourneyTheme::ShowOwnScenery() {
+  if (m_ThemeInsTranL.empty())
+    SpawnThemeIns(LoadLayer(kBundle, "Tourney_Scenery_" + std::string(EnumName(m_SlotType))));
 }
 
 void Slot_ViewTourneyTheme::ChangeTheme(const std::string& themeId) {
@@ -257,9 +260,12 @@ bool View_Tourney::IsSelfTurn() const {
 void View_Tourney::SetTheme() {
   const auto round = CurRound();
   const auto venue = round ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(round->competeTourneyTAStoreID()) : nullptr;
-  if (!venue) return;
   for (const auto layer : {ESlotViewTourney::Far, ESlotViewTourney::Middel, ESlotViewTourney::Clear}) {
-    if (const auto slot = FindSlot<Slot_ViewTourneyTheme>(layer)) slot->ChangeTheme(venue->ThemeCfgID);
+    const auto slot = FindSlot<Slot_ViewTourneyTheme>(layer);
+    if (!slot) continue;
+    if (venue) slot->ChangeTheme(venue->ThemeCfgID);
+    // A venue without a theme for the layer races past the race's own scenery.
+    slot->ShowOwnScenery();
   }
 }
 

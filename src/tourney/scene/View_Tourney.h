@@ -98,6 +98,8 @@ class Slot_ViewTourneyTheme : public Slot_ViewTourney {
  public:
   void Init() override;
   void ChangeTheme(const std::string& themeId);
+  // The race's own template for the layer, when it shows nothing yet.
+  void ShowOwnScenery();
   // Two copies of the layer's template take the place of those shown.
   void SpawnThemeIns(const Template& layer);
 
