@@ -47,7 +47,7 @@ constexpr char kBundle[] = "view_tourney";
 // The venues' scenery, which the bus ride shares.
 constexpr char kThemeBundle[] = "view_bustourgroup";
 
-TourneyInRaceUserDataArgs::Round CurRound() {
+TourneyInRaceUserDataArgs::Round RaceCurRound() {
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
   return run ? run->GetCurCompeteData() : nullptr;
 }
@@ -258,7 +258,7 @@ bool View_Tourney::IsSelfTurn() const {
 }
 
 void View_Tourney::SetTheme() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   const auto venue = round ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(round->competeTourneyTAStoreID()) : nullptr;
   for (const auto layer : {ESlotViewTourney::Far, ESlotViewTourney::Middel, ESlotViewTourney::Clear}) {
     const auto slot = FindSlot<Slot_ViewTourneyTheme>(layer);
@@ -270,7 +270,7 @@ void View_Tourney::SetTheme() {
 }
 
 void View_Tourney::SetSelfCar() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   const auto cars = GameDataMgr::ViewEquipCfgs();
   const auto station =
       GameDataMgr::_ViewEquipUserData()->GetEquipData(cars->ConvertSlotTypeToID(EnumName(ESlotViewMain::Station)));
@@ -281,7 +281,7 @@ void View_Tourney::SetSelfCar() {
 
 void View_Tourney::SetEnemyCar() {
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!run || !round) return;
   const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(run->tourneyCfgID());
   const auto agency = cup ? cup->GetTargetEnemyTACfg(round->competeTAID()) : nullptr;
@@ -329,7 +329,7 @@ void View_Tourney::StationEndEnter() {
 }
 
 std::pair<int, int> View_Tourney::GetDoubleSideStation() const {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round || !round->selfData() || !round->enemyData()) return {-1, -1};
   return {TourneyMatchRules::LastStation(round->stationDataL(), round->selfData()->GetTargetProgress()),
           TourneyMatchRules::LastStation(round->stationDataL(), round->enemyData()->GetTargetProgress())};
@@ -338,7 +338,7 @@ std::pair<int, int> View_Tourney::GetDoubleSideStation() const {
 int View_Tourney::GetSelfCarPos() const {
   const auto [self, enemy] = GetDoubleSideStation();
   if (self == enemy) return 0;
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   return round->selfData()->GetTargetProgress() < round->enemyData()->GetTargetProgress() ? -1 : 1;
 }
 
@@ -395,7 +395,7 @@ void View_Tourney::SetOutStationStartPos() {
 }
 
 void View_Tourney::SetGameEndStartPos() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round) return;
   if (round->result() == ETourneyRoundResult::Won) {
     SelfCar()->CarInCenterRun();
@@ -407,7 +407,7 @@ void View_Tourney::SetGameEndStartPos() {
 }
 
 void View_Tourney::SetGameEndEndPos() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round) return;
   (round->result() == ETourneyRoundResult::Won ? SelfCar() : EnemyCar())->CarInCenterStop();
 }
