@@ -194,15 +194,15 @@ TEST_F(DefaultTourneyTest, EveryCupSchedulesFiveWinnableRoundsOfThreeStations) {
 // Both sides' targets come from one formula, so the round is won by play only where strength moves them well apart.
 TEST_F(DefaultTourneyTest, AStrongerGuideClearsFarFewerPiecesThanTheRival) {
   for (const auto& cup : GameDataMgr::TourneyCfgs()->datas) {
-    for (const auto& round : cup->RoundCfgs) {
-      SCOPED_TRACE(round.ID);
-      const auto rival = GameDataMgr::TGCfgs()->GetConfig(round.TGID)->GetCfgByLevel(round.TGLV);
+    for (const auto& row : cup->RoundCfgs) {
+      SCOPED_TRACE(row->ID);
+      const auto rival = GameDataMgr::TGCfgs()->GetConfig(row->TGID)->GetCfgByLevel(row->TGLV);
       const int64_t even = rival->GetProperty(ETGPropertyType::Property1);
-      const int64_t target = round.GetPropertyEliminateTarget(even);
-      EXPECT_EQ(target, 10 + round.Order - 1);
-      EXPECT_LE(round.GetPropertyEliminateTarget(even * 4 / 3), target * 3 / 4);
-      EXPECT_GE(round.GetPropertyEliminateTarget(even * 3 / 4), target * 6 / 5);
-      EXPECT_GE(round.GetPropertyEliminateTarget(even * 4), target / 3);
+      const int64_t target = row->GetPropertyEliminateTarget(even);
+      EXPECT_EQ(target, 10 + row->Order - 1);
+      EXPECT_LE(row->GetPropertyEliminateTarget(even * 4 / 3), target * 3 / 4);
+      EXPECT_GE(row->GetPropertyEliminateTarget(even * 3 / 4), target * 6 / 5);
+      EXPECT_GE(row->GetPropertyEliminateTarget(even * 4), target / 3);
     }
   }
 }
