@@ -6,7 +6,6 @@
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/Purse.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "tourney/model/TourneyCfgs.h"
 
 REGISTER_RECORD(TourneyUserData, 260)
