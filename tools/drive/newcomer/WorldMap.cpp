@@ -2,11 +2,14 @@
 // and the open-up game itself, where each round gets the guide best at its property and which then plays on by
 // itself.
 
+#include <regex>
+
 #include "drive/Driver.h"
 #include "drive/ExploreSetUp.h"
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "minigames/explore/model/ExploreBoard.h"
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExploreGridController.h"
@@ -20,7 +23,6 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/UIButton.h"
-#include "worldmap/model/RouteUserData.h"
 #include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 
 namespace {
@@ -28,6 +30,20 @@ namespace {
 bool IsFree(const Sol_ExploreTGCell& cell) {
   return cell.tgCfgsItem && cell.node()->ActiveInHierarchy() &&
          GameDataMgr::_TGUserData()->GetTGUserData(cell.tgCfgsItem->ID)->GetTGNowStatus() == ETGStatus::None;
+}
+
+// The words that a node shows.
+std::string WordsOn(const Ref<Node>& node) {
+  const Ref<Text> text = node ? node->GetComponentInChildren<Text>() : nullptr;
+  return text ? text->text : "";
+}
+
+// The time that a text holds, as "1:02:03" or "02:03", in seconds; 0 without one.
+int64_t SecondsIn(const std::string& text) {
+  static const std::regex kTime(R"((?:(\d+):)?(\d+):(\d+))");
+  std::smatch match;
+  if (!std::regex_search(text, match, kTime)) return 0;
+  return (match[1].matched ? std::stoll(match[1]) * 3600 : 0) + std::stoll(match[2]) * 60 + std::stoll(match[3]);
 }
 
 }  // namespace
@@ -55,15 +71,32 @@ bool Newcomer::StepTowardsGoal() {
   return best && m_Driver.TryTap(best->node());
 }
 
-// A route found earlier, whose open-up was lost or put off, waits in the store's list of spots as not signed yet.
+// A route found earlier, whose open-up was lost or put off, waits in the store's list of spots as not signed yet. The
+// goal's hand points at the first found; when its card told of a cool-down, the player tries the next one instead.
 bool Newcomer::OpenFoundSpot() {
-  const auto found = GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Find});
   const auto spots = PopMgr::Instance()->Find<Pop_TAStoreSpotInfo>();
-  if (found.empty() || !spots || !Reach::CanSignNext()) return false;
-  const Ref<Node> cell = spots->m_Group_TAStoreSpotList->GetTargetRouteCell(found.front()->routeId());
-  if (!cell) return false;
-  const Ref<Node> place = cell->FindDescendant("Place");
-  return m_Driver.TryTap(place ? place : cell);
+  if (!spots || !Reach::CanSignNext()) return false;
+  const std::string notSigned = _ToLanguage("Pop_TAStoreInfo_1005");
+  for (const Ref<Sol_TAStoreSpotCell>& cell : spots->node()->GetComponentsInChildren<Sol_TAStoreSpotCell>()) {
+    const Ref<Node> place = cell->node()->FindDescendant("Place");
+    if (!place || !place->ActiveInHierarchy() || WordsOn(place->FindDescendant("Status")) != notSigned) continue;
+    const auto cooling = m_CoolingSpots.find(WordsOn(place->FindDescendant("Name")));
+    if (cooling != m_CoolingSpots.end() && cooling->second > m_Diary.now) continue;
+    if (m_Driver.TryTap(place)) return true;
+  }
+  return false;
+}
+
+// A found route's card opens it up; while its open-up cools down, the card tells how long, which the player keeps in
+// mind on the way back to the list.
+bool Newcomer::AnswerSpotCard() {
+  const auto card = PopMgr::Instance()->Find<Pop_SpotSign>();
+  const Ref<Node> wait = card ? card->node()->FindDescendant("CoolDown") : nullptr;
+  if (wait && wait->ActiveInHierarchy()) {
+    m_CoolingSpots[WordsOn(card->node()->FindDescendant("Name"))] = m_Diary.now + SecondsIn(WordsOn(wait));
+    return TapAny({"Pop_SpotSign.m_UIBtn_Close"});
+  }
+  return Reach::CanSignNext() && TapAny({"Pop_SpotSign.m_UIBtn_OpenUp"});
 }
 
 bool Newcomer::WorkOnMap() {
@@ -73,7 +106,7 @@ bool Newcomer::WorkOnMap() {
   if (top == "Pop_CommonTip" && select) return TapAny({"Pop_CommonTip.m_UIBtn_Agreen"});
   if (top == "Pop_ExploreTGSelect") return ChooseExplorer();
   if (top == "Pop_NewSpotGoOpenUp") return TapAny({"Pop_NewSpotGoOpenUp.m_UIBtn_Agreen"});
-  if (top == "Pop_SpotSign" && Reach::CanSignNext()) return TapAny({"Pop_SpotSign.m_UIBtn_OpenUp"});
+  if (top == "Pop_SpotSign" && AnswerSpotCard()) return true;
   if (top == "Pop_TAStoreSpotInfo") return OpenFoundSpot();
   return false;
 }
