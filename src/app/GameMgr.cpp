@@ -25,6 +25,7 @@
 #include "data/RunTimeDataMapMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
+#include "data/goods/Purse.h"
 #include "data/language/LanguageMgr.h"
 #include "data/observers/GameObserverMgr.h"
 #include "data/save/GameDataSaveHelper.h"
@@ -118,7 +119,7 @@ void InitManagers() {
 
 // The first tutorial starts over when it was left unfinished, and needs these full.
 void RefillTutorialSupplies() {
-  Bag::GetGoods(GoodsID::ID_Leaflet)->SetDefault();
+  Purse::SetToDefault(GoodsID::ID_Leaflet);
   GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning()->HallSpeedMax));
 }
 

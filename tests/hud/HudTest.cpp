@@ -1,6 +1,7 @@
 #include "core/JsonUtil.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "engine/ui/Slider.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/TALvUserData.h"
@@ -39,9 +40,9 @@ class HudTest : public UiTest {
 
 TEST_F(HudTest, ACounterEndsOnTheLatestAmount) {
   const int64_t start = Bag::Money()->Count();
-  Bag::Money()->Add(1000);
-  Bag::Money()->Release(1000);
-  Bag::Diamond()->Add(7);
+  BagSetUp::Add(Bag::Money(), 1000);
+  BagSetUp::Release(Bag::Money(), 1000);
+  BagSetUp::Add(Bag::Diamond(), 7);
   driver.Wait(0.6);
   driver.Expect(fmt::format("text FBtn_Money == {} and text FBtn_Diamond == {}", start, Bag::Diamond()->Count()));
 }

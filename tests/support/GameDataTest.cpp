@@ -13,6 +13,7 @@
 #include "data/save/ReadUserData.h"
 #include "data/shell/RedDotUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "drive/BagSetUp.h"
 #include "support/LoadBundles.h"
 #include "ui/reddot/ReddotMgr.h"
 
@@ -98,9 +99,7 @@ std::string GameDataTest::RecordJson(const std::string& key) {
   return JsonUtil::Write(SlotOf(key).record->SavedFields());
 }
 
-void GameDataTest::SetGoods(const std::string& goodsId, int64_t amount) {
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(goodsId, amount);
-}
+void GameDataTest::SetGoods(const std::string& goodsId, int64_t amount) { BagSetUp::SetAmount(goodsId, amount); }
 
 int64_t GameDataTest::Goods(const std::string& goodsId) {
   return GameDataMgr::_InBagItemUserData()->GetAmountById(goodsId);

@@ -431,9 +431,9 @@ void CustomerBehaviour_GoToHallDesk::StartPay(const RouteLVItem& level) {
   SetSignResult("1");
   TrySignSucChat(level);
   m_Customer->emojiBubbleNode()->HideBubble();
-  Desk()->TakePayment(level.GetCurSignPrice());
-  if (const auto row = GameDataMgr::CustomerCfgs()->GetConfig(m_Customer->customerArgs->m_CusCfgId)) {
-    GameDataMgr::_CustomerUserData()->AddCusLikability(row->ID, row->SignLikeability);
+  const Ref<Slot_ViewHall_Desk> desk = Desk();
+  if (const DeskSale sale = SellAtDesk(desk->slotID, m_Customer->customerArgs->m_CusCfgId, level.GetCurSignPrice())) {
+    desk->ShowPayment(sale.doubled, sale.price);
   }
   m_Customer->PlayAnim("Animation_SitPay", Bind(this, &Self::OnPayEnd));
 }

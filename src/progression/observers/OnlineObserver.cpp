@@ -9,6 +9,7 @@
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
+#include "data/goods/Purse.h"
 #include "data/observers/GameObserverMgr.h"
 #include "data/player/TempUserData.h"
 #include "engine/base/Strings.h"
@@ -92,7 +93,7 @@ void OnlineObserver::CaluteOfflineExplorePower() {
   const auto power = Bag::ExplorePower();
   if (!power) return Log::w("添加探索体力时,探索体力用户数据为空");
   const int64_t room = routes->GetCurExplorePowerActualLimit() - power->Count();
-  if (room > 0) power->Add(std::min(room, regained));
+  if (room > 0) Purse::Grant(GoodsID::ID_ExplorePower, std::min(room, regained));
 }
 
 void OnlineObserver::CaluteOfflineSignCus() {

@@ -5,6 +5,7 @@
 #include "data/GameSettings.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/animation/Animator.h"
 #include "phone/Pop_News.h"
@@ -44,8 +45,7 @@ const GalleryEntry kOverPhone("Pop_Phone.Warehouse", PhoneAfter({"m_UIBtn_Wareho
 
 const GalleryEntry kWarehouse("Pop_Warehouse", [](Driver&) {
   for (const auto& row : GameDataMgr::InBagItemCfgs()->GetListCopy()) {
-    if (Pop_Warehouse::CheckGoodsCanShow(row->ID))
-      GameDataMgr::_InBagItemUserData()->AddItem(row->ID, Random::Range(1, 9));
+    if (Pop_Warehouse::CheckGoodsCanShow(row->ID)) BagSetUp::AddItem(row->ID, Random::Range(1, 9));
   }
   Pop_Warehouse::Open();
 });
