@@ -7,6 +7,7 @@
 #include "app/GameMgr.h"
 #include "app/update/VersionText.h"
 #include "core/Tools.h"
+#include "core/assets/Asset.h"
 #include "devtools/DevGUI.h"
 #include "engine/base/Logging.h"
 #include "engine/input/Input.h"
@@ -108,7 +109,8 @@ void DevelopeInput::EditorCheatUpdate() {
 Ref<DevelopeGameSettings> DevelopeGameSettings::Instance() {
   if (s_Instance) return s_Instance;
   const Ref<UIMgr> ui = UIMgr::Instance();
-  if (!ui) return nullptr;
+  // A touch on the logo comes before the bundle is there.
+  if (!ui || !Asset::GetAssetBundle("ui")) return nullptr;
   s_Instance = InstantiateWith<DevelopeGameSettings>(BundleName("ui"), "DevelopeGameSettings", ui->node());
   return s_Instance;
 }
