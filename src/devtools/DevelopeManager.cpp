@@ -8,6 +8,7 @@
 #include "app/update/VersionText.h"
 #include "core/Tools.h"
 #include "core/assets/Asset.h"
+#include "data/GameDataMgr.h"
 #include "devtools/DevGUI.h"
 #include "engine/base/Logging.h"
 #include "engine/input/Input.h"
@@ -91,7 +92,8 @@ void DevelopeManager::FrameTick() {
 }
 
 void DevelopeManager::LateFrameTick() {
-  if (!Inited) return;
+  // The live labels read the records, which a restart drops until they are loaded again.
+  if (!Inited || !GameDataMgr::Instance()->IsInitUserData) return;
   Guarded("DevGUIRenderer.OnGUI", [] { DevGUIRenderer::OnGUI(); });
 }
 
