@@ -92,8 +92,9 @@ void DevelopeManager::FrameTick() {
 }
 
 void DevelopeManager::LateFrameTick() {
-  // The live labels read the records, which a restart drops until they are loaded again.
-  if (!Inited || !GameDataMgr::Instance()->IsInitUserData) return;
+  if (!Inited) return;
+  // The live labels read the records, which a restart drops until they are loaded again: the panel waits for them.
+  if (!GameDataMgr::Instance()->IsInitUserData && DevGUIRenderer::IsOpen) Close();
   Guarded("DevGUIRenderer.OnGUI", [] { DevGUIRenderer::OnGUI(); });
 }
 
