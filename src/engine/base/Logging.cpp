@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -86,7 +87,7 @@ void ReportRepeats(LogState& state, RecentLine& line) {
 }
 
 // A line among the latest few is only counted, and the count is written at 10, 100, 1,000, ... and when the line
-// leaves the latest few.
+// leaves the latest few. A repeat counts as the latest.
 void Print(LogState& state, LogLevel level, std::string_view text) {
   const auto same = std::ranges::find_if(
       state.recent, [&](const RecentLine& line) { return line.level == level && line.text == text; });
@@ -95,6 +96,8 @@ void Print(LogState& state, LogLevel level, std::string_view text) {
     int64_t power = 10;
     while (power < same->repeats) power *= 10;
     if (same->repeats == power) ReportRepeats(state, *same);
+    // What comes often stays among the latest.
+    std::rotate(state.recent.begin(), same, std::next(same));
     return;
   }
   Write(state, level, text);
