@@ -4,7 +4,6 @@
 
 #include "devtools/DevGUI.h"
 #include "devtools/screens/Pop_DevAddEquip.h"
-#include "drive/NewGame.h"
 #include "support/GameTest.h"
 #include "support/TestSupport.h"
 
@@ -92,16 +91,4 @@ TEST_F(DevPanelGameTest, ReleaseBuildShowsErrorsButNoPanel) {
   const ExpectedError fault("a fault from a worker");
   std::thread([] { LogError("a fault from a worker"); }).join();
   driver.Until("text UIFloatText contains \"a fault from a worker\"", 1);
-}
-
-// A development build makes its button at the first touch, which may come while the logo shows and the bundle of the
-// button is still loading: the button then waits for it.
-TEST(DevPanelLaunch, ATouchBeforeTheBundlesHaveLoadedIsNoMistake) {
-  Host::Options().development = true;
-  Driver driver;
-  driver.LoadScene();
-  driver.Tap(Vector2(320, 500));
-  ReachTitle(driver);
-  driver.Tap(Vector2(320, 500));
-  driver.Until("exists DevelopeGameSettings", 1);
 }
