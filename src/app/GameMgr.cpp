@@ -269,6 +269,15 @@ Routine GameMgr::LoadData() {
   co_await LoadABRes(mainViewLoadScheduleABL);
   co_await GameDataMgr::Instance()->InitUserData();
   const Ref<UITransitions> curtain = UITransitions::Instance();
+  if (GameDataMgr::Instance()->IsSaveKeyMissing) {
+    curtain->Hide();
+    const auto quit = [](Ref<Pop_CommonTip> dialog) {
+      dialog->Close();
+      Host::Quit();
+    };
+    Opened(LockedSaveDialog::OpenKeyMissing(quit));
+    co_return;
+  }
   while (GameDataMgr::Instance()->IsUserDataLocked) {
     curtain->Hide();
     // 0 while the player thinks it over, 1 to quit, 2 to set the unreadable saves aside.
