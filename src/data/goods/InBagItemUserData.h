@@ -38,6 +38,8 @@ class InBagItemUserData : public BaseUserData {
   static constexpr char kOutOfRangeLog[] = "ID{0} prev={1} new={2} 无法添加 因为 数量小于0，或者超过 maxcount={3}";
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // The room for entries is at least that of a new bag.
+  void ClampLoaded() override { KeepWithin(Capacity, kCapacity, std::numeric_limits<int>::max(), "Capacity"); }
   // Amounts beyond any count become what the goods can hold at most.
   void AfterLoaded() override;
 
@@ -69,7 +71,8 @@ class InBagItemUserData : public BaseUserData {
   // The one place where an amount changes and the change is announced. The sign of the value is ignored.
   bool ChangeEntry(const Entry& entry, int64_t value, MathOperator operation, Unchanged unchanged);
 
-  int Capacity = 100;  // The most entries.
+  static constexpr int kCapacity = 100;
+  int Capacity = kCapacity;  // The most entries.
   OrderedMap<std::string, Entry> Items;
   DERIVED_FIELDS(BaseUserData, Capacity, Items)
 

@@ -12,6 +12,8 @@ struct LvBuildingItem;
 class RouteUserData : public BaseUserData {
  public:
   void OnLoadFailAndNew() override;
+  // Drops the stores, routes and services that the tables do not know, and keeps levels and times within them.
+  void ClampLoaded() override;
   void AfterLoaded() override;
 
   Shared<TAStoreUserDataArgs> GetTAStoreData(const std::string& storeId);
