@@ -48,6 +48,16 @@ class BaseUserData : public Object {
     NoteClamped(name, fmt::format("{} becomes {}", value, kept));
     value = kept;
   }
+  // For ClampLoaded: a time of the clock, which may lie at most `ahead` seconds after `now`. A clock set back a little
+  // is no damage, so only a time beyond a day more than that is brought back to `ahead`; one before 0 becomes 0.
+  void KeepTime(int64_t& time, int64_t now, int64_t ahead, std::string_view name) {
+    constexpr int64_t kClockSlack = 24 * 60 * 60;
+    ahead = std::max<int64_t>(ahead, 0);
+    if (time >= 0 && time <= now + ahead + kClockSlack) return;
+    const int64_t kept = time < 0 ? 0 : now + ahead;
+    NoteClamped(name, fmt::format("{} becomes {}", time, kept));
+    time = kept;
+  }
   // For ClampLoaded: drops the entries of a map for which `unknown(key, entry)` holds, each logged under `name`.
   template <class Map, class Unknown>
   void DropEntries(Map& entries, std::string_view name, const Unknown& unknown) {

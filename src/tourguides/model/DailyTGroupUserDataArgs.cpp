@@ -35,11 +35,10 @@ void DailyTGroupUserDataArgs::ClampLoaded() {
       NoteClamped(name, "drops awards of goods that the tables do not know");
     }
     KeepWithin(mission->m_TotalDur, 0, std::numeric_limits<int64_t>::max(), name + ".m_TotalDur");
-    KeepWithin(mission->m_EndTime, 0, now + mission->m_TotalDur, name + ".m_EndTime");
-    KeepWithin(mission->m_NotDispatchEndTime, 0, now + std::max<int64_t>(Tuning()->TGTourMissionTime, 0),
-               name + ".m_NotDispatchEndTime");
+    KeepTime(mission->m_EndTime, now, mission->m_TotalDur, name + ".m_EndTime");
+    KeepTime(mission->m_NotDispatchEndTime, now, Tuning()->TGTourMissionTime, name + ".m_NotDispatchEndTime");
   }
-  KeepWithin(lastGenTime, 0, now, "lastGenTime");
+  KeepTime(lastGenTime, now, 0, "lastGenTime");
 }
 
 void DailyTGroupUserDataArgs::AfterLoaded() {

@@ -101,7 +101,7 @@ void TGUserData::ClampLoaded() {
     guide->m_ID = id;
     KeepWithin(guide->m_Lv, 0, guides->GetConfig(id)->GetMaxLevel(), id + ".m_Lv");
     KeepWithin(guide->m_TotalExploreCDTime, 0, longestRest, id + ".m_TotalExploreCDTime");
-    KeepWithin(guide->m_ExploreCDEndTime, 0, now + longestRest, id + ".m_ExploreCDEndTime");
+    KeepTime(guide->m_ExploreCDEndTime, now, longestRest, id + ".m_ExploreCDEndTime");
   }
   KeepWithin(m_SoloRecruitCount, 0, std::numeric_limits<int>::max(), "m_SoloRecruitCount");
 }

@@ -79,7 +79,7 @@ void TourneyUserDataArgs::ClampLoaded(BaseUserData& record, const TourneyCfgsIte
 
 void TourneyUserData::ClampLoaded() {
   const auto cups = GameDataMgr::TourneyCfgs();
-  KeepWithin(m_NextMatchTime, 0, TimeHelper::GetServerTime(), "m_NextMatchTime");
+  KeepTime(m_NextMatchTime, TimeHelper::GetServerTime(), 0, "m_NextMatchTime");
   DropEntries(m_TourneyUserDataArgsL, "m_TourneyUserDataArgsL",
               [&](const std::string& id, const auto& cup) { return !cup || !cups->GetConfig(id); });
   for (const auto& [id, cup] : m_TourneyUserDataArgsL) cup->ClampLoaded(*this, *cups->GetConfig(id));

@@ -46,9 +46,8 @@ void RouteUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& rou
   if (m_RouteId != routeId) record.NoteClamped(routeId, "takes its id from its key");
   m_RouteId = routeId;
   record.KeepWithin(m_Lv, 0, maxLv, routeId + ".m_Lv");
-  record.KeepWithin(m_NextOpenUpTime, 0, now + std::max<int64_t>(Tuning()->OpenUpGameCD, 0),
-                    routeId + ".m_NextOpenUpTime");
-  record.KeepWithin(m_FindTimeStamp, 0, now, routeId + ".m_FindTimeStamp");
+  record.KeepTime(m_NextOpenUpTime, now, Tuning()->OpenUpGameCD, routeId + ".m_NextOpenUpTime");
+  record.KeepTime(m_FindTimeStamp, now, 0, routeId + ".m_FindTimeStamp");
   for (auto it = m_ServiceProvideLv.begin(); it != m_ServiceProvideLv.end(); ++it) {
     int lent = it->second;
     record.KeepWithin(lent, 0, static_cast<int>(std::clamp<int64_t>(maxLv, 0, INT32_MAX)), routeId + "." + it->first);

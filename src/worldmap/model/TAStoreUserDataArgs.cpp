@@ -12,7 +12,7 @@ void TAStoreUserDataArgs::SetIsBuildStatus(ETAStoreStatus status) {
 void TAStoreUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now) {
   if (m_TAStoreId != storeId) record.NoteClamped(storeId, "takes its id from its key");
   m_TAStoreId = storeId;
-  record.KeepWithin(m_BuildEndTime, 0, now + std::max<int64_t>(buildCD, 0), storeId + ".m_BuildEndTime");
+  record.KeepTime(m_BuildEndTime, now, buildCD, storeId + ".m_BuildEndTime");
   record.KeepWithin(m_ContinueExploreServiceCount, 0, INT64_MAX, storeId + ".m_ContinueExploreServiceCount");
   record.KeepWithin(m_ContinueExploreSpotCount, 0, INT64_MAX, storeId + ".m_ContinueExploreSpotCount");
   record.KeepWithin(m_ExploreFindServiceSpotCount, 0, INT64_MAX, storeId + ".m_ExploreFindServiceSpotCount");
