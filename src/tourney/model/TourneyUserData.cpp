@@ -7,7 +7,6 @@
 #include "data/GameSettings.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "tourney/model/TourneyCfgs.h"
 
 REGISTER_RECORD(TourneyUserData, 260)
