@@ -6,7 +6,6 @@
 #include "data/BaseUserData.h"
 #include "data/GameSettings.h"
 #include "data/goods/InBagItemCfgs.h"
-#include "hall/model/RoleCfgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -58,11 +57,8 @@ int64_t CurInBusTourGroupDataArgs::GetContractCount() const {
 }
 
 bool CurInBusTourGroupDataArgs::CanBeShown() const {
-  const auto guide = GameDataMgr::TGCfgs()->GetConfig(m_TGCfgID);
-  if (!GameDataMgr::TAStoreCfgs()->GetConfig(m_TAStoreCfgID) || !guide ||
-      !GameDataMgr::RoleCfgs()->GetConfig(guide->RoleID)) {
+  if (!GameDataMgr::TAStoreCfgs()->GetConfig(m_TAStoreCfgID) || !GameDataMgr::TGCfgs()->GetConfig(m_TGCfgID))
     return false;
-  }
   const auto isKnown = [](const Shared<InBusTourGroupStationDataArgs>& station) {
     switch (station->stationType()) {
       case EInBusTourGroupStationType::Spot:
