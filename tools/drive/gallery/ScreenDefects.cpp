@@ -3,6 +3,7 @@
 
 #include "drive/ScreenProbe.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -27,6 +28,7 @@ class Inspection {
     for (const Ref<Selectable>& control : root.GetComponentsInChildren<Selectable>()) {
       if (control->IsInteractable() && IsOffScreen(*control)) Report(*control, "is a tap target off the screen");
     }
+    InspectOverlappingTexts();
     InspectTopTitle();
     InspectStackedTitles();
     InspectTapTargets();
@@ -42,6 +44,56 @@ class Inspection {
       if (name.starts_with("Window_") || name.starts_with("Pop_") || name.starts_with("Notification_")) return each;
     }
     return nullptr;
+  }
+
+  // Where the lines of a text lie on the screen, as far as they show; empty when the text shows nothing.
+  Rect ShownLines(const Text& text) const {
+    constexpr float kFaintestText = 0.05f;
+    if (text.PlainText().empty() || text.color.a < kFaintestText || !m_Probe.IsVisible(text.node())) return {};
+    const DrawOrder::Entry* entry = m_Order.EntryOf(text.node());
+    if (!entry) return {};
+    const Rect lines = text.node()->LocalToWorld().Bounds(text.LinesRect());
+    const Rect shown = lines.Intersection(entry->clip).Intersection(Camera::VisibleRect());
+    return shown.IsEmpty() ? Rect() : ScreenProbe::OnScreen(shown);
+  }
+
+  // Whether a popup lies between the two places in the draw order: its mask and panel then hide what is behind.
+  bool PopupBetween(int back, int front, const std::vector<Ref<Node>>& screens) const {
+    return std::ranges::any_of(screens, [&](const Ref<Node>& screen) {
+      const int place = m_Order.PlaceOf(screen);
+      return screen->Name().starts_with("Pop_") && place > back && place <= front;
+    });
+  }
+
+  // Two texts drawn over each other read as neither. Lines that only touch are fine; a popup hides what lies behind.
+  void InspectOverlappingTexts() {
+    constexpr float kLeastOverlap = 4, kLeastShareOfHeight = 0.3f;
+    struct Shown {
+      const Text* text;
+      Rect lines;
+      int place;
+    };
+    std::vector<Shown> shown;
+    for (const Ref<Text>& text : Node::SceneRoot().GetComponentsInChildren<Text>()) {
+      const Rect lines = ShownLines(*text);
+      if (!lines.IsEmpty()) shown.push_back({text.Get(), lines, m_Order.PlaceOf(text->node())});
+    }
+    std::ranges::sort(shown, {}, &Shown::place);
+    const std::vector<Ref<Node>> screens = m_Probe.OpenScreens();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Shown &back = shown[i], &front = shown[j];
+        const Rect over = back.lines.Intersection(front.lines);
+        const float lower = std::min(back.lines.Height(), front.lines.Height());
+        if (over.Width() < kLeastOverlap || over.Height() < std::max(kLeastOverlap, kLeastShareOfHeight * lower)) {
+          continue;
+        }
+        const Ref<Node> a = back.text->node(), b = front.text->node();
+        if (a->IsChildOf(b) || b->IsChildOf(a) || PopupBetween(back.place, front.place, screens)) continue;
+        Report(*front.text,
+               "is drawn over " + a->Path() + ": " + front.text->PlainText() + " over " + back.text->PlainText());
+      }
+    }
   }
 
   // Nothing from behind may be drawn over the title of the popup on top: not the tutorial's words, nor a counter.
@@ -137,6 +189,19 @@ class Inspection {
     return !screen.Contains(box.min) || !screen.Contains(box.max);
   }
 
+  // A list cuts what scrolls out of it by nature; elsewhere a text whose lines reach past the clip around it loses
+  // letters.
+  bool IsClipped(const Text& text) const {
+    constexpr float kSlack = 2;
+    if (text.node()->GetComponentInParent<ScrollView>()) return false;
+    const DrawOrder::Entry* entry = m_Order.EntryOf(text.node());
+    if (!entry) return false;
+    const Rect lines = ScreenProbe::OnScreen(text.node()->LocalToWorld().Bounds(text.LinesRect()));
+    const Rect clip = ScreenProbe::OnScreen(entry->clip);
+    const Rect roomy{clip.min - Vector2(kSlack), clip.max + Vector2(kSlack)};
+    return !roomy.Contains(lines.min) || !roomy.Contains(lines.max);
+  }
+
   void InspectText(const Text& text) {
     static const std::regex kKeyOrPlaceholder(R"([A-Za-z]\w*_[A-Za-z0-9]|\{\d\}|\[PlayerName\]|<[sS]prite)");
     const std::string shown = text.PlainText();
@@ -147,6 +212,7 @@ class Inspection {
       Report(text, "shows a bare key or placeholder: " + shown);
     if (!text.MissingGlyphs().empty()) Report(text, "has no glyph for " + text.MissingGlyphs());
     if (text.Overflows()) Report(text, "overflows with: " + shown);
+    if (IsClipped(text)) Report(text, "is cut off by the box around it: " + shown);
     if (IsOffScreen(text)) Report(text, "reaches off the screen with: " + shown);
   }
 
