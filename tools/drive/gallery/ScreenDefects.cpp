@@ -46,14 +46,25 @@ class Inspection {
     return nullptr;
   }
 
+  struct Shown {
+    const Text* text;
+    Rect lines;
+    int place;
+  };
+
   // Where the lines of a text lie on the screen, as far as they show; empty when the text shows nothing.
   Rect ShownLines(const Text& text) const {
     constexpr float kFaintestText = 0.05f;
     if (text.PlainText().empty() || text.color.a < kFaintestText || !m_Probe.IsVisible(text.node())) return {};
     const DrawOrder::Entry* entry = m_Order.EntryOf(text.node());
     if (!entry) return {};
-    const Rect lines = text.node()->LocalToWorld().Bounds(text.LinesRect());
-    const Rect shown = lines.Intersection(entry->clip).Intersection(Camera::VisibleRect());
+    // The room above and below the letters of each line is no ink: two lines may share it.
+    constexpr float kRoomAboveAndBelow = 0.15f;
+    Rect lines = text.LinesRect();
+    const float room = kRoomAboveAndBelow * lines.Height() / static_cast<float>(std::max(1, text.LineCount()));
+    lines = {lines.min + Vector2(0, room), lines.max - Vector2(0, room)};
+    const Rect shown =
+        text.node()->LocalToWorld().Bounds(lines).Intersection(entry->clip).Intersection(Camera::VisibleRect());
     return shown.IsEmpty() ? Rect() : ScreenProbe::OnScreen(shown);
   }
 
@@ -65,14 +76,50 @@ class Inspection {
     });
   }
 
+  // The nearest node that both lie under.
+  static Ref<Node> CommonParent(const Ref<Node>& a, const Ref<Node>& b) {
+    for (Ref<Node> each = a; each; each = each->Parent()) {
+      if (b == each || b->IsChildOf(each)) return each;
+    }
+    return nullptr;
+  }
+
+  // Whether a picture drawn between the two texts hides where they meet: a panel, a board, a tooltip or a mask, not
+  // quite see-through. The plate that the front text lies on does not, where both texts belong to one small widget (a
+  // button, a card): that is a tag drawn over the widget's own label.
+  bool CoveredBetween(const Shown& back, const Shown& front, const Rect& part) const {
+    constexpr float kMostSeeThrough = 0.5f, kWidgetToText = 10;
+    const auto& entries = m_Order.Entries();
+    const Ref<Node> frontNode = front.text->node(), common = CommonParent(back.text->node(), frontNode);
+    const Rect widget = common ? ScreenProbe::OnScreen(common->WorldRect()) : Rect();
+    for (int place = back.place + 1; place < front.place && place < static_cast<int>(entries.size()); ++place) {
+      const DrawOrder::Entry& entry = entries[place];
+      Rect world;
+      if (const auto* image = dynamic_cast<const Image*>(entry.drawable)) {
+        if (image->color.a < kMostSeeThrough || !image->IsEnabled()) continue;
+        world = entry.node->WorldRect();
+      } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.drawable)) {
+        if (sprite->color.a < kMostSeeThrough || !sprite->IsEnabled()) continue;
+        world = sprite->Bounds();
+      } else {
+        continue;
+      }
+      if (entry.alpha < kMostSeeThrough) continue;
+      const Rect shown = world.Intersection(entry.clip);
+      if (shown.IsEmpty()) continue;
+      const Rect onScreen = ScreenProbe::OnScreen(shown);
+      if (!onScreen.Contains(part.min) || !onScreen.Contains(part.max)) continue;
+      const bool isOwnPlate = frontNode->IsChildOf(Ref<Node>(entry.node));
+      const bool oneWidget = !widget.IsEmpty() && widget.Width() * widget.Height() <
+                                                      kWidgetToText * front.lines.Width() * front.lines.Height();
+      if (!(isOwnPlate && oneWidget)) return true;
+    }
+    return false;
+  }
+
   // Two texts drawn over each other read as neither. Lines that only touch are fine; a popup hides what lies behind.
   void InspectOverlappingTexts() {
     constexpr float kLeastOverlap = 4, kLeastShareOfHeight = 0.3f;
-    struct Shown {
-      const Text* text;
-      Rect lines;
-      int place;
-    };
     std::vector<Shown> shown;
     for (const Ref<Text>& text : Node::SceneRoot().GetComponentsInChildren<Text>()) {
       const Rect lines = ShownLines(*text);
@@ -90,6 +137,7 @@ class Inspection {
         }
         const Ref<Node> a = back.text->node(), b = front.text->node();
         if (a->IsChildOf(b) || b->IsChildOf(a) || PopupBetween(back.place, front.place, screens)) continue;
+        if (CoveredBetween(back, front, over)) continue;
         Report(*front.text,
                "is drawn over " + a->Path() + ": " + front.text->PlainText() + " over " + back.text->PlainText());
       }
