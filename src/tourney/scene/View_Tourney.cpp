@@ -1,18 +1,21 @@
 #include "tourney/scene/View_Tourney.h"
 
 #include "app/MAudioMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/street/AgencySign.h"
+#include "minigames/bustour/model/TGThemeCfg.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourney/match/TourneyMatchRules.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
@@ -41,10 +44,16 @@ namespace {
 constexpr char kViewTag[] = "Tourney";
 // The race's own scenery and stations.
 constexpr char kBundle[] = "view_tourney";
+// The venues' scenery, which the bus ride shares.
+constexpr char kThemeBundle[] = "view_bustourgroup";
 
-TourneyInRaceUserDataArgs::Round CurRound() {
+TourneyInRaceUserDataArgs::Round RaceCurRound() {
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
   return run ? run->GetCurCompeteData() : nullptr;
+}
+
+Template LoadLayer(const char* bundle, const std::string& templateName) {
+  return AssetBundleMgr::Instance()->LoadAsset<Template>(bundle, templateName);
 }
 
 Ref<TourneyProcedureCtrl> Match() {
@@ -193,20 +202,30 @@ void Slot_ViewTourneyTheme::Init() {
   if (const auto camera = Camera::Main()) m_TourneySceneMove->SetTargetCamera(camera->node());
 }
 
-void Slot_ViewTourneyTheme::ChangeTheme(const std::string& themeId) {
-  // Every venue races past the same scenery for now; the layer's own template stands for the theme's.
-  (void)themeId;
-  SpawnThemeIns("Tourney_Scenery_" + std::string(EnumName(m_SlotType)));
+void Slot_ViewTourneyTheme::ShowOwnScenery() {
+  if (m_ThemeInsTranL.empty())
+    SpawnThemeIns(LoadLayer(kBundle, "Tourney_Scenery_" + std::string(EnumName(m_SlotType))));
 }
 
-void Slot_ViewTourneyTheme::SpawnThemeIns(const std::string& templateName) {
+void Slot_ViewTourneyTheme::ChangeTheme(const std::string& themeId) {
+  const auto theme = GameDataMgr::TGThemeCfg()->GetConfig(themeId);
+  if (!theme) return;
+  const std::string& templateName = m_SlotType == ESlotViewTourney::Far      ? theme->FarRes
+                                    : m_SlotType == ESlotViewTourney::Middel ? theme->MiddleRes
+                                                                             : theme->ClearRes;
+  if (templateName.empty()) return;
+  SpawnThemeIns(LoadLayer(kThemeBundle, templateName));
+}
+
+void Slot_ViewTourneyTheme::SpawnThemeIns(const Template& layer) {
+  // A name without a template keeps what the layer shows.
+  if (!layer) return;
   for (const auto& copy : m_ThemeInsTranL) {
     if (copy) Destroy(copy);
   }
   m_ThemeInsTranL.clear();
   for (int i = 0; i < 2; ++i) {
-    const Ref<Node> copy = InstantiateFrom(kBundle, templateName, node());
-    if (!copy) return;
+    const Ref<Node> copy = layer.Instantiate(node());
     copy->SetActive(true);
     m_ThemeInsTranL.push_back(copy);
   }
@@ -239,16 +258,19 @@ bool View_Tourney::IsSelfTurn() const {
 }
 
 void View_Tourney::SetTheme() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   const auto venue = round ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(round->competeTourneyTAStoreID()) : nullptr;
-  if (!venue) return;
   for (const auto layer : {ESlotViewTourney::Far, ESlotViewTourney::Middel, ESlotViewTourney::Clear}) {
-    if (const auto slot = FindSlot<Slot_ViewTourneyTheme>(layer)) slot->ChangeTheme(venue->ThemeCfgID);
+    const auto slot = FindSlot<Slot_ViewTourneyTheme>(layer);
+    if (!slot) continue;
+    if (venue) slot->ChangeTheme(venue->ThemeCfgID);
+    // A venue without a theme for the layer races past the race's own scenery.
+    slot->ShowOwnScenery();
   }
 }
 
 void View_Tourney::SetSelfCar() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   const auto cars = GameDataMgr::ViewEquipCfgs();
   const auto station =
       GameDataMgr::_ViewEquipUserData()->GetEquipData(cars->ConvertSlotTypeToID(EnumName(ESlotViewMain::Station)));
@@ -259,7 +281,7 @@ void View_Tourney::SetSelfCar() {
 
 void View_Tourney::SetEnemyCar() {
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!run || !round) return;
   const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(run->tourneyCfgID());
   const auto agency = cup ? cup->GetTargetEnemyTACfg(round->competeTAID()) : nullptr;
@@ -307,7 +329,7 @@ void View_Tourney::StationEndEnter() {
 }
 
 std::pair<int, int> View_Tourney::GetDoubleSideStation() const {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round || !round->selfData() || !round->enemyData()) return {-1, -1};
   return {TourneyMatchRules::LastStation(round->stationDataL(), round->selfData()->GetTargetProgress()),
           TourneyMatchRules::LastStation(round->stationDataL(), round->enemyData()->GetTargetProgress())};
@@ -316,7 +338,7 @@ std::pair<int, int> View_Tourney::GetDoubleSideStation() const {
 int View_Tourney::GetSelfCarPos() const {
   const auto [self, enemy] = GetDoubleSideStation();
   if (self == enemy) return 0;
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   return round->selfData()->GetTargetProgress() < round->enemyData()->GetTargetProgress() ? -1 : 1;
 }
 
@@ -373,7 +395,7 @@ void View_Tourney::SetOutStationStartPos() {
 }
 
 void View_Tourney::SetGameEndStartPos() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round) return;
   if (round->result() == ETourneyRoundResult::Won) {
     SelfCar()->CarInCenterRun();
@@ -385,7 +407,7 @@ void View_Tourney::SetGameEndStartPos() {
 }
 
 void View_Tourney::SetGameEndEndPos() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round) return;
   (round->result() == ETourneyRoundResult::Won ? SelfCar() : EnemyCar())->CarInCenterStop();
 }
