@@ -23,7 +23,6 @@ class Slot_ViewTourney : public Slot_Base {
  public:
   std::string slotTypeStr() const override { return EnumName(m_SlotType); }
   void Init() override {}
-  Ref<View_Tourney> viewTourney() const { return m_ViewTourney ? Ref<View_Tourney>(m_ViewTourney) : FindView(); }
 
   ESlotViewTourney m_SlotType = ESlotViewTourney::Far;
   OptionalRef<View_Tourney> m_ViewTourney;
