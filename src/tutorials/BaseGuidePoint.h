@@ -103,8 +103,6 @@ class BaseGuidePoint : public Component {
   Routine IWaitUntilMakeSure(Ref<Node> node, std::string guideID);
   // Waits for a touch to go down and come up anywhere; `shown` is what the player is looking at meanwhile.
   Routine IWaitForTapAnywhere(Ref<Node> shown);
-  // Only the wait of a tap step.
-  Routine AwaitClick(Ref<UIButton> button);
 
   // For what the last tap should have brought up: the script fails when it takes too long.
   Routine Expect(std::string what, std::function<bool()> isThere);
