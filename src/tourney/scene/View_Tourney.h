@@ -26,9 +26,6 @@ class Slot_ViewTourney : public Slot_Base {
 
   ESlotViewTourney m_SlotType = ESlotViewTourney::Far;
   OptionalRef<View_Tourney> m_ViewTourney;
-
- private:
-  Ref<View_Tourney> FindView() const;
 };
 
 // One of the two cars with its guide's head and progress label. The state machine drives it to its place.
