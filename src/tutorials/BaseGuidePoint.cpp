@@ -237,12 +237,6 @@ Routine BaseGuidePoint::AwaitTap(Ref<Node> target, bool completeIfInvisible) {
   }
 }
 
-Routine BaseGuidePoint::AwaitClick(Ref<UIButton> button) {
-  ListenForTap(button->onClick);
-  co_await AwaitTap(button->node(), false);
-  if (button) button->onClick.RemoveOwnedBy(this);
-}
-
 Routine BaseGuidePoint::PointAtButton(Ref<UIButton> button, std::string configID, TapOptions options, bool isLifted) {
   const Ref<Node> target = NodeOfTarget(button, configID);
   ListenForTap(button->onClick);

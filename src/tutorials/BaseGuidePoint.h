@@ -105,8 +105,6 @@ class BaseGuidePoint : public Component {
   Routine IWaitUntilMakeSure(Ref<Node> node, std::string guideID);
   // Waits for a touch to go down and come up anywhere; `shown` is what the player is looking at meanwhile.
   Routine IWaitForTapAnywhere(Ref<Node> shown);
-  // Only the wait of a tap step.
-  Routine AwaitClick(Ref<UIButton> button);
 
   // For what the last tap should have brought up. When it takes too long, the step ends there and the group goes on.
   static constexpr float kPatienceSeconds = 10;
