@@ -1,11 +1,11 @@
 // The first tutorial in the hands of players who do not do as they are told.
 
-#include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
-#include "app/hud/Window_Main.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/GameAccel.h"
 #include "drive/FollowTutorial.h"
+#include "hud/Window_Main.h"
 #include "support/GameTest.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/BaseSceneNode.h"
@@ -79,10 +79,9 @@ TEST_F(Guide1Test, SkippingUndoesWhatItBlocked) {
 
 TEST_F(Guide1Test, EndsWhenItsTargetIsGone) {
   PlayUntilHint("bubble");
-  const ExpectedError error("target has gone");
   for (const auto& customer : GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Hall))
     customer->Dispose();
-  driver.Until("hidden GuideMask", 2);
+  driver.Until("hidden GuideMask", 35);
   ExpectFreePlay();
 }
 

@@ -1,11 +1,9 @@
 #include <algorithm>
 
-#include "app/GameFactoryMgr.h"
-#include "app/hud/SceneSwitchButtons.h"
-#include "app/hud/Window_Main.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
@@ -27,6 +25,8 @@
 #include "hall/scene/street/Slot_ViewMain_TravelWall.h"
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "hud/SceneSwitchButtons.h"
+#include "hud/Window_Main.h"
 #include "progression/hud/FBtn_TutorialMission.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "tutorials/BaseGuidePoint.h"
@@ -163,6 +163,8 @@ Routine Guide1::IBuyDec() {
   const auto isOwned = [](const std::string& id) { return GameDataMgr::_ViewEquipUserData()->IsUsed(id); };
   if (isOwned(facilities.at(0))) co_return;
   co_await IShowCharacterIfNeed("cguide_1004");
+  // The developer's panel can hide the whole HUD.
+  co_await Expect("the facilities button", [] { return static_cast<bool>(FBtn_ViewEquip::Instance()); });
   co_await IWaitUntilClickButton(FBtn_ViewEquip::Instance()->_Button, kPurchaseRow);
   co_await ExpectPopup<Pop_EquipMgrList>();
 

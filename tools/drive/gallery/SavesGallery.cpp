@@ -23,4 +23,7 @@ const GalleryEntry kSaveLockedBringsBack("Pop_CommonTip_SaveLockedBringsBack", [
   LockedSaveDialog::Open(true, &Pop_CommonTip::Dismiss, &Pop_CommonTip::Dismiss);
 });
 
+const GalleryEntry kSaveKeyMissing("Pop_CommonTip_SaveKeyMissing",
+                                   [](Driver&) { LockedSaveDialog::OpenKeyMissing(&Pop_CommonTip::Dismiss); });
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "drive/ExploreSetUp.h"
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "minigames/explore/model/ExploreBoard.h"
@@ -22,6 +23,7 @@
 #include "ui/UIMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/widgets/KVText.h"
 #include "ui/widgets/UIButton.h"
 #include "worldmap/screens/Pop_TAStoreSpotInfo.h"
 
@@ -48,21 +50,74 @@ int64_t SecondsIn(const std::string& text) {
 
 }  // namespace
 
-// The window tells how many steps away the goal is, so the player heads for it: what lies uncovered is picked up on
-// the way, for it costs nothing more, and of the fog that the pools can pay for, the tile nearest the goal is opened.
+namespace {
+
+// What the window has told of the goal so far in this explore: the steps to it from each cell the guide stood on.
+struct GoalReadings {
+  int clearedTiles = 0;
+  std::vector<std::pair<ExploreIndex, int>> steps;
+};
+GoalReadings readings;
+
+// The steps the window shows from where the guide stands, or nothing when it shows none.
+std::optional<int> ShownSteps(const Window_ExploreGame& window) {
+  if (!window.m_Tran_Dis->ActiveInHierarchy() || window.m_Tran_Finded->ActiveInHierarchy()) return std::nullopt;
+  const std::string text = window.m_KVTxt_Dis->PlainText();
+  const auto digit = std::ranges::find_if(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  if (digit == text.end()) return std::nullopt;
+  const auto end =
+      std::find_if_not(digit, text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  const auto steps = ParseInteger(std::string(digit, end));
+  if (!steps) return std::nullopt;
+  return static_cast<int>(*steps);
+}
+
+}  // namespace
+
+// The window tells how many steps away the goal is from where the guide stands, so the player keeps those readings and
+// heads for the nearest cell that agrees with all of them: what lies uncovered is picked up on the way, for it costs
+// nothing more, and of the fog that the pools can pay for, the tile nearest such a cell is opened.
 bool Newcomer::StepTowardsGoal() {
   const auto window = WindowMgr::Instance()->FindActive<Window_ExploreGame>();
   if (!window || UIMgr::Instance()->HaveAnyPop()) return false;
   const ExploreBoard board = window->exploreGridController()->board();
-  const ExploreCellInfo* goal = board.FinalAwardCell();
+  const auto& cells = window->exploreGridController()->cells();
+  // A new explore starts under fog again.
+  const int cleared = static_cast<int>(std::ranges::count_if(cells, [](const Ref<ExploreGrid>& cell) {
+    return !cell->frag() || cell->frag()->curFragStatus() == EFragStatus::Invalid;
+  }));
+  if (cleared < readings.clearedTiles) readings = {};
+  readings.clearedTiles = cleared;
+  if (const auto steps = ShownSteps(*window)) {
+    if (std::ranges::find(readings.steps, std::pair{board.guide, *steps}) == readings.steps.end()) {
+      readings.steps.emplace_back(board.guide, *steps);
+    }
+  }
+  const auto agrees = [&](ExploreIndex place) {
+    return std::ranges::all_of(
+        readings.steps, [&](const auto& seen) { return ExploreBoard::Distance(seen.first, place) == seen.second; });
+  };
+  std::vector<ExploreIndex> goals;
+  for (const Ref<ExploreGrid>& cell : cells) {
+    if (agrees(cell->indexV2())) goals.push_back(cell->indexV2());
+  }
+  // Readings that no cell agrees with belong to an explore before this one: the last one is kept.
+  if (goals.empty() && !readings.steps.empty()) {
+    readings.steps.erase(readings.steps.begin(), readings.steps.end() - 1);
+    for (const Ref<ExploreGrid>& cell : cells) {
+      if (agrees(cell->indexV2())) goals.push_back(cell->indexV2());
+    }
+  }
   OptionalRef<ExploreGrid> best;
   int bestDistance = std::numeric_limits<int>::max();
-  for (const Ref<ExploreGrid>& cell : window->exploreGridController()->cells()) {
+  for (const Ref<ExploreGrid>& cell : cells) {
     const ExploreStep step = ExploreStepOnto(window, cell);
     if (step == ExploreStep::None) continue;
-    const int distance = step == ExploreStep::PickUp ? -1
-                         : goal                      ? ExploreBoard::Distance(cell->indexV2(), goal->index)
-                                                     : 0;
+    int distance = step == ExploreStep::PickUp ? -1 : goals.empty() ? 0 : std::numeric_limits<int>::max();
+    if (step != ExploreStep::PickUp) {
+      for (const ExploreIndex goal : goals)
+        distance = std::min(distance, ExploreBoard::Distance(cell->indexV2(), goal));
+    }
     if (distance < bestDistance) {
       best = cell;
       bestDistance = distance;
@@ -136,13 +191,39 @@ void Newcomer::OpenUp() {
         m_Driver.TryTap(game->m_Group_Select->m_UIBtn_Start->node());
         return;
       }
-      // The places are the rounds in their order, and each round is fought on the property that the screen shows.
-      const auto round = game->GetTargetRoundCompeteData(slot->m_Index + 1);
-      const ETGPropertyType property = round ? round->m_CompeteType : ETGPropertyType::Property1;
-      Ref<Sol_OpenUpTGCell> best;
+      // The places are the rounds in their order. A round that shows its property gets the guide best at it; one that
+      // shows "?" gets the best all-rounder of those not needed for a later round that shows its property.
+      const auto shown = [&](int round) -> std::optional<ETGPropertyType> {
+        const auto compete = game->GetTargetRoundCompeteData(round);
+        return compete ? ParseEnum<ETGPropertyType>(compete->m_CfgCompeteType) : std::nullopt;
+      };
+      const auto total = [](const WaiteSelectTGDataArgs& guide) {
+        return guide.GetProperty(ETGPropertyType::Property1) + guide.GetProperty(ETGPropertyType::Property2) +
+               guide.GetProperty(ETGPropertyType::Property3);
+      };
+      std::vector<Ref<Sol_OpenUpTGCell>> free;
       for (const auto& cell : game->m_Group_Select->m_WaiteSelectTGCellL) {
-        if (!cell->tgArgs || cell->tgArgs->m_IsSelect) continue;
-        if (!best || cell->tgArgs->GetProperty(property) > best->tgArgs->GetProperty(property)) best = cell;
+        if (cell->tgArgs && !cell->tgArgs->m_IsSelect) free.push_back(cell);
+      }
+      const auto bestAt = [&](ETGPropertyType property, const std::vector<Ref<Sol_OpenUpTGCell>>& among) {
+        Ref<Sol_OpenUpTGCell> best;
+        for (const auto& cell : among) {
+          if (!best || cell->tgArgs->GetProperty(property) > best->tgArgs->GetProperty(property)) best = cell;
+        }
+        return best;
+      };
+      const int round = static_cast<int>(slot->m_Index) + 1;
+      Ref<Sol_OpenUpTGCell> best;
+      if (const auto property = shown(round)) {
+        best = bestAt(*property, free);
+      } else {
+        std::vector<Ref<Sol_OpenUpTGCell>> spare = free;
+        for (int later = round + 1; game->GetTargetRoundCompeteData(later) && spare.size() > 1; ++later) {
+          if (const auto property = shown(later)) std::erase(spare, bestAt(*property, spare));
+        }
+        for (const auto& cell : spare) {
+          if (!best || total(*cell->tgArgs) > total(*best->tgArgs)) best = cell;
+        }
       }
       if (best && m_Driver.TryTap(best->m_SelectBtn->node())) return;
       // Fewer guides than places: the game cannot start, and the player leaves it.
