@@ -45,7 +45,7 @@ const std::vector<Entry> kBenchmarks{
     {"disk", &Benchmark::Disk, "disk", false, false},
     {"start", &Benchmark::Start, "played", false, true, &Benchmark::LeaveAgency},
     {"idle", &Benchmark::Idle, "played", false, true, &Benchmark::LeaveAgency},
-    {"street", nullptr, "played", false, true, &Benchmark::LeaveAgency, &Benchmark::Street}};
+    {"street", nullptr, "street", false, true, &Benchmark::LeaveKnownAgency, &Benchmark::Street}};
 
 // A new program rather than a copy of this one, so that loading it counts towards the start.
 void RunInNewProgram(const Entry& entry, const DriveOptions& options, const std::filesystem::path& folder) {

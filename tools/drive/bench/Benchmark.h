@@ -31,10 +31,12 @@ void Disk(Driver& driver, bool quick);
 // it runs alone.
 void Start(Driver& driver, bool quick);
 void LeaveAgency(Driver& driver);
+// The same with every customer met already, so that no new face comes to be introduced.
+void LeaveKnownAgency(Driver& driver);
 // The real program in a window, left alone on the save that `memory` left.
 void Idle(Driver& driver, bool quick);
-// The game in a window of this process, on real time and the save that `memory` left: the title, the time from its
-// tap to the street, and the street left alone. It starts the Host itself.
+// The game in a window of this process, on real time and the save that LeaveKnownAgency leaves: the title, the time
+// from its tap to the street, and the street left alone. It starts the Host itself.
 void Street(const DriveOptions& options, bool quick);
 
 // The processor time of this process so far. Unlike the wall clock, it leaves out what else the machine is doing.

@@ -22,6 +22,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/raster/RasterCache.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
 
@@ -84,9 +85,15 @@ double ResidentMegabytes() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
 }
 
+// At the end of each hour: the resident memory, and what the raster cache held of it.
+struct HourMemory {
+  double resident = 0, rasters = 0;
+};
+
 // From the agency at the end of the game, with every feature open and the first cup won, for that many hours. Gives
-// the megabytes handed to write calls an hour, and the resident memory at the end of each hour.
-double PlayHours(Driver& driver, double hours, bool quick, std::vector<double>* residentEachHour = nullptr) {
+// the megabytes handed to write calls an hour, and the memory at the end of each hour.
+
+double PlayHours(Driver& driver, double hours, bool quick, std::vector<HourMemory>* eachHour = nullptr) {
   Benchmark::LeaveAgency(driver);
   const double startBytes = BytesWritten(), startSeconds = Host::RealSeconds();
   double nextHour = startSeconds + kHourSeconds;
@@ -97,8 +104,8 @@ double PlayHours(Driver& driver, double hours, bool quick, std::vector<double>* 
     driver.TryTap("FBtn_Spot");
     Visit(driver, EGameView::View_WordMap,
           {"FBtn_Tourney", "FBtn_TourGuide", "FBtn_BusTourGroup", "FBtn_SpotService", "FBtn_TGDispatch"});
-    if (residentEachHour && Host::RealSeconds() >= nextHour) {
-      residentEachHour->push_back(ResidentMegabytes());
+    if (eachHour && Host::RealSeconds() >= nextHour) {
+      eachHour->push_back({ResidentMegabytes(), RasterCache::Shared().Bytes() / kBytesPerMegabyte});
       nextHour += kHourSeconds;
     }
   }
@@ -114,14 +121,23 @@ void Benchmark::LeaveAgency(Driver& driver) {
   Watch(driver);
 }
 
+void Benchmark::LeaveKnownAgency(Driver& driver) {
+  LeaveAgency(driver);
+  SkipIntroductions();
+  Watch(driver);
+}
+
 void Benchmark::Memory(Driver& driver, bool quick) {
-  std::vector<double> resident;
-  const double disk = PlayHours(driver, memoryHours, quick, &resident);
+  std::vector<HourMemory> hours;
+  const double disk = PlayHours(driver, memoryHours, quick, &hours);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   Report("peak_mb", usage.ru_maxrss / kKilobytesPerMegabyte);
   Report("disk_mb_per_hour", disk);
-  for (size_t hour = 0; hour < resident.size(); ++hour) Report(fmt::format("rss_mb_hour_{}", hour + 1), resident[hour]);
+  for (size_t hour = 0; hour < hours.size(); ++hour) {
+    Report(fmt::format("rss_mb_hour_{}", hour + 1), hours[hour].resident);
+    Report(fmt::format("raster_cache_mb_hour_{}", hour + 1), hours[hour].rasters);
+  }
 }
 
 void Benchmark::Disk(Driver& driver, bool quick) { Report("disk_mb_per_hour", PlayHours(driver, 1, quick)); }
@@ -181,8 +197,8 @@ void Benchmark::Idle(Driver&, bool quick) {
   Report("idle_cpu_pct_moving", IdleShare(Host::DataDir(), quick));
 }
 
-// The game as a player starts it: in a real window on real time, on the save that `memory` left, from launch through
-// the title's tap to the street, which is then left alone.
+// The game as a player starts it: in a real window on real time, on the late save with every customer met, from
+// launch through the title's tap to the street, which is then left alone.
 
 namespace {
 
@@ -296,6 +312,7 @@ class StartWatch {
       case Stage::Resting:
         if (now - m_StageStart >= m_Rest * 1e3) {
           restShare = 100 * (Benchmark::CpuMilliseconds() - m_RestProcessor) / (now - m_StageStart);
+          for (const Ref<Node>& screen : ScreenProbe().OpenScreens()) restPopups += screen->Name().starts_with("Pop_");
           if (!m_Shot.empty()) Renderer::SaveScreenshot(m_Shot);
           Host::Quit(0);
         }
@@ -306,6 +323,7 @@ class StartWatch {
   const std::string& Failure() const { return m_Failure; }
 
   double title = 0, toStreet = 0, toStreetProcessor = 0, launchToStreet = 0, restShare = 0;
+  int restPopups = 0;  // Open over the street as it rested, such as the town crier's paper.
 
  private:
   enum class Stage { Title, Pressing, Going, Settling, Resting };
@@ -350,4 +368,5 @@ void Benchmark::Street(const DriveOptions& options, bool quick) {
   Report("street_start_cpu_ms", watch.toStreetProcessor);
   Report("street_launch_ms", watch.launchToStreet);
   Report("street_idle_cpu_pct", watch.restShare);
+  Report("street_idle_popups", watch.restPopups);
 }
