@@ -2,6 +2,7 @@
 
 #include "app/GameRootMgr.h"
 #include "app/RedDotListener.h"
+#include "app/saves/DamagedSaveNotice.h"
 #include "app/saves/LockedSaveDialog.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
@@ -296,6 +297,19 @@ Routine GameMgr::LoadData() {
     co_await GameDataMgr::Instance()->InitUserData();
   }
   if (!GameDataMgr::Instance()->IsInitUserData) co_return;
+  // Once a process: a restart reads what this load wrote back.
+  static bool toldOfDamage = false;
+  if (!ReadUserData::SetAside().empty() && !std::exchange(toldOfDamage, true)) {
+    curtain->Hide();
+    const auto read = std::make_shared<bool>(false);
+    const auto dismiss = [read](Ref<Pop_CommonTip> dialog) {
+      *read = true;
+      dialog->Close();
+    };
+    if (!Opened(DamagedSaveNotice::Open(dismiss))) co_return;
+    co_await WaitUntil([read] { return *read; });
+    curtain->Play();
+  }
   MStatistics::OnRegister();
   MStatistics::UserSetOnceOnRegister();
   MStatistics::OnLogin();

@@ -146,15 +146,21 @@ void BaseGuidePoint::SetGuideText(const std::string& text, Vector2 pos) {
 
 void BaseGuidePoint::HideGuideText() { HintPanel()->HideText(); }
 
+void BaseGuidePoint::SetGuideTextPointingAt(const std::string& text, const Ref<Node>& target) {
+  if (text.empty()) return;
+  GuideManager::Instance()->NoteHintShown();
+  HintPanel()->SetText(_ToLanguage(text), target);
+}
+
 void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, Vector2 hintPosition, const std::string& text) {
-  SetGuideText(text);
+  SetGuideTextPointingAt(text, hightLightTarget);
   SetHighlight(hightLightTarget, true);
   ShowHandTipClickLoop(hintPosition);
 }
 
 void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, const Ref<Node>& hintPosition, Vector3 offset,
                                 const std::string& text) {
-  SetGuideText(text);
+  SetGuideTextPointingAt(text, hintPosition);
   SetHighlight(hightLightTarget, true);
   ShowHandTipClickLoop(hintPosition, offset);
 }

@@ -75,6 +75,8 @@ class BaseGuidePoint : public Component {
   // The hint text. An empty text leaves the one that shows.
   void SetGuideText(const std::string& text);
   void SetGuideText(const std::string& text, Vector2 pos);
+  // Keeps the hint off what it points at and, over a popup, off the popup's title.
+  void SetGuideTextPointingAt(const std::string& text, const Ref<Node>& target);
   void ShowGuideText(const std::string& ID, int index = 0) { SetGuideText(HintOf(ID, index)); }
   void HideGuideText();
 
