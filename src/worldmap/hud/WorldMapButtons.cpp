@@ -94,8 +94,16 @@ void FBtn_Build::OnEnabled() {
   StartRoutine("ICheck", ICheck());
 }
 
-void FBtn_Build::Show() { m_Anchor->SetActive(true); }
-void FBtn_Build::Hide() { m_Anchor->SetActive(false); }
+void FBtn_Build::Show() { SetShown(true); }
+void FBtn_Build::Hide() { SetShown(false); }
+
+// The button itself stays active, so that it goes on looking for a store to build.
+void FBtn_Build::SetShown(bool shown) {
+  m_Anchor->SetActive(shown);
+  LayoutHints hints = node()->Hints();
+  hints.ignore = !shown;
+  node()->SetHints(hints);
+}
 
 // Opens the map first when it is not open, so that the pins exist.
 Ref<TAStorePoint> FBtn_Build::Check() {
@@ -110,7 +118,7 @@ Ref<TAStorePoint> FBtn_Build::Check() {
 
 Routine FBtn_Build::ICheck() {
   while (true) {
-    m_Anchor->SetActive(static_cast<bool>(Check()));
+    SetShown(static_cast<bool>(Check()));
     co_await WaitSeconds(kCheckSeconds);
   }
 }

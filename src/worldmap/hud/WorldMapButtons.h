@@ -23,7 +23,8 @@ class FBtn_Spot : public FuncButton<FBtn_Spot> {
   OptionalRef<Node> m_RedDot, m_RedDot_new, m_CanExplore;
 };
 
-// Shows while a branch store can be built, and takes the map to it.
+// Shows while a branch store can be built, and takes the map to it. While hidden it leaves its row, whose other
+// buttons close up.
 class FBtn_Build : public FuncButton<FBtn_Build> {
   COMPONENT(FBtn_Build, FuncButton<FBtn_Build>, m_Anchor)
 
@@ -36,6 +37,7 @@ class FBtn_Build : public FuncButton<FBtn_Build> {
  private:
   Ref<TAStorePoint> Check();
   Routine ICheck();
+  void SetShown(bool shown);
 
   Ref<Node> m_Anchor;
 };

@@ -21,10 +21,12 @@
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"
 #include "ui/reddot/ReddotMgr.h"
+#include "ui/scene/SceneUIConvertHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/ConditionTemplete.h"
 #include "ui/widgets/PriceBtnTpl.h"
+#include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -94,6 +96,8 @@ void Pop_SpotMenue::OnOpen(const OpenData& data) {
   m_CloseShowRestoreMask = false;
   const auto args = data.As<Common_GeneralArgs>();
   const auto pin = args ? args->_obj.As<Ref<TAStorePoint>>() : nullptr;
+  // Opened again over another store: the pin it was open for comes back.
+  if (m_TAStorePoint && (!pin || *pin != m_TAStorePoint)) ShowPin();
   m_TAStorePoint = pin ? *pin : nullptr;
   if (!m_TAStorePoint) return;
   m_TAStoreCfg = m_TAStorePoint->taStoreCfg();
@@ -106,6 +110,7 @@ void Pop_SpotMenue::OnOpen(const OpenData& data) {
 
 void Pop_SpotMenue::RefreshUI(const OpenData&) {
   if (!m_TAStoreData || !m_TAStoreCfg) return;
+  PlaceOverPin();
   const ETAStoreStatus status = m_TAStoreData->status();
   m_KVTxt_Name->SetText(GameDataMgr::SpawnAreaCfgs()->GetTAFullName(m_SecondAreaCfg->ID));
 
@@ -149,6 +154,26 @@ void Pop_SpotMenue::RefreshUI(const OpenData&) {
   m_Tran_CheckFinishFX->SetActive(status == ETAStoreStatus::AreadyBuilded && m_CheckScheduled);
   m_Tran_BuildFinishFX->SetActive(status == ETAStoreStatus::WaiteCheck);
   if (status == ETAStoreStatus::WaiteCheck) ScheduleCheck();
+}
+
+// The store shows in the menu where its pin stands, as it looks now, and keeps there if the map moves under it.
+void Pop_SpotMenue::PlaceOverPin() {
+  if (!m_TAStorePoint) return;
+  const Ref<Node> pin = m_TAStorePoint->node();
+  for (const Ref<Node>& part : {m_Tran_PointMark, m_Tran_TAStoreInfo}) {
+    part->SetPosition(pin->Position());
+    part->GetComponent<FollowTarget>()->SetTarget(pin, {});
+  }
+  Discard(m_TABuildGo);
+  m_TABuildGo = nullptr;
+  if (const Ref<Node>& building = m_TAStorePoint->curBuildObj()) {
+    m_TABuildGo = SceneUIConvertHelper::ConvertSceneObjToUIObj(building, m_Tran_TABuildContent);
+  }
+  pin->SetActive(false);
+}
+
+void Pop_SpotMenue::ShowPin() {
+  if (m_TAStorePoint && m_TAStorePoint->node()) m_TAStorePoint->node()->SetActive(true);
 }
 
 void Pop_SpotMenue::DrawCountDown() {
@@ -248,6 +273,7 @@ void Pop_SpotMenue::GoNeighbour(const std::string& storeId) {
 
 void Pop_SpotMenue::OnClosed() {
   Base::OnClosed();
+  ShowPin();
   m_Tran_BuildFinishFX->SetActive(false);
 }
 

@@ -17,7 +17,7 @@ class Pop_SpotMenue : public PopBase {
             m_KVTxt_ServiceStar, m_UIBtn_Close, m_UIBtn_Spot, m_UIBtn_Service, m_UIBtn_Explore, m_PriceBtn_Build,
             m_UIBtn_Speed, m_KVTxt_SpeedTime, m_UIBtn_Last, m_UIBtn_Next, m_Tran_BuiltInfo, m_Tran_BuildPanel,
             m_KVImg_CanBuildDot, m_Tran_BuildMask, m_Tran_SpeedPanel, m_Tran_BuildFinishFX, m_Tran_CheckFinishFX,
-            m_SpotRedDot)
+            m_SpotRedDot, m_Tran_PointMark, m_Tran_TAStoreInfo, m_Tran_TABuildContent)
 
  public:
   static Ref<Pop_SpotMenue> Open();
@@ -41,6 +41,8 @@ class Pop_SpotMenue : public PopBase {
  private:
   static constexpr const char* kTimerKey = "ADSpeedBuildTAStoreTimer";
 
+  void PlaceOverPin();
+  void ShowPin();
   void DrawCountDown();
   void ScheduleCheck();
   void Check();
@@ -55,6 +57,9 @@ class Pop_SpotMenue : public PopBase {
   void RestoreZoom();
 
   Ref<KVText> m_KVTxt_Name, m_KVTxt_SpotCount, m_KVTxt_ServiceStar, m_KVTxt_SpeedTime;
+  // The marker with the copy of the store's building, and the name plate; both stay over the hidden pin.
+  Ref<Node> m_Tran_PointMark, m_Tran_TAStoreInfo, m_Tran_TABuildContent;
+  Ref<Node> m_TABuildGo;
   Ref<Node> m_Tran_Conds, m_Tran_Line, m_Tran_BuiltInfo, m_Tran_BuildPanel, m_Tran_BuildMask, m_Tran_SpeedPanel,
       m_Tran_BuildFinishFX, m_Tran_CheckFinishFX;
   Ref<ConditionList> m_Conds;

@@ -2,7 +2,11 @@
 
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
 #include "drive/gallery/Gallery.h"
+#include "hall/model/TALvUserData.h"
+#include "progression/model/DailyMissionUserDataArgs.h"
+#include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -25,6 +29,15 @@ Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
 
 const GalleryEntry kMap("View_WordMap", [](Driver& driver) { OpenMap(driver); });
 
+// The same missions as in the hall, open, with a daily mission done and its prize waiting.
+const GalleryEntry kMissions("Window_WordMap_Missions", [](Driver& driver) {
+  GameDataMgr::_TALvUserData()->SetLv(2);
+  const auto mission = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions().at(0);
+  ReddotMgr::Instance()->MarkReddot(RedDotTypes::Mission_Task_Complete, true, mission->ID);
+  OpenMap(driver);
+  driver.Wait(kGlideSeconds);
+});
+
 const GalleryEntry kFarOut("View_WordMap_Far", [](Driver& driver) {
   GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
   const auto map = OpenMap(driver);
@@ -41,6 +54,22 @@ const GalleryEntry kBuilding("Window_WordMap_Building", [](Driver& driver) {
 
 const GalleryEntry kMenu("Pop_SpotMenue", [](Driver& driver) {
   OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1002")->OnSelectUp();
+  driver.Wait(kGlideSeconds);
+});
+
+const GalleryEntry kMenuBuilding("Pop_SpotMenue_Building", [](Driver& driver) {
+  GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
+  OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1002")->OnSelectUp();
+  driver.Wait(kGlideSeconds);
+});
+
+// The third store has two conditions, the most a store has.
+const GalleryEntry kMenuConditions("Pop_SpotMenue_Conditions", [](Driver& driver) {
+  const auto world = GameDataMgr::_RouteUserData();
+  world->BuildTAStore("TAStore_1002");
+  world->OnTAStoreBuildedWaiteCheck({"TAStore_1002"});
+  world->OnTAStoreBuilded({"TAStore_1002"});
+  OpenMap(driver)->FindTAStorePointByTAStoreCfgsItemId("TAStore_1003")->OnSelectUp();
   driver.Wait(kGlideSeconds);
 });
 
