@@ -101,7 +101,7 @@ def store_row(number, price, build_seconds, level, guide, board, path):
     tiles.append({"EleType": "Goods", "Args": strings(MONEY, nice(sign_price(routes[-1]) / 2)), "Weight": 4})
     return {
         "ID": store_id(number), "Price": price, "BuildCD": build_seconds, "TABuildCond": conditions,
-        "ExplorePrice": strings(*(nice(1200 * 1.2**route) for route in routes)), "TGExploreCD": 30 * number,
+        "ExplorePrice": strings(*(nice(1200 * 1.2**route) for route in routes)), "TGExploreCD": 60 * number,
         **{f"ExploreTGScoreRatio{name}": str(ratio) for name, ratio in zip("ABC", RECOMMENDED_SCORE)},
         "ExploreGameIDs": [f"ExploreMap{n}" for n in (number - 2, number - 1) if n >= 0],
         "ExploreAwardPools": [{"GoodsID": goods_id} for goods_id in (NOTES, MONEY, DIAMOND, TIMBER, PAINT)],
