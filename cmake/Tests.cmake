@@ -77,3 +77,27 @@ foreach(header app/GameMgr.h app/RedDotListener.h hall/model/AffectUserData.h to
   add_layer_probe(ui ${header})
 endforeach()
 
+
+# A feature's model sees the models before it in `feature_models` and no model after it, nor any screen, scene or
+# observer, its own feature's included.
+set(model_probes
+    "tutorials-model:progression/model/ActionCondDataHelper.h,tutorials/GuideManager.h"
+    "progression-model:hall/model/AffectUserData.h,progression/observers/MailObserver.h"
+    "hall-model:worldmap/model/RouteUserData.h,minigames/bustour/model/BusTourGroupUserData.h,hall/observers/AssistantObserver.h,hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+    "worldmap-model:tourguides/model/TGCfgs.h,worldmap/observers/TAStoreObServer.h,progression/observers/StoryChatObserver.h"
+    "tourguides-model:minigames/bustour/model/BusTourGroupUserData.h,tourguides/screens/Pop_TGHire.h"
+    "minigames-bustour-model:tourney/model/TourneyUserData.h,worldmap/screens/Notification_ServiceSkill.h"
+    "minigames-explore-model:minigames/openup/model/OpenUpGameData.h,minigames/explore/scene/ExploreGrid.h"
+    "minigames-openup-model:tourney/model/TourneyUserData.h,minigames/openup/screens/Window_OpenUpGame.h"
+    "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"
+    "tourney-model:store/model/PayHelper.h,tourney/screens/Pop_TourneyPrepare.h"
+    "store-model:store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
+foreach(entry ${model_probes})
+  string(REPLACE ":" ";" parts ${entry})
+  list(GET parts 0 model)
+  list(GET parts 1 headers)
+  string(REPLACE "," ";" headers ${headers})
+  foreach(header ${headers})
+    add_layer_probe(${model} ${header})
+  endforeach()
+endforeach()

@@ -10,12 +10,12 @@
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
+#include "data/observers/GameObserverMgr.h"
 #include "data/player/TempUserData.h"
 #include "engine/base/Strings.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "worldmap/model/RouteUserData.h"
 

@@ -1,5 +1,5 @@
 // How the customers move goals.
-#include "characters/CharacterEvents.h"
+#include "characters/model/CharacterEvents.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallEvents.h"

@@ -11,10 +11,22 @@
 #include "data/goods/AwardTip.h"
 #include "data/player/TravelScoreGain.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/model/AffectUserData.h"
+#include "hall/model/AssistantUserData.h"
+#include "hall/model/CustomerCfgs.h"
+#include "hall/model/ViewEquipUserData.h"
+#include "progression/model/MailBoxUserData.h"
+#include "progression/model/NewsTabloidUserData.h"
+#include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/model/StoryChatUserData.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/RouteUserDataArgs.h"
+#include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
   const std::vector<std::pair<std::string, bool>> hooks{
@@ -42,6 +54,22 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
       {"GoodsTemplete::describeSpecialUse", GoodsTemplete::describeSpecialUse != nullptr},
       {"BaseFuncButton::isGuideTouchClosed", BaseFuncButton::isGuideTouchClosed != nullptr},
+      // The models' hooks, filled in by the models, observers and scenes above them.
+      {"AffectUserData::onBusSeatsAdded", AffectUserData::onBusSeatsAdded != nullptr},
+      {"AssistantUserData::onSeniorityStarted", AssistantUserData::onSeniorityStarted != nullptr},
+      {"CustomerCfgs::routes.isSigned", CustomerCfgs::routes.isSigned != nullptr},
+      {"CustomerCfgs::routes.nextToSign", CustomerCfgs::routes.nextToSign != nullptr},
+      {"ViewEquipUserDataArgs::onDeliveryStarted", ViewEquipUserDataArgs::onDeliveryStarted != nullptr},
+      {"MailBoxUserData::onMailAdded", MailBoxUserData::onMailAdded != nullptr},
+      {"NewsTabloidUserDataArgs::onFullShowReached", NewsTabloidUserDataArgs::onFullShowReached != nullptr},
+      {"SpecialMissionDailyUserDataArgs::rewardEntrustLikability",
+       SpecialMissionDailyUserDataArgs::rewardEntrustLikability != nullptr},
+      {"StoryChatUserData::street.releaseStory", StoryChatUserData::street.releaseStory != nullptr},
+      {"StoryChatUserData::street.checkNextStory", StoryChatUserData::street.checkNextStory != nullptr},
+      {"RouteUserData::onStoreBuildStarted", RouteUserData::onStoreBuildStarted != nullptr},
+      {"RouteUserDataArgs::onRouteFound", RouteUserDataArgs::onRouteFound != nullptr},
+      {"ServiceSkillTypeCfgs::announce", ServiceSkillTypeCfgs::announce != nullptr},
+      {"TAStoreCfgs::propertyName", TAStoreCfgs::propertyName != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

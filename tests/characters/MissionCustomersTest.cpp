@@ -1,10 +1,10 @@
 #include "characters/EmptyAgencyTest.h"
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
+#include "data/observers/GameObserverMgr.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "ui/screens/PopMgr.h"
 

@@ -6,9 +6,9 @@
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "characters/CharacterEvents.h"
+#include "characters/model/CharacterEvents.h"
 #include "core/ExtendMethods.h"
 #include "core/JsonUtil.h"
 #include "core/MEventCentre.h"

@@ -1,4 +1,4 @@
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 
 #include "core/MEventCentre.h"
 #include "core/StringUtil.h"

@@ -1,4 +1,4 @@
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "support/SmallWorldTest.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/observers/TGObserver.h"

@@ -2,7 +2,7 @@
 
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "support/SmallWorldTest.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/WorldMapEvents.h"

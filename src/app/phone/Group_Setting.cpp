@@ -10,7 +10,7 @@
 #include "core/MString.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 

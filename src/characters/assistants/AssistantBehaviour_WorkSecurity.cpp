@@ -9,6 +9,7 @@
 #include "core/TimerMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/observers/GameObserverMgr.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
@@ -17,7 +18,6 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "ui/views/ViewMgr.h"
 
 REGISTER(AssistantBehaviour_WorkSecurity)

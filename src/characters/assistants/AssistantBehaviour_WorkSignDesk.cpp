@@ -9,11 +9,11 @@
 #include "core/RandomPicks.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "ui/views/ViewMgr.h"
 
 REGISTER(AssistantBehaviour_WorkSignDesk)

@@ -3,12 +3,12 @@
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallRules.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "progression/screens/Pop_SpMissionGet.h"
 

@@ -8,6 +8,7 @@
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -16,7 +17,6 @@
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "ui/views/ViewMgr.h"
 

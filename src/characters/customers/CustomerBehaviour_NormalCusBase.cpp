@@ -1,6 +1,6 @@
 #include "characters/customers/CustomerBehaviour_NormalCusBase.h"
 
-#include "characters/CharacterEvents.h"
+#include "characters/model/CharacterEvents.h"
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"

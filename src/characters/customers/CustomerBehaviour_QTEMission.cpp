@@ -2,13 +2,13 @@
 
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "progression/screens/Pop_QTEMissionGet.h"
 

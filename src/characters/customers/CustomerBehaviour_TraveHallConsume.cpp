@@ -1,6 +1,6 @@
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 
-#include "characters/CharacterEvents.h"
+#include "characters/model/CharacterEvents.h"
 #include "core/Collections.h"
 #include "core/GameAccel.h"
 #include "core/Log.h"

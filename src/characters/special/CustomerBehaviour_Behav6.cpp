@@ -1,8 +1,8 @@
 #include "characters/special/CustomerBehaviour_Behav6.h"
 
-#include "characters/CharacterEvents.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
+#include "characters/model/CharacterEvents.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "data/GameSettings.h"

@@ -1,6 +1,6 @@
 #include "characters/special/CustomerBehaviour_OfferVisitor.h"
 
-#include "characters/CharacterEvents.h"
+#include "characters/model/CharacterEvents.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/MEventCentre.h"
 #include "data/goods/AwardHelper.h"

@@ -1,8 +1,8 @@
 #include "characters/special/CustomerBehaviour_Troublemaker.h"
 
 #include "app/MAudioMgr.h"
-#include "characters/CharacterEvents.h"
 #include "characters/customers/ExplorePowerGain.h"
+#include "characters/model/CharacterEvents.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/MEventCentre.h"
 #include "core/RandomPicks.h"

@@ -8,7 +8,6 @@
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/UIMgr.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 #include "worldmap/screens/ServiceSkillDetailTpl.h"
 
 REGISTER(CustomerBehaviour_Behav2)
@@ -46,7 +45,7 @@ void CustomerBehaviour_Behav2::OpenOffer() {
   }
   const auto reward = [goods, extra] {
     GrantGoods(goods);
-    if (extra > 0) Notification_ServiceSkill::Announce(EServiceSkillType::SponsorMoneyExtra);
+    if (extra > 0) ServiceSkillTypeCfgs::Announce(EServiceSkillType::SponsorMoneyExtra);
   };
   const Pitch pitch{"Pop_AdSponsor_1001", "Pop_AdSponsor_1002", "Pop_AdSponsor_1003", "Illu_Sponsor"};
   OpenAdPopup(pitch, EnumName(EADReson::赞助商广告获得金钱), reward).SetGoodsInfo(slots).RefreshUI();

@@ -1,8 +1,8 @@
 #include "characters/special/SpecialCustomerObserver.h"
 
 #include "app/GameFactoryMgr.h"
-#include "characters/CharacterEvents.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/model/CharacterEvents.h"
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"
 #include "core/Log.h"
@@ -11,11 +11,11 @@
 #include "core/TimerMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/daily/DailyUserData.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(SpecialCustomerObserver, 140)
 

@@ -2,12 +2,12 @@
 
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
 #include "hall/screens/Pop_Deliver.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "ui/Widgets.h"
 
 REGISTER(FBtn_Deliver)

@@ -1,6 +1,6 @@
 #include "hall/hud/SpecialCustomerButtons.h"
 
-#include "characters/CharacterEvents.h"
+#include "characters/model/CharacterEvents.h"
 #include "characters/special/CustomerBehaviour_Behav6.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/ExtendMethods.h"

@@ -7,7 +7,6 @@
 #include "data/player/TravelScoreGain.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/ViewHallUserData.h"
-#include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "platform/analytics/MStatistics.h"
 
 REGISTER_RECORD(AffectUserData, 140)
@@ -55,7 +54,7 @@ void AffectUserData::SetAddLeafletLimit(int64_t value) {
 void AffectUserData::SetVehicleCusNumLimit(int64_t value) {
   const int64_t previous = m_VehicleCusNumLimit;
   Store(m_VehicleCusNumLimit, value);
-  GameDataMgr::_BusTourGroupUserData()->AddInBusCusNum(m_VehicleCusNumLimit - previous);
+  if (onBusSeatsAdded) onBusSeatsAdded(m_VehicleCusNumLimit - previous);
   MEventCentre::Broadcast(MEventType::OnBusCusLimitChangedArgs,
                           OnPreAndLastChangedArgs(previous, m_VehicleCusNumLimit));
 }

@@ -7,6 +7,9 @@
 // Suffixes: Intv and Dur are seconds, PCT is percent (AddSignSucCusConsumePCT alone is in 1/10000).
 class AffectUserData : public BaseUserData {
  public:
+  // The bus tour's record hooks itself in: the seats that a change of the bus's size adds (or takes away) are filled.
+  static inline void (*onBusSeatsAdded)(int64_t seats) = nullptr;
+
   static constexpr float kNoOverride = -1;
   // Developer switches; they last for the process and are never saved.
   static inline float devNatureSignCusComeCD = kNoOverride;  // replaces the base walk-in interval

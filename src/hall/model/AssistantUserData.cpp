@@ -8,9 +8,7 @@
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/NewMark.h"
-#include "hall/observers/AssistantObserver.h"
 #include "platform/analytics/MStatistics.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_RECORD(AssistantUserData, 90)
 
@@ -77,5 +75,5 @@ void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
 void AssistantUserData::SetSeniorityEndTime(const std::string& id, int64_t endTime) {
   GetAssistantData(id)->seniorityEndTime = endTime;
   SaveData();
-  if (const auto observer = GameObserverMgr::Instance()->Get<AssistantObserver>()) observer->AddSeniorityTimer(id);
+  if (onSeniorityStarted) onSeniorityStarted(id);
 }

@@ -21,6 +21,9 @@ struct AssistantUserDataArgs {
 // The agency's staff. Looking an assistant up creates its entry at level 0, which raises the level event.
 class AssistantUserData : public BaseUserData {
  public:
+  // The assistants' observer hooks itself in to time a seniority wait that has just started.
+  static inline void (*onSeniorityStarted)(const std::string& id) = nullptr;
+
   void OnLoadFailAndNew() override { SaveData(); }
 
   const OrderedMap<std::string, Shared<AssistantUserDataArgs>>& assistantDataD() const { return m_AssistantDataD; }

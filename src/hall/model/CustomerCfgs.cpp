@@ -9,8 +9,6 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/CustomerUserData.h"
-#include "worldmap/model/RouteUserData.h"
-#include "worldmap/model/TAStoreCfgs.h"
 
 REGISTER_TABLE(CustomerCfgs, 510)
 
@@ -25,29 +23,6 @@ int ComeWeightOfLevel(int64_t level) {
     if (parts.size() >= 2 && ToInt(parts[0]) == level) return ToInt(parts[1]);
   }
   return 1;
-}
-
-std::string FirstUnsignedRoute(const Shared<TAStoreCfgsItem>& store) {
-  if (!store) return "";
-  for (const auto& route : store->TravelRouteCfgs) {
-    if (!GameDataMgr::_RouteUserData()->CheckRouteIsSign(route->ID)) return route->ID;
-  }
-  return "";
-}
-
-// The route that the player should sign next: one of the newest store, or else of the store to be built after it.
-std::string NextRouteToSign() {
-  Shared<TAStoreCfgsItem> lastBuilt;
-  Shared<TAStoreCfgsItem> firstUnbuilt;
-  for (const auto& store : GameDataMgr::TAStoreCfgs()->datas) {
-    if (!GameDataMgr::_RouteUserData()->CheckTAStoreIsBuild(store->ID)) {
-      firstUnbuilt = store;
-      break;
-    }
-    lastBuilt = store;
-  }
-  const std::string route = FirstUnsignedRoute(lastBuilt);
-  return route.empty() ? FirstUnsignedRoute(firstUnbuilt) : route;
 }
 
 }  // namespace
@@ -110,7 +85,7 @@ Shared<CustomerCfgsItem> CustomerCfgs::RandomGetAMeetComeCondCusByRelationLv() {
 
 std::string CustomerCfgs::GetALikeRouteID() {
   ++m_SignCusCount;
-  const std::string wish = AsksForUnsignedRoute() ? NextRouteToSign() : "";
+  const std::string wish = AsksForUnsignedRoute() ? (routes.nextToSign ? routes.nextToSign() : "") : "";
   return wish.empty() ? DrawSignedRoute() : wish;
 }
 
@@ -125,7 +100,7 @@ bool CustomerCfgs::AsksForUnsignedRoute() const {
 
 // The wish comes from everybody who may come, not from the customer who sits at the desk.
 std::string CustomerCfgs::DrawSignedRoute() {
-  const auto isSigned = [](const std::string& route) { return GameDataMgr::_RouteUserData()->CheckRouteIsSign(route); };
+  const auto isSigned = [](const std::string& route) { return routes.isSigned && routes.isSigned(route); };
   std::vector<DefaultWeight> wishes;
   for (const auto& row : GetAllMeetComeCondCus()) {
     auto routes = _Where(row->LikePlaceIDs, isSigned);

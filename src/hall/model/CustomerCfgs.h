@@ -49,8 +49,17 @@ struct CustomerCfgsItem {
 };
 
 // The ordinary customers, and the draws that decide who comes next and which route is asked for.
+// The routes hook themselves into the customers' table: whether a route is signed, and the route the player should
+// sign next (a customer now and then asks for it).
+struct CustomerRouteHooks {
+  bool (*isSigned)(const std::string& routeId) = nullptr;
+  std::string (*nextToSign)() = nullptr;
+};
+
 class CustomerCfgs : public BaseCfgs<CustomerCfgsItem> {
  public:
+  static inline CustomerRouteHooks routes;
+
   // The customers whose come conditions have held at least once since the table was loaded.
   const std::vector<Shared<CustomerCfgsItem>>& GetAllMeetComeCondCus();
   Shared<CustomerCfgsItem> RandomGetAMeetComeCondCus();

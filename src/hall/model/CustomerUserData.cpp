@@ -4,11 +4,34 @@
 #include "core/MEventCentre.h"
 #include "core/RandomPicks.h"
 #include "data/goods/AwardHelper.h"
+#include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/SpecCustomerCfgs.h"
+#include "progression/model/SpecialMissionDailyUserDataArgs.h"
 
 REGISTER_RECORD(CustomerUserData, 120)
+
+namespace {
+
+// What a customer gains for an errand done: the errand's own liking and the agency's extra.
+int64_t RewardEntrustLikability(const std::string& cusId) {
+  const auto customer = GameDataMgr::CustomerCfgs()->GetConfig(cusId);
+  if (!customer) return 0;
+  int64_t total = 0;
+  for (const int64_t gain :
+       {customer->EntrustLikeability, GameDataMgr::_AffectUserData()->entrustedGoodFeelingExtraNum()}) {
+    if (gain < 1) continue;
+    GameDataMgr::_CustomerUserData()->AddCusLikability(cusId, gain);
+    total += gain;
+  }
+  return total;
+}
+
+const bool kEntrustLikabilityHooked =
+    (SpecialMissionDailyUserDataArgs::rewardEntrustLikability = &RewardEntrustLikability, true);
+
+}  // namespace
 
 namespace {
 

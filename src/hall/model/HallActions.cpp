@@ -1,5 +1,5 @@
 // How the money, the street, the agency, its facilities, its staff and the hall move goals.
-#include "characters/CharacterEvents.h"
+#include "characters/model/CharacterEvents.h"
 #include "data/goods/GoodsID.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/BaseCfgs.h"
-#include "tourguides/model/TGroupRWItem.h"
+#include "hall/model/TGroupRWItem.h"
 
 ENUM(ETravelAgencyLvUnlockType, Normal, TGp)
 

@@ -9,10 +9,8 @@
 #include "hall/model/HallEvents.h"
 #include "hall/model/NewMark.h"
 #include "hall/model/ViewEquipCfgs.h"
-#include "hall/observers/ViewEquipDeliverObServer.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_RECORD(ViewEquipUserData, 200)
 
@@ -47,8 +45,7 @@ void ViewEquipUserDataArgs::UpLv(int64_t level, bool sendMsg) {
 void ViewEquipUserDataArgs::SetEquipDeliverTime(int64_t endTime) {
   m_DeliverEndTime = endTime;
   m_IsInDeliver = true;
-  if (const auto watcher = GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>())
-    watcher->AddAEquipToDeliverList(m_ID);
+  if (onDeliveryStarted) onDeliveryStarted(m_ID);
   MEventCentre::Broadcast(MEventType::OnViewEquipDeliverStatusChangedArgs, OnCommonStringArgs{m_ID});
 }
 

@@ -6,6 +6,9 @@
 // The saved state of one facility: its level, its delivery and the money that customers left at it.
 class ViewEquipUserDataArgs {
  public:
+  // The deliveries' observer hooks itself in to watch a delivery that has just started.
+  static inline void (*onDeliveryStarted)(const std::string& id) = nullptr;
+
   ViewEquipUserDataArgs() = default;
   explicit ViewEquipUserDataArgs(std::string id) : m_ID(std::move(id)) {}
 

@@ -10,11 +10,21 @@
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(AssistantObserver, 90)
+
+namespace {
+const bool kSeniorityHooked = (
+    AssistantUserData::onSeniorityStarted =
+        [](const std::string& id) {
+          if (const auto observer = GameObserverMgr::Instance()->Get<AssistantObserver>())
+            observer->AddSeniorityTimer(id);
+        },
+    true);
+}  // namespace
 
 namespace {
 

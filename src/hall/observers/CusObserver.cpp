@@ -1,9 +1,9 @@
 #include "hall/observers/CusObserver.h"
 
 #include "core/MEventCentre.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallEvents.h"
 #include "hall/screens/Pop_CusLvUp.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "ui/UIEvents.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"

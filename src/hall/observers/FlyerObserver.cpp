@@ -10,11 +10,11 @@
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/goods/Purse.h"
+#include "data/observers/GameObserverMgr.h"
 #include "data/player/TempUserData.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "ui/UIMgr.h"
 
 REGISTER_OBSERVER(FlyerObserver, 70)

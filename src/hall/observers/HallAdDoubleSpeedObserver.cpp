@@ -3,10 +3,10 @@
 #include "core/CoroutineMgr.h"
 #include "core/EngineExtensions.h"
 #include "data/GameSettings.h"
+#include "data/observers/GameObserverMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(HallAdDoubleSpeedObserver, 220)
 

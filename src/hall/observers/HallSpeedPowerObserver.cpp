@@ -4,8 +4,8 @@
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/ViewHallUserData.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(HallSpeedPowerObserver, 80)
 

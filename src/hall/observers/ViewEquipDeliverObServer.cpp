@@ -5,11 +5,21 @@
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "ui/screens/Notification_Normal.h"
 
 REGISTER_OBSERVER(ViewEquipDeliverObServer, 100)
+
+namespace {
+const bool kDeliveryHooked = (
+    ViewEquipUserDataArgs::onDeliveryStarted =
+        [](const std::string& id) {
+          if (const auto watcher = GameObserverMgr::Instance()->Get<ViewEquipDeliverObServer>())
+            watcher->AddAEquipToDeliverList(id);
+        },
+    true);
+}  // namespace
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
 #include "ui/widgets/KVImage.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ float ExtraDuration(const SourceTerms& terms) {
   if (!terms.isBus) return 0;
   RandomSource generator(GetRandomSeed());
   if (generator.Range(0, 100) >= GameDataMgr::_AffectUserData()->busTGroupSmallGameExtendPCT()) return 0;
-  Notification_ServiceSkill::Announce(EServiceSkillType::BusTGroupSmallGameExtend);
+  ServiceSkillTypeCfgs::Announce(EServiceSkillType::BusTGroupSmallGameExtend);
   return kSkillExtraSeconds;
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "characters/CharacterBoneNode.h"
-#include "characters/CharacterEvents.h"
 #include "characters/UICharacter.h"
+#include "characters/model/CharacterEvents.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -34,7 +34,6 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 
 REGISTER(Sol_RECOMMTip)
 REGISTER(Pop_RecommendSpot)
@@ -272,7 +271,7 @@ void Pop_RecommendSpot::PayRightPick() {
     RandomSource random(GetRandomSeed());
     if (random.Range(0, 100) < GameDataMgr::_AffectUserData()->spotRecommSuccMoneyPCT()) {
       ++amount;
-      Notification_ServiceSkill::Announce(EServiceSkillType::SpotRecommSuccMoneyExtra);
+      ServiceSkillTypeCfgs::Announce(EServiceSkillType::SpotRecommSuccMoneyExtra);
     }
     // Power beyond the cap is lost; the award still shows the whole amount.
     const int64_t held = Bag::ExplorePower()->Count();

@@ -6,8 +6,6 @@
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
 #include "progression/model/MailboxCfgs.h"
-#include "progression/observers/GameObserverMgr.h"
-#include "progression/observers/MailObserver.h"
 #include "ui/UIMgr.h"
 
 REGISTER_RECORD(MailBoxUserData, 150)
@@ -63,7 +61,7 @@ void MailBoxUserData::SendMail(const std::string& cfgId) {
   for (const GoodsItem& award : row->Awards) mail->m_AwardL.push_back(award.ConvertToNoneCountType());
   m_MailL.push_back(mail);
   SaveData();
-  if (const auto post = GameObserverMgr::Instance()->Get<MailObserver>()) post->AddMailToSendTimer(mail);
+  if (onMailAdded) onMailAdded(mail);
 }
 
 Shared<MailBoxUserDataArgs> MailBoxUserData::GetMail(const std::string& insId) const {

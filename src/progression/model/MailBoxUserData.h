@@ -33,6 +33,9 @@ struct MailUserDataArgs {
 // The player's mailbox. Read and claimed mails expire, but only when the record is loaded.
 class MailBoxUserData : public BaseUserData {
  public:
+  // The post's observer hooks itself in to time the sending of a mail that has just been added.
+  static inline void (*onMailAdded)(const Shared<MailBoxUserDataArgs>& mail) = nullptr;
+
   void OnLoadFailAndNew() override { SaveData(); }
   void AfterLoaded() override;
 

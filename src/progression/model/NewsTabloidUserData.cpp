@@ -3,8 +3,6 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "progression/model/NewsTabloidCfgs.h"
-#include "progression/observers/GameObserverMgr.h"
-#include "progression/observers/NewsTabloidObserver.h"
 
 REGISTER_RECORD(NewsTabloidUserData, 250)
 
@@ -16,10 +14,7 @@ bool NewsTabloidUserDataArgs::CheckProgress() {
 
 void NewsTabloidUserDataArgs::SetIsFullShowActionCond(bool reached) {
   m_IsFullShowActionCond = reached;
-  const auto observer = GameObserverMgr::Instance()->Get<NewsTabloidObserver>();
-  Shared<NewsTabloidUserDataArgs> saved;
-  if (reached && observer && GameDataMgr::_NewsTabloidUserData()->Find(m_CfgID, saved))
-    observer->AddNewsTabloidToShowCheck(saved);
+  if (reached && onFullShowReached) onFullShowReached(m_CfgID);
 }
 
 bool NewsTabloidUserData::Find(const std::string& id, Shared<NewsTabloidUserDataArgs>& entry) {

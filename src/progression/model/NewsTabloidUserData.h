@@ -4,6 +4,9 @@
 
 // A news item goes from in progress to waiting to shown, and never back.
 struct NewsTabloidUserDataArgs {
+  // The news observer hooks itself in to show a story whose condition has just been reached.
+  static inline void (*onFullShowReached)(const std::string& cfgId) = nullptr;
+
   std::string m_CfgID;
   int64_t m_ProgressValue = 0;
   bool m_IsFullShowActionCond = false;

@@ -12,9 +12,6 @@
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
 #include "data/goods/Purse.h"
-#include "hall/model/AffectUserData.h"
-#include "hall/model/CustomerCfgs.h"
-#include "hall/model/CustomerUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/ExpatriatesCfgs.h"
@@ -36,20 +33,6 @@ int64_t DrawNextTime(const std::vector<std::string>& intervals, int index) {
 }
 
 bool Pay(const std::vector<GoodsItem>& goods) { return Purse::Pay(goods).paid; }
-
-// Returns what the customer gained.
-int64_t RewardEntrustLikability(const std::string& cusId) {
-  const auto customer = GameDataMgr::CustomerCfgs()->GetConfig(cusId);
-  if (!customer) return 0;
-  int64_t total = 0;
-  for (const int64_t gain :
-       {customer->EntrustLikeability, GameDataMgr::_AffectUserData()->entrustedGoodFeelingExtraNum()}) {
-    if (gain < 1) continue;
-    GameDataMgr::_CustomerUserData()->AddCusLikability(cusId, gain);
-    total += gain;
-  }
-  return total;
-}
 
 void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, const EventOf<>& event) {
   counter.Add();
@@ -204,7 +187,7 @@ bool SpecialMissionDailyUserDataArgs::CompleteEntrust(Shared<EntrustUserInfo> en
   if (!Pay(ToGoodsList(entrust->m_ConsumeD))) return false;
   RemoveEntrustMission(entrust);
 
-  const int64_t likability = RewardEntrustLikability(entrust->m_CusId);
+  const int64_t likability = rewardEntrustLikability ? rewardEntrustLikability(entrust->m_CusId) : 0;
   auto awards = ToGoodsList(entrust->m_AwardD);
   if (AwardHelper::GetAwards(awards)) {
     if (likability > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, likability);

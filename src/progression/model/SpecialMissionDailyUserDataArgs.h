@@ -7,6 +7,9 @@
 // schedule; missions under way carry on.
 class SpecialMissionDailyUserDataArgs : public BaseDailyUserDatas {
  public:
+  // The customers' record hooks itself in: what a customer gains for an errand done, given to them; returns the gain.
+  static inline int64_t (*rewardEntrustLikability)(const std::string& cusId) = nullptr;
+
   void OnFirstInit() override { Reset(); }
   void OnPassDay() override { Reset(); }
   void NextDay() { Reset(); }

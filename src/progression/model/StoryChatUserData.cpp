@@ -6,7 +6,6 @@
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
-#include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/StoryChatCfgs.h"
 
@@ -117,11 +116,9 @@ void StoryChatUserData::OnStoryChatEnd(const Shared<StoryChatCfgsItem>& storyCha
     if (chatActionArgsL) PayOut(*story, *chatActionArgsL);
     SetNextChatTime(TimeHelper::GetServerTime());
   }
-  const auto spawner = Slot_ViewMain_SpawnCharacter::Find();
-  if (!spawner) return;
-  spawner->SetStoryChatData(nullptr);
+  if (!street.releaseStory || !street.releaseStory()) return;
   RetireStory(storyChatCfg->ID);
-  if (TimeHelper::GetServerTime() >= m_NextChatTime) spawner->CheckNeedStoryCD();
+  if (TimeHelper::GetServerTime() >= m_NextChatTime && street.checkNextStory) street.checkNextStory();
 }
 
 void StoryChatUserData::RetireStory(const std::string& id) {

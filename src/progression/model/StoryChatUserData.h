@@ -20,9 +20,18 @@ struct StoryChatUserDataArgs {
 };
 
 // The story chats: which are released and wait in the street, and which have been played.
+// The street's spawner hooks itself into the stories' record: it lets go of the story it was showing (false where
+// there is no street), and looks for the next one once the wait between stories is over.
+struct StoryStreetHooks {
+  bool (*releaseStory)() = nullptr;
+  void (*checkNextStory)() = nullptr;
+};
+
 class StoryChatUserData : public BaseUserData {
  public:
   using PlayedActions = std::vector<Shared<ChatActionArgs>>;
+
+  static inline StoryStreetHooks street;
 
   void OnLoadFailAndNew() override { SaveData(); }
 

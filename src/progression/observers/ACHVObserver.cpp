@@ -1,6 +1,6 @@
 #include "progression/observers/ACHVObserver.h"
 
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 
 REGISTER_OBSERVER(ACHVObserver, 20)

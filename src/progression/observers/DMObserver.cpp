@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
+#include "data/observers/GameObserverMgr.h"
 #include "progression/model/ProgressionEvents.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 
 REGISTER_OBSERVER(DMObserver, 10)

@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/time/DateTime.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(LocalNotificationObserver, 60)
 

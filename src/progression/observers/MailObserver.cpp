@@ -6,12 +6,21 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "progression/model/ProgressionEvents.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "ui/screens/Notification_Normal.h"
 
 REGISTER_OBSERVER(MailObserver, 30)
+
+namespace {
+const bool kMailHooked = (
+    MailBoxUserData::onMailAdded =
+        [](const Shared<MailBoxUserDataArgs>& mail) {
+          if (const auto post = GameObserverMgr::Instance()->Get<MailObserver>()) post->AddMailToSendTimer(mail);
+        },
+    true);
+}  // namespace
 
 namespace {
 

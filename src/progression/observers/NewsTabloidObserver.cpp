@@ -4,13 +4,25 @@
 #include "core/Collections.h"
 #include "core/DelayCallAction.h"
 #include "core/TimerMgr.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER_OBSERVER(NewsTabloidObserver, 40)
+
+namespace {
+const bool kNewsHooked = (
+    NewsTabloidUserDataArgs::onFullShowReached =
+        [](const std::string& cfgId) {
+          const auto observer = GameObserverMgr::Instance()->Get<NewsTabloidObserver>();
+          Shared<NewsTabloidUserDataArgs> saved;
+          if (observer && GameDataMgr::_NewsTabloidUserData()->Find(cfgId, saved))
+            observer->AddNewsTabloidToShowCheck(saved);
+        },
+    true);
+}  // namespace
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
+#include "data/observers/GameObserverMgr.h"
 #include "data/unlocks/SysID.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/model/RouteUserData.h"
 

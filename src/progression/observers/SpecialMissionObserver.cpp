@@ -5,8 +5,8 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
+#include "data/observers/GameObserverMgr.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/GameObserverMgr.h"
 
 REGISTER_OBSERVER(SpecialMissionObserver, 120)
 

@@ -4,7 +4,7 @@
 #include "core/CoroutineMgr.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/InBagItemCfgs.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "progression/screens/Pop_Story.h"
 #include "store/screens/Pop_AwardGetTip.h"
@@ -14,8 +14,19 @@
 #include "ui/UIMgr.h"
 #include "worldmap/model/RouteStoryCfgs.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/RouteUserDataArgs.h"
 
 REGISTER_OBSERVER(StoryChatObserver, 50)
+
+namespace {
+const bool kRouteFoundHooked = (
+    RouteUserDataArgs::onRouteFound =
+        [] {
+          if (const auto stories = GameObserverMgr::Instance()->Get<StoryChatObserver>())
+            stories->CheckHaveMainSpotStory();
+        },
+    true);
+}  // namespace
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "core/Log.h"
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
+#include "data/observers/GameObserverMgr.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/hud/FBtn_TutorialMission.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 
 REGISTER_OBSERVER(TMObserver, 110)

@@ -2,11 +2,11 @@
 
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/screens/Pop_TravelLvUpLv.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"

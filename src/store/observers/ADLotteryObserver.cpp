@@ -6,7 +6,7 @@
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "data/draws/LotteryDailyUserDataArgs.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "ui/UIMgr.h"
 
 REGISTER_OBSERVER(ADLotteryObserver, 130)

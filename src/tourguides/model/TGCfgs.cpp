@@ -8,8 +8,19 @@
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/LevelRows.h"
 #include "tourguides/model/TGUserData.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 REGISTER_TABLE(TGCfgs, 460)
+
+namespace {
+const bool kPropertyNamesHooked = (
+    TAStoreCfgs::propertyName = [](const std::string& type) -> std::optional<std::string> {
+      const auto property = ParseEnum<ETGPropertyType>(type);
+      if (!property) return std::nullopt;
+      return TGCfgs::ConvertETGPropertyTypeTypeToStr(*property);
+    },
+    true);
+}  // namespace
 
 int64_t TGLevelItem::GetProperty(ETGPropertyType type) const {
   switch (type) {

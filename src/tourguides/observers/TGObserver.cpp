@@ -3,7 +3,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "data/GameDataMgr.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 
 REGISTER_OBSERVER(TGObserver, 150)

@@ -5,7 +5,6 @@
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "tourney/model/TourneyCfgs.h"
 
 REGISTER_RECORD(TourneyUserData, 260)

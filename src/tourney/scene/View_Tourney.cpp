@@ -42,7 +42,7 @@ constexpr char kViewTag[] = "Tourney";
 // The race's own scenery and stations.
 constexpr char kBundle[] = "view_tourney";
 
-TourneyInRaceUserDataArgs::Round CurRound() {
+TourneyInRaceUserDataArgs::Round RaceCurRound() {
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
   return run ? run->GetCurCompeteData() : nullptr;
 }
@@ -239,7 +239,7 @@ bool View_Tourney::IsSelfTurn() const {
 }
 
 void View_Tourney::SetTheme() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   const auto venue = round ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(round->competeTourneyTAStoreID()) : nullptr;
   if (!venue) return;
   for (const auto layer : {ESlotViewTourney::Far, ESlotViewTourney::Middel, ESlotViewTourney::Clear}) {
@@ -248,7 +248,7 @@ void View_Tourney::SetTheme() {
 }
 
 void View_Tourney::SetSelfCar() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   const auto cars = GameDataMgr::ViewEquipCfgs();
   const auto station =
       GameDataMgr::_ViewEquipUserData()->GetEquipData(cars->ConvertSlotTypeToID(EnumName(ESlotViewMain::Station)));
@@ -259,7 +259,7 @@ void View_Tourney::SetSelfCar() {
 
 void View_Tourney::SetEnemyCar() {
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!run || !round) return;
   const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(run->tourneyCfgID());
   const auto agency = cup ? cup->GetTargetEnemyTACfg(round->competeTAID()) : nullptr;
@@ -307,7 +307,7 @@ void View_Tourney::StationEndEnter() {
 }
 
 std::pair<int, int> View_Tourney::GetDoubleSideStation() const {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round || !round->selfData() || !round->enemyData()) return {-1, -1};
   return {TourneyMatchRules::LastStation(round->stationDataL(), round->selfData()->GetTargetProgress()),
           TourneyMatchRules::LastStation(round->stationDataL(), round->enemyData()->GetTargetProgress())};
@@ -316,7 +316,7 @@ std::pair<int, int> View_Tourney::GetDoubleSideStation() const {
 int View_Tourney::GetSelfCarPos() const {
   const auto [self, enemy] = GetDoubleSideStation();
   if (self == enemy) return 0;
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   return round->selfData()->GetTargetProgress() < round->enemyData()->GetTargetProgress() ? -1 : 1;
 }
 
@@ -373,7 +373,7 @@ void View_Tourney::SetOutStationStartPos() {
 }
 
 void View_Tourney::SetGameEndStartPos() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round) return;
   if (round->result() == ETourneyRoundResult::Won) {
     SelfCar()->CarInCenterRun();
@@ -385,7 +385,7 @@ void View_Tourney::SetGameEndStartPos() {
 }
 
 void View_Tourney::SetGameEndEndPos() {
-  const auto round = CurRound();
+  const auto round = RaceCurRound();
   if (!round) return;
   (round->result() == ETourneyRoundResult::Won ? SelfCar() : EnemyCar())->CarInCenterStop();
 }

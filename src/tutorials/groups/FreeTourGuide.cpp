@@ -2,7 +2,7 @@
 
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupUserDataArgs.h"

@@ -6,14 +6,48 @@
 #include "data/GameSettings.h"
 #include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/CustomerCfgs.h"
 #include "platform/analytics/MStatistics.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/observers/TAStoreObServer.h"
 
 REGISTER_RECORD(RouteUserData, 70)
+
+namespace {
+
+std::string FirstUnsignedRoute(const Shared<TAStoreCfgsItem>& store) {
+  if (!store) return "";
+  for (const auto& route : store->TravelRouteCfgs) {
+    if (!GameDataMgr::_RouteUserData()->CheckRouteIsSign(route->ID)) return route->ID;
+  }
+  return "";
+}
+
+// The route that the player should sign next: one of the newest store, or else of the store to be built after it.
+std::string NextRouteToSign() {
+  Shared<TAStoreCfgsItem> lastBuilt;
+  Shared<TAStoreCfgsItem> firstUnbuilt;
+  for (const auto& store : GameDataMgr::TAStoreCfgs()->datas) {
+    if (!GameDataMgr::_RouteUserData()->CheckTAStoreIsBuild(store->ID)) {
+      firstUnbuilt = store;
+      break;
+    }
+    lastBuilt = store;
+  }
+  const std::string route = FirstUnsignedRoute(lastBuilt);
+  return route.empty() ? FirstUnsignedRoute(firstUnbuilt) : route;
+}
+
+const bool kCustomerWishesHooked =
+    (CustomerCfgs::routes = {.isSigned =
+                                 [](const std::string& routeId) {
+                                   return GameDataMgr::_RouteUserData()->CheckRouteIsSign(routeId);
+                                 },
+                             .nextToSign = &NextRouteToSign},
+     true);
+
+}  // namespace
 
 void RouteUserData::OnLoadFailAndNew() {
   const TextList& stores = Tuning()->DefaultBuildTAStore;
@@ -67,8 +101,7 @@ bool RouteUserData::BuildTAStore(const std::string& storeId) {
   if (!Contains(Tuning()->DefaultBuildTAStore, storeId)) MStatistics::OnRoute_Build(storeId);
   SaveData();
   // The default stores of a new game are built before any observer exists.
-  if (const auto observer = GameObserverMgr::Instance()->Get<TAStoreObServer>())
-    observer->AddATAStoreToBuildList(storeId);
+  if (onStoreBuildStarted) onStoreBuildStarted(storeId);
   return true;
 }
 

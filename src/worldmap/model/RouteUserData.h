@@ -11,6 +11,9 @@ struct LvBuildingItem;
 // Asking about a configured id creates and saves its entry; an unknown id gives none, false or 0.
 class RouteUserData : public BaseUserData {
  public:
+  // The stores' observer hooks itself in to time the building of a store that has just been started.
+  static inline void (*onStoreBuildStarted)(const std::string& storeId) = nullptr;
+
   void OnLoadFailAndNew() override;
   void AfterLoaded() override;
 

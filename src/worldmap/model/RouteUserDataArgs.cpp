@@ -3,8 +3,6 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "hall/model/LevelRows.h"
-#include "progression/observers/GameObserverMgr.h"
-#include "progression/observers/StoryChatObserver.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
@@ -14,7 +12,7 @@ void RouteUserDataArgs::SetStatus(ERouteStatus status) {
   if (status == ERouteStatus::Find) {
     m_FindTimeStamp = TimeHelper::GetServerTime();
     // The default routes of a new game are found before any observer exists.
-    if (const auto stories = GameObserverMgr::Instance()->Get<StoryChatObserver>()) stories->CheckHaveMainSpotStory();
+    if (onRouteFound) onRouteFound();
   }
   MEventCentre::Broadcast(MEventType::OnRouteStatusChangedArgs, OnRouteStatusChangedArgs{m_RouteId, status});
 }

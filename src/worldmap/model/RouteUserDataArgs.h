@@ -5,6 +5,9 @@ ENUM(ERouteStatus, None, Find, OpenUp, Sign)
 // The saved state of one travel route.
 class RouteUserDataArgs {
  public:
+  // The stories' observer hooks itself in to look for a main spot story when a route is found.
+  static inline void (*onRouteFound)() = nullptr;
+
   RouteUserDataArgs() = default;
   explicit RouteUserDataArgs(std::string routeId) : m_RouteId(std::move(routeId)), m_SpotScoreValue(0) {}
 

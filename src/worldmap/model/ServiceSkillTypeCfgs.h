@@ -23,6 +23,12 @@ struct ServiceSkillTypeCfgsItem {
 // The kinds of service skill, and the texts that describe them.
 class ServiceSkillTypeCfgs : public BaseCfgs<ServiceSkillTypeCfgsItem> {
  public:
+  // Tells the player that a skill has fired; the skill's notification hooks itself in.
+  static inline void (*announce)(EServiceSkillType skill) = nullptr;
+  static void Announce(EServiceSkillType skill) {
+    if (announce) announce(skill);
+  }
+
   // What one skill gives with its levels up to `level`.
   std::string GetLocalAffectDes(const ServiceSkillCfgsItem* skill, int64_t level) const;
   static std::string GetLocalAffectDesOneLongArgs(const ServiceSkillCfgsItem& skill, EAffectType affectType,

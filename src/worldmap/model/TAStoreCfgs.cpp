@@ -4,8 +4,6 @@
 #include "core/ExtendMethods.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/LevelRows.h"
-#include "progression/observers/GameObserverMgr.h"
-#include "tourguides/model/TGCfgs.h"
 #include "worldmap/model/RouteUserData.h"
 
 REGISTER_TABLE(TAStoreCfgs, 310)
@@ -59,6 +57,6 @@ int64_t TAStoreCfgs::GetTargetLvPerCusGoodRate(const std::string& routeId, int64
 }
 
 std::string TAStoreCfgs::ConvertETGCompeteTypeToStr(const std::string& type) {
-  const auto property = ParseEnum<ETGPropertyType>(type);
-  return property ? TGCfgs::ConvertETGPropertyTypeTypeToStr(*property) : _ToLanguage("Common_TGProperty_1004");
+  const auto name = propertyName ? propertyName(type) : std::nullopt;
+  return name ? *name : _ToLanguage("Common_TGProperty_1004");
 }

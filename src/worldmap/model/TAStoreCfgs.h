@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/BaseCfgs.h"
 #include "data/conditions/Condition.h"
 #include "data/goods/GoodsItem.h"
@@ -117,6 +119,8 @@ class TAStoreCfgs : public BaseCfgs<TAStoreCfgsItem> {
   int64_t GetTargetLvPerCusGoodRate(const std::string& routeId, int64_t level) const;
   // The name of the property that an open-up round is fought on.
   static std::string ConvertETGCompeteTypeToStr(const std::string& type);
+  // The guides' table hooks itself in: the name of a guide property, nothing for a text that names none.
+  static inline std::optional<std::string> (*propertyName)(const std::string& type) = nullptr;
 
  protected:
   void DoAfterConfigLoaded() override;

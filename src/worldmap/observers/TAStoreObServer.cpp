@@ -4,10 +4,20 @@
 #include "core/TimeHelper.h"
 #include "core/TimerMgr.h"
 #include "data/GameDataMgr.h"
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
 REGISTER_OBSERVER(TAStoreObServer, 170)
+
+namespace {
+const bool kStoreBuildHooked = (
+    RouteUserData::onStoreBuildStarted =
+        [](const std::string& storeId) {
+          if (const auto observer = GameObserverMgr::Instance()->Get<TAStoreObServer>())
+            observer->AddATAStoreToBuildList(storeId);
+        },
+    true);
+}  // namespace
 
 TAStoreObServer::TAStoreObServer() {
   CheckTAStoreInBuilding();

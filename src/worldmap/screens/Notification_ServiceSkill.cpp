@@ -8,6 +8,10 @@
 
 REGISTER(Notification_ServiceSkill)
 
+namespace {
+const bool kSkillAnnouncementHooked = (ServiceSkillTypeCfgs::announce = &Notification_ServiceSkill::Announce, true);
+}  // namespace
+
 void Notification_ServiceSkill::Announce(EServiceSkillType skill) {
   NotificationMgr::Instance()->Open(ENotificationName::Notification_ServiceSkill, Common_StringArgs{EnumName(skill)});
 }

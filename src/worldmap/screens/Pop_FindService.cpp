@@ -40,7 +40,7 @@ constexpr float kMoveSeconds = 0.5f;
 constexpr float kMoveMinDistance = 0.1f;
 constexpr float kAfterLevelUpFX = 0.3f;
 
-Shared<RouteUserData> World() { return GameDataMgr::_RouteUserData(); }
+Shared<RouteUserData> Routes() { return GameDataMgr::_RouteUserData(); }
 
 Sprite UISprite(const std::string& name) { return AssetBundleMgr::Instance()->LoadSprite("ui", name); }
 
@@ -61,7 +61,7 @@ void Sol_FindServiceCell::Init(const Ref<Pop_FindService>& pop, const Shared<Spo
   m_Pop = pop;
   m_SpotServiceCfgsItem = service;
   m_IsSelect = pop->curSelectService() == service;
-  const int64_t level = World()->GetSpotServiceLv(service->ID);
+  const int64_t level = Routes()->GetSpotServiceLv(service->ID);
   m_CurSpotServiceLvCfg = service->GetLvCfg(level);
   m_NextSpotServiceLvCfg = service->GetLvCfg(level + 1);
   m_ServiceSkillCfg = GameDataMgr::ServiceSkillCfgs()->GetConfig(service->SkillID);
@@ -212,12 +212,12 @@ void Pop_FindService::OnUIBtn_SignClick() {
 
   const auto service = m_CurSelectService;
   const auto next = m_SelectServiceCell->nextSpotServiceLvCfg();
-  if (const auto record = World()->GetSpotServiceData(service->ID)) {
-    const int64_t price = World()->GetCurGetServicePrice();
+  if (const auto record = Routes()->GetSpotServiceData(service->ID)) {
+    const int64_t price = Routes()->GetCurGetServicePrice();
     // Signing goes on when the bag holds too few contracts: the opener has tested them.
     Purse::Pay(GoodsID::ID_Contract, price);
-    World()->SetGetServiceCount(World()->getServiceCount() + 1);
-    World()->SetWaiteSelectSignServiceId({});
+    Routes()->SetGetServiceCount(Routes()->getServiceCount() + 1);
+    Routes()->SetWaiteSelectSignServiceId({});
     record->SetLv(next->Level);
     ActionCondDataHelper::totalGetServiceCount.Add();
     MEventCentre::Broadcast(MEventType::OnGetService);
@@ -308,7 +308,7 @@ void Pop_FindService::OnUIBtn_ADRefreshListClick() {
   if (m_CurStatus != EFindServiceStatus::WaiteChoose) return;
   AdsPlayMgr::Reward()->Play(Keep(this,
                                   [this] {
-                                    World()->SetWaiteSelectSignServiceId({});
+                                    Routes()->SetWaiteSelectSignServiceId({});
                                     if (!node()) return;
                                     InitWaiteChooseData();
                                     RefreshUI();

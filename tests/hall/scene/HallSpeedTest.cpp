@@ -1,8 +1,8 @@
 #include "core/GameAccel.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/hud/FBtn_Speed.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "support/HallTest.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
+#include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallRules.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "ui/views/ViewMgr.h"
 

@@ -23,6 +23,23 @@
 REGISTER(Slot_ViewMain_SpawnCharacter)
 
 namespace {
+const bool kStreetStoriesHooked =
+    (StoryChatUserData::street = {.releaseStory =
+                                      [] {
+                                        const auto spawner = Slot_ViewMain_SpawnCharacter::Find();
+                                        if (!spawner) return false;
+                                        spawner->SetStoryChatData(nullptr);
+                                        return true;
+                                      },
+                                  .checkNextStory =
+                                      [] {
+                                        if (const auto spawner = Slot_ViewMain_SpawnCharacter::Find())
+                                          spawner->CheckNeedStoryCD();
+                                      }},
+     true);
+}  // namespace
+
+namespace {
 
 constexpr float kTutorialWanderInterval = 1.8f;
 constexpr float kViewEdgeMargin = 0.5f;

@@ -16,6 +16,13 @@
 REGISTER_RECORD(BusTourGroupUserData, 230)
 
 namespace {
+const bool kBusSeatsHooked = (
+    AffectUserData::onBusSeatsAdded =
+        [](int64_t seats) { GameDataMgr::_BusTourGroupUserData()->AddInBusCusNum(seats); },
+    true);
+}  // namespace
+
+namespace {
 
 constexpr size_t kSignedSpotsForATour = 3;
 

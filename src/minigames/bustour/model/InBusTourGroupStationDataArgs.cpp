@@ -10,7 +10,6 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 
 namespace {
 
@@ -112,7 +111,7 @@ Board::Cells InBusTourGroupStationDataArgs::SpawnAEliminateGridData(const std::s
     const auto replaced = cells.begin() + Random::Range(0, static_cast<int>(cells.size()));
     *replaced = {replaced->m_X, replaced->m_Y, EEliminate::SpcuCross, {}};
     std::rotate(replaced, replaced + 1, cells.end());
-    Notification_ServiceSkill::Announce(EServiceSkillType::SpawnBusTGroupSpcuElimateEle);
+    ServiceSkillTypeCfgs::Announce(EServiceSkillType::SpawnBusTGroupSpcuElimateEle);
   }
   return cells;
 }

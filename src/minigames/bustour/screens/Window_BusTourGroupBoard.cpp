@@ -22,7 +22,6 @@
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 
 namespace {
 
@@ -340,7 +339,7 @@ void Window_BusTourGroup::PerEliminateCheck() {
     Bus()->AddPower(kSkillPower);
     Bus()->AddSkillAddPowerCount(1);
     RefreshPowerUI();
-    Notification_ServiceSkill::Announce(EServiceSkillType::AddBusTGroupPower);
+    ServiceSkillTypeCfgs::Announce(EServiceSkillType::AddBusTGroupPower);
   }
   if (trip->power() > 0) return;
   if (trip->GetCanAdAddPowerCount() > 0) {

@@ -3,13 +3,13 @@
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "data/goods/InBagItemCfgs.h"
+#include "data/observers/GameObserverMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExploreGridController.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
-#include "progression/observers/GameObserverMgr.h"
 #include "progression/observers/StoryChatObserver.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
@@ -22,7 +22,6 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 
 REGISTER(ExploreGridAward)
 REGISTER(ExploreNormalGoodsCell)
@@ -101,7 +100,7 @@ void ExploreNormalGoodsCell::TrrigerAward(Action<> end) {
   if (m_Info.type == ExploreGridAwardType::NormalGoods && taken.GoodsID == kExpBook &&
       Random::Range(0, 100) < GameDataMgr::_AffectUserData()->exploreGameTGExpDoublePCT()) {
     taken = GoodsItem(taken.GoodsID, taken.Count() * 2);
-    Notification_ServiceSkill::Announce(EServiceSkillType::ExploreGameTGExpDouble);
+    ServiceSkillTypeCfgs::Announce(EServiceSkillType::ExploreGameTGExpDouble);
   }
   m_Window->AddGoodsItemInBag(taken);
   const bool isDebris = m_Info.type == ExploreGridAwardType::TGDebris;

@@ -35,7 +35,6 @@
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/screens/Notification_ServiceSkill.h"
 
 REGISTER(Window_ExploreGame)
 
@@ -188,7 +187,7 @@ void Window_ExploreGame::TryLowPoolRefill() {
     Pool(property) += 2 * low;
     break;
   }
-  Notification_ServiceSkill::Announce(EServiceSkillType::ExploreGameLowerActionRecovery);
+  ServiceSkillTypeCfgs::Announce(EServiceSkillType::ExploreGameLowerActionRecovery);
   m_TrrigerServiceSkillAddActionCount = 1;
 }
 

@@ -1,4 +1,4 @@
-#include "progression/observers/GameObserverMgr.h"
+#include "data/observers/GameObserverMgr.h"
 
 #include <deque>
 
@@ -6,40 +6,40 @@
 
 namespace {
 
-struct Entry {
+struct ObserverEntry {
   const char* name;
   std::type_index type;
   GameObserverMgr::Factory create;
 };
 
-PlacedRegistry<Entry>& Entries() {
-  static PlacedRegistry<Entry> entries;
+PlacedRegistry<ObserverEntry>& ObserverEntries() {
+  static PlacedRegistry<ObserverEntry> entries;
   return entries;
 }
 
 // Holds the entries for the life of the process; a deque keeps them where the registry points.
-std::deque<Entry>& Storage() {
-  static std::deque<Entry> storage;
+std::deque<ObserverEntry>& ObserverStorage() {
+  static std::deque<ObserverEntry> storage;
   return storage;
 }
 
 }  // namespace
 
 bool GameObserverMgr::Register(const char* name, int place, std::type_index type, Factory create) {
-  Entries().Add(name, place, &Storage().emplace_back(Entry{name, type, create}));
+  ObserverEntries().Add(name, place, &ObserverStorage().emplace_back(ObserverEntry{name, type, create}));
   return true;
 }
 
 std::vector<std::string> GameObserverMgr::Order() {
   std::vector<std::string> names;
-  for (const Entry* entry : Entries().InOrder()) names.emplace_back(entry->name);
+  for (const ObserverEntry* entry : ObserverEntries().InOrder()) names.emplace_back(entry->name);
   return names;
 }
 
 void GameObserverMgr::Init() {
-  if (!Entries().Problem().empty()) throw std::logic_error(Entries().Problem());
+  if (!ObserverEntries().Problem().empty()) throw std::logic_error(ObserverEntries().Problem());
   m_Running.clear();
-  for (const Entry* entry : Entries().InOrder()) {
+  for (const ObserverEntry* entry : ObserverEntries().InOrder()) {
     m_Running.push_back(entry->create());
     m_Made[entry->type] = m_Running.back();
   }
