@@ -3,6 +3,7 @@
 #include "core/Collections.h"
 #include "core/JsonUtil.h"
 #include "support/SmallWorldTest.h"
+#include "tourguides/model/TGCfgs.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneySkillCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -186,6 +187,22 @@ TEST_F(DefaultTourneyTest, EveryCupSchedulesFiveWinnableRoundsOfThreeStations) {
       const auto targets = _ToList(round->CaluteTargetByTG(cup->ID, row->TGID, row->TGLV));
       EXPECT_THAT(targets, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Gt(0))));
       EXPECT_EQ(round->stationDataL().size(), 3);
+    }
+  }
+}
+
+// Both sides' targets come from one formula, so the round is won by play only where strength moves them well apart.
+TEST_F(DefaultTourneyTest, AStrongerGuideClearsFarFewerPiecesThanTheRival) {
+  for (const auto& cup : GameDataMgr::TourneyCfgs()->datas) {
+    for (const auto& row : cup->RoundCfgs) {
+      SCOPED_TRACE(row->ID);
+      const auto rival = GameDataMgr::TGCfgs()->GetConfig(row->TGID)->GetCfgByLevel(row->TGLV);
+      const int64_t even = rival->GetProperty(ETGPropertyType::Property1);
+      const int64_t target = row->GetPropertyEliminateTarget(even);
+      EXPECT_EQ(target, 10 + row->Order - 1);
+      EXPECT_LE(row->GetPropertyEliminateTarget(even * 4 / 3), target * 3 / 4);
+      EXPECT_GE(row->GetPropertyEliminateTarget(even * 3 / 4), target * 6 / 5);
+      EXPECT_GE(row->GetPropertyEliminateTarget(even * 4), target / 3);
     }
   }
 }

@@ -5,7 +5,6 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MString.h"
-#include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "tourney/hud/FBtn_Tourney.h"
@@ -123,19 +122,12 @@ Routine IBuildBranch(std::string storeId) {
 
 Routine JumpToBuildBranch(DefaultJump request) { co_await IBuildBranch(request.GetMainJumpValue()); }
 
-// Of the found routes, the first whose open-up may start now: one lost a moment ago waits out its cool-down (or an
-// ad), and the player is led to another found route meanwhile.
-std::string FoundRouteToOpenUp(const std::vector<Shared<RouteUserDataArgs>>& found) {
-  const int64_t now = TimeHelper::GetServerTime();
-  const auto ready = std::ranges::find_if(found, [now](const auto& route) { return route->nextOpenUpTime() <= now; });
-  return (ready == found.end() ? found.front() : *ready)->routeId();
-}
-
 Routine JumpToSignSpot(DefaultJump) {
   const auto found = World()->GetRouteDataByStatus({ERouteStatus::Find});
   if (found.empty()) co_return co_await IExplore("");
   if (!FBtn_Spot::IsUnlock()) co_return;
-  const std::string routeId = FoundRouteToOpenUp(found);
+  // The first found route, also while its open-up cools down: its card offers the ad or tells how long to wait.
+  const std::string routeId = found.front()->routeId();
   const auto route = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(routeId);
   const std::string storeId = route ? route->FID : "";
   if (storeId.empty()) co_return;
