@@ -76,7 +76,7 @@ FACILITIES = [
     Facility("Hall_Aircon", 3, 2400, (online_orders, each("AddSignSucCusConsumePCT", 400))),
     desk(4, 3, 3200),
     Facility("Hall_EquipShop", 3, 4500, (shop("Equip", 220, 9),)),
-    Facility("Hall_Bookcase", 3, 16000, (online_orders,), needs=(facility_level("Hall_EquipShop"),),
+    Facility("Hall_Bookcase", 3, 20000, (online_orders,), needs=(facility_level("Hall_EquipShop"),),
              opens_feature=True),
     desk(5, 4, 15000),
     desk(6, 6, 60000),
@@ -89,7 +89,7 @@ FACILITIES = [
     Facility("Outside_Sunshade", 2, 800, (online_orders, each("AddSubNatureConsumIntv", 1))),
     Facility("Outside_AdsBoard", 2, 1300, (first_then("SubSignCusIntv", 1, 0.2), online_orders)),
     Facility("Outside_CampingStarting", 3, 2800, (each("AddLeafletLimit", 2), online_orders), slot="Publicity"),
-    Facility("Outside_Station", 4, 14000, (first_then("AddVehicleCusNumLimit", 6, 2),),
+    Facility("Outside_Station", 4, 20000, (first_then("AddVehicleCusNumLimit", 6, 2),),
              needs=(world_map_open(), signed_routes(DISPATCH_ROUTES)), opens_feature=True),
 ]
 

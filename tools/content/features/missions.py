@@ -1,6 +1,5 @@
 """The chain of starter missions, the daily missions and the achievements."""
 
-from features.tourguides import badge
 from rows import (CONTRACT, DIAMOND, ENERGY, LEAFLET, MONEY, NOTES, PAINT, TICKET, TIMBER, action, agency_level, facility_level,
                   goods, income, jump, signed_routes)
 
@@ -110,37 +109,19 @@ STARTER_MISSIONS = [
     (count("TotalDispatchTGTGroupCount", 1), goods(NOTES, 100)),
     (facility("Outside_Station", 2), goods(TICKET, 8)),
     (count("TotalUseLuckyDrawCount", 1), gems(20)),
-    (count("TotalSignSpotCount", 9), gems(20)),
     (count("TotalSignSpotCount", 10), goods(CONTRACT, 30)),
     (count("TotalSignServiceCount", 2), gems(50)),
     # Each later store waits for an agency level; the goals lead there before they ask for its routes.
     (count("UpTALvToLv", 5), gems(40)),
     (count("TotalBuildedTAStoreCount", 3) | jump("JumpToBuildBranch", "TAStore_1003"), goods(ENERGY, 30)),
-    # Its five routes take half an hour: a goal for every one or two of them.
-    (count("TotalSignSpotCount", 12), goods(NOTES, 100)),
-    (count("TotalSignSpotCount", 13), gems(20)),
-    (count("TotalSignSpotCount", 14), goods(NOTES, 100)),
     (count("TotalSignSpotCount", 15), gems(60)),
     (count("UpTALvToLv", 6), gems(50)),
     (count("TotalBuildedTAStoreCount", 4) | jump("JumpToBuildBranch", "TAStore_1004"), goods(ENERGY, 40)),
     # The four guides by then stop at the first level that takes badges, below what the fourth store's explores
     # recommend; the next draws bring a blue and then a purple guide for a few gems.
     (count("RecruitTGCount", 6), goods(NOTES, 200)),
-    (count("TotalSignSpotCount", 16), goods(NOTES, 100)),
-    (count("TotalSignSpotCount", 17), gems(20)),
-    (count("TotalSignSpotCount", 18), goods(NOTES, 300)),
+    (count("TotalSignSpotCount", 18), goods(NOTES, 400)),
     (count("StartTourneyCount", 1), gems(100)),
-    # Past the first cup everything waits behind the first level of a guide that takes badges: the 19th and 20th
-    # routes' rivals, the seventh agency level's guide score, the fifth store and the second cup. The next scripted
-    # draw brings an eighth guide, and each goal on the way hands over the badges that the next one asks for.
-    (count("RecruitTGCount", 8), goods(badge("TG2003"), 10)),
-    (train("TG2003", 7), goods(badge("TG2001"), 10)),
-    (train("TG2001", 7), goods(badge("TG3001"), 10)),
-    (count("TotalSignSpotCount", 20), goods(NOTES, 400)),
-    (count("UpTALvToLv", 7), gems(60)),
-    (count("TotalBuildedTAStoreCount", 5) | jump("JumpToBuildBranch", "TAStore_1005"), goods(ENERGY, 40)),
-    (count("StartTourneyCount", 5), goods(badge("TG2002"), 10)),
-    (count("TotalSignSpotCount", 23), gems(80)),
 ]
 
 # One mission of each pool is drawn per day: what to do, when it may be drawn, award.

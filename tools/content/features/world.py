@@ -16,9 +16,9 @@ TILES_PER_STATION = 18  # on a bus tour, for a guide of the recommended score
 STORES = [
     (0, 0, 1, "TG2001", (4, 4), (9, 11)),
     (15_000, 120, 1, "TG1001", (4, 4), (10, 13)),
-    (60_000, 120, 5, "TG2002", (4, 5), (12, 15)),
-    (70_000, 150, 6, "TG2003", (5, 5), (15, 18)),
-    (300_000, 300, 7, "TG3001", (5, 5), (17, 21)),
+    (60_000, 600, 5, "TG2002", (4, 5), (12, 15)),
+    (120_000, 900, 6, "TG2003", (5, 5), (15, 18)),
+    (1_500_000, 3600, 7, "TG3001", (5, 5), (17, 21)),
     (5_000_000, 7200, 8, "TG3002", (5, 6), (20, 24)),
 ]
 ROUTE_COUNT = len(STORES) * ROUTES_PER_STORE
@@ -101,7 +101,7 @@ def store_row(number, price, build_seconds, level, guide, board, path):
     tiles.append({"EleType": "Goods", "Args": strings(MONEY, nice(sign_price(routes[-1]) / 2)), "Weight": 4})
     return {
         "ID": store_id(number), "Price": price, "BuildCD": build_seconds, "TABuildCond": conditions,
-        "ExplorePrice": strings(*(nice(1200 * 1.2**route) for route in routes)), "TGExploreCD": 60 * number,
+        "ExplorePrice": strings(*(nice(1200 * 1.25**route) for route in routes)), "TGExploreCD": 60 * number,
         **{f"ExploreTGScoreRatio{name}": str(ratio) for name, ratio in zip("ABC", RECOMMENDED_SCORE)},
         "ExploreGameIDs": [f"ExploreMap{n}" for n in (number - 2, number - 1) if n >= 0],
         "ExploreAwardPools": [{"GoodsID": goods_id} for goods_id in (NOTES, MONEY, DIAMOND, TIMBER, PAINT)],
