@@ -1,6 +1,5 @@
 #include "tourney/scene/View_Tourney.h"
 
-#include "app/MAudioMgr.h"
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -23,6 +22,7 @@
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/WidgetHelpers.h"

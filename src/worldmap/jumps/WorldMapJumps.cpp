@@ -1,16 +1,15 @@
 // The jumps whose goal lies on the world map: they open it, select a store so that its menu opens, and point the
 // hint hand at what carries the player's task on.
 
-#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
-#include "tourney/hud/FBtn_Tourney.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
@@ -188,17 +187,13 @@ Routine JumpToSpotDetail(DefaultJump request) {
   }
 }
 
-Routine JumpToTourney(DefaultJump) {
-  if (!FBtn_Spot::IsUnlock()) co_return;
-  co_await IOpenWorldMap();
-  if (const auto button = FBtn_Tourney::Instance()) GuideManager::Instance()->ShowHandTipTrace(button->node(), kTaps);
-}
-
-const JumpAction kActions[] = {
-    {EJumpType::JumpToExplore, &JumpToExplore},         {EJumpType::JumpToTourGroup, &JumpToTourGroup},
-    {EJumpType::JumpToBuildBranch, &JumpToBuildBranch}, {EJumpType::JumpToSignSpot, &JumpToSignSpot},
-    {EJumpType::JumpToSpotService, &JumpToSpotService}, {EJumpType::JumpToSpotDetail, &JumpToSpotDetail},
-    {EJumpType::JumpToTourney, &JumpToTourney},
+const JumpAction kWorldMapJumps[] = {
+    {EJumpType::JumpToExplore, &JumpToExplore, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
+    {EJumpType::JumpToTourGroup, &JumpToTourGroup},
+    {EJumpType::JumpToBuildBranch, &JumpToBuildBranch},
+    {EJumpType::JumpToSignSpot, &JumpToSignSpot, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
+    {EJumpType::JumpToSpotService, &JumpToSpotService},
+    {EJumpType::JumpToSpotDetail, &JumpToSpotDetail},
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
 
-#include "app/MAudioMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/RandomPicks.h"
@@ -12,6 +11,7 @@
 #include "hall/model/ViewHallUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/AnimatorEventCT.h"
+#include "ui/audio/MAudioMgr.h"
 
 REGISTER(Hall_Garbage)
 REGISTER(Slot_ViewHall_Garbage_Point)
