@@ -20,7 +20,7 @@ REGISTER(Slot_ViewHall_Garbage)
 namespace {
 
 constexpr const char* kLogTag = "Slot_ViewHall_Garbage";
-constexpr float kSweepSeconds = 0.5f;
+constexpr float kGarbageSweepSeconds = 0.5f;
 constexpr float kSweepHeight = 0.5f;
 constexpr float kDropEffectSeconds = 1;
 // Pieces at one point lie apart, so that each can be seen.
@@ -29,7 +29,7 @@ constexpr Vector2 kScatter{0.22f, 0.1f};
 }  // namespace
 
 void Hall_Garbage::OnCreated() {
-  m_Selectable->onTap.Add(Bind(this, [this] { OnCleanGarbage(kSweepSeconds, true); }));
+  m_Selectable->onTap.Add(Bind(this, [this] { OnCleanGarbage(kGarbageSweepSeconds, true); }));
 }
 
 void Hall_Garbage::OnCleanGarbage(float delayDestroy, bool isShowFX) {
