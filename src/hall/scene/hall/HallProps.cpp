@@ -15,7 +15,7 @@ REGISTER(RecommendSucceeded)
 namespace {
 
 constexpr const char* kRubbishSweptKey = "Void0_Item";
-constexpr float kFirstSweepSeconds = 0.5f;
+constexpr float kSweepSeconds = 0.5f;
 
 void Sweep(const Ref<SpriteRenderer>& rubbish, const Ref<Node>& effect) {
   effect->SetActive(true);
@@ -40,7 +40,7 @@ void Void_Guide::OnFirstFrame() {
 
 void Void_Guide::Btn_Touch1() {
   Sweep(m_rubbish1, m_ParticleSys1);
-  DelayCallAction::Instance()->DelayAction(kFirstSweepSeconds, Bind(this, &Void_Guide::Hide));
+  DelayCallAction::Instance()->DelayAction(kSweepSeconds, Bind(this, &Void_Guide::Hide));
   GameDataMgr::_TempUserData()->Set(kRubbishSweptKey, 1);
 }
 
