@@ -62,7 +62,7 @@ STARTER_MISSIONS = [
     (facility("Outside_Sign"), coins(100)),
     (facility("Hall_Counter", 2), goods(LEAFLET, 3)),
     (hire("Ass_Counter"), coins(120)),
-    (count("TotalDistributFlyerCount", 15), coins(150)),
+    (count("TotalDistributFlyerCount", 10), coins(150)),
     (count("UpTALvToLv", 2), gems(20)),
     (facility("Hall_Carpet"), coins(250)),
     (hire("Ass_Cleaner"), goods(TIMBER, 2)),

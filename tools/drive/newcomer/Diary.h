@@ -27,6 +27,13 @@ struct Diary {
   int64_t stores = 0;
   // The longest stretch without anything new: a purchase, a goal, a feature, a tutorial or a route.
   int64_t lastNews = 0, longestQuiet = 0;
+  // The same without counting another level of what is owned already (a facility, a member of staff or a guide):
+  // only what the player did not have before.
+  int64_t lastNew = 0, longestNothingNew = 0;
+  // The longest wait for a goal, leaving out the time a cup is being tried.
+  int64_t goalWaitOutsideCups = 0, longestGoalOutsideCups = 0;
+  // Recruited guides.
+  int64_t guides = 0;
   // Tourney rounds played to their end, and when each cup was won.
   int64_t roundsWon = 0, roundsLost = 0;
   // When each feature opened, each tutorial ended and each cup was won.
@@ -35,12 +42,22 @@ struct Diary {
   OrderedMap<std::string, int64_t> gamesPlayed, gamesWon, firstGames;
   int64_t gamesAward = 0;  // What their result cards showed, together.
   FIELDS(now, firstPayment, purchases, longestWaitToBuy, goal, longestGoal, onlineIncome, otherIncome, leaflets,
-         signedRoutes, guideLevels, stores, longestQuiet, roundsWon, roundsLost, unlocked, tutorials, cups, gamesPlayed,
-         gamesWon, firstGames, gamesAward)
+         signedRoutes, guideLevels, guides, stores, longestQuiet, longestNothingNew, longestGoalOutsideCups, roundsWon,
+         roundsLost, unlocked, tutorials, cups, gamesPlayed, gamesWon, firstGames, gamesAward)
 
  private:
   void Print(const std::string& event) const;
   void ObserveTourney();
+  void NoteNews(bool isNew);
+  void ObservePurchases();
+
+  // Cups whose final was seen won, taken down once their record has the win too.
+  std::set<std::string> m_CupsWon;
+  // The cup of the latest run while it is not won yet: from its first run until its win, it is being tried.
+  std::string m_TriedCup;
+  // Summed levels of the facilities and staff, and how many are owned: a tutorial buys some too.
+  int64_t m_BoughtLevels = -1, m_Owned = 0;
+  int64_t m_LastObserved = 0;
 
   // The rounds of the run whose outcome has been taken down.
   std::set<std::string> m_Decided;
