@@ -52,6 +52,8 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"UIHooks::hideHandTip", UIHooks::hideHandTip != nullptr},
       {"UIHooks::guideStep", UIHooks::guideStep != nullptr},
       {"UIHooks::isPointedInto", UIHooks::isPointedInto != nullptr},
+      {"UIHooks::isGuiding", UIHooks::isGuiding != nullptr},
+      {"UIHooks::showHandTipTrace", UIHooks::showHandTipTrace != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
