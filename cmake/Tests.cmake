@@ -103,7 +103,8 @@ endforeach()
 # A fenced feature's rest sees every model but no other feature's screens, scenes, HUD buttons or observers, nor the
 # app above it.
 set(rest_probes
-    "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
+    "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
+    "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h")
 foreach(entry ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})
   list(GET parts 0 rest)
