@@ -1,4 +1,4 @@
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 
 #include "core/Constant.h"
 #include "core/DelayCallAction.h"
