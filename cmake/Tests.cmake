@@ -100,6 +100,20 @@ foreach(entry ${model_probes})
     add_layer_probe(${model} ${header})
   endforeach()
 endforeach()
+# A fenced feature's rest sees every model but no other feature's screens, scenes, HUD buttons or observers, nor the
+# app above it.
+set(rest_probes
+    "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
+    "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h")
+foreach(entry ${rest_probes})
+  string(REPLACE ":" ";" parts ${entry})
+  list(GET parts 0 rest)
+  list(GET parts 1 headers)
+  string(REPLACE "," ";" headers ${headers})
+  foreach(header ${headers})
+    add_layer_probe(${rest} ${header})
+  endforeach()
+endforeach()
 # The features sit under the app that composes them.
 foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h)
   add_layer_probe(features ${header})

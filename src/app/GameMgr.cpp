@@ -50,7 +50,7 @@
 #include "platform/sdk/KSDK.h"
 #include "progression/observers/OnlineObserver.h"
 #include "progression/observers/StoryChatObserver.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/UIMgr.h"

@@ -13,7 +13,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallEvents.h"
 #include "hall/observers/FlyerObserver.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"

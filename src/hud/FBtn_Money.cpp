@@ -3,9 +3,19 @@
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(FBtn_Money)
+
+namespace {
+
+void FlyMoneyToCounter(Vector3 start) {
+  if (const Ref<FBtn_Money> money = FBtn_Money::Instance()) money->FlyMoneyToUI(0, start);
+}
+const bool kMoneyCounterHooked = (HudCounters::flyMoney = &FlyMoneyToCounter, true);
+
+}  // namespace
 
 void FBtn_Money::OnEnabled() {
   Base::OnEnabled();

@@ -10,7 +10,7 @@
 #include "phone/Pop_Phone.h"
 #include "phone/UserPermission.h"
 #include "progression/observers/OnlineObserver.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 

@@ -43,8 +43,13 @@ bool IsPointedInto(const Ref<Node>& screen) {
   if (!mask || !hand || !hand->IsShowing()) return false;
   return mask->HighlightsWithin(screen, Vector2(hand->node()->Position()));
 }
+bool IsGuidingNow() { return GuideManager::Instance()->IsGuiding(); }
+void ShowHandTrace(const Ref<Node>& target, float loopTimes) {
+  GuideManager::Instance()->ShowHandTipTrace(target, loopTimes);
+}
 const bool kUIHooked =
-    (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, UIHooks::isPointedInto = &IsPointedInto, true);
+    (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, UIHooks::isPointedInto = &IsPointedInto,
+     UIHooks::isGuiding = &IsGuidingNow, UIHooks::showHandTipTrace = &ShowHandTrace, true);
 
 // The tutorials pick up where the player was as soon as their record has loaded.
 void OnRecordLoaded(const std::string& key) {

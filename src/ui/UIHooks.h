@@ -2,7 +2,8 @@
 
 #include "engine/Engine.h"
 
-// What the widgets and screens need of the sound and the tutorials above them. Those fill these in when the program
+// What the widgets and screens need of the sound and the tutorials above them, and what the features ask of the
+// tutorials without seeing their screens. Those fill these in when the program
 // loads; until then a click is silent and no hand is hidden.
 struct UIHooks {
   static inline void (*playSound)(const std::string& clipName) = nullptr;
@@ -14,6 +15,10 @@ struct UIHooks {
   static inline std::optional<std::string> (*guideStep)() = nullptr;
   // Whether a tutorial points into that screen, at a part that it lifted above the rest.
   static inline bool (*isPointedInto)(const Ref<Node>& screen) = nullptr;
+  // Whether a tutorial is being played, which holds back pop-ups and counted ads.
+  static inline bool (*isGuiding)() = nullptr;
+  // Points the tutorial's hand at a node, tapping it that many times over.
+  static inline void (*showHandTipTrace)(const Ref<Node>& target, float loopTimes) = nullptr;
 
   static void PlaySound(const std::string& clipName) {
     if (playSound) playSound(clipName);
@@ -24,4 +29,8 @@ struct UIHooks {
   }
   static std::optional<std::string> GuideStep() { return guideStep ? guideStep() : std::nullopt; }
   static bool IsPointedInto(const Ref<Node>& screen) { return isPointedInto && isPointedInto(screen); }
+  static bool IsGuiding() { return isGuiding && isGuiding(); }
+  static void ShowHandTipTrace(const Ref<Node>& target, float loopTimes) {
+    if (showHandTipTrace) showHandTipTrace(target, loopTimes);
+  }
 };

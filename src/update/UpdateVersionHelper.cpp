@@ -11,7 +11,7 @@
 #include "core/net/LocalHttpService.h"
 #include "core/net/ServiceAddress.h"
 #include "engine/base/Strings.h"
-#include "tutorials/GuideManager.h"
+#include "ui/UIHooks.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "update/Pop_VersionUpdate.h"
@@ -76,7 +76,7 @@ void UpdateVersionHelper::OpenPopIfNewVersionIsReady() {
   if (!record->update) return Log::i("服务器不希望进行版本更新");
   if (GetMyVersionCode() >= TruncToInt(record->version)) return;
   hasWatchedUpdateVersionPop = true;
-  if (!GuideManager::Instance()->IsGuiding()) OpenUpdateVersionPop();
+  if (!UIHooks::IsGuiding()) OpenUpdateVersionPop();
 }
 
 void UpdateVersionHelper::OpenUpdateVersionPop() {

@@ -12,7 +12,7 @@
 #include "engine/base/Files.h"
 #include "engine/tween/Tween.h"
 #include "progression/observers/OnlineObserver.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "support/GameTest.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "worldmap/model/RouteUserData.h"

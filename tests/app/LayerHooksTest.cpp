@@ -19,9 +19,11 @@
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
+#include "store/model/RewardAdService.h"
 #include "ui/GameRun.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/RouteUserData.h"
@@ -52,6 +54,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"UIHooks::hideHandTip", UIHooks::hideHandTip != nullptr},
       {"UIHooks::guideStep", UIHooks::guideStep != nullptr},
       {"UIHooks::isPointedInto", UIHooks::isPointedInto != nullptr},
+      {"UIHooks::isGuiding", UIHooks::isGuiding != nullptr},
+      {"UIHooks::showHandTipTrace", UIHooks::showHandTipTrace != nullptr},
+      {"HudCounters::flyMoney", HudCounters::flyMoney != nullptr},
+      {"HudCounters::flyDiamonds", HudCounters::flyDiamonds != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
@@ -73,6 +79,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"RouteUserDataArgs::onRouteFound", RouteUserDataArgs::onRouteFound != nullptr},
       {"ServiceSkillTypeCfgs::announce", ServiceSkillTypeCfgs::announce != nullptr},
       {"TAStoreCfgs::propertyName", TAStoreCfgs::propertyName != nullptr},
+      {"RewardAdService::isReady", RewardAdService::isReady != nullptr},
+      {"RewardAdService::show", RewardAdService::show != nullptr},
+      {"RewardAdService::adClosed", RewardAdService::adClosed != nullptr},
+      {"RewardAdService::playsFree", RewardAdService::playsFree != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

@@ -19,7 +19,7 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "support/EventLog.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"

@@ -8,7 +8,7 @@
 #include "platform/ads/AdManager.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/ads/TopOnAD.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "support/GameTest.h"
 #include "support/TestSupport.h"
 

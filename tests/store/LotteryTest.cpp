@@ -5,7 +5,7 @@
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/Bag.h"
 #include "drive/BagSetUp.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/observers/ADLotteryObserver.h"
 #include "store/screens/Pop_Lottery.h"
 #include "support/GameDataTest.h"

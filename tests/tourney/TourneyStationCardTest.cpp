@@ -1,5 +1,5 @@
 #include "platform/ads/LocalAdService.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "support/GameTest.h"
 #include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/screens/Pop_TourneyStationCard.h"

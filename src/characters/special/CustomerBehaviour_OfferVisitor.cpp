@@ -7,7 +7,7 @@
 #include "data/goods/AwardTip.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 
 REGISTER(CustomerBehaviour_OfferVisitor)

@@ -20,7 +20,7 @@
 #include "platform/cloud/screens/CloudSavePopups.h"
 #include "progression/observers/OnlineObserver.h"
 #include "progression/observers/SpecialMissionObserver.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/GameRun.h"
 #include "ui/UIMgr.h"

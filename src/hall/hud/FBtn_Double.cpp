@@ -12,7 +12,7 @@
 #include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"

@@ -8,7 +8,7 @@
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"

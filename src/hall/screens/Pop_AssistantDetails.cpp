@@ -14,7 +14,7 @@
 #include "hall/observers/AssistantObserver.h"
 #include "hall/screens/Pop_NewAss.h"
 #include "progression/hud/FBtn_TravelLv.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"

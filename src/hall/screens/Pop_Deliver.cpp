@@ -11,7 +11,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
 #include "hall/screens/GlidingBar.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"

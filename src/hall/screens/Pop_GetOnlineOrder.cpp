@@ -4,7 +4,7 @@
 #include "data/goods/GoodsItem.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewHallUserData.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"

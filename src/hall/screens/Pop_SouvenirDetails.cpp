@@ -7,7 +7,7 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "data/souvenirs/SouvenirCfgs.h"
 #include "data/souvenirs/SouvenirUserData.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 

@@ -12,7 +12,7 @@
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/hud/FBtn_TravelLv.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"

@@ -11,6 +11,7 @@
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/goods/AwardTip.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemCfgs.h"
@@ -25,7 +26,6 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GrayCT.h"
@@ -287,7 +287,7 @@ void Pop_RecommendSpot::PayRightPick() {
     awards.emplace_back(GoodsID::ID_Goodfeeling, step->m_GoodfeelingAmount);
     GameDataMgr::_CustomerUserData()->AddCusLikability(m_CusCfg->ID, step->m_GoodfeelingAmount);
   }
-  if (!awards.empty()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards});
+  if (!awards.empty()) ShowAwardTip(awards);
 }
 
 // Jumps to the next even division of the quiz time, not to the configured step times.

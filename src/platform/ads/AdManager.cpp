@@ -4,8 +4,21 @@
 #include "core/events/EventCenter.h"
 #include "platform/ads/AdRandomCtr.h"
 #include "platform/ads/TopOnAD.h"
+#include "platform/sdk/Platform.h"
+#include "store/model/RewardAdService.h"
 
 REGISTER(AdManager)
+
+namespace {
+
+bool RewardAdReady() { return AdManager::Instance()->IsRewardAdOk(); }
+void ShowRewardAdNow(Action<bool> onWatched) { AdManager::Instance()->ShowRewardAd(std::move(onWatched)); }
+bool EditorPlaysAdsFree() { return K_SDK::Platform::IsEditor; }
+const bool kRewardAdsHooked =
+    (RewardAdService::isReady = &RewardAdReady, RewardAdService::show = &ShowRewardAdNow,
+     RewardAdService::adClosed = &AdManager::OnAdClose, RewardAdService::playsFree = &EditorPlaysAdsFree, true);
+
+}  // namespace
 
 void AdManager::Init() {
   if (IsInit) return;

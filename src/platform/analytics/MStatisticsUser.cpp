@@ -14,7 +14,7 @@
 #include "hall/model/TALvUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "platform/analytics/ThinkingAnalyticsBridge.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"

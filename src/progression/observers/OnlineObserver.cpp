@@ -16,7 +16,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "ui/GameRun.h"
 #include "worldmap/model/RouteUserData.h"
 

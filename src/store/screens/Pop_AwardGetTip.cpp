@@ -3,10 +3,9 @@
 #include "core/ExtendMethods.h"
 #include "data/goods/AwardTip.h"
 #include "engine/animation/Animator.h"
-#include "hud/FBtn_Diamond.h"
-#include "hud/FBtn_Money.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "ui/widgets/GoodsTemplete.h"
@@ -70,11 +69,9 @@ void Pop_AwardGetTip::Leave() {
 }
 
 void Pop_AwardGetTip::FlyAwardsToCounters() const {
-  const Ref<FBtn_Money> money = FBtn_Money::Instance();
-  const Ref<FBtn_Diamond> diamonds = FBtn_Diamond::Instance();
   for (const Ref<GoodsTemplete>& slot : m_Slots->_Rendering) {
     const std::string& id = slot->goods->GoodsID;
-    if (id == GoodsID::ID_Money && money) money->FlyMoneyToUI(0, slot->node()->Position());
-    if (id == GoodsID::ID_Diamond && diamonds) diamonds->FlyDiamondToUI(0, slot->node()->Position());
+    if (id == GoodsID::ID_Money) HudCounters::FlyMoney(slot->node()->Position());
+    if (id == GoodsID::ID_Diamond) HudCounters::FlyDiamonds(slot->node()->Position());
   }
 }

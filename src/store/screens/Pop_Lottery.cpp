@@ -15,7 +15,7 @@
 #include "data/goods/Purse.h"
 #include "minigames/bustour/model/StationAwardPreviewPools.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/model/StoreEvents.h"
 #include "store/observers/ADLotteryObserver.h"
 #include "store/screens/Pop_GoodsPool.h"

@@ -1,12 +1,12 @@
 #include "store/screens/Pop_Store.h"
 
 #include "data/goods/AwardHelper.h"
-#include "phone/TopGoodsItem.h"
 #include "store/screens/Pop_AwardGetTip.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/screens/PageGroup.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/TableBtnsGroup.h"
+#include "ui/widgets/TopGoodsItem.h"
 
 REGISTER(Pop_Store)
 

@@ -8,7 +8,7 @@
 #include "data/shop/StoreUserData.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/model/PayHelper.h"
 #include "store/model/StoreEvents.h"
 #include "store/screens/Pop_Store.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "hall/model/RoleCfgs.h"
 #include "platform/analytics/MStatisticsEnum.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"

@@ -15,7 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
 #include "platform/analytics/MStatisticsEnum.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_GoodsNotEnough.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"

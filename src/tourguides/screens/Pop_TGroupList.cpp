@@ -21,7 +21,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindService.h"
 #include "platform/analytics/MStatisticsEnum.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"

@@ -1,6 +1,6 @@
 // The jump to the tourney, whose button is on the world map.
 #include "tourney/hud/FBtn_Tourney.h"
-#include "tutorials/GuideManager.h"
+#include "ui/UIHooks.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "worldmap/hud/WorldMapButtons.h"
@@ -14,7 +14,7 @@ Routine JumpToTourney(DefaultJump) {
   View_WordMap::OpenAndFocus();
   co_await WaitUntil([] { return ScenesNavigation::IsFocused(EGameView::View_WordMap); });
   if (const auto button = FBtn_Tourney::Instance()) {
-    GuideManager::Instance()->ShowHandTipTrace(button->node(), kTourneyJumpTaps);
+    UIHooks::ShowHandTipTrace(button->node(), kTourneyJumpTaps);
   }
 }
 

@@ -3,9 +3,9 @@
 #include "core/CoroutineMgr.h"
 #include "core/RandomPicks.h"
 #include "data/GameSettings.h"
+#include "data/goods/AwardTip.h"
 #include "data/goods/GoodsItem.h"
 #include "engine/render/Renderer.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourney/board/TourneyGridCtrl.h"
@@ -21,7 +21,7 @@
 #include "tourney/screens/TourneyOpenArgs.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "tourney/skills/TourneySkillBase.h"
-#include "tutorials/GuideManager.h"
+#include "ui/UIHooks.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
@@ -218,7 +218,7 @@ Routine TourneyProcedure_EliminateAction::IEliminateAction() {
 }
 
 Routine TourneyProcedure_EliminateAction::IEnemyChooseEle() {
-  co_await WaitUntil([] { return !GuideManager::Instance()->IsGuiding(); });
+  co_await WaitUntil([] { return !UIHooks::IsGuiding(); });
   co_await WaitSeconds(static_cast<float>(Tuning()->TourneyEliminateIntv));
   const Ref<TourneyEliminatePlayer> panel = m_ProcedureCtrl->curRoundPlayer.Get();
   const auto side = m_ProcedureCtrl->curSideData();
@@ -484,7 +484,7 @@ void TourneyProcedure_Settlement::OnWinCompleteCurRound() {
 
 Routine TourneyProcedure_Settlement::IWaiteShowAwardTip(std::vector<GoodsItem> goods) {
   co_await WaitUntil([] { return ScenesNavigation::IsFocused(kBackView); });
-  if (!goods.empty()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods});
+  if (!goods.empty()) ShowAwardTip(goods);
 }
 
 void TourneyProcedure_Settlement::OnLoseRestart() {

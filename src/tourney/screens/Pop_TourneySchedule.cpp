@@ -4,7 +4,7 @@
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
 #include "engine/animation/Animator.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"

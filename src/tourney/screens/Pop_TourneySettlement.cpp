@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "platform/analytics/MStatistics.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"

@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/RandomPicks.h"
 #include "engine/animation/Animator.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourney/model/TourneySkillCfgs.h"
 #include "tourney/screens/TourneyOpenArgs.h"
 #include "tourney/screens/Window_Tourney.h"

@@ -13,7 +13,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"

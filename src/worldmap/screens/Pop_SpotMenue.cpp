@@ -15,7 +15,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/render/Camera.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"

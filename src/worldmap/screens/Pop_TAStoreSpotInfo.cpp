@@ -11,7 +11,7 @@
 #include "hall/model/AffectUserData.h"
 #include "minigames/explore/screens/Pop_ExploreTGSelect.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"

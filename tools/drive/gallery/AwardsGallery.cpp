@@ -6,7 +6,7 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "drive/gallery/Gallery.h"
 #include "platform/sdk/SdkSelfTest.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_ChooseAward.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "store/screens/Pop_GoodsNotEnough.h"

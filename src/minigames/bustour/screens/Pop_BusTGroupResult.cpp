@@ -4,7 +4,7 @@
 #include "data//goods/Bag.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/screens/BusTourCells.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_AwardGetTip.h"
 #include "ui/Widgets.h"
 #include "ui/scene/BaseSceneNode.h"

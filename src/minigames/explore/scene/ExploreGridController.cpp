@@ -11,7 +11,7 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 #include "minigames/explore/scene/ExplorePlayer.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"

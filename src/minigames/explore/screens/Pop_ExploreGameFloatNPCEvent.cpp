@@ -5,7 +5,7 @@
 #include "minigames/explore/scene/ExploreGridController.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/screens/Pop_Story.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"

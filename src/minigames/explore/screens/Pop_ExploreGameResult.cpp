@@ -7,7 +7,7 @@
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameBag.h"
 #include "platform/analytics/MStatistics.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_AwardGetTip.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"

@@ -20,7 +20,7 @@
 #include "minigames/explore/screens/Pop_ExploreGameResult.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/StoryChatCfgs.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tutorials/GuideManager.h"

@@ -12,7 +12,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "minigames/openup/model/OpenUpRules.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/AnimatorEventCT.h"

@@ -1,4 +1,4 @@
-#include "phone/TopGoodsItem.h"
+#include "ui/widgets/TopGoodsItem.h"
 
 #include "core/AssetBundleMgr.h"
 #include "core/DelayCallAction.h"

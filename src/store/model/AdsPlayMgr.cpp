@@ -1,4 +1,4 @@
-#include "store/ads/AdsPlayMgr.h"
+#include "store/model/AdsPlayMgr.h"
 
 #include "core/Constant.h"
 #include "core/DelayCallAction.h"
@@ -9,10 +9,9 @@
 #include "data/DataEvents.h"
 #include "data/GameDataMgr.h"
 #include "data/player/TempUserData.h"
-#include "platform/ads/AdManager.h"
 #include "platform/analytics/MStatistics.h"
-#include "platform/sdk/Platform.h"
-#include "tutorials/GuideManager.h"
+#include "store/model/RewardAdService.h"
+#include "ui/UIHooks.h"
 #include "ui/UIMgr.h"
 #include "ui/audio/MAudioMgr.h"
 
@@ -21,7 +20,7 @@ namespace {
 constexpr float kGrantDelay = 0.1f;
 
 // The ads of a tutorial do not count, nor does one that ends while a restart has no records loaded.
-bool AdsCount() { return GameDataMgr::Instance()->IsInitUserData && !GuideManager::Instance()->IsGuiding(); }
+bool AdsCount() { return GameDataMgr::Instance()->IsInitUserData && !UIHooks::IsGuiding(); }
 
 int ReadCounter(const std::string& key) {
   const auto saved = GameDataMgr::_TempUserData();
@@ -43,16 +42,16 @@ void StatisticsAdCount() {
 
 void AdsPlayMgr::Init() {
   if (std::exchange(isInit, true)) return;
-  if (K_SDK::Platform::IsEditor) AdFree = true;
+  if (RewardAdService::PlaysFree()) AdFree = true;
   _Reward->Init();
   Banner = AdsBanner::Get();
 }
 
 void AdsReward::Init() {
-  if (!std::exchange(IsInited, true)) AdManager::OnAdClose.Add(Bind(this, &AdsReward::OnRewardClosed));
+  if (!std::exchange(IsInited, true)) RewardAdService::adClosed->Add(Bind(this, &AdsReward::OnRewardClosed));
 }
 
-bool AdsReward::IsRewardReady() const { return AdManager::Instance()->IsRewardAdOk(); }
+bool AdsReward::IsRewardReady() const { return RewardAdService::IsReady(); }
 int AdsReward::adsRewardRequestCount() const { return ReadCounter(Constant::tempKey_AdsRewardRequestCount); }
 int AdsReward::adsRewardCompleteCount() const { return ReadCounter(Constant::tempKey_AdsRewardCompleteCount); }
 
@@ -75,7 +74,7 @@ AdsRewardPlayResult AdsReward::Play(Action<> onCompleteReward, const std::string
     SetSimulateCompleteReward();
   } else {
     AdsOnStart(adsNameID);
-    AdManager::Instance()->ShowRewardAd(Bind(this, &AdsReward::SetCurrentRewardMarkPlaySuc));
+    RewardAdService::Show(Bind(this, &AdsReward::SetCurrentRewardMarkPlaySuc));
   }
   return AdsRewardPlayResult::Suc;
 }
