@@ -77,7 +77,6 @@ foreach(header app/GameMgr.h app/RedDotListener.h hall/model/AffectUserData.h to
   add_layer_probe(ui ${header})
 endforeach()
 
-
 # A feature's model sees the models before it in `feature_models` and no model after it, nor any screen, scene or
 # observer, its own feature's included.
 set(model_probes
@@ -101,3 +100,30 @@ foreach(entry ${model_probes})
     add_layer_probe(${model} ${header})
   endforeach()
 endforeach()
+# The features sit under the app that composes them.
+foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h)
+  add_layer_probe(features ${header})
+endforeach()
+
+# Only Purse changes what the bag holds: each probe changes it directly from game code, and must be refused for want
+# of access. The last one only reads, and compiles.
+function(add_bag_probe name refused code)
+  set(probe ${CMAKE_BINARY_DIR}/bag-probes/${name}.cpp)
+  file(WRITE ${probe} "#include \"data/GameDataMgr.h\"\n#include \"data/goods/Bag.h\"\n"
+                      "#include \"data/goods/InBagItemUserData.h\"\n\nvoid Probe() { ${code}; }\n")
+  add_test(NAME bag.probe-${name}
+           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -DGLM_FORCE_CTOR_INIT
+                   "-I$<JOIN:$<TARGET_PROPERTY:features,INCLUDE_DIRECTORIES>,;-I>" ${probe}
+           COMMAND_EXPAND_LISTS)
+  if(refused)
+    set_tests_properties(bag.probe-${name} PROPERTIES PASS_REGULAR_EXPRESSION "is a private member of")
+  endif()
+endfunction()
+add_bag_probe(handle-add TRUE "Bag::Money()->Add(1)")
+add_bag_probe(handle-set-default TRUE "Bag::GetGoods(GoodsID::ID_Leaflet)->SetDefault()")
+add_bag_probe(record-release TRUE "GameDataMgr::_InBagItemUserData()->ReleaseItem(GoodsID::ID_Money, 1)")
+add_bag_probe(record-set-amount TRUE "GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Money, 1)")
+add_bag_probe(entry-set-value TRUE "GameDataMgr::_InBagItemUserData()->GetDataById(GoodsID::ID_Money)->SetValue(1)")
+add_bag_probe(entries TRUE "GameDataMgr::_InBagItemUserData()->Items.clear()")
+add_bag_probe(reads FALSE
+              "(void)(Bag::Money()->Count() + GameDataMgr::_InBagItemUserData()->GetAmountById(GoodsID::ID_Money))")

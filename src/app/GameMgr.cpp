@@ -1,24 +1,14 @@
 #include "app/GameMgr.h"
 
-#include "app/GameFactoryMgr.h"
 #include "app/GameRootMgr.h"
-#include "app/LanguageMgr.h"
-#include "app/MAudioMgr.h"
-#include "app/OnlineObserver.h"
 #include "app/RedDotListener.h"
-#include "app/RunTimeDataMapMgr.h"
-#include "app/hud/Window_Main.h"
-#include "app/jumps/JumpHelper.h"
-#include "app/phone/MLocalNotificationMgr.h"
 #include "app/saves/LockedSaveDialog.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
 #include "app/start/Window_SelectSpawnArea.h"
 #include "app/start/Window_Start.h"
-#include "app/update/CheckNewConfig.h"
-#include "app/update/Pop_NewConfig.h"
-#include "app/update/UpdateVersionHelper.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/AssetBundleMgr.h"
 #include "core/CoroutineMgr.h"
 #include "core/DelayCallAction.h"
@@ -32,8 +22,11 @@
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/RunTimeDataMapMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
+#include "data/goods/Purse.h"
+#include "data/language/LanguageMgr.h"
 #include "data/observers/GameObserverMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
@@ -46,17 +39,22 @@
 #include "hall/model/ViewHallUserData.h"
 #include "hall/scene/hall/View_Hall.h"
 #include "hall/scene/street/View_Main.h"
+#include "hud/Window_Main.h"
+#include "phone/MLocalNotificationMgr.h"
 #include "platform/analytics/AnalyzeInit.h"
 #include "platform/analytics/MStatistics.h"
 #include "platform/analytics/ThinkingAnalyticsBridge.h"
 #include "platform/auth/Authentication_Flow.h"
 #include "platform/cloud/CosMgr.h"
 #include "platform/sdk/KSDK.h"
+#include "progression/observers/OnlineObserver.h"
 #include "progression/observers/StoryChatObserver.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/UIMgr.h"
+#include "ui/audio/MAudioMgr.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/scene/ObjFor25D.h"
 #include "ui/screens/NotificationMgr.h"
@@ -65,6 +63,9 @@
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
+#include "update/CheckNewConfig.h"
+#include "update/Pop_NewConfig.h"
+#include "update/UpdateVersionHelper.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 
@@ -118,7 +119,7 @@ void InitManagers() {
 
 // The first tutorial starts over when it was left unfinished, and needs these full.
 void RefillTutorialSupplies() {
-  Bag::GetGoods(GoodsID::ID_Leaflet)->SetDefault();
+  Purse::SetToDefault(GoodsID::ID_Leaflet);
   GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning()->HallSpeedMax));
 }
 
@@ -185,6 +186,13 @@ void ClearServicesAndData() {
   SqlMgr::Instance()->Clear();
   Bag::Clear();
 }
+
+// The features reach the entry component through the run's service.
+Ref<Node> EntryNodeOfGame() { return GameMgr::Instance() ? GameMgr::Instance()->node() : nullptr; }
+void ReStartGame() {
+  if (GameMgr::Instance()) GameMgr::Instance()->ReStart();
+}
+const bool kGameRunHooked = (GameRun::entryNode = &EntryNodeOfGame, GameRun::reStart = &ReStartGame, true);
 
 }  // namespace
 

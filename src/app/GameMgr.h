@@ -2,6 +2,7 @@
 
 #include "core/ABNames.h"
 #include "engine/Engine.h"
+#include "ui/GameRun.h"
 
 // The entry component. It leads from the privacy consent over logo, title and first-run windows to the running game,
 // ticks the save pass and the named timers, and restarts the game.
@@ -11,8 +12,8 @@ class GameMgr : public Component {
  public:
   // Empty until the first scene has loaded.
   static Ref<GameMgr> Instance() { return s_Instance; }
-  // True once the game has started; a restart leaves it so.
-  static inline bool IsGameInied = false;
+  // True once the game has started; a restart leaves it so. The features read it from `GameRun`.
+  static inline bool& IsGameInied = GameRun::IsGameInied;
 
   // Goes on from the title. Call it while the curtain covers the screen.
   void LoadEntryGameData();

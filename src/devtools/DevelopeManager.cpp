@@ -4,15 +4,15 @@
 #include <mutex>
 #include <vector>
 
-#include "app/GameMgr.h"
-#include "app/update/VersionText.h"
 #include "core/Tools.h"
 #include "devtools/DevGUI.h"
 #include "engine/base/Logging.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "ui/GameRun.h"
 #include "ui/UIMgr.h"
 #include "ui/widgets/WidgetHelpers.h"
+#include "update/VersionText.h"
 
 namespace Develope {
 
@@ -62,7 +62,7 @@ void DevelopeManager::Open() { DevGUIRenderer::ToggleVisible(true); }
 void DevelopeManager::Close() { DevGUIRenderer::ToggleVisible(false); }
 
 void DevelopeManager::InitIfNeed() {
-  if (Inited || !GameMgr::IsGameInied) return;
+  if (Inited || !GameRun::IsGameInied) return;
   Inited = true;
   Init();
   DevGUIRenderer::Init();

@@ -1,16 +1,17 @@
 #include "app/GameMgr.h"
 
-#include "app/GameFactoryMgr.h"
-#include "app/OnlineObserver.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/observers/GameObserverMgr.h"
+#include "drive/BagSetUp.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Files.h"
 #include "engine/tween/Tween.h"
+#include "progression/observers/OnlineObserver.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "support/GameTest.h"
 #include "ui/screens/Pop_CommonTip.h"
@@ -42,7 +43,7 @@ TEST_F(GameMgrTest, TwentyRestartsLoseNoChangeAndLeakNothing) {
     // One more in every frame, up to the very one in which the records are dropped.
     int added = 0;
     driver.Until([&] {
-      if (GameDataMgr::Instance()->IsInitUserData) added += Bag::Diamond()->Add(1);
+      if (GameDataMgr::Instance()->IsInitUserData) added += BagSetUp::Add(Bag::Diamond(), 1);
       return !GameDataMgr::Instance()->IsInitUserData;
     });
     AwaitTitle(driver);
@@ -71,8 +72,8 @@ TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime
   const auto observer = GameObserverMgr::Instance()->Get<OnlineObserver>();
   const double interval = static_cast<double>(Tuning()->OfflineRecvExplorePowerIntv);
   const int64_t limit = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
-  power->Release(power->Count());
-  power->Add(limit - 5);
+  BagSetUp::Release(power, power->Count());
+  BagSetUp::Add(power, limit - 5);
   const int64_t played = observer->gameTotalTime();
 
   driver.Away(3 * interval);
@@ -106,8 +107,8 @@ TEST(LaunchTest, AGameKilledInTheBackgroundHasSavedEverything) {
   Driver driver;
   InChildProcess([&] {
     StartNewGame(driver);
-    Bag::Diamond()->Release(Bag::Diamond()->Count());
-    Bag::Diamond()->Add(77);
+    BagSetUp::Release(Bag::Diamond(), Bag::Diamond()->Count());
+    BagSetUp::Add(Bag::Diamond(), 77);
     Scene::Pause(true);
     std::_Exit(0);
   });

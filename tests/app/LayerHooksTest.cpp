@@ -19,6 +19,7 @@
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
+#include "ui/GameRun.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/views/ViewMgr.h"
@@ -44,6 +45,8 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"awardTipOpener", awardTipOpener != nullptr},
       {"SystemUnlockHelper::showUnmetTip", SystemUnlockHelper::showUnmetTip != nullptr},
       {"TravelScoreGain::onGain", TravelScoreGain::onGain != nullptr},
+      {"GameRun::entryNode", GameRun::entryNode != nullptr},
+      {"GameRun::reStart", GameRun::reStart != nullptr},
       {"UIHooks::playSound", UIHooks::playSound != nullptr},
       {"UIHooks::clickSound", UIHooks::clickSound != nullptr},
       {"UIHooks::hideHandTip", UIHooks::hideHandTip != nullptr},

@@ -1,7 +1,5 @@
 // The version gate and the download of newer tables, against a server on this machine.
 
-#include "app/update/CheckNewConfig.h"
-#include "app/update/UpdateVersionHelper.h"
 #include "core/FileUtil.h"
 #include "core/Settings.h"
 #include "core/net/HttpClient.h"
@@ -11,6 +9,8 @@
 #include "support/LoopbackServer.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
+#include "update/CheckNewConfig.h"
+#include "update/UpdateVersionHelper.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/GameFactoryMgr.h"
 #include "characters/assistants/AssistantBehaviour_Base.h"
 #include "characters/factories/AssistantFactory.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/nodes/QueuePosCalculate.h"
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"

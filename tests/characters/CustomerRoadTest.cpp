@@ -1,18 +1,19 @@
-#include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
-#include "app/RunTimeDataMapMgr.h"
 #include "characters/EmptyAgencyTest.h"
 #include "characters/customers/CustomerBehaviour_EnterTravelBuild.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "data/GameSettings.h"
+#include "data/RunTimeDataMapMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/unlocks/SysID.h"
 #include "data/unlocks/SystemUnlockCfgs.h"
+#include "drive/BagSetUp.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
@@ -132,7 +133,7 @@ TEST_F(CustomerRoadTest, ALeafletIsSpentOnlyOnSomebodyWhoAccepts) {
   EXPECT_EQ(customer->curView, EGameView::View_Hall);
   EXPECT_EQ(ActionCondDataHelper::totalReceptionCusCount.Get(), 1);
 
-  leaflets->Release(leaflets->Count());
+  BagSetUp::Release(leaflets, leaflets->Count());
   SendStroller();
   driver.Tap("TapArea");
   EXPECT_TRUE(customer->GetBehaviour<CustomerBehaviour_OutSideWander>()->isCanSolicit());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"

@@ -2,6 +2,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "data/observers/GameObserverMgr.h"
+#include "drive/BagSetUp.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -56,7 +57,7 @@ TEST_F(MissionCustomersTest, EntrustsAreAcceptedUpToTheLimitOrMetOnTheSpot) {
   }
 
   const int64_t diamonds = Bag::Diamond()->Count();
-  Bag::Contract()->Add(5);
+  BagSetUp::Add(Bag::Contract(), 5);
   SendCustomerWithEntrust();
   Answer("m_UIBtn_Complete");
   UntilHallIsEmpty();

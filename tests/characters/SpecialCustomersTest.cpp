@@ -1,7 +1,7 @@
-#include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
 #include "characters/EmptyAgencyTest.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/model/CharacterEvents.h"
 #include "characters/special/CustomerBehaviour_Behav1.h"
 #include "characters/special/CustomerBehaviour_Behav6.h"
@@ -10,6 +10,7 @@
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
@@ -101,7 +102,7 @@ TEST_F(SpecialCustomersTest, HitsPayByDamageAndExpelOnce) {
   const auto log =
       MakeShared<EventLog>(MEventType::OnBehav6Exclusion_NoArgs, MEventType::OnExpelDebuffSpcuCountChanged_NoArgs);
   Tune().DebuffCusPerHPAddExplorePower = 3;
-  Bag::ExplorePower()->Release(Bag::ExplorePower()->Count());
+  BagSetUp::Release(Bag::ExplorePower(), Bag::ExplorePower()->Count());
   Send(kPoacher, {"60", "10", "4", "0.5"});
   const auto poacher = visitor->GetBehaviour<CustomerBehaviour_Behav6>();
   poacher->Hit(100);
@@ -203,7 +204,7 @@ TEST_F(SpecialCustomersTest, TheHeadHunterOffersFragmentsOnlyWhileAGuideLacksThe
   }
   const std::string best = fragments(always);
   ASSERT_TRUE(best.starts_with("goods_guide_"));
-  ASSERT_TRUE(Bag::GetGoods(best)->Add(5000));
+  ASSERT_TRUE(BagSetUp::Add(Bag::GetGoods(best), 5000));
   EXPECT_NE(fragments(always), best);
 }
 

@@ -8,6 +8,7 @@
 #include "data/goods/Purse.h"
 #include "data/player/TempUserData.h"
 #include "data/souvenirs/SouvenirUserData.h"
+#include "drive/BagSetUp.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -35,9 +36,9 @@ class BagTest : public GameDataTest {
 TEST_F(BagTest, MoneyStartsAtItsDefaultAndOnlyGainsCountAsEarned) {
   EXPECT_EQ(Bag::Money()->Count(), 500);
   EXPECT_EQ(Earned(), 500);
-  EXPECT_TRUE(Bag::Money()->Release(200));
-  EXPECT_TRUE(Record()->AddItem("goods_money", 100));
-  EXPECT_TRUE(Bag::Money()->Add(-5));
+  EXPECT_TRUE(BagSetUp::Release(Bag::Money(), 200));
+  EXPECT_TRUE(BagSetUp::AddItem("goods_money", 100));
+  EXPECT_TRUE(BagSetUp::Add(Bag::Money(), -5));
   EXPECT_THAT(changes, ElementsAre("goods_money 500>300", "goods_money 300>400", "goods_money 400>405"));
   SaveAndReload();
   EXPECT_EQ(Bag::Money()->Count(), 405);
@@ -46,27 +47,27 @@ TEST_F(BagTest, MoneyStartsAtItsDefaultAndOnlyGainsCountAsEarned) {
 
 TEST_F(BagTest, AChangePastALimitIsRefusedWhole) {
   const auto crate = Bag::GetGoods("crate");
-  EXPECT_FALSE(crate->Add(3));
-  EXPECT_FALSE(crate->Release(9));
-  EXPECT_FALSE(Record()->AddItem("crate", 3));
-  EXPECT_FALSE(Record()->ReleaseItem("crate", 9));
-  EXPECT_TRUE(Bag::Money()->Add(std::numeric_limits<int64_t>::max()));
+  EXPECT_FALSE(BagSetUp::Add(crate, 3));
+  EXPECT_FALSE(BagSetUp::Release(crate, 9));
+  EXPECT_FALSE(BagSetUp::AddItem("crate", 3));
+  EXPECT_FALSE(BagSetUp::ReleaseItem("crate", 9));
+  EXPECT_TRUE(BagSetUp::Add(Bag::Money(), std::numeric_limits<int64_t>::max()));
   const ExpectedError low("物品数量不能低于0"), high("物品数量不能高于存储上限");
-  EXPECT_FALSE(Record()->ForceSetItemAmount("crate", -1));
-  EXPECT_FALSE(Record()->ForceSetItemAmount("crate", 11));
-  EXPECT_TRUE(crate->Add(2));
-  EXPECT_TRUE(crate->SetDefault());
+  EXPECT_FALSE(BagSetUp::SetAmount("crate", -1));
+  EXPECT_FALSE(BagSetUp::SetAmount("crate", 11));
+  EXPECT_TRUE(BagSetUp::Add(crate, 2));
+  EXPECT_TRUE(BagSetUp::SetDefault(crate));
   EXPECT_THAT(changes, ElementsAre("crate 8>10", "crate 10>8"));
 }
 
 TEST_F(BagTest, AnUnchangedAmountIsSavedAndAnnouncedByEachOperationsRule) {
   const auto stone = Bag::GetGoods("stone");
   Record()->NeedSaveFlag = false;
-  EXPECT_TRUE(Record()->AddItem("stone", 0));
+  EXPECT_TRUE(BagSetUp::AddItem("stone", 0));
   EXPECT_FALSE(Record()->NeedSaveFlag);
-  EXPECT_TRUE(stone->Set(10, MathOperator::SetValue));
+  EXPECT_TRUE(BagSetUp::Set(stone, 10, MathOperator::SetValue));
   EXPECT_TRUE(Record()->NeedSaveFlag);
-  EXPECT_TRUE(Record()->ForceSetItemAmount("stone", 10));
+  EXPECT_TRUE(BagSetUp::SetAmount("stone", 10));
   EXPECT_THAT(changes, ElementsAre("stone 10>10"));
 }
 
@@ -77,22 +78,22 @@ TEST_F(BagTest, APriceIsPaidWholeOrNotAtAll) {
   EXPECT_EQ(shortfall, 20);
   EXPECT_THAT(Record()->GetGoodsNotEnoughTip("stone", 20), testing::ContainsRegex("Rock.*20.*Stone"));
 
-  EXPECT_FALSE(Record()->ReleaseItem({{"stone", 6}, {"crate", 1}, {"stone", 6}}, shortId, shortfall));
+  EXPECT_FALSE(BagSetUp::ReleaseItem({{"stone", 6}, {"crate", 1}, {"stone", 6}}, shortId, shortfall));
   EXPECT_EQ(shortId, "stone");
   EXPECT_EQ(shortfall, 2);
   const PayResult refused = Purse::Pay({{"stone", 6}, {"crate", 1}, {"stone", 6}});
   EXPECT_EQ(refused.reason, Record()->GetGoodsNotEnoughTip("stone", 2));
-  EXPECT_TRUE(Record()->ReleaseItem({{"stone", 6}, {"stone", 4}}, shortId, shortfall));
+  EXPECT_TRUE(BagSetUp::ReleaseItem({{"stone", 6}, {"stone", 4}}, shortId, shortfall));
   EXPECT_THAT(changes, ElementsAre("stone 10>4", "stone 4>0"));
 }
 
 TEST_F(BagTest, AFullBagRefusesNewGoods) {
   Goods("stone");
-  Record()->Capacity = static_cast<int>(Record()->Items.size());
+  BagSetUp::Fill();
   const ExpectedError full("背包空间已达到上限");
-  EXPECT_FALSE(Bag::GetGoods("crate")->Add(1));
+  EXPECT_FALSE(BagSetUp::Add(Bag::GetGoods("crate"), 1));
   EXPECT_EQ(Goods("crate"), 0);
-  EXPECT_TRUE(Bag::GetGoods("stone")->Add(1));
+  EXPECT_TRUE(BagSetUp::Add(Bag::GetGoods("stone"), 1));
 }
 
 TEST_F(BagTest, AwardsGoOnAfterARefusal) {

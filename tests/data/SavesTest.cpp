@@ -485,7 +485,7 @@ TEST_F(SavesTest, AValueThatDoesNotFitKeepsTheRestOfTheRecord) {
   }
   StartRun();
   const auto bag = GameDataMgr::_InBagItemUserData();
-  EXPECT_EQ(bag->Capacity, 100);
+  EXPECT_EQ(bag->capacity(), 100);
   EXPECT_EQ(bag->GetAmountById("goods_money"), 1720);
   EXPECT_EQ(bag->GetAmountById("goods_diamond"), 0);
   for (const auto& [id, amount] : amounts) {

@@ -3,7 +3,9 @@
 #include "data/goods/Bag.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/CustomerUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallRules.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -162,6 +164,45 @@ TEST_F(FacilityTest, TheScoreNeededIsTheDistanceToTheNextAgencyLevel) {
   EXPECT_THAT((std::vector{need(1), need(2), need(3), need(4)}), ElementsAre(90, 50, 30, 0));
   GameDataMgr::_TALvUserData()->SetLv(2);
   EXPECT_EQ(need(1), 0);
+}
+
+class DeskSaleTest : public FacilityTest {
+ protected:
+  void SetUpTables() override {
+    FacilityTest::SetUpTables();
+    ReplaceTable("CustomerCfgs", R"([{"ID": "ann", "SignLikeability": 7, "CusRelationCfgs": [
+      {"Lv": 1, "LikeabilityEnd": 100}]}])");
+  }
+
+  static std::string Saved() { return RecordJson("ViewEquipUserData") + RecordJson("CustomerUserData"); }
+};
+
+TEST_F(DeskSaleTest, APaymentGoesOnTheDesksTillAndARefusalChangesNothing) {
+  Facilities()->UpLvEquip("desk", 1, true);
+  const std::string before = Saved();
+  const std::tuple<const char*, int64_t, const char*> refusals[] = {{"unknown", 10, "no such desk"},
+                                                                    {"desk", -5, "a negative price"}};
+  for (const auto& [desk, price, why] : refusals) {
+    const DeskSale sale = SellAtDesk(desk, "ann", price);
+    EXPECT_FALSE(sale) << why;
+    EXPECT_EQ(sale.taken, 0) << why;
+    EXPECT_EQ(Saved(), before) << why;
+  }
+
+  const DeskSale sale = SellAtDesk("desk", "ann", 30);
+  EXPECT_TRUE(sale);
+  EXPECT_EQ(sale.taken, 30);
+  EXPECT_EQ(sale.likability, 7);
+  EXPECT_EQ(GameDataMgr::_CustomerUserData()->GetCusLikability("ann"), 7);
+
+  DoubleIncome()->AddDoubleGiftKeepTime(60);
+  const DeskSale doubled = SellAtDesk("desk", "stranger", 30);
+  EXPECT_TRUE(doubled.doubled);
+  EXPECT_EQ(doubled.price, 30);
+  EXPECT_EQ(doubled.taken, 60);
+  EXPECT_EQ(doubled.likability, 0) << "a customer without a row gains nothing";
+  EXPECT_EQ(Facilities()->GetEquipData("desk")->moneyAmount(), 90);
+  EXPECT_EQ(Bag::Money()->Count(), 0) << "the money waits on the till";
 }
 
 }  // namespace

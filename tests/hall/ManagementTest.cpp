@@ -1,11 +1,12 @@
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/unlocks/SysID.h"
 #include "data/unlocks/SystemUnlockUserData.h"
+#include "drive/BagSetUp.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
@@ -28,9 +29,7 @@ class ManagementTest : public GameTest {
     SkipIntroductions();
   }
 
-  static void SetMoney(int64_t amount) {
-    GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Money, amount);
-  }
+  static void SetMoney(int64_t amount) { BagSetUp::SetAmount(GoodsID::ID_Money, amount); }
   static int64_t Money() { return Bag::Money()->Count(); }
 
   void WatchAd() {
@@ -107,7 +106,7 @@ TEST_F(ManagementTest, TheWelcomeGiftAndASouvenirsAwardArePaidOnce) {
     EXPECT_EQ(Money(), 30);
   }
 
-  Bag::GetGoods("goods_souvenir_2")->Add(1);
+  BagSetUp::Add(Bag::GetGoods("goods_souvenir_2"), 1);
   GameDataMgr::_SystemUnlockUserData()->SetSystemUnlock(SysID::Souvenir);
   Pop_CusMap::Open();
   driver.Tap("SouvenirTab");

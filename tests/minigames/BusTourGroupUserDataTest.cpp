@@ -152,3 +152,44 @@ TEST_F(BusTourTest, TheResultPaysTheBagAndTurnsGoodRateIntoContracts) {
   EXPECT_EQ(Bus()->GetBusTourGroupTAStoreData("S1")->bestScore(), 105);
   EXPECT_EQ(Bus()->lastTGroupTAStoreID(), "S1");
 }
+
+TEST_F(BusTourTest, OnlyAnArrivedTripIsCollectedAndARefusalChangesNothing) {
+  const auto expectRefused = [](const char* why) {
+    const std::string before = RecordJson("BusTourGroupUserData") + RecordJson("InBagItemUserData");
+    const BusTripCollection refused = Bus()->CollectTrip(true);
+    EXPECT_FALSE(refused) << why;
+    EXPECT_THAT(refused.awards, testing::IsEmpty()) << why;
+    EXPECT_EQ(RecordJson("BusTourGroupUserData") + RecordJson("InBagItemUserData"), before) << why;
+  };
+  expectRefused("no trip");
+  StartTrip({"R1"});
+  Bus()->AddGetGoods("goods_ticket", 2);
+  expectRefused("still on the road");
+
+  Bus()->SetCurInBusTourGroupEnd();
+  SetGoods("goods_ticket", 0);
+  const BusTripCollection collected = Bus()->CollectTrip(true);
+  EXPECT_TRUE(collected);
+  ASSERT_EQ(collected.awards.size(), 1);
+  EXPECT_EQ(collected.awards.front().Count(), 4);
+  EXPECT_THAT(collected.refused, testing::IsEmpty());
+  EXPECT_EQ(Goods("goods_ticket"), 4);
+  EXPECT_FALSE(Bus()->curInBusTourGroupData());
+  expectRefused("collected already");
+}
+
+TEST_F(BusTourTest, ACollectedLineTheBagRefusesIsReported) {
+  StartTrip({"R1"});
+  Bus()->AddGetGoods("goods_ticket", 3);
+  Bus()->AddGetGoods("goods_souvenir", 1);
+  Bus()->SetCurInBusTourGroupEnd();
+  ReplaceTable("InBagItemCfgs", R"([{"ID": "goods_money"}, {"ID": "goods_contract"},
+                                    {"ID": "goods_ticket", "TotalCount": 2}, {"ID": "goods_souvenir"}])");
+  const BusTripCollection collected = Bus()->CollectTrip(false);
+  EXPECT_TRUE(collected);
+  EXPECT_EQ(collected.awards.size(), 2);
+  ASSERT_EQ(collected.refused.size(), 1);
+  EXPECT_EQ(collected.refused.front().GoodsID, "goods_ticket");
+  EXPECT_EQ(Goods("goods_ticket"), 0);
+  EXPECT_EQ(Goods("goods_souvenir"), 1);
+}

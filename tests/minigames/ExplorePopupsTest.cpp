@@ -3,6 +3,7 @@
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameBag.h"
 #include "minigames/explore/screens/Pop_ExploreGameResult.h"
@@ -31,9 +32,7 @@ std::vector<std::pair<std::string, int64_t>> GoodsCounts(const std::vector<Goods
   return counts;
 }
 
-void SetHeld(const std::string& goodsId, int64_t amount) {
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(goodsId, amount);
-}
+void SetHeld(const std::string& goodsId, int64_t amount) { BagSetUp::SetAmount(goodsId, amount); }
 
 Ref<Sol_ExploreTGCell> FirstListCell(const Ref<Pop_ExploreTGSelect>& popup) {
   const auto row = popup->m_TV_Content->CellAt<Sol_ExploreTGSelectHorLayout>(0);

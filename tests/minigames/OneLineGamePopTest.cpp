@@ -5,6 +5,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/model/DailyBusTourGroupUserDataArgs.h"
 #include "minigames/bustour/puzzle/OneLineGameGridCell.h"
@@ -90,7 +91,7 @@ TEST_F(OneLineGamePopTest, NewMapsAreFreeUpToTheDaysCountThenCostDiamonds) {
   const auto today = GameDataMgr::_DailyUserData()->Get<DailyBusTourGroupUserDataArgs>();
   Settings().BusTGroupOneLineFreeChangeMap = 1;
   Settings().BusTGroupOneLineChangeMapPrice = 5;
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Diamond, 7);
+  BagSetUp::SetAmount(GoodsID::ID_Diamond, 7);
   const auto saved = [&] {
     return GameDataMgr::_BusTourGroupUserData()->GetBusTourGroupTAStoreData(store->ID)->busTourGroupOneLineData();
   };

@@ -3,6 +3,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "data/player/TempUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/NewGame.h"
 #include "platform/analytics/AnalyticsGA.h"
 #include "platform/analytics/AnalyticsServices.h"
@@ -64,7 +65,7 @@ TEST_F(AnalyticsTest, UserPropertiesFollowTheGameAfterARestart) {
   GameMgr::Instance()->ReStart();
   driver.Wait(2);
   ContinueGame(driver);
-  Bag::Diamond()->Add(77);
+  BagSetUp::Add(Bag::Diamond(), 77);
   driver.Away(1);
   EXPECT_EQ(recorder->userProperties.at("current_diamond"), AnalyticsValue(Bag::Diamond()->Count()));
 }

@@ -3,6 +3,7 @@
 #include "core/JsonUtil.h"
 #include "core/MEventCentre.h"
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
@@ -75,8 +76,8 @@ TEST_F(ActionKindsTest, CountsBeginNowAndTotalsIncludeThePast) {
 TEST_F(ActionKindsTest, GoodsCountInOneDirection) {
   Goal earned("EarnMoney", {}), spent("DistributFlyerCount", {});
   for (const char* goods : {"goods_money", "goods_leaflet"}) {
-    Bag::GetGoods(goods)->Add(5);
-    Bag::GetGoods(goods)->Release(3);
+    BagSetUp::Add(Bag::GetGoods(goods), 5);
+    BagSetUp::Release(Bag::GetGoods(goods), 3);
   }
   EXPECT_EQ(earned.progress, 5);
   EXPECT_EQ(spent.progress, 3);

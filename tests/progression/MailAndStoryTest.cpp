@@ -1,4 +1,5 @@
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/StoryChatUserData.h"
 #include "support/GameDataTest.h"
@@ -44,7 +45,7 @@ TEST_F(MailAndStoryTest, ClaimingSkipsHiddenMailsAndKeepsWhatTheBagRefuses) {
   EXPECT_FALSE(refused->m_AwardIsGet);
   EXPECT_EQ(refused->m_DeleteTimeStamp, 0);
 
-  Bag::Money()->Release(60);
+  BagSetUp::Release(Bag::Money(), 60);
   Mailbox()->ClaimAward({paid->m_InsId, refused->m_InsId, refused->m_InsId}, goods);
   EXPECT_EQ(Bag::Money()->Count(), 60);
   Mailbox()->DeleteReadedNoAwardGetMail("");

@@ -4,6 +4,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "data/player/TempUserData.h"
+#include "drive/BagSetUp.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/ProgressionEvents.h"
@@ -38,7 +39,7 @@ class MissionTest : public GameDataTest {
     return binding;
   }
 
-  static void Earn(int64_t money) { Bag::Money()->Add(money); }
+  static void Earn(int64_t money) { BagSetUp::Add(Bag::Money(), money); }
   static int64_t Gems() { return Bag::GetGoods("gem")->Count(); }
   static Shared<DailyMissionUserDataArgs> Today() {
     return GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>();

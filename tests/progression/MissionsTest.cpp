@@ -1,10 +1,10 @@
-#include "app/jumps/JumpHelper.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "data/goods/AwardTip.h"
 #include "data/goods/Bag.h"
 #include "data/observers/GameObserverMgr.h"
+#include "drive/BagSetUp.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/TALvUserData.h"
@@ -20,6 +20,7 @@
 #include "progression/screens/Group_SpecialMission.h"
 #include "progression/screens/Pop_Mission.h"
 #include "support/GameTest.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {
@@ -41,7 +42,7 @@ class MissionsTest : public GameTest {
 };
 
 TEST_F(MissionsTest, AChainShowsOneStepAndClaimedStepsComeLast) {
-  Bag::Money()->Add(200'000);
+  BagSetUp::Add(Bag::Money(), 200'000);
   const size_t chains = Group_Achievement::ListRows().size();
   ASSERT_EQ(Group_Achievement::ListRows().front()->ID, "Achievement_TotalEarnMoney_1");
 
@@ -56,11 +57,11 @@ TEST_F(MissionsTest, AChainShowsOneStepAndClaimedStepsComeLast) {
 
 TEST_F(MissionsTest, ANewDaysMissionsAreCountedOnceAndSortedByState) {
   Daily()->OnPassDay();
-  Bag::Money()->Add(9'999);
+  BagSetUp::Add(Bag::Money(), 9'999);
   const auto earn = Daily()->FindMission("Daily_Money_1");
   EXPECT_EQ(earn->ProgressValue, 9'999);
 
-  Bag::Money()->Add(1);
+  BagSetUp::Add(Bag::Money(), 1);
   EXPECT_EQ(Group_DailyMission::ListMissions().at(1), earn);
   earn->ClaimAwards();
   EXPECT_EQ(Group_DailyMission::ListMissions().back(), earn);

@@ -1,6 +1,7 @@
 #include "core/TimeHelper.h"
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -39,7 +40,7 @@ class SpecialMissionTest : public GameDataTest {
 };
 
 TEST_F(SpecialMissionTest, AJobIsOfferedAcceptedAndPaidOnceAcrossARestart) {
-  Bag::GetGoods("wood")->Add(5);
+  BagSetUp::Add(Bag::GetGoods("wood"), 5);
   Today()->GenExpatriates();
   const std::string id = Today()->GetNowWaiteDealExpatriates()->m_MissionId;
   Today()->AcceptNowExpatriates();
@@ -85,7 +86,7 @@ TEST_F(SpecialMissionTest, AnEntrustThatCannotBePaidStaysAsItIs) {
   EXPECT_TRUE(events.heard.empty());
   EXPECT_EQ(ActionCondDataHelper::totalCompleteSpMissionCount.Get(), 0);
 
-  Bag::GetGoods("wood")->Add(4);
+  BagSetUp::Add(Bag::GetGoods("wood"), 4);
   GameDataMgr::_AffectUserData()->SetEntrustedGoodFeelingExtraNum(5);
   EXPECT_TRUE(Today()->CompleteEntrust(entrust->m_MissionId));
   EXPECT_FALSE(Today()->CompleteEntrust(entrust->m_MissionId));

@@ -1,9 +1,9 @@
 // Chats, the post and the newspaper in the running game.
 
-#include "app/phone/Pop_Warehouse.h"
 #include "core/Collections.h"
 #include "data/goods/Bag.h"
 #include "data/observers/GameObserverMgr.h"
+#include "phone/Pop_Warehouse.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/StoryChatUserData.h"

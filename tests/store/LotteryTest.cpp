@@ -4,6 +4,7 @@
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "store/observers/ADLotteryObserver.h"
 #include "store/screens/Pop_Lottery.h"
@@ -64,7 +65,7 @@ class LotteryTest : public GameTest {
 TEST_F(LotteryTest, EachCardPaysOnce) {
   RigThePools();
   AdsPlayMgr::Instance()->AdFree = true;
-  Bag::Ticket()->Add(8);
+  BagSetUp::Add(Bag::Ticket(), 8);
   const int64_t before = Bag::Contract()->Count();
   Pop_Lottery::Open();
 
@@ -83,7 +84,7 @@ TEST_F(LotteryTest, ADrawWithoutPrizesIsGivenBack) {
   const ExpectedError error("gave no prize");
   for (const auto& pool : GameDataMgr::LuckyDrawCfgs()->datas) pool->Award.clear();
   AdsPlayMgr::Instance()->AdFree = true;
-  Bag::Ticket()->Add(3);
+  BagSetUp::Add(Bag::Ticket(), 3);
   const int64_t tickets = Bag::Ticket()->Count();
   Pop_Lottery::Open();
   driver.Tap("Pop_Lottery/Draw");

@@ -1,4 +1,5 @@
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "store/model/ConsumeHelper.h"
 #include "store/model/PayHelper.h"
 #include "support/GameTest.h"
@@ -13,8 +14,8 @@ class PayingTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     for (const char* id : {ID_Money, ID_Diamond}) {
-      Bag::GetGoods(id)->Release(Bag::GetGoods(id)->Count());
-      Bag::GetGoods(id)->Add(100);
+      BagSetUp::Release(Bag::GetGoods(id), Bag::GetGoods(id)->Count());
+      BagSetUp::Add(Bag::GetGoods(id), 100);
     }
   }
 
@@ -45,7 +46,8 @@ TEST_F(PayingTest, APurchasePaysEverythingOrNothing) {
 
 TEST_F(PayingTest, APurchaseFailsWholeWhenItsClaimSpentTheMoney) {
   const ExpectedError error("实际支付时无法完成操作");
-  EXPECT_FALSE(PayHelper::Purchase({{ID_Diamond, 10}, {ID_Money, 80}}, [] { return Bag::Money()->Release(50); }));
+  EXPECT_FALSE(
+      PayHelper::Purchase({{ID_Diamond, 10}, {ID_Money, 80}}, [] { return BagSetUp::Release(Bag::Money(), 50); }));
   EXPECT_EQ(Held(), std::make_pair(int64_t{50}, int64_t{100}));
 }
 

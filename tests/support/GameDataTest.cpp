@@ -1,6 +1,5 @@
 #include "support/GameDataTest.h"
 
-#include "app/LanguageMgr.h"
 #include "core/GetServerTime.h"
 #include "core/JsonUtil.h"
 #include "core/MEventCentre.h"
@@ -9,10 +8,12 @@
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/language/LanguageMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "data/save/ReadUserData.h"
 #include "data/shell/RedDotUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "drive/BagSetUp.h"
 #include "support/LoadBundles.h"
 #include "ui/reddot/ReddotMgr.h"
 
@@ -98,9 +99,7 @@ std::string GameDataTest::RecordJson(const std::string& key) {
   return JsonUtil::Write(SlotOf(key).record->SavedFields());
 }
 
-void GameDataTest::SetGoods(const std::string& goodsId, int64_t amount) {
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(goodsId, amount);
-}
+void GameDataTest::SetGoods(const std::string& goodsId, int64_t amount) { BagSetUp::SetAmount(goodsId, amount); }
 
 int64_t GameDataTest::Goods(const std::string& goodsId) {
   return GameDataMgr::_InBagItemUserData()->GetAmountById(goodsId);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/nodes/AssistantNode.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"

@@ -6,6 +6,7 @@
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "support/GameTest.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRecruit.h"
@@ -26,9 +27,7 @@ class RecruitingTest : public GameTest {
     return award;
   }
   static int64_t Held(const std::string& goodsId) { return Bag::GetGoods(goodsId)->Count(); }
-  static void SetHeld(const std::string& goodsId, int64_t amount) {
-    GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(goodsId, amount);
-  }
+  static void SetHeld(const std::string& goodsId, int64_t amount) { BagSetUp::SetAmount(goodsId, amount); }
   static void EmptyPools() {
     for (const auto& pool : GameDataMgr::LuckyDrawCfgs()->datas) pool->Award.clear();
   }

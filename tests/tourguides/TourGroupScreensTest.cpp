@@ -3,6 +3,7 @@
 #include "data/GameSettings.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "support/GameTest.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGUserData.h"
@@ -36,9 +37,7 @@ class TourGroupScreens : public GameTest {
 
   static Shared<DailyTGroupUserDataArgs> Missions() { return GameDataMgr::_TGroupDispatchUserData(); }
   static int64_t Diamonds() { return GameDataMgr::_InBagItemUserData()->GetAmountById(GoodsID::ID_Diamond); }
-  static void SetDiamonds(int64_t amount) {
-    GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Diamond, amount);
-  }
+  static void SetDiamonds(int64_t amount) { BagSetUp::SetAmount(GoodsID::ID_Diamond, amount); }
 
   // On tour, with that many seconds left.
   void SetOff(int64_t secondsLeft) {

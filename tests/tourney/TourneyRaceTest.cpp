@@ -3,8 +3,10 @@
 #include "drive/TourneySkillSetUp.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "minigames/bustour/model/TGThemeCfg.h"
 #include "support/GameTest.h"
 #include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
 #include "ui/views/ViewMgr.h"
@@ -26,6 +28,13 @@ std::string Sign(const Slot_ViewTourneyCar& car) {
   std::string words;
   for (const auto& text : car.m_CarContent->GetComponentsInChildren<WorldText>()) words += text->text;
   return words;
+}
+
+// The art that a backdrop layer shows, copy by copy.
+std::vector<std::string> LayerArt(const Slot_ViewTourneyTheme& layer) {
+  std::vector<std::string> art;
+  for (const auto& part : layer.node()->GetComponentsInChildren<SpriteRenderer>()) art.push_back(part->sprite.Name());
+  return art;
 }
 
 float CarX(const Slot_ViewTourneyCar& car) { return car.node()->FindDescendant("Car")->Position().x; }
@@ -83,6 +92,46 @@ TEST_F(TourneyRaceTest, EachBusBearsItsOwnAgency) {
   ASSERT_TRUE(rival);
   EXPECT_EQ(Sign(*self), GameDataMgr::_PlayerUserData()->travelAgencyName());
   EXPECT_EQ(Sign(*enemy), _ToLanguage(rival->NameID));
+}
+
+// Each layer drives past its part of the venue's theme, in two copies; a theme without a row, or without a template
+// for a layer, leaves what that layer shows.
+TEST_F(TourneyRaceTest, TheBackdropIsTheVenuesThemeLayerByLayer) {
+  const auto view = ViewMgr::Instance()->Find<View_Tourney>("View_Tourney");
+  const auto round = GameDataMgr::_TourneyUserData()->inRaceData()->GetCurCompeteData();
+  const auto venue = GameDataMgr::TourneyTAStoreCfgs()->GetConfig(round->competeTourneyTAStoreID());
+  ASSERT_TRUE(venue);
+  const auto theme = GameDataMgr::TGThemeCfg()->GetConfig(venue->ThemeCfgID);
+  ASSERT_TRUE(theme);
+  std::map<ESlotViewTourney, Ref<Slot_ViewTourneyTheme>> layers;
+  for (const auto& layer : view->node()->GetComponentsInChildren<Slot_ViewTourneyTheme>()) {
+    layers[layer->m_SlotType] = layer;
+  }
+  ASSERT_EQ(layers.size(), 3u);
+  const std::pair<ESlotViewTourney, std::string> expected[] = {{ESlotViewTourney::Far, theme->FarRes},
+                                                               {ESlotViewTourney::Middel, theme->MiddleRes},
+                                                               {ESlotViewTourney::Clear, theme->ClearRes}};
+  for (const auto& [slot, templateName] : expected) {
+    SCOPED_TRACE(templateName);
+    EXPECT_EQ(LayerArt(*layers.at(slot)), std::vector<std::string>(2, templateName + "_Art"));
+  }
+
+  // Another theme with no middle layer: the far and near layers change, the middle one stays.
+  const auto other = GameDataMgr::TGThemeCfg()->GetConfig(theme->ID == "Theme_Snow" ? "Theme_Desert" : "Theme_Snow");
+  ASSERT_TRUE(other);
+  const std::string middle = std::exchange(other->MiddleRes, "");
+  const auto before = LayerArt(*layers.at(ESlotViewTourney::Middel));
+  for (const auto& [slot, layer] : layers) layer->ChangeTheme(other->ID);
+  other->MiddleRes = middle;
+  driver.Step();
+  EXPECT_EQ(LayerArt(*layers.at(ESlotViewTourney::Far)), std::vector<std::string>(2, other->FarRes + "_Art"));
+  EXPECT_EQ(LayerArt(*layers.at(ESlotViewTourney::Middel)), before);
+  EXPECT_EQ(LayerArt(*layers.at(ESlotViewTourney::Clear)), std::vector<std::string>(2, other->ClearRes + "_Art"));
+
+  const auto shown = LayerArt(*layers.at(ESlotViewTourney::Far));
+  layers.at(ESlotViewTourney::Far)->ChangeTheme("NoSuchTheme");
+  driver.Step();
+  EXPECT_EQ(LayerArt(*layers.at(ESlotViewTourney::Far)), shown);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Collections.h"
 #include "core/JsonUtil.h"
 #include "support/SmallWorldTest.h"
+#include "tourguides/model/TGCfgs.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneySkillCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -186,6 +187,93 @@ TEST_F(DefaultTourneyTest, EveryCupSchedulesFiveWinnableRoundsOfThreeStations) {
       const auto targets = _ToList(round->CaluteTargetByTG(cup->ID, row->TGID, row->TGLV));
       EXPECT_THAT(targets, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Gt(0))));
       EXPECT_EQ(round->stationDataL().size(), 3);
+    }
+  }
+}
+
+class TourneySettlementTest : public TourneyTest {
+ protected:
+  void SetUpTables() override {
+    TourneyTest::SetUpTables();
+    ReplaceTable("InBagItemCfgs", R"([{"ID": "goods_money"}, {"ID": "gold", "TotalCount": 20}, {"ID": "tin"}])");
+  }
+
+  static Round Play(const Round& round, ETourneyRoundResult result) {
+    Tourney()->ChangeStatus(round, ETourneyRoundStatus::UnderWay);
+    round->SetResult(result);
+    return round;
+  }
+  static std::string Saved() { return RecordJson("TourneyUserData") + RecordJson("InBagItemUserData"); }
+};
+
+TEST_F(TourneySettlementTest, OnlyTheWonRoundUnderWayIsSettledAndARefusalChangesNothing) {
+  const std::vector<Round> rounds = Enter("Cup");
+  const Round final = rounds.at(0), heat = rounds.at(1);
+  const auto expectRefused = [&](const Round& round, const char* why) {
+    const std::string before = Saved();
+    const TourneyWinSettlement settlement = Tourney()->SettleWin(round, ETourneyClaim::Award);
+    EXPECT_FALSE(settlement) << why;
+    EXPECT_THAT(settlement.granted, IsEmpty()) << why;
+    EXPECT_EQ(Saved(), before) << why;
+  };
+  expectRefused(nullptr, "no round");
+  expectRefused(heat, "not under way");
+  expectRefused(Play(heat, ETourneyRoundResult::Lost), "lost");
+  expectRefused(final, "another round is under way");
+
+  Play(heat, ETourneyRoundResult::Won);
+  const TourneyWinSettlement won = Tourney()->SettleWin(heat, ETourneyClaim::DoubleAward);
+  EXPECT_TRUE(won);
+  EXPECT_THAT(Awards({heat}), ElementsAre("Goods gold 9"));
+  EXPECT_EQ(Goods("gold"), 18);
+  ASSERT_EQ(won.granted.size(), 1);
+  EXPECT_EQ(won.granted.front().GoodsID, "gold");
+  EXPECT_EQ(won.granted.front().Count(), 18);
+  EXPECT_EQ(heat->status(), ETourneyRoundStatus::Won);
+  EXPECT_EQ(final->startTime(), Now() + 30);
+  expectRefused(heat, "settled already");
+
+  const TourneyWinSettlement equipped =
+      Tourney()->SettleWin(Play(final, ETourneyRoundResult::Won), ETourneyClaim::Award);
+  EXPECT_TRUE(equipped);
+  EXPECT_THAT(equipped.granted, IsEmpty()) << "the equipment unlocks by itself";
+  EXPECT_FALSE(Tourney()->inRaceData());
+  EXPECT_EQ(Tourney()->GetTourneyData("Cup")->bestRound(), 2);
+  expectRefused(final, "the run is over");
+}
+
+TEST_F(TourneySettlementTest, AnAwardTheBagRefusesIsNotPassedOnButTheWinStands) {
+  const Round heat = Enter("Cup").at(1);
+  SetGoods("gold", 15);
+  const TourneyWinSettlement settlement =
+      Tourney()->SettleWin(Play(heat, ETourneyRoundResult::Won), ETourneyClaim::Award);
+  EXPECT_TRUE(settlement);
+  EXPECT_TRUE(settlement.awardRefused);
+  EXPECT_THAT(settlement.granted, IsEmpty());
+  EXPECT_EQ(Goods("gold"), 15);
+  EXPECT_EQ(heat->status(), ETourneyRoundStatus::Won);
+  EXPECT_TRUE(Tourney()->GetTargetTourneyRoundData("Cup", "Heat")->isGetFirstAward());
+
+  const Round next = Enter("Cup").at(1);
+  const TourneyWinSettlement nothing =
+      Tourney()->SettleWin(Play(next, ETourneyRoundResult::Won), ETourneyClaim::Nothing);
+  EXPECT_TRUE(nothing);
+  EXPECT_FALSE(nothing.awardRefused);
+  EXPECT_EQ(Goods("tin"), 0) << "nothing was claimed";
+}
+
+// Both sides' targets come from one formula, so the round is won by play only where strength moves them well apart.
+TEST_F(DefaultTourneyTest, AStrongerGuideClearsFarFewerPiecesThanTheRival) {
+  for (const auto& cup : GameDataMgr::TourneyCfgs()->datas) {
+    for (const auto& row : cup->RoundCfgs) {
+      SCOPED_TRACE(row->ID);
+      const auto rival = GameDataMgr::TGCfgs()->GetConfig(row->TGID)->GetCfgByLevel(row->TGLV);
+      const int64_t even = rival->GetProperty(ETGPropertyType::Property1);
+      const int64_t target = row->GetPropertyEliminateTarget(even);
+      EXPECT_EQ(target, 10 + row->Order - 1);
+      EXPECT_LE(row->GetPropertyEliminateTarget(even * 4 / 3), target * 3 / 4);
+      EXPECT_GE(row->GetPropertyEliminateTarget(even * 3 / 4), target * 6 / 5);
+      EXPECT_GE(row->GetPropertyEliminateTarget(even * 4), target / 3);
     }
   }
 }

@@ -1,11 +1,11 @@
 // The first tutorial in the hands of players who do not do as they are told.
 
-#include "app/GameFactoryMgr.h"
 #include "app/GameMgr.h"
-#include "app/hud/Window_Main.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/GameAccel.h"
 #include "drive/FollowTutorial.h"
+#include "hud/Window_Main.h"
 #include "support/GameTest.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/BaseSceneNode.h"

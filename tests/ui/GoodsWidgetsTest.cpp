@@ -1,12 +1,13 @@
-#include "app/jumps/JumpHelper.h"
 #include "core/Collections.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "engine/templates/Theme.h"
 #include "support/WidgetTest.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/widgets/ConditionTemplete.h"
 #include "ui/widgets/GoodsIcons.h"
 #include "ui/widgets/GoodsItemsGroup.h"
@@ -20,9 +21,7 @@ namespace {
 
 class GoodsWidgets : public WidgetTest {
  protected:
-  static void Hold(const std::string& id, int64_t amount) {
-    GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(id, amount);
-  }
+  static void Hold(const std::string& id, int64_t amount) { BagSetUp::SetAmount(id, amount); }
 };
 
 TEST_F(GoodsWidgets, ASlotFollowsTheBagAndTurnsRedOnlyWhenItChecks) {

@@ -1,7 +1,7 @@
-#include "app/LanguageMgr.h"
 #include "core/MEventCentre.h"
 #include "core/MEventType.h"
 #include "core/assets/Asset.h"
+#include "data/language/LanguageMgr.h"
 #include "engine/base/Files.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"

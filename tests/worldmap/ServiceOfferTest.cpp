@@ -1,11 +1,11 @@
 #include "worldmap/model/ServiceOffer.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
 #include "support/GameTest.h"
 #include "support/SmallWorldTest.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"

@@ -3,6 +3,7 @@
 #include "core/TimeHelper.h"
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemCfgs.h"
+#include "drive/BagSetUp.h"
 #include "drive/Driver.h"
 #include "drive/NewGame.h"
 #include "drive/script/ScriptCommand.h"
@@ -56,7 +57,7 @@ void FillBag() {
     const auto goods = Bag::GetGoods(row->ID);
     const int64_t plenty = row->ID == GoodsID::ID_Money ? kMoney : kOtherGoods;
     const int64_t wanted = std::min({plenty, goods->MaxCount(), goods->TotalStoreCount()});
-    if (wanted > goods->Count()) goods->Add(wanted - goods->Count());
+    if (wanted > goods->Count()) BagSetUp::Add(goods, wanted - goods->Count());
   }
 }
 

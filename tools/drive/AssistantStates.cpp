@@ -1,7 +1,7 @@
 // Offers scripts the list `Assistants`, in hiring order: `until Assistants[id=Ass_Cleaner].state == WorkCleaner`.
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "drive/StateView.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Set-up lines for the bus trip while its set-up and route puzzle are still to come, and a player's pick on a board.
+// Set-up lines for the bus trip: a shortcut past its set-up and route puzzle, which bus-setup.play reaches by taps,
+// and a player's pick on a board.
 
 #include "drive/BusTourSetUp.h"
 

@@ -1,9 +1,9 @@
 // Offers scripts the list `Customers`, oldest first: `until Customers[id=$who].state == GoToHallDesk`.
 
-#include "app/GameFactoryMgr.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "drive/StateView.h"
 
 namespace {

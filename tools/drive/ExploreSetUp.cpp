@@ -1,4 +1,5 @@
-// Set-up lines for the explore game while the guide selection that opens it is still to come.
+// Set-up lines for the explore game: a shortcut past the guide selection that opens it, which explore.play and the
+// newcomer reach by taps, and the steps that a player on the grid may take.
 
 #include "drive/ExploreSetUp.h"
 

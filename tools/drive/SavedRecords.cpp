@@ -3,6 +3,7 @@
 #include "data/BaseUserData.h"
 #include "data/goods/Bag.h"
 #include "data/player/TempUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/DriveFailure.h"
 #include "drive/StateView.h"
 #include "drive/script/ScriptCommand.h"
@@ -20,7 +21,8 @@ const ScriptCommand kGive("give", [](Driver&, Words& words) {
   const auto count = ParseInteger(words.Take("the amount"));
   if (!count) throw DriveFailure("the amount must be a whole number");
   const auto goods = Bag::GetGoods(id);
-  if (!(*count < 0 ? goods->Release(*count) : goods->Add(*count))) throw DriveFailure("the bag refuses " + id);
+  if (!(*count < 0 ? BagSetUp::Release(goods, *count) : BagSetUp::Add(goods, *count)))
+    throw DriveFailure("the bag refuses " + id);
 });
 
 // set RECORD.FIELD VALUE: changes what is saved and raises no event, so screens may need a relaunch to see it.

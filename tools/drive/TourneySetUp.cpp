@@ -1,5 +1,5 @@
-// Set-up lines for the tourney while its way in from the world map and its preparation screen are still to come, and
-// for the outcome of a match under way.
+// Set-up lines for the tourney: shortcuts past the map's tourney button and the preparation screen, which cup.play and
+// the newcomer reach by taps, and the outcome of a match under way.
 
 #include "drive/TourneySetUp.h"
 

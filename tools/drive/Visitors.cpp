@@ -1,8 +1,8 @@
 // Set-up for scripts: `visit SpeCus_3` has a special customer come now, whatever its conditions. Its node is
 // named after it: `tap SpeCus_3/TapArea`.
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "data/GameDataMgr.h"
 #include "drive/DriveFailure.h"

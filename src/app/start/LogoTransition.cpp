@@ -1,9 +1,9 @@
 #include "app/start/LogoTransition.h"
 
-#include "app/MAudioMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/templates/Template.h"
+#include "ui/audio/MAudioMgr.h"
 
 REGISTER(LogoTransition)
 REGISTER(LogoSoundCtl)

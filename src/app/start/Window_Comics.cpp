@@ -1,6 +1,5 @@
 #include "app/start/Window_Comics.h"
 
-#include "app/MAudioMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -8,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "platform/analytics/MStatistics.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/WindowMgr.h"
 
 REGISTER(Window_Comics)

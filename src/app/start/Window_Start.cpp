@@ -1,8 +1,6 @@
 #include "app/start/Window_Start.h"
 
 #include "app/GameMgr.h"
-#include "app/MAudioMgr.h"
-#include "app/update/UpdateVersionHelper.h"
 #include "characters/CharacterBoneNode.h"
 #include "characters/UICharacter.h"
 #include "core/BuildSetting.h"
@@ -17,8 +15,10 @@
 #include "platform/analytics/MStatistics.h"
 #include "platform/auth/Authentication_Flow.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
+#include "update/UpdateVersionHelper.h"
 
 REGISTER(Window_Start)
 

@@ -1,8 +1,8 @@
 #include "characters/bubbles/Cus_Bubbles.h"
 
-#include "app/MAudioMgr.h"
 #include "characters/bubbles/ChatBalloon.h"
 #include "tutorials/GuideManager.h"
+#include "ui/audio/MAudioMgr.h"
 
 REGISTER(Cus_Bubbles)
 

@@ -3,14 +3,11 @@
 
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 
-#include "app/GameFactoryMgr.h"
-#include "app/MAudioMgr.h"
-#include "app/RunTimeDataMapMgr.h"
-#include "app/jumps/JumpHelper.h"
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/customers/CustomerBehaviour_TraveHallConsume.h"
 #include "characters/customers/ExplorePowerGain.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/model/CharacterEvents.h"
 #include "core/AssetBundleMgr.h"
 #include "core/EngineExtensions.h"
@@ -22,6 +19,7 @@
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/RunTimeDataMapMgr.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SysID.h"
 #include "data/unlocks/SystemUnlockHelper.h"
@@ -39,6 +37,8 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "ui/audio/MAudioMgr.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -431,9 +431,9 @@ void CustomerBehaviour_GoToHallDesk::StartPay(const RouteLVItem& level) {
   SetSignResult("1");
   TrySignSucChat(level);
   m_Customer->emojiBubbleNode()->HideBubble();
-  Desk()->TakePayment(level.GetCurSignPrice());
-  if (const auto row = GameDataMgr::CustomerCfgs()->GetConfig(m_Customer->customerArgs->m_CusCfgId)) {
-    GameDataMgr::_CustomerUserData()->AddCusLikability(row->ID, row->SignLikeability);
+  const Ref<Slot_ViewHall_Desk> desk = Desk();
+  if (const DeskSale sale = SellAtDesk(desk->slotID, m_Customer->customerArgs->m_CusCfgId, level.GetCurSignPrice())) {
+    desk->ShowPayment(sale.doubled, sale.price);
   }
   m_Customer->PlayAnim("Animation_SitPay", Bind(this, &Self::OnPayEnd));
 }

@@ -1,9 +1,8 @@
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 
-#include "app/GameFactoryMgr.h"
-#include "app/hud/FBtn_Flyer.h"
 #include "characters/bubbles/Cus_Bubbles.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
@@ -19,6 +18,7 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
+#include "hud/FBtn_Flyer.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/views/ViewMgr.h"

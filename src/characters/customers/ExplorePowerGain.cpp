@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
+#include "data/goods/Purse.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "worldmap/hud/FBtn_Explore.h"
@@ -19,7 +20,7 @@ void TryAddExplorePower(int64_t amount) {
   const auto routes = GameDataMgr::_RouteUserData();
   if (!routes) Log::w("添加探索体力时,路线用户数据为空");
   const int64_t limit = routes ? routes->GetCurExplorePowerActualLimit() : 0;
-  if (power->Count() < limit) power->Add(amount);
+  if (power->Count() < limit) Purse::Grant(GoodsID::ID_ExplorePower, amount);
   if (power->Count() >= limit && FBtn_Explore::Instance()) FBtn_Explore::Instance()->PlayIsLimitTip(false);
 }
 

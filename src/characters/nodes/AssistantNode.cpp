@@ -1,7 +1,7 @@
 #include "characters/nodes/AssistantNode.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/Collections.h"
 
 REGISTER(AssistantNode)

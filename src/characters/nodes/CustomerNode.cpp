@@ -1,7 +1,7 @@
 #include "characters/nodes/CustomerNode.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 
 REGISTER(CustomerNode)
 

@@ -1,8 +1,8 @@
 #include "characters/special/CustomerBehaviour_Behav5.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"

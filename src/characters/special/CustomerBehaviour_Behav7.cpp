@@ -1,9 +1,9 @@
 #include "characters/special/CustomerBehaviour_Behav7.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/customers/CustomerBehaviour_EnterTravelBuild.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/model/CharacterEvents.h"
 #include "characters/special/Spcus_4050_Car.h"
 #include "core/AssetBundleMgr.h"

@@ -1,6 +1,5 @@
 #include "characters/special/CustomerBehaviour_Troublemaker.h"
 
-#include "app/MAudioMgr.h"
 #include "characters/customers/ExplorePowerGain.h"
 #include "characters/model/CharacterEvents.h"
 #include "characters/special/SpecialCustomerObserver.h"
@@ -8,6 +7,7 @@
 #include "core/RandomPicks.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
+#include "ui/audio/MAudioMgr.h"
 
 REGISTER(CustomerBehaviour_Troublemaker)
 

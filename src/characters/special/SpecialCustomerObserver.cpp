@@ -1,7 +1,7 @@
 #include "characters/special/SpecialCustomerObserver.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/model/CharacterEvents.h"
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"

@@ -12,7 +12,7 @@ struct IUIJump {
   // Whether the shortcut leads anywhere now. Shows no message.
   virtual bool CheckCanJump() const;
 
-  // The jumps are the app's, which fills these in when the program loads. Neither shows a message.
+  // The jumps' registry in ui/ fills these in when the program loads. Neither shows a message.
   static inline bool (*canJump)(const IUIJump& request) = nullptr;
   static inline void (*jumpTo)(const IUIJump& request) = nullptr;
 };

@@ -6,7 +6,8 @@ class InBagItemUserDataArgs;
 struct InBagItemCfgsItem;
 enum class MathOperator : int;
 
-// A handle on the amount of one goods. It belongs to the run in which it was made.
+// A handle on the amount of one goods. It belongs to the run in which it was made. It reads for everybody and changes
+// the amount only for Purse and the few that InBagItemUserData names.
 class BagItemOperation {
  public:
   explicit BagItemOperation(std::string goodsId);
@@ -20,13 +21,17 @@ class BagItemOperation {
   int64_t MaxCount() const;
   int64_t TotalStoreCount() const;
 
+ private:
+  friend struct PurseTill;
+  friend struct DevBag;
+  friend struct BagSetUp;
+
   // The sign of the value is ignored. A result below 0 or above the storage limit is refused whole.
   bool Set(int64_t value, MathOperator operation);
   bool Add(int64_t count);
   bool Release(int64_t count);
   bool SetDefault();
 
- private:
   void LoadDataRequire();
 
   std::string m_GoodsID;

@@ -7,7 +7,7 @@
 
 enum class MathOperator : int;
 
-// How much of one goods the player holds.
+// How much of one goods the player holds. Only the bag changes it.
 class InBagItemUserDataArgs {
  public:
   InBagItemUserDataArgs() = default;
@@ -17,13 +17,15 @@ class InBagItemUserDataArgs {
   int64_t amount() const;
   EInBagItemType bagItemType() const { return BagItemType; }
 
+ private:
+  friend class InBagItemUserData;
+
   // Tests no limit and tells nobody; a gain of money counts as earned.
   bool SetValue(int64_t value);
   // A saved amount beyond any count, as 400 nines or "1e400", becomes `most`.
   void LimitHugeAmount(int64_t most);
   void SetInBagItemType(EInBagItemType type) { BagItemType = type; }
 
- private:
   std::string ID;
   std::optional<std::string> Amount;
   EInBagItemType BagItemType = EInBagItemType::Nil;
@@ -32,6 +34,10 @@ class InBagItemUserDataArgs {
 
 // The saved bag. Looking a goods up creates its entry with the goods' starting amount. A change that would go below 0
 // or above the storage limit is refused whole; an accepted one raises OnBagGoodsItemCountChangedArgs.
+//
+// Everything that changes an amount is private: game code pays and grants through Purse, and a new caller that tries
+// the bag directly does not compile. Besides Purse, only the handles, the developer panel (DevBag) and the set-up code
+// of the tests and the driver (BagSetUp, which the game cannot include) hold the key.
 class InBagItemUserData : public BaseUserData {
  public:
   using Entry = Shared<InBagItemUserDataArgs>;
@@ -46,7 +52,7 @@ class InBagItemUserData : public BaseUserData {
   bool Find(const std::string& id, Entry& entry);
   int64_t GetAmountById(const std::string& id);
   std::vector<Entry> GetList() const;
-  bool AddNewItem(const std::string& id, Entry& entry, int64_t amount);
+  int capacity() const { return Capacity; }
 
   // Whether the bag holds enough. Lines of one goods in a list add up; the first goods that is short is reported.
   bool CheckConsum(const std::string& id, int64_t amount, int64_t& shortfall);
@@ -59,6 +65,13 @@ class InBagItemUserData : public BaseUserData {
   // What a change that leaves the amount as it was still does.
   enum class Unchanged { Nothing, Save, SaveAndAnnounce };
 
+ private:
+  friend class BagItemOperation;
+  friend struct PurseTill;
+  friend struct DevBag;
+  friend struct BagSetUp;
+
+  bool AddNewItem(const std::string& id, Entry& entry, int64_t amount);
   // The sign of the amount is ignored. Game code pays and grants through Purse, which checks first.
   bool AddItem(const std::string& id, int64_t amount);
   bool ReleaseItem(const std::string& id, int64_t amount);
@@ -69,13 +82,12 @@ class InBagItemUserData : public BaseUserData {
   // The one place where an amount changes and the change is announced. The sign of the value is ignored.
   bool ChangeEntry(const Entry& entry, int64_t value, MathOperator operation, Unchanged unchanged);
 
+  Entry RequireEntry(const std::string& id);
+  bool Change(const std::string& id, int64_t amount, MathOperator operation);
+
   int Capacity = 100;  // The most entries.
   OrderedMap<std::string, Entry> Items;
   DERIVED_FIELDS(BaseUserData, Capacity, Items)
-
- private:
-  Entry RequireEntry(const std::string& id);
-  bool Change(const std::string& id, int64_t amount, MathOperator operation);
 };
 
 DECLARE_RECORD(InBagItemUserData)

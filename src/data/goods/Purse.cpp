@@ -7,6 +7,19 @@
 #include "data/goods/Bag.h"
 #include "data/goods/InBagItemUserData.h"
 
+// The purse's key to the bag's mutators.
+struct PurseTill {
+  static void Release(const std::vector<GoodsItem>& price) {
+    const auto bag = GameDataMgr::_InBagItemUserData();
+    for (const GoodsItem& line : price) bag->ReleaseItem(line.GoodsID, line.Count());
+  }
+  static bool Add(const std::string& goodsId, int64_t amount) { return Bag::GetGoods(goodsId)->Add(amount); }
+  static bool SetAmount(const std::string& goodsId, int64_t amount) {
+    return GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(goodsId, amount);
+  }
+  static bool SetToDefault(const std::string& goodsId) { return Bag::GetGoods(goodsId)->SetDefault(); }
+};
+
 namespace {
 
 std::vector<GoodsItem> Frozen(const std::vector<GoodsItem>& goods) {
@@ -51,8 +64,7 @@ PayResult Purse::Pay(const std::vector<GoodsItem>& cost, const std::vector<Condi
       return result;
     }
   }
-  const auto bag = GameDataMgr::_InBagItemUserData();
-  for (const GoodsItem& line : price) bag->ReleaseItem(line.GoodsID, line.Count());
+  PurseTill::Release(price);
   return result;
 }
 
@@ -64,4 +76,8 @@ bool Purse::Grant(const std::vector<GoodsItem>& goods) {
   return anyAccepted;
 }
 
-bool Purse::Grant(const std::string& goodsId, int64_t amount) { return Bag::GetGoods(goodsId)->Add(amount); }
+bool Purse::Grant(const std::string& goodsId, int64_t amount) { return PurseTill::Add(goodsId, amount); }
+
+bool Purse::SetAmount(const std::string& goodsId, int64_t amount) { return PurseTill::SetAmount(goodsId, amount); }
+
+bool Purse::SetToDefault(const std::string& goodsId) { return PurseTill::SetToDefault(goodsId); }

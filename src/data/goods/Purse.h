@@ -31,4 +31,10 @@ PayResult Pay(const std::string& goodsId, int64_t amount);
 bool Grant(const std::vector<GoodsItem>& goods);
 bool Grant(const std::string& goodsId, int64_t amount);
 
+// What refills by itself (the leaflets, the explore power) is set whole, and announced even when it stays the same.
+// Refused below 0 or above the storage limit.
+bool SetAmount(const std::string& goodsId, int64_t amount);
+// Back to the goods' starting amount, as the start-up does with the leaflets before the first tutorial ends.
+bool SetToDefault(const std::string& goodsId);
+
 }  // namespace Purse

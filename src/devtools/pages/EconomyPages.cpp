@@ -10,6 +10,7 @@
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
 #include "data/observers/GameObserverMgr.h"
+#include "devtools/DevBag.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/screens/Pop_DevAddEquip.h"
 #include "devtools/screens/Pop_DevAddGoods.h"
@@ -74,7 +75,7 @@ class DevelopeButtonRegister_CommonItem : public DevelopeButtonRegister {
     AddDelegateButton("添加钱100000", [] { Purse::Grant(GoodsID::ID_Money, 100000); });
     AddDelegateButton("添加钻石100000", [] { Purse::Grant(GoodsID::ID_Diamond, 100000); });
     AddDelegateButton("钱+1", [] { Purse::Grant(GoodsID::ID_Money, 1); });
-    AddDelegateButton("清除钱", [] { Bag::Money()->Set(0, MathOperator::SetValue); });
+    AddDelegateButton("清除钱", [] { DevBag::EmptyMoney(); });
   }
 
  private:

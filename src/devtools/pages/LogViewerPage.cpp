@@ -5,19 +5,19 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/GameMgr.h"
-#include "app/LanguageMgr.h"
-#include "app/phone/LogViewer.h"
 #include "core/EngineExtensions.h"
 #include "core/FileUtil.h"
 #include "core/MEventCentre.h"
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"
 #include "core/Tools.h"
+#include "data/language/LanguageMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/DevelopeManager.h"
 #include "devtools/FPS.h"
+#include "phone/LogViewer.h"
+#include "ui/GameRun.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ class DevelopeButtonRegister_LogViewer : public DevelopeButtonRegister {
     });
     AddInput("时间偏移", [](const std::string& text) { TimeHelper::offset = ToInt(text, 0); });
     AddDelegateButton("时间偏移开关", [] { TimeHelper::isDev = !TimeHelper::isDev; });
-    AddDelegateButton("重启", [] {
-      if (GameMgr::Instance()) GameMgr::Instance()->ReStart();
-    });
+    AddDelegateButton("重启", [] { GameRun::ReStart(); });
     AddInput("需要显示关闭的对象", [this](const std::string& text) { s = text; });
     AddDelegateButton("显示", [this] { SetActiveAt(s, true); });
     AddDelegateButton("隐藏", [this] { SetActiveAt(s, false); });

@@ -1,13 +1,13 @@
 // The developer pages of the scene views: the hall, the world map, the street, the bus station and the tourney.
 #include <fmt/format.h>
 
-#include "app/RunTimeDataMapMgr.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "data/RunTimeDataMapMgr.h"
 #include "data/daily/DailyUserData.h"
 #include "data/observers/GameObserverMgr.h"
 #include "devtools/DevelopeButtonRegister.h"

@@ -1,11 +1,6 @@
 // The developer pages of the root, the ads, the cloud and the tutorial shortcuts.
 #include <fmt/format.h>
 
-#include "app/GameMgr.h"
-#include "app/OnlineObserver.h"
-#include "app/phone/LogViewer.h"
-#include "app/phone/Pop_RateUs.h"
-#include "app/phone/Pop_ReportCrash.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/GameAccel.h"
 #include "core/Log.h"
@@ -19,10 +14,15 @@
 #include "engine/render/text/Font.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
+#include "phone/LogViewer.h"
+#include "phone/Pop_RateUs.h"
+#include "phone/Pop_ReportCrash.h"
 #include "platform/cloud/screens/CloudSavePopups.h"
+#include "progression/observers/OnlineObserver.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "store/ads/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
+#include "ui/GameRun.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/PopMgr.h"
 
@@ -65,9 +65,7 @@ class DevelopeButtonRegister_Cloud : public DevelopeButtonRegister {
  public:
   std::string foldRoot() const override { return "云存档"; }
   void Init() override {
-    AddDelegateButton("重启测试", [] {
-      if (GameMgr::Instance()) GameMgr::Instance()->ReStart();
-    });
+    AddDelegateButton("重启测试", [] { GameRun::ReStart(); });
     AddDelegateButton("打开上传存档弹框", [] { Pop_CloudUpData::Open(); });
     AddDelegateButton("打开登录弹框", [] { Pop_Login::Open(); });
   }

@@ -6,7 +6,7 @@
 #include "data/goods/AwardHelper.h"
 #include "data/goods/GoodsItem.h"
 #include "data/goods/InBagItemCfgs.h"
-#include "data/goods/InBagItemUserData.h"
+#include "devtools/DevBag.h"
 #include "engine/ui/InputField.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -37,8 +37,7 @@ void Pop_DevAddGoods::Init(const OpenData&) {
   SetOnClick(UIBtn_Add100, Bind(this, [this] { Award(100); }));
   SetOnClick(UIBtn_Add1000, Bind(this, [this] { Award(1000); }));
   SetOnClick(UIBtn_AddCus, Bind(this, [this] { Award(cusAddAmount); }));
-  SetOnClick(UIBtn_Clear,
-             Bind(this, [this] { GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(curSelectGoodsId, 0); }));
+  SetOnClick(UIBtn_Clear, Bind(this, [this] { DevBag::Empty(curSelectGoodsId); }));
   Inpt_AddCus->onEndEdit.Add(Bind(this, [this](const std::string& text) { cusAddAmount = ToLong(text, 0); }));
 }
 

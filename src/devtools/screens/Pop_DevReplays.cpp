@@ -2,7 +2,6 @@
 
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
-#include "data/goods/AwardHelper.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
@@ -118,10 +117,9 @@ void Pop_DevQTEMission::Offer(const std::string& missionId) {
   if (!mission) return;
   const std::string roleId = RandomRoleId();
   Pop_QTEMissionGet::Open(Pop_QTEMissionGetOpenArgs{roleId, missionId, {GoodsItem("goods_contract", 0)}})
-      ->SetAcceptButtonClick([this, mission, roleId](Ref<Pop_QTEMissionGet>) {
-        // The winnings are paid as a visitor's would be, even once this list has closed.
-        QTESmallGameStartHelper::StartMissionGame(
-            *mission, roleId, Keep(this, [](GoodsItem winnings) { AwardHelper::GetAward(winnings); }));
+      ->SetAcceptButtonClick([mission, roleId](Ref<Pop_QTEMissionGet>) {
+        // A replay is played for the look of it: the game counts its award, and nobody pays it.
+        QTESmallGameStartHelper::StartMissionGame(*mission, roleId, {});
       });
 }
 

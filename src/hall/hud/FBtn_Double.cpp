@@ -1,6 +1,5 @@
 #include "hall/hud/FBtn_Double.h"
 
-#include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
@@ -18,6 +17,7 @@
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/NotificationMgr.h"
 
 REGISTER(FBtn_Double)

@@ -1,6 +1,5 @@
 #include "hall/hud/FBtn_Speed.h"
 
-#include "app/MAudioMgr.h"
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "data/GameSettings.h"
@@ -12,6 +11,7 @@
 #include "store/ads/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 
 REGISTER(FBtn_Speed)
 

@@ -1,8 +1,8 @@
 #include "hall/observers/AssistantObserver.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/nodes/AssistantNode.h"
 #include "core/Collections.h"
 #include "core/TimeHelper.h"

@@ -116,7 +116,7 @@ bool FlyerObserver::ReleaseFlyer(int64_t amount) {
 
 bool FlyerObserver::ForceSetFlyerAmount(int64_t amount) {
   RestartInterval();
-  return GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Leaflet, amount);
+  return Purse::SetAmount(GoodsID::ID_Leaflet, amount);
 }
 
 void FlyerObserver::RecoverCfgPowerCD() { ForceChangeFlyerCD(Tuning()->AddFlyerIntv); }

@@ -1,8 +1,8 @@
 #include "hall/screens/Pop_AssMgrList.h"
 
-#include "app/RunTimeDataMapMgr.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
+#include "data/RunTimeDataMapMgr.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"

@@ -1,6 +1,5 @@
 #include "hall/screens/Pop_CusLvUp.h"
 
-#include "app/phone/FBtn_Phone.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
@@ -11,6 +10,7 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/observers/CusObserver.h"
+#include "phone/FBtn_Phone.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"

@@ -1,7 +1,7 @@
 #include "hall/screens/Pop_CusMap.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "data/GameDataMgr.h"

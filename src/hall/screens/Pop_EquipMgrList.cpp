@@ -1,11 +1,11 @@
 #include "hall/screens/Pop_EquipMgrList.h"
 
-#include "app/RunTimeDataMapMgr.h"
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "core/NamedRoutines.h"
 #include "data/GameDataMgr.h"
+#include "data/RunTimeDataMapMgr.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"

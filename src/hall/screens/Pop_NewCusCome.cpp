@@ -1,7 +1,5 @@
 #include "hall/screens/Pop_NewCusCome.h"
 
-#include "app/hud/FBtn_Diamond.h"
-#include "app/hud/FBtn_Money.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
@@ -9,6 +7,8 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/RoleIntro.h"
+#include "hud/FBtn_Diamond.h"
+#include "hud/FBtn_Money.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 

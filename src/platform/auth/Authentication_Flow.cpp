@@ -1,6 +1,6 @@
 #include "platform/auth/Authentication_Flow.h"
 
-#include "app/LanguageMgr.h"
+#include "data/language/LanguageMgr.h"
 #include "platform/auth/AuthData.h"
 #include "platform/auth/TapTap.h"
 #include "platform/auth/screens/AuthenticationRoot.h"

@@ -1,10 +1,10 @@
 #include "platform/sdk/SdkSelfTest.h"
 
-#include "app/phone/MLocalNotificationMgr.h"
 #include "core/Log.h"
 #include "core/MString.h"
 #include "core/events/EventCenter.h"
 #include "engine/ui/Text.h"
+#include "phone/MLocalNotificationMgr.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/AttributionAdapters.h"
 #include "platform/sdk/KSDK.h"

@@ -1,10 +1,10 @@
 #include "progression/observers/NewsTabloidObserver.h"
 
-#include "app/phone/Pop_News.h"
 #include "core/Collections.h"
 #include "core/DelayCallAction.h"
 #include "core/TimerMgr.h"
 #include "data/observers/GameObserverMgr.h"
+#include "phone/Pop_News.h"
 #include "progression/observers/ProgressBindings.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"

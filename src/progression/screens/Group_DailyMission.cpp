@@ -1,6 +1,5 @@
 #include "progression/screens/Group_DailyMission.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
@@ -11,6 +10,7 @@
 #include "progression/observers/BaseActionConditionObsever.h"
 #include "progression/screens/Pop_Mission.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 
 REGISTER(Group_DailyMission)

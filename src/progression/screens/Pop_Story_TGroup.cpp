@@ -7,6 +7,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "progression/model/TGroupAnswerCfgs.h"
@@ -68,13 +69,13 @@ Shared<StoryChatChooseInfo> Pop_Story_TGroup::OptionFor(const Shared<ChatActionA
     for (const GoodsItem& goods : cost->GoodsConsume) {
       const std::string id = goods.GoodsID;
       const int64_t count = goods.Count();
-      option->m_StoryChatChooseConsume.push_back(
-          {id, goods.GetIconResName(), ABNames::ui, goods.GetGoodsName(), count,
-           [](const std::string& key, int64_t amount) {
-             int64_t shortfall = 0;
-             return GameDataMgr::_InBagItemUserData()->CheckConsum(key, amount, shortfall);
-           },
-           [id, count] { GameDataMgr::_InBagItemUserData()->ReleaseItem(id, count); }});
+      option->m_StoryChatChooseConsume.push_back({id, goods.GetIconResName(), ABNames::ui, goods.GetGoodsName(), count,
+                                                  [](const std::string& key, int64_t amount) {
+                                                    int64_t shortfall = 0;
+                                                    return GameDataMgr::_InBagItemUserData()->CheckConsum(key, amount,
+                                                                                                          shortfall);
+                                                  },
+                                                  [id, count] { Purse::Pay(id, count); }});
     }
     for (const GoodRateItem& rate : cost->GoodRateConsum) {
       const int64_t count = rate.Count();

@@ -1,7 +1,5 @@
 #include "progression/screens/Pop_TutorialMission.h"
 
-#include "app/MAudioMgr.h"
-#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/Tools.h"
@@ -12,6 +10,8 @@
 #include "progression/observers/TMObserver.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "ui/widgets/SldTemplete.h"

@@ -1,6 +1,5 @@
 #include "store/ads/AdsPlayMgr.h"
 
-#include "app/MAudioMgr.h"
 #include "core/Constant.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
@@ -15,6 +14,7 @@
 #include "platform/sdk/Platform.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
+#include "ui/audio/MAudioMgr.h"
 
 namespace {
 

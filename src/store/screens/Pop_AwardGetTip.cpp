@@ -1,10 +1,10 @@
 #include "store/screens/Pop_AwardGetTip.h"
 
-#include "app/hud/FBtn_Diamond.h"
-#include "app/hud/FBtn_Money.h"
 #include "core/ExtendMethods.h"
 #include "data/goods/AwardTip.h"
 #include "engine/animation/Animator.h"
+#include "hud/FBtn_Diamond.h"
+#include "hud/FBtn_Money.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"

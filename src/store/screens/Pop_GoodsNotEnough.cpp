@@ -1,11 +1,11 @@
 #include "store/screens/Pop_GoodsNotEnough.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemUserData.h"
 #include "store/model/ConsumeHelper.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/GrayCT.h"

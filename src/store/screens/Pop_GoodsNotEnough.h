@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/jumps/EJumpType.h"
 #include "data/goods/GoodsItem.h"
+#include "ui/jumps/EJumpType.h"
 #include "ui/screens/PopBase.h"
 
 class GoodsTemplete;

@@ -1,7 +1,7 @@
 #include "store/screens/Pop_Store.h"
 
-#include "app/phone/TopGoodsItem.h"
 #include "data/goods/AwardHelper.h"
+#include "phone/TopGoodsItem.h"
 #include "store/screens/Pop_AwardGetTip.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/screens/PageGroup.h"

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr char kTag[] = "Pop_TGHire";
-constexpr char kGuideDebris[] = "goods_guide_TG";
+constexpr char kRecruitTag[] = "Pop_TGHire";
+constexpr char kRecruitGuideDebris[] = "goods_guide_TG";
 constexpr char kOmnipotentDebris[] = "goods_guide_OmnipotentTG";
 
 std::string MissingGuide(const std::string& guideId) { return "未查询到id为:" + guideId + "的导游配置数据"; }
@@ -94,9 +94,9 @@ Results Classify(const Awards& awards) {
   std::vector<std::string> seen;
   for (const auto& award : awards) {
     const std::string& goodsId = award->GoodsID;
-    if (goodsId.starts_with(kGuideDebris)) {
+    if (goodsId.starts_with(kRecruitGuideDebris)) {
       const auto row = GameDataMgr::InBagItemCfgs()->GetDataById(goodsId);
-      const auto guide = row ? GuideOfDebris(*row, kTag) : nullptr;
+      const auto guide = row ? GuideOfDebris(*row, kRecruitTag) : nullptr;
       if (!guide) continue;
       const bool isNew = !GameDataMgr::_TGUserData()->TGIsRecruit(guide->ID) && !Contains(seen, guide->ID);
       if (!Contains(seen, guide->ID)) seen.push_back(guide->ID);
@@ -104,7 +104,7 @@ Results Classify(const Awards& awards) {
     } else if (goodsId.starts_with(kOmnipotentDebris)) {
       results.emplace_back(award, false, true);
     } else {
-      Log::e(kTag, "招聘导游招到了非导游碎片的物品");
+      Log::e(kRecruitTag, "招聘导游招到了非导游碎片的物品");
     }
   }
   return results;
@@ -116,11 +116,11 @@ std::vector<GoodsItem> Grant(const Results& results) {
     const auto& award = *result.m_LuckyDrawAward;
     const auto type = ParseEnum<ELuckyDrawAwardType>(award.Type);
     if (!type) {
-      Log::e(kTag, "未知的类型:" + award.Type);
+      Log::e(kRecruitTag, "未知的类型:" + award.Type);
       continue;
     }
     if (*type != ELuckyDrawAwardType::Goods) {
-      Log::e(kTag, "未处理的类型:" + award.Type);
+      Log::e(kRecruitTag, "未处理的类型:" + award.Type);
       continue;
     }
     const GoodsItem goods(award);
@@ -191,7 +191,7 @@ Results RecruitMore() {
 }
 
 Face FaceOfGoods(const std::string& goodsId, bool logMissing) {
-  const std::string_view tag = logMissing ? kTag : "";
+  const std::string_view tag = logMissing ? kRecruitTag : "";
   const auto row = GameDataMgr::InBagItemCfgs()->GetDataById(goodsId);
   if (!row) return {};
   Face face;
@@ -204,7 +204,7 @@ Face FaceOfGoods(const std::string& goodsId, bool logMissing) {
     face.role = GameDataMgr::RoleCfgs()->GetConfig(row->SingleValue.at(1));
     return face;
   }
-  if (!goodsId.starts_with(kGuideDebris)) {
+  if (!goodsId.starts_with(kRecruitGuideDebris)) {
     if (logMissing) Log::e(tag, "导游招聘招到了不是导游和导游碎片的物品:" + goodsId);
     return {};
   }

@@ -27,14 +27,14 @@ constexpr float kStepsPerSecond = 0.4f;
 // A leg that would leave less of the tour than this is stretched to its end.
 constexpr int64_t kShortestLegSeconds = 10;
 
-Shared<DailyTGroupUserDataArgs> Missions() { return GameDataMgr::_TGroupDispatchUserData(); }
+Shared<DailyTGroupUserDataArgs> DispatchMissions() { return GameDataMgr::_TGroupDispatchUserData(); }
 
 // Hash codes are unique within a run, but a saved mission may hold one from an earlier run.
 std::string UnusedMissionId() {
   std::string id;
   do {
     id = Object().HashText();
-  } while (Missions()->GetTargetMissionIDTGroupData(id));
+  } while (DispatchMissions()->GetTargetMissionIDTGroupData(id));
   return id;
 }
 
@@ -103,12 +103,12 @@ void TGroupUserDataArgs::RaiseAwards(int64_t bonusPercent) {
 
 void TGroupUserDataArgs::SetTotalDur(int64_t seconds) {
   m_TotalDur = seconds;
-  Missions()->SaveData();
+  DispatchMissions()->SaveData();
 }
 
 void TGroupUserDataArgs::SetEndTime(int64_t time) {
   m_EndTime = time;
-  Missions()->SaveData();
+  DispatchMissions()->SaveData();
 }
 
 int64_t TGroupUserDataArgs::GetRemainTGroupTime() const {
@@ -117,17 +117,17 @@ int64_t TGroupUserDataArgs::GetRemainTGroupTime() const {
 
 void TGroupUserDataArgs::CompleteTGroupMission() {
   m_Status = ETGroupStatus::Finished;
-  Missions()->SaveData();
+  DispatchMissions()->SaveData();
   AnnounceStatus();
 }
 
 std::vector<GoodsItem> TGroupUserDataArgs::GetAward(bool isDouble) {
   const auto self = Handle();
-  if (!Contains(Missions()->missions(), self)) return {};
+  if (!Contains(DispatchMissions()->missions(), self)) return {};
   const auto granted = _Select(
       m_AwardL, [&](const GoodsItem& award) { return GoodsItem(award.GoodsID, award.Count() * (isDouble ? 2 : 1)); });
   AwardHelper::GetAwards(granted);
-  Missions()->RemoveTargetTGroupData(self);
+  DispatchMissions()->RemoveTargetTGroupData(self);
   return granted;
 }
 

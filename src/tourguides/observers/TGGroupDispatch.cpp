@@ -1,15 +1,15 @@
 #include "tourguides/observers/TGGroupDispatch.h"
 
-#include "app/GameMgr.h"
-#include "app/OnlineObserver.h"
 #include "core/ExtendMethods.h"
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/observers/GameObserverMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "progression/observers/OnlineObserver.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tutorials/GuideManager.h"
+#include "ui/GameRun.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
@@ -27,7 +27,9 @@ const bool kHooked = (ViewMgr::onClear = &TGGroupDispatch::DestroyInstance, true
 }  // namespace
 
 Ref<TGGroupDispatch> TGGroupDispatch::Instance() {
-  if (!m_Instance && GameMgr::Instance()) m_Instance = GameMgr::Instance()->node()->AddComponent<TGGroupDispatch>();
+  if (!m_Instance) {
+    if (const Ref<Node> entry = GameRun::EntryNode()) m_Instance = entry->AddComponent<TGGroupDispatch>();
+  }
   return m_Instance;
 }
 

@@ -1,6 +1,5 @@
 #include "tourguides/screens/Pop_TGroupList.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "characters/UICharacter.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
@@ -38,6 +37,7 @@
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/reddot/RedDot.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"

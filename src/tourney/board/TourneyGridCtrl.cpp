@@ -1,6 +1,5 @@
 #include "tourney/board/TourneyGridCtrl.h"
 
-#include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/RandomPicks.h"
@@ -15,6 +14,7 @@
 #include "tourney/skills/TourneySkillBase.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/widgets/WidgetHelpers.h"
 
 REGISTER(Sol_TourneyGrid)

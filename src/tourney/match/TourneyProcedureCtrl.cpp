@@ -1,6 +1,5 @@
 #include "tourney/match/TourneyProcedureCtrl.h"
 
-#include "app/MAudioMgr.h"
 #include "core/CoroutineMgr.h"
 #include "core/Log.h"
 #include "hall/model/SlotTypes.h"
@@ -18,6 +17,7 @@
 #include "tourney/screens/Window_Tourney.h"
 #include "tourney/skills/TourneySkillBase.h"
 #include "ui/UIMgr.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 

@@ -478,8 +478,6 @@ void TourneyProcedure_Settlement::OpenLosePop() {
 void TourneyProcedure_Settlement::OnGetAward(std::vector<GoodsItem> goods) { m_GetAwardsL = std::move(goods); }
 
 void TourneyProcedure_Settlement::OnWinCompleteCurRound() {
-  if (m_RoundData && Tourney()->inRaceData()) Tourney()->WinRound(m_RoundData);
-  Tourney()->SaveData();
   BackToMap();
   CoroutineMgr::Instance()->AddCoroutine(m_HashCode + "AwardTip", IWaiteShowAwardTip(m_GetAwardsL));
 }

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/goods/Purse.h"
 #include "tourney/model/TourneyCfgs.h"
 
 REGISTER_RECORD(TourneyUserData, 260)
@@ -144,6 +145,27 @@ void TourneyUserData::WinRound(Round round) {
   } else {
     DeleteInRaceData();
   }
+}
+
+TourneyWinSettlement TourneyUserData::SettleWin(const Round& round, ETourneyClaim claim) {
+  TourneyWinSettlement settlement;
+  if (!round || !m_InRaceData || m_InRaceData->GetCurCompeteData() != round) return settlement;
+  if (round->result() != ETourneyRoundResult::Won) return settlement;
+
+  const bool claimsGoods =
+      claim != ETourneyClaim::Nothing && round->awardType() == ETourneyAwardType::Goods && !round->awardCfgID().empty();
+  if (claimsGoods) {
+    const GoodsItem award(round->awardCfgID(), round->awardAmount() * (claim == ETourneyClaim::DoubleAward ? 2 : 1));
+    if (Purse::Grant({award})) {
+      settlement.granted.push_back(award);
+    } else {
+      settlement.awardRefused = true;
+    }
+  }
+  WinRound(round);
+  SaveData();
+  settlement.settled = true;
+  return settlement;
 }
 
 void TourneyUserData::RestartRound(const Round& round) {

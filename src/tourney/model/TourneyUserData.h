@@ -1,7 +1,22 @@
 #pragma once
 
 #include "data/BaseUserData.h"
+#include "data/goods/GoodsItem.h"
 #include "tourney/model/TourneyInRaceUserDataArgs.h"
+
+// What the player takes with a won round: its goods award, twice the award after the ad, or nothing (the equipment
+// award, which unlocks by itself).
+ENUM(ETourneyClaim, Nothing, Award, DoubleAward)
+
+// What came of settling a won round.
+struct TourneyWinSettlement {
+  bool settled = false;  // The win is recorded; false when there was nothing to settle, and then nothing changed.
+  // What the bag took: empty for an equipment award or when the bag refused the goods.
+  std::vector<GoodsItem> granted;
+  bool awardRefused = false;  // The bag would not take the goods; the win is recorded all the same.
+
+  explicit operator bool() const { return settled; }
+};
 
 // Whether a round has ever been won, and so has paid its first award.
 class TourneyRoundUserDataArgs {
@@ -64,8 +79,11 @@ class TourneyUserData : public BaseUserData {
   void ChangeStatus(const Round& round, ETourneyRoundStatus status);
   void SetRoundPlayerData(const Round& round, Shared<TourneySideUserDataArgs> side);
   void SetRoundEnemyData(const Round& round, Shared<TourneySideUserDataArgs> side);
-  // Records the win, then schedules the next round or, after the final, ends the run. The caller grants the award.
+  // Records the win, then schedules the next round or, after the final, ends the run. Grants nothing.
   void WinRound(Round round);
+  // The end of a won round: grants what the player claims of its award, records the win and saves. Refused, with
+  // nothing changed, unless the round is the run's round under way and was won.
+  TourneyWinSettlement SettleWin(const Round& round, ETourneyClaim claim);
   // Clears a lost round so that it can be launched again, with the same stations.
   void RestartRound(const Round& round);
 

@@ -1,6 +1,5 @@
 #include "tourney/observers/TourneyObserver.h"
 
-#include "app/GameMgr.h"
 #include "core/CoroutineMgr.h"
 #include "core/TimeHelper.h"
 #include "data/conditions/ConditionHelper.h"
@@ -10,6 +9,7 @@
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
+#include "ui/GameRun.h"
 #include "ui/UIMgr.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
@@ -74,7 +74,7 @@ Routine TourneyObserver::IObserve() {
 }
 
 Routine TourneyObserver::IResumeCheck() {
-  co_await WaitUntil([] { return GameMgr::IsGameInied; });
+  co_await WaitUntil([] { return GameRun::IsGameInied; });
   co_await WaitUntil([] { return !UIMgr::Instance()->HaveAnyPop(); });
   const auto run = Tourney()->inRaceData();
   if (!run || !run->GetCurCompeteData()) co_return;

@@ -1,18 +1,20 @@
 #include "tourney/scene/View_Tourney.h"
 
-#include "app/MAudioMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/street/AgencySign.h"
+#include "minigames/bustour/model/TGThemeCfg.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourney/match/TourneyMatchRules.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
@@ -20,6 +22,7 @@
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -41,10 +44,16 @@ namespace {
 constexpr char kViewTag[] = "Tourney";
 // The race's own scenery and stations.
 constexpr char kBundle[] = "view_tourney";
+// The venues' scenery, which the bus ride shares.
+constexpr char kThemeBundle[] = "view_bustourgroup";
 
 TourneyInRaceUserDataArgs::Round RaceCurRound() {
   const auto run = GameDataMgr::_TourneyUserData()->inRaceData();
   return run ? run->GetCurCompeteData() : nullptr;
+}
+
+Template LoadLayer(const char* bundle, const std::string& templateName) {
+  return AssetBundleMgr::Instance()->LoadAsset<Template>(bundle, templateName);
 }
 
 Ref<TourneyProcedureCtrl> Match() {
@@ -193,20 +202,30 @@ void Slot_ViewTourneyTheme::Init() {
   if (const auto camera = Camera::Main()) m_TourneySceneMove->SetTargetCamera(camera->node());
 }
 
-void Slot_ViewTourneyTheme::ChangeTheme(const std::string& themeId) {
-  // Every venue races past the same scenery for now; the layer's own template stands for the theme's.
-  (void)themeId;
-  SpawnThemeIns("Tourney_Scenery_" + std::string(EnumName(m_SlotType)));
+void Slot_ViewTourneyTheme::ShowOwnScenery() {
+  if (m_ThemeInsTranL.empty())
+    SpawnThemeIns(LoadLayer(kBundle, "Tourney_Scenery_" + std::string(EnumName(m_SlotType))));
 }
 
-void Slot_ViewTourneyTheme::SpawnThemeIns(const std::string& templateName) {
+void Slot_ViewTourneyTheme::ChangeTheme(const std::string& themeId) {
+  const auto theme = GameDataMgr::TGThemeCfg()->GetConfig(themeId);
+  if (!theme) return;
+  const std::string& templateName = m_SlotType == ESlotViewTourney::Far      ? theme->FarRes
+                                    : m_SlotType == ESlotViewTourney::Middel ? theme->MiddleRes
+                                                                             : theme->ClearRes;
+  if (templateName.empty()) return;
+  SpawnThemeIns(LoadLayer(kThemeBundle, templateName));
+}
+
+void Slot_ViewTourneyTheme::SpawnThemeIns(const Template& layer) {
+  // A name without a template keeps what the layer shows.
+  if (!layer) return;
   for (const auto& copy : m_ThemeInsTranL) {
     if (copy) Destroy(copy);
   }
   m_ThemeInsTranL.clear();
   for (int i = 0; i < 2; ++i) {
-    const Ref<Node> copy = InstantiateFrom(kBundle, templateName, node());
-    if (!copy) return;
+    const Ref<Node> copy = layer.Instantiate(node());
     copy->SetActive(true);
     m_ThemeInsTranL.push_back(copy);
   }
@@ -241,9 +260,12 @@ bool View_Tourney::IsSelfTurn() const {
 void View_Tourney::SetTheme() {
   const auto round = RaceCurRound();
   const auto venue = round ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(round->competeTourneyTAStoreID()) : nullptr;
-  if (!venue) return;
   for (const auto layer : {ESlotViewTourney::Far, ESlotViewTourney::Middel, ESlotViewTourney::Clear}) {
-    if (const auto slot = FindSlot<Slot_ViewTourneyTheme>(layer)) slot->ChangeTheme(venue->ThemeCfgID);
+    const auto slot = FindSlot<Slot_ViewTourneyTheme>(layer);
+    if (!slot) continue;
+    if (venue) slot->ChangeTheme(venue->ThemeCfgID);
+    // A venue without a theme for the layer races past the race's own scenery.
+    slot->ShowOwnScenery();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/views/EndlessSceneMove.h"
 
 class Animator;
+class Template;
 class WorldText;
 class SpriteRenderer;
 class TourneySceneMove;
@@ -97,7 +98,10 @@ class Slot_ViewTourneyTheme : public Slot_ViewTourney {
  public:
   void Init() override;
   void ChangeTheme(const std::string& themeId);
-  void SpawnThemeIns(const std::string& templateName);
+  // The race's own template for the layer, when it shows nothing yet.
+  void ShowOwnScenery();
+  // Two copies of the layer's template take the place of those shown.
+  void SpawnThemeIns(const Template& layer);
 
   Ref<TourneySceneMove> m_TourneySceneMove;
 

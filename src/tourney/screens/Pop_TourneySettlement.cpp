@@ -1,7 +1,6 @@
 #include "tourney/screens/Pop_TourneySettlement.h"
 
 #include "core/ExtendMethods.h"
-#include "data/goods/Purse.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "platform/analytics/MStatistics.h"
@@ -176,11 +175,12 @@ Routine Pop_TourneySettlement::IWinRound() {
 bool Pop_TourneySettlement::Settle() { return !std::exchange(m_IsSettled, true); }
 
 void Pop_TourneySettlement::ClaimAward(bool isDouble) {
-  if (!m_CurRoundData || m_CurRoundData->awardType() != ETourneyAwardType::Goods) return;
-  if (m_CurRoundData->awardCfgID().empty()) return;
-  const GoodsItem award(m_CurRoundData->awardCfgID(), m_CurRoundData->awardAmount() * (isDouble ? 2 : 1));
-  Purse::Grant({award});
-  m_OnGetAward(std::vector<GoodsItem>{award});
+  SettleWin(isDouble ? ETourneyClaim::DoubleAward : ETourneyClaim::Award);
+}
+
+void Pop_TourneySettlement::SettleWin(ETourneyClaim claim) {
+  const TourneyWinSettlement settlement = GameDataMgr::_TourneyUserData()->SettleWin(m_CurRoundData, claim);
+  if (!settlement.granted.empty()) m_OnGetAward(settlement.granted);
 }
 
 void Pop_TourneySettlement::TourneyEndReport() {
@@ -216,6 +216,7 @@ void Pop_TourneySettlement::AfterDoubleAd() {
 void Pop_TourneySettlement::CloseEquip() {
   if (!Settle()) return;
   TourneyEndReport();
+  SettleWin(ETourneyClaim::Nothing);
   Close();
   m_OnWinCompleteCurRoundCall();
 }

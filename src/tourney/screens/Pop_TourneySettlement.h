@@ -2,7 +2,7 @@
 
 #include "data/goods/GoodsItem.h"
 #include "engine/tween/Tween.h"
-#include "tourney/model/TourneyInRaceUserDataArgs.h"
+#include "tourney/model/TourneyUserData.h"
 #include "ui/screens/PopBase.h"
 
 class CanvasGroup;
@@ -31,6 +31,7 @@ class Pop_TourneySettlement : public PopBase {
   void OnOpen(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;
   void OnDestroyed() override;
+  // Takes the award (doubled or not) and settles the won round; what the bag took goes to the get-award callback.
   void ClaimAward(bool isDouble);
   void TourneyEndReport();
 
@@ -52,6 +53,7 @@ class Pop_TourneySettlement : public PopBase {
   void ReStart();
   // The popup settles once: a later button or a late ad grant does nothing.
   bool Settle();
+  void SettleWin(ETourneyClaim claim);
   void AfterDoubleAd();
   void AfterRestartAd();
 

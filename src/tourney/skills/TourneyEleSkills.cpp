@@ -1,9 +1,9 @@
 #include "tourney/skills/TourneyEleSkills.h"
 
-#include "app/MAudioMgr.h"
 #include "tourney/board/TourneyGridCtrl.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
+#include "ui/audio/MAudioMgr.h"
 
 // The blast, the mist, the snip, and the three that add to the owner's counts.
 

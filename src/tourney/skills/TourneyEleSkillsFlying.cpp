@@ -1,4 +1,3 @@
-#include "app/MAudioMgr.h"
 #include "core/RandomPicks.h"
 #include "tourney/board/TourneyGridCtrl.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
@@ -7,6 +6,7 @@
 #include "tourney/screens/Window_Tourney.h"
 #include "tourney/skills/TourneyEleSkills.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 
 // The spark, the missiles, the thief and the stun: skills whose effects travel.
 

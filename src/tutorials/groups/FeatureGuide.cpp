@@ -1,8 +1,8 @@
 #include "tutorials/groups/FeatureGuide.h"
 
-#include "app/GameMgr.h"
 #include "core/NamedRoutines.h"
 #include "tutorials/GuideManager.h"
+#include "ui/GameRun.h"
 
 REGISTER(FeatureGuide)
 
@@ -18,13 +18,13 @@ void FeatureGuide::OnDisabled() {
 }
 
 Routine FeatureGuide::WaitToCheck() {
-  co_await WaitUntil([this] { return GameMgr::IsGameInied && IsReady(); });
+  co_await WaitUntil([this] { return GameRun::IsGameInied && IsReady(); });
   ScheduleGateCheck();
 }
 
 // The unlock may hang on the same event, so the check waits until the broadcast is over.
 void FeatureGuide::ScheduleGateCheck() {
-  if (GameMgr::IsGameInied) StartRoutine(CallNextFrame(Bind(this, &FeatureGuide::CheckGate)));
+  if (GameRun::IsGameInied) StartRoutine(CallNextFrame(Bind(this, &FeatureGuide::CheckGate)));
 }
 
 void FeatureGuide::CheckGate() {

@@ -1,11 +1,9 @@
 #include <algorithm>
 
-#include "app/GameFactoryMgr.h"
-#include "app/hud/SceneSwitchButtons.h"
-#include "app/hud/Window_Main.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/special/SpecialCustomerObserver.h"
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
@@ -27,6 +25,8 @@
 #include "hall/scene/street/Slot_ViewMain_TravelWall.h"
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "hud/SceneSwitchButtons.h"
+#include "hud/Window_Main.h"
 #include "progression/hud/FBtn_TutorialMission.h"
 #include "progression/observers/SpecialMissionObserver.h"
 #include "tutorials/BaseGuidePoint.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "app/GameFactoryMgr.h"
 #include "characters/bubbles/Emoji_Bubbles.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/nodes/AStarAgentForCharacter.h"
 #include "characters/nodes/CustomerNode.h"
 #include "characters/nodes/FSMSystem.h"

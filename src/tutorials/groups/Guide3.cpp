@@ -1,7 +1,7 @@
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/HallEvents.h"
 #include "minigames/explore/scene/ExploreGrid.h"
@@ -122,8 +122,7 @@ std::string Guide3::LastSignedSpotName() {
 
 Routine Guide3::IStart() {
   const auto world = GameDataMgr::_RouteUserData();
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_ExplorePower,
-                                                        world->GetCurExplorePowerActualLimit());
+  Purse::SetAmount(GoodsID::ID_ExplorePower, world->GetCurExplorePowerActualLimit());
   PopMgr::Instance()->CloseAll();
 
   if (world->GetRouteDataByStatus({ERouteStatus::Sign}).size() <= 1) {

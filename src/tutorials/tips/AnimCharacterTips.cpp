@@ -1,6 +1,5 @@
 #include "tutorials/tips/AnimCharacterTips.h"
 
-#include "app/MAudioMgr.h"
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/TimerMgr.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hall/model/RoleCfgs.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(AnimCharacterTips)

@@ -1,6 +1,5 @@
 #include "worldmap/hud/FBtn_Explore.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "data/DataEvents.h"
@@ -14,6 +13,7 @@
 #include "hall/model/HallEvents.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
 #include "worldmap/model/RouteUserData.h"

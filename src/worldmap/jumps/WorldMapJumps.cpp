@@ -1,17 +1,15 @@
 // The jumps whose goal lies on the world map: they open it, select a store so that its menu opens, and point the
 // hint hand at what carries the player's task on.
 
-#include "app/jumps/JumpHelper.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "core/MString.h"
-#include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
-#include "tourney/hud/FBtn_Tourney.h"
 #include "tutorials/GuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"
@@ -123,19 +121,12 @@ Routine IBuildBranch(std::string storeId) {
 
 Routine JumpToBuildBranch(DefaultJump request) { co_await IBuildBranch(request.GetMainJumpValue()); }
 
-// Of the found routes, the first whose open-up may start now: one lost a moment ago waits out its cool-down (or an
-// ad), and the player is led to another found route meanwhile.
-std::string FoundRouteToOpenUp(const std::vector<Shared<RouteUserDataArgs>>& found) {
-  const int64_t now = TimeHelper::GetServerTime();
-  const auto ready = std::ranges::find_if(found, [now](const auto& route) { return route->nextOpenUpTime() <= now; });
-  return (ready == found.end() ? found.front() : *ready)->routeId();
-}
-
 Routine JumpToSignSpot(DefaultJump) {
   const auto found = World()->GetRouteDataByStatus({ERouteStatus::Find});
   if (found.empty()) co_return co_await IExplore("");
   if (!FBtn_Spot::IsUnlock()) co_return;
-  const std::string routeId = FoundRouteToOpenUp(found);
+  // The first found route, also while its open-up cools down: its card offers the ad or tells how long to wait.
+  const std::string routeId = found.front()->routeId();
   const auto route = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(routeId);
   const std::string storeId = route ? route->FID : "";
   if (storeId.empty()) co_return;
@@ -196,17 +187,13 @@ Routine JumpToSpotDetail(DefaultJump request) {
   }
 }
 
-Routine JumpToTourney(DefaultJump) {
-  if (!FBtn_Spot::IsUnlock()) co_return;
-  co_await IOpenWorldMap();
-  if (const auto button = FBtn_Tourney::Instance()) GuideManager::Instance()->ShowHandTipTrace(button->node(), kTaps);
-}
-
-const JumpAction kActions[] = {
-    {EJumpType::JumpToExplore, &JumpToExplore},         {EJumpType::JumpToTourGroup, &JumpToTourGroup},
-    {EJumpType::JumpToBuildBranch, &JumpToBuildBranch}, {EJumpType::JumpToSignSpot, &JumpToSignSpot},
-    {EJumpType::JumpToSpotService, &JumpToSpotService}, {EJumpType::JumpToSpotDetail, &JumpToSpotDetail},
-    {EJumpType::JumpToTourney, &JumpToTourney},
+const JumpAction kWorldMapJumps[] = {
+    {EJumpType::JumpToExplore, &JumpToExplore, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
+    {EJumpType::JumpToTourGroup, &JumpToTourGroup},
+    {EJumpType::JumpToBuildBranch, &JumpToBuildBranch},
+    {EJumpType::JumpToSignSpot, &JumpToSignSpot, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
+    {EJumpType::JumpToSpotService, &JumpToSpotService},
+    {EJumpType::JumpToSpotDetail, &JumpToSpotDetail},
 };
 
 }  // namespace

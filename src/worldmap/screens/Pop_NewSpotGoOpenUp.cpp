@@ -1,6 +1,5 @@
 #include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
@@ -9,6 +8,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tutorials/GuideManager.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/WindowMgr.h"

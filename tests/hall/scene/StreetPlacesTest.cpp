@@ -1,6 +1,7 @@
 #include "core/Collections.h"
 #include "core/MEventCentre.h"
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "engine/audio/AudioSource.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
@@ -86,7 +87,7 @@ TEST_F(Street, TheMailboxShowsAnEnvelopeForUnreadMail) {
 }
 
 TEST_F(Street, TheLotteryGaugeFollowsTheTickets) {
-  Bag::Ticket()->Add(LongAt(Tuning()->LotteryNeedTickets, 0) * 2);
+  BagSetUp::Add(Bag::Ticket(), LongAt(Tuning()->LotteryNeedTickets, 0) * 2);
   driver.Step(2);
   driver.Expect("text Lottery == \"200.0%\"");
   driver.Expect("visible Lottery/Rays");

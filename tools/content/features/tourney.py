@@ -1,5 +1,7 @@
 """The tourney: five cups of five rounds, their venues and rival agencies, and the skills of the match."""
 
+import math
+
 from rows import CONTRACT, DIAMOND, NOTES, TICKET, condition, signed_routes, strings
 
 KNOWLEDGE, ELOQUENCE, STAMINA, WHITE = range(4)
@@ -59,8 +61,11 @@ SCORE_GROWTH_PER_LEVEL = 0.2
 
 # Pieces of each property that a guide as good as the rival must clear in the first round; later rounds add one each.
 EVEN_TARGET = 10
-# A guide twice as good as the rival clears this many fewer, down to half the even target.
-DOUBLE_STRENGTH_BONUS = 6
+# A guide that is a tenth better than the rival at a property clears this share of a tenth of that target fewer (a tenth
+# worse, as many more), down to the least share of it. The pieces are the rival's too, so a stronger guide has to win by
+# play in fewer moves.
+STRENGTH_SHARE = 2.0
+LEAST_TARGET_SHARE = 1 / 3
 
 # By round, in the first cup: the award for the first win and for later ones. The final's first win unlocks a level of
 # the bus station instead.
@@ -131,9 +136,11 @@ def cup_row(out, index, icon, fee, routes, venues, rivals):
 
 
 def round_row(cup, order, quality, level):
-    rival_property = LEVEL_1_SCORES[quality] * (1 + SCORE_GROWTH_PER_LEVEL * (level - 1)) / 3
-    points_per_piece = rival_property / DOUBLE_STRENGTH_BONUS
+    # As the rival's level row has it.
+    rival_property = round(LEVEL_1_SCORES[quality] * (1 + SCORE_GROWTH_PER_LEVEL * (level - 1)) / 3)
     target = EVEN_TARGET + order - 1
+    points_per_piece = rival_property / (STRENGTH_SHARE * target)
+    # Half a piece less, so that the rival's own target comes out at the even target whatever the rounding.
     return {
         "ID": f"{cup}_Round{order}",
         "Order": order,
@@ -142,9 +149,9 @@ def round_row(cup, order, quality, level):
         "LoseRankDesID": f"Tourney_Round{order}_Lost",
         "TGID": f"TG{9000 + quality}",
         "TGLV": level,
-        "TargetArgA": f"{rival_property + points_per_piece * target:.1f}",
-        "TargetArgB": f"{points_per_piece:.2f}",
-        "TargetArgC": str(target // 2),
+        "TargetArgA": f"{rival_property + points_per_piece * (target - 0.5):.2f}",
+        "TargetArgB": f"{points_per_piece:.3f}",
+        "TargetArgC": str(math.ceil(target * LEAST_TARGET_SHARE)),
     }
 
 

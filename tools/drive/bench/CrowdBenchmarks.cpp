@@ -4,9 +4,9 @@
 #include <numeric>
 #include <optional>
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "data/GameDataMgr.h"
 #include "data/save/GameDataSaveHelper.h"
 #include "drive/AdvancedGame.h"

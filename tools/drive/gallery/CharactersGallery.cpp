@@ -1,8 +1,8 @@
 // Every bubble and pose of the characters, lined up in front of the street.
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "data/GameDataMgr.h"

@@ -5,6 +5,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/templates/Template.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
@@ -28,7 +29,7 @@ void SomeGuides() {
   const auto resting = guides->GetTGUserData("TG1001");
   resting->SetExploreCDTotalDur(600);
   resting->SetExploreCDEndTime(TimeHelper::GetServerTime() + 600);
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_ExplorePower, 30);
+  BagSetUp::SetAmount(GoodsID::ID_ExplorePower, 30);
 }
 
 Ref<Pop_ExploreTGSelect> OpenSelect() {

@@ -1,15 +1,16 @@
 // The street's and the hall's HUD.
 
-#include "app/hud/FBtn_Diamond.h"
-#include "app/hud/FBtn_Money.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "drive/AdvancedGame.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
+#include "hud/FBtn_Diamond.h"
+#include "hud/FBtn_Money.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "ui/scene/BaseSceneNode.h"
 
@@ -19,7 +20,7 @@ Vector3 OnScreen(float x, float y) { return Vector3(Camera::ScreenToWorld({x, y}
 
 const GalleryEntry kStreet("Window_Main", [](Driver& driver) {
   BaseSceneNode::FocusView(EGameView::View_Main);
-  Bag::Money()->Add(123'456'789);
+  BagSetUp::Add(Bag::Money(), 123'456'789);
   driver.Tap("Pop_News/Close");  // Such riches make the paper.
 });
 

@@ -4,6 +4,7 @@
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/Driver.h"
 #include "drive/gallery/Gallery.h"
 #include "hall/model/AssistantUserData.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-void SetMoney(int64_t amount) { GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Money, amount); }
+void SetMoney(int64_t amount) { BagSetUp::SetAmount(GoodsID::ID_Money, amount); }
 
 void Order(const std::string& facility, int level) {
   GameDataMgr::_ViewEquipUserData()->UpLvEquip(facility, level, true);
@@ -116,12 +117,12 @@ const GalleryEntry kAlbum("Pop_CusMap", [](Driver&) {
 });
 
 const GalleryEntry kSouvenirs("Pop_CusMap_Souvenirs", [](Driver&) {
-  Bag::GetGoods("goods_souvenir_2")->Add(1);
+  BagSetUp::Add(Bag::GetGoods("goods_souvenir_2"), 1);
   Pop_CusMap::Open(Common_StringArgs{"SouvenirMap"});
 });
 
 const GalleryEntry kSouvenir("Pop_SouvenirDetails", [](Driver&) {
-  Bag::GetGoods("goods_souvenir_2")->Add(1);
+  BagSetUp::Add(Bag::GetGoods("goods_souvenir_2"), 1);
   Pop_SouvenirDetails::Open(Common_StringArgs{"Souvenir_2"});
 });
 

@@ -2,6 +2,7 @@
 #include "core/TimeHelper.h"
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/TALvUserData.h"
@@ -38,12 +39,12 @@ const GalleryEntry kDaily("Pop_Mission_Daily", [](Driver&) {
   const auto missions = GameDataMgr::_DailyUserData()->Get<DailyMissionUserDataArgs>()->GetMissions();
   missions.at(0)->ProgressValue = 1;
   missions.at(1)->ProgressValue = 12;
-  Bag::Money()->Add(10000);
+  BagSetUp::Add(Bag::Money(), 10000);
   Pop_Mission::Open(Pop_MissionOpenArgs{Tab::DailyMission});
 });
 
 const GalleryEntry kAchievements("Pop_Mission_Achievements", [](Driver&) {
-  Bag::Money()->Add(50000);
+  BagSetUp::Add(Bag::Money(), 50000);
   Pop_Mission::Open(Pop_MissionOpenArgs{Tab::Achievement});
 });
 

@@ -1,19 +1,20 @@
 // The phone and the small system popups.
 
-#include "app/phone/Pop_News.h"
-#include "app/phone/Pop_OpenNotification.h"
-#include "app/phone/Pop_Phone.h"
-#include "app/phone/Pop_RateUs.h"
-#include "app/phone/Pop_ReportCrash.h"
-#include "app/phone/Pop_Warehouse.h"
-#include "app/phone/Pop_Warning.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/animation/Animator.h"
+#include "phone/Pop_News.h"
+#include "phone/Pop_OpenNotification.h"
+#include "phone/Pop_Phone.h"
+#include "phone/Pop_RateUs.h"
+#include "phone/Pop_ReportCrash.h"
+#include "phone/Pop_Warehouse.h"
+#include "phone/Pop_Warning.h"
 #include "progression/model/NewsTabloidCfgs.h"
 #include "ui/screens/PopMgr.h"
 
@@ -44,8 +45,7 @@ const GalleryEntry kOverPhone("Pop_Phone.Warehouse", PhoneAfter({"m_UIBtn_Wareho
 
 const GalleryEntry kWarehouse("Pop_Warehouse", [](Driver&) {
   for (const auto& row : GameDataMgr::InBagItemCfgs()->GetListCopy()) {
-    if (Pop_Warehouse::CheckGoodsCanShow(row->ID))
-      GameDataMgr::_InBagItemUserData()->AddItem(row->ID, Random::Range(1, 9));
+    if (Pop_Warehouse::CheckGoodsCanShow(row->ID)) BagSetUp::AddItem(row->ID, Random::Range(1, 9));
   }
   Pop_Warehouse::Open();
 });

@@ -1,17 +1,17 @@
 // Everything between the launch and the running game.
 
-#include "app/LanguageMgr.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
 #include "app/start/Window_SelectSpawnArea.h"
 #include "app/start/Window_Start.h"
-#include "app/update/Pop_NewConfig.h"
-#include "app/update/Pop_VersionUpdate.h"
-#include "app/update/VersionInfo.h"
+#include "data/language/LanguageMgr.h"
 #include "drive/Driver.h"
 #include "drive/gallery/Gallery.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
+#include "update/Pop_NewConfig.h"
+#include "update/Pop_VersionUpdate.h"
+#include "update/VersionInfo.h"
 
 namespace {
 

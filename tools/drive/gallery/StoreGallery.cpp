@@ -4,6 +4,7 @@
 #include "data/goods/Bag.h"
 #include "data/player/TempUserData.h"
 #include "data/shop/StoreUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "store/observers/ADLotteryObserver.h"
 #include "store/screens/Pop_Lottery.h"
@@ -12,7 +13,7 @@
 namespace {
 
 void OpenLottery() {
-  Bag::Ticket()->Add(7);
+  BagSetUp::Add(Bag::Ticket(), 7);
   ADLotteryObserver::Instance()->ReleaseADLottery(1);
   Pop_Lottery::Open();
 }

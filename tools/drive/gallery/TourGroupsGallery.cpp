@@ -7,6 +7,7 @@
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "hall/model/AffectUserData.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
@@ -34,7 +35,7 @@ void RecruitGuides() {
   guides->SetTGLv(kGuide, 4);
   guides->SetTGLv("TG3002", 2);
   guides->SetTGLv("TG2003", 1);
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(GoodsID::ID_Diamond, 500);
+  BagSetUp::SetAmount(GoodsID::ID_Diamond, 500);
 }
 
 Shared<TGroupUserDataArgs> Offer(const std::string& rarity, const std::string& store = kStore) {

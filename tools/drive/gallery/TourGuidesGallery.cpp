@@ -3,6 +3,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-void Give(const std::string& goodsId, int64_t amount) {
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(goodsId, amount);
-}
+void Give(const std::string& goodsId, int64_t amount) { BagSetUp::SetAmount(goodsId, amount); }
 
 // A few guides recruited, one ready to compound and one on its way.
 void SomeGuides() {

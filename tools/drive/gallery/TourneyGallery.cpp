@@ -1,6 +1,7 @@
 // The tourney: sign-up, schedule, the match over the race, and the popups of a round.
 
 #include "core/TimeHelper.h"
+#include "drive/StateView.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/animation/Animator.h"
 #include "tourguides/model/TGCfgs.h"
@@ -90,6 +91,23 @@ const GalleryEntry kMatch("Window_Tourney", [](Driver& driver) {
   StartMatch(driver);
   driver.Wait(1);
 });
+
+// The match at a venue of the cup's pool: the race drives past that venue's scenery.
+std::function<void(Driver&)> MatchAt(const std::string& venueId) {
+  return [venueId](Driver& driver) {
+    const auto round = EnterCup(false);
+    StateView::Write(
+        "TourneyUserData.m_InRaceData.m_InRaceRoundDataDic." + round->cfgID() + ".m_CompeteTourneyTAStoreID", venueId);
+    TourneyObserver::OpenRace(true);
+    driver.Until("visible Pop_TourneyWaiteStart", 10);
+    driver.Tap("Pop_TourneyWaiteStart/Start");
+    driver.Until("hidden Pop_TourneyRoundChange", 6);
+    driver.Wait(1);
+  };
+}
+
+const GalleryEntry kMatchInTheDesert("Window_Tourney_Desert", MatchAt("TourneyVenue_1005"));
+const GalleryEntry kMatchInTheSnow("Window_Tourney_Snow", MatchAt("TourneyVenue_1006"));
 
 // The marks on the progress bar: the round's spots signed, so only its services, not set up, are grey.
 const GalleryEntry kStationMarks("Window_Tourney_StationMarks", [](Driver& driver) {

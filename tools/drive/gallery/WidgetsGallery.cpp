@@ -3,6 +3,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/TableView.h"
@@ -44,7 +45,7 @@ class Sheet {
 };
 
 GoodsItem Holding(const std::string& goodsId, int64_t held, int64_t count) {
-  GameDataMgr::_InBagItemUserData()->ForceSetItemAmount(goodsId, held);
+  BagSetUp::SetAmount(goodsId, held);
   return {goodsId, count};
 }
 

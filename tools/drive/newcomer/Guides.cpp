@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "drive/newcomer/Newcomer.h"
 #include "drive/newcomer/Reach.h"
+#include "progression/model/TutorialMissionUserData.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGMap.h"
@@ -59,11 +60,14 @@ bool Newcomer::WorkWithGuides() {
     m_Training.clear();
     return false;
   }
+  // Guides are drawn until the goal shows done; then the player goes back for its award.
+  const bool isDrawing =
+      jump == "JumpToRecruitGuide" && !GameDataMgr::_TutorialMissionUserData()->HasDone() && CanRecruit();
   if (top == "Pop_TGHire") {
     if (TapAny({"Pop_TGHire.m_UIBtn_Continue"})) return true;
-    return jump == "JumpToRecruitGuide" && CanRecruit() && TapAny({"Pop_TGHire.m_UIBtn_Solo"});
+    return isDrawing && TapAny({"Pop_TGHire.m_UIBtn_Solo"});
   }
-  if (top == "Pop_TGMap") return jump == "JumpToRecruitGuide" && CanRecruit() && TapAny({"Pop_TGMap.m_UIBtn_Recruit"});
+  if (top == "Pop_TGMap") return isDrawing && TapAny({"Pop_TGMap.m_UIBtn_Recruit"});
   return false;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "drive/newcomer/Diary.h"
 #include "drive/newcomer/Purchase.h"
 #include "engine/base/Random.h"
@@ -47,6 +50,7 @@ class Newcomer {
   bool WorkOnMap();
   bool ChooseExplorer();
   bool OpenFoundSpot();
+  bool AnswerSpotCard();
   // Taps the next cell on the way to the explore's goal; false when the guide can go nowhere.
   bool StepTowardsGoal();
   void OpenUp();
@@ -113,4 +117,6 @@ class Newcomer {
   size_t m_NextOption = 0;
   bool m_HasPickedGuide = false;
   int64_t m_NextTourneyLook = 0, m_NextRacerLook = 0, m_RacerWaitSince = -1;
+  // Spots by the name on their card, and the second of play until which their open-up cools down, as the card told.
+  std::map<std::string, int64_t> m_CoolingSpots;
 };

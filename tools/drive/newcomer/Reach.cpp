@@ -45,7 +45,14 @@ int64_t Reach::ExplorePrice() {
 bool Reach::CanSignNext() {
   const auto found = GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Find});
   if (found.empty()) return CanExplore();
-  return found.front()->nextOpenUpTime() <= TimeHelper::GetServerTime();
+  // The goal leads to the store of the first found route, where any found route whose cool-down is over will do.
+  const auto routes = GameDataMgr::TAStoreCfgs();
+  const auto first = routes->GetTravelRouteCfgById(found.front()->routeId());
+  const int64_t now = TimeHelper::GetServerTime();
+  return first && std::ranges::any_of(found, [&](const auto& route) {
+           const auto row = routes->GetTravelRouteCfgById(route->routeId());
+           return row && row->FID == first->FID && route->nextOpenUpTime() <= now;
+         });
 }
 
 int64_t Reach::BranchPrice(const std::string& storeId) {

@@ -11,7 +11,8 @@ bool IsAnyGuideFree();
 bool CanExplore();
 // What the next explore from the last store built costs in coins; 0 without a store.
 int64_t ExplorePrice();
-// A found route may be opened up now, or an explore can find one.
+// A found route of the store that the goal leads to (the first found route's) may be opened up now, or an explore can
+// find one.
 bool CanSignNext();
 
 // The price of a branch store that nothing but money holds back, else 0.

@@ -187,7 +187,8 @@ bool Newcomer::PrepareRound() {
 
 // The guides that have not raced in this run, the strongest first as the picker lists them: as many as there are rounds
 // after this one are kept for those. Of the rest, the weakest whom the picker shows at or above the recommended score
-// races, else the strongest of them. All of them out on tour: the round waits a while, then anyone free goes.
+// races, else the strongest of them; the final takes the strongest. All of them out on tour: the round waits a while,
+// then anyone free goes.
 bool Newcomer::PickRacer() {
   const auto picker = PopMgr::Instance()->FindActive<Pop_TourneyTGSelect>();
   std::vector<Ref<Sol_TourneyTGSelectTGCell>> unused;
@@ -220,7 +221,9 @@ bool Newcomer::PickRacer() {
   const auto strong = std::find_if(racers.rbegin(), racers.rend(), [&](const auto& cell) {
     return guides->GetTGScore(cell->tgCfgsItem->ID) >= recommended;
   });
-  const Ref<Sol_TourneyTGSelectTGCell> choice = strong != racers.rend() ? *strong : racers.front();
+  // Nothing is kept back for the final: the strongest races it.
+  const bool isFinal = RoundsLeft() <= 1;
+  const Ref<Sol_TourneyTGSelectTGCell> choice = !isFinal && strong != racers.rend() ? *strong : racers.front();
   if (picker->selectTGID() == choice->tgCfgsItem->ID) {
     m_RacerWaitSince = -1;
     return TapAny({"Pop_TourneyTGSelect.m_UIBtn_MakeSure"});

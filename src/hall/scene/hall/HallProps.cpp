@@ -1,12 +1,12 @@
 #include "hall/scene/hall/HallProps.h"
 
-#include "app/MAudioMgr.h"
 #include "core/DelayCallAction.h"
 #include "data/player/TempUserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "hall/model/HallRules.h"
+#include "ui/audio/MAudioMgr.h"
 
 REGISTER(Slot_ViewHall_Balloon)
 REGISTER(Void_Guide)

@@ -1,7 +1,7 @@
 #include "hall/scene/hall/HallStaff.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/nodes/AssistantNode.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/scene/hall/View_Hall.h"

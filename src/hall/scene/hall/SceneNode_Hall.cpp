@@ -1,11 +1,11 @@
 #include "hall/scene/hall/SceneNode_Hall.h"
 
-#include "app/GameFactoryMgr.h"
-#include "app/hud/Window_Hall.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
+#include "hud/Window_Hall.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"

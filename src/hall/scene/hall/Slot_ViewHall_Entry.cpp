@@ -1,8 +1,8 @@
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"

@@ -1,6 +1,5 @@
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
 
-#include "app/MAudioMgr.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/RandomPicks.h"
@@ -12,6 +11,7 @@
 #include "hall/model/ViewHallUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/AnimatorEventCT.h"
+#include "ui/audio/MAudioMgr.h"
 
 REGISTER(Hall_Garbage)
 REGISTER(Slot_ViewHall_Garbage_Point)
@@ -20,7 +20,7 @@ REGISTER(Slot_ViewHall_Garbage)
 namespace {
 
 constexpr const char* kLogTag = "Slot_ViewHall_Garbage";
-constexpr float kSweepSeconds = 0.5f;
+constexpr float kGarbageSweepSeconds = 0.5f;
 constexpr float kSweepHeight = 0.5f;
 constexpr float kDropEffectSeconds = 1;
 // Pieces at one point lie apart, so that each can be seen.
@@ -29,7 +29,7 @@ constexpr Vector2 kScatter{0.22f, 0.1f};
 }  // namespace
 
 void Hall_Garbage::OnCreated() {
-  m_Selectable->onTap.Add(Bind(this, [this] { OnCleanGarbage(kSweepSeconds, true); }));
+  m_Selectable->onTap.Add(Bind(this, [this] { OnCleanGarbage(kGarbageSweepSeconds, true); }));
 }
 
 void Hall_Garbage::OnCleanGarbage(float delayDestroy, bool isShowFX) {

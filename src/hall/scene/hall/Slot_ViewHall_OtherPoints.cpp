@@ -1,7 +1,7 @@
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"

@@ -24,8 +24,10 @@ void Slot_ViewHall_Till::OnDisabled() {
 void Slot_ViewHall_Till::TakePayment(int64_t price) {
   const bool isDouble = DoubleIncome()->CheckIsInDoubleTime();
   GameDataMgr::_ViewEquipUserData()->AddAward(slotID, isDouble ? price * 2 : price);
-  m_EarnPoint->RefreshEarnPoint(isDouble, price);
+  ShowPayment(isDouble, price);
 }
+
+void Slot_ViewHall_Till::ShowPayment(bool isDouble, int64_t price) { m_EarnPoint->RefreshEarnPoint(isDouble, price); }
 
 int64_t Slot_ViewHall_Till::GetAwardNum() const {
   const auto saved = GameDataMgr::_ViewEquipUserData()->GetEquipData(slotID);

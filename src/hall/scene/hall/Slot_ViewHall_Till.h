@@ -18,6 +18,8 @@ class Slot_ViewHall_Till : public Slot_ViewHall_Ins, public IUsableSlot, public 
 
   // A customer pays; during double income the place gets twice the price.
   void TakePayment(int64_t price);
+  // Shows a payment that the model has taken.
+  void ShowPayment(bool isDouble, int64_t price);
   Ref<Node> GetClaimPoint() const override { return m_ClaimPoint; }
   void GetAward() override;
   int64_t GetAwardNum() const override;

@@ -1,7 +1,7 @@
 #include "hall/scene/hall/View_Hall.h"
 
-#include "app/phone/Pop_RateUs.h"
 #include "data/player/TempUserData.h"
+#include "phone/Pop_RateUs.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"

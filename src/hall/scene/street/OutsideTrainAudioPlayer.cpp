@@ -1,9 +1,9 @@
 #include "hall/scene/street/OutsideTrainAudioPlayer.h"
 
-#include "app/MAudioMgr.h"
 #include "core/MEventCentre.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/UIEvents.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(OutsideTrainAudioPlayer)

@@ -1,8 +1,8 @@
 #include "hall/scene/street/Slot_ViewMain_NeedSign.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/MEventCentre.h"
 #include "core/NamedRoutines.h"
 #include "data/GameDataMgr.h"

@@ -1,7 +1,7 @@
 #include "hall/scene/street/Slot_ViewMain_Publicity.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/AssistantFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "characters/nodes/AssistantNode.h"
 #include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"

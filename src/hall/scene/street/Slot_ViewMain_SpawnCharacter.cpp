@@ -1,7 +1,7 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 
-#include "app/GameFactoryMgr.h"
 #include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"

@@ -1,11 +1,11 @@
 #include "hall/scene/street/View_Main.h"
 
-#include "app/hud/Window_Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_Station.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
+#include "hud/Window_Main.h"
 #include "tourguides/observers/TGGroupDispatch.h"
 #include "tutorials/GuideManager.h"
 #include "ui/scene/FreeSceneDrag.h"

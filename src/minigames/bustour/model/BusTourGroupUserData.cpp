@@ -3,8 +3,8 @@
 #include "core/Collections.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
-#include "data/goods/AwardHelper.h"
 #include "data/goods/InBagItemCfgs.h"
+#include "data/goods/Purse.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/model/BusTourEvents.h"
 #include "platform/analytics/MStatistics.h"
@@ -174,14 +174,25 @@ void BusTourGroupUserData::SetIsGetStartAward() { EditTrip().m_IsGetStartAward =
 
 void BusTourGroupUserData::SetCurInBusTourGroupEnd() { EditTrip().m_IsEnd = true; }
 
-std::vector<GoodsItem> BusTourGroupUserData::CompleteCurInBusTourGroup(bool isDoubleGetAward) {
+BusTripCollection BusTourGroupUserData::CollectTrip(bool doubled) {
+  BusTripCollection collection;
+  if (!m_CurInBusTourGroupData || !m_CurInBusTourGroupData->isEnd()) return collection;
+  collection.awards = CompleteCurInBusTourGroup(doubled, &collection.refused);
+  collection.collected = true;
+  return collection;
+}
+
+std::vector<GoodsItem> BusTourGroupUserData::CompleteCurInBusTourGroup(bool isDoubleGetAward,
+                                                                       std::vector<GoodsItem>* refused) {
   const auto trip = m_CurInBusTourGroupData;
   const int64_t factor = isDoubleGetAward ? 2 : 1;
   std::vector<GoodsItem> awards;
   for (const auto& [goodsId, amount] : trip->awardBagDic()) awards.emplace_back(goodsId, amount * factor);
   if (const int64_t contracts = trip->GetContractCount()) awards.emplace_back(GoodsID::ID_Contract, contracts * factor);
 
-  AwardHelper::GetAwards(awards);
+  for (const GoodsItem& award : awards) {
+    if (!Purse::Grant(award.GoodsID, award.Count()) && refused) refused->push_back(award);
+  }
   SetBusTourGroupTABestScore(trip->taStoreCfgID(), trip->goodRate());
   int64_t debris = 0;
   for (const GoodsItem& award : awards) {

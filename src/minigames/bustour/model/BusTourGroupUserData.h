@@ -33,6 +33,15 @@ class BusTourGroupTAStoreDataArgs {
 };
 
 // The bus at the street station and the trip under way. Every step of a trip is saved, so it can be resumed.
+// What came of collecting a trip's result.
+struct BusTripCollection {
+  bool collected = false;
+  std::vector<GoodsItem> awards;   // Everything the trip paid out, in order.
+  std::vector<GoodsItem> refused;  // The lines of it that the bag would not take.
+
+  explicit operator bool() const { return collected; }
+};
+
 class BusTourGroupUserData : public BaseUserData {
  public:
   // Whether to warn that the drawn route skips stations.
@@ -81,7 +90,10 @@ class BusTourGroupUserData : public BaseUserData {
   void SetIsGetStartAward();
   void SetCurInBusTourGroupEnd();
   // Grants the goods collected and the contracts earned, ends the trip, and returns what was granted.
-  std::vector<GoodsItem> CompleteCurInBusTourGroup(bool isDoubleGetAward);
+  std::vector<GoodsItem> CompleteCurInBusTourGroup(bool isDoubleGetAward, std::vector<GoodsItem>* refused = nullptr);
+  // The player collects the trip's result (doubled after the ad): the trip pays out and ends. Refused, with nothing
+  // changed, without a trip that has arrived.
+  BusTripCollection CollectTrip(bool doubled);
 
   void ListFields(auto& list) {
     BaseUserData::ListFields(list);

@@ -1,6 +1,5 @@
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 
-#include "app/MAudioMgr.h"
 #include "characters/CharacterBoneNode.h"
 #include "characters/CharacterSkin.h"
 #include "characters/bubbles/Cus_Bubbles.h"
@@ -25,6 +24,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"

@@ -88,12 +88,10 @@ void Pop_BusTGroupResult::Collect(bool doubled, bool showAwards) {
   if (!m_StartAnimIsEnd || m_Collecting) return;
   m_Collecting = true;
   UITransitions::Instance()->Play(Keep(this, [this, doubled, showAwards] {
-    const auto bus = GameDataMgr::_BusTourGroupUserData();
-    std::vector<GoodsItem> granted;
-    if (bus->curInBusTourGroupData()) granted = bus->CompleteCurInBusTourGroup(doubled);
+    const BusTripCollection collected = GameDataMgr::_BusTourGroupUserData()->CollectTrip(doubled);
     Close();
     UITransitions::Instance()->Hide();
-    if (showAwards && !granted.empty()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{granted});
+    if (showAwards && !collected.awards.empty()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{collected.awards});
   }));
 }
 

@@ -9,7 +9,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
-#include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
@@ -272,11 +272,8 @@ void Pop_OneLineGame::OnChangeMap() {
   if (m_IsDeparting || !m_TAStoreCfg) return;
   if (Settings().BusTGroupOneLineFreeChangeMap - Today()->freeChangeMapCount() >= 1) {
     Today()->AddFreeChangeMapCount(1);
-  } else if (!Bag::Diamond()->Release(Settings().BusTGroupOneLineChangeMapPrice)) {
-    int64_t shortfall = 0;
-    const auto bag = GameDataMgr::_InBagItemUserData();
-    bag->CheckConsum(GoodsID::ID_Diamond, Settings().BusTGroupOneLineChangeMapPrice, shortfall);
-    UIMgr::ShowMessageCenter(bag->GetGoodsNotEnoughTip(GoodsID::ID_Diamond, shortfall));
+  } else if (const PayResult paid = Purse::Pay(GoodsID::ID_Diamond, Settings().BusTGroupOneLineChangeMapPrice); !paid) {
+    UIMgr::ShowMessageCenter(paid.reason);
     return;
   }
   ReplaceMap();

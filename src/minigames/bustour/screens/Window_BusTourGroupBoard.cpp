@@ -3,7 +3,6 @@
 
 #include <numeric>
 
-#include "app/MAudioMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -18,6 +17,7 @@
 #include "store/screens/Pop_CommonSingleAD.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"

@@ -1,6 +1,5 @@
 #include "minigames/explore/scene/ExploreGrid.h"
 
-#include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "minigames/explore/scene/ExploreGridAward.h"
 #include "minigames/explore/scene/ExploreGridController.h"
@@ -9,6 +8,7 @@
 #include "ui/AnimatorEventCT.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/ScreenPart.h"
 

@@ -3,6 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/goods/Purse.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/scene/ExploreGrid.h"
@@ -68,7 +69,7 @@ void ExploreNPCEventCell::TrrigerAward(Action<> end) {
                   int64_t shortfall = 0;
                   return GameDataMgr::_InBagItemUserData()->CheckConsum(id, amount, shortfall);
                 },
-            .m_OnChoose = [goods] { GameDataMgr::_InBagItemUserData()->ReleaseItem(goods.GoodsID, goods.Count()); },
+            .m_OnChoose = [goods] { Purse::Pay(goods.GoodsID, goods.Count()); },
         });
       }
       for (const ExploreAPItem& points : cost.APConsume) {

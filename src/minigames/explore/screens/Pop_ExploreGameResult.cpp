@@ -3,7 +3,6 @@
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
-#include "data/goods/Purse.h"
 #include "engine/templates/Template.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameBag.h"
@@ -129,6 +128,7 @@ void Pop_ExploreGameResult::OnOpen(const OpenData& data) {
   if (!args) return;
   m_TAStoreID = args->m_TAStoreID;
   m_AreadyGetGoodL = args->m_AreadyGetGoodL;
+  m_Haul = ExploreHaul(m_AreadyGetGoodL);
   m_SpotServiceL = args->m_SpotServiceL;
   m_TravelRouteL = args->m_TravelRouteL;
   MStatistics::OnScene_Explore(args->m_TAStoreID, args->m_FinalRouteID.empty() ? "0" : args->m_FinalRouteID,
@@ -177,28 +177,22 @@ void Pop_ExploreGameResult::Continue() {
   }));
 }
 
-void Pop_ExploreGameResult::Take() { LeaveWith(m_AreadyGetGoodL); }
+void Pop_ExploreGameResult::Take() { LeaveWith(false); }
 
 void Pop_ExploreGameResult::TakeDouble() {
   if (m_IsLeaving) return;
-  AdsPlayMgr::Reward()->Play(Keep(this,
-                                  [this] {
-                                    std::vector<GoodsItem> doubled;
-                                    for (const GoodsItem& pickUp : m_AreadyGetGoodL) {
-                                      doubled.emplace_back(pickUp.GoodsID, pickUp.Count() * 2);
-                                    }
-                                    LeaveWith(std::move(doubled));
-                                  }),
-                             EADReson::双倍领取探索奖励, "");
+  AdsPlayMgr::Reward()->Play(Keep(this, [this] { LeaveWith(true); }), EADReson::双倍领取探索奖励, "");
 }
 
-void Pop_ExploreGameResult::LeaveWith(std::vector<GoodsItem> granted) {
+void Pop_ExploreGameResult::LeaveWith(bool doubled) {
   if (m_IsLeaving) return;
   m_IsLeaving = true;
   const ExploreFollowUp next = FollowUp();
-  UITransitions::Instance()->Play(Keep(this, [this, granted, next] {
+  // The finds go with the transition, which takes them home once the popup has closed.
+  const auto haul = MakeShared<ExploreHaul>(std::exchange(m_Haul, {}));
+  UITransitions::Instance()->Play(Keep(this, [this, haul, doubled, next] {
     Close();
-    Purse::Grant(granted);
+    const std::vector<GoodsItem> granted = haul->Take(doubled).goods;
     UITransitions::Instance()->Hide([granted, next] {
       Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{granted})->SetOnCloseCallBack([next](Ref<Pop_AwardGetTip>) {
         next.TryOpenOpenUpPop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/goods/GoodsItem.h"
+#include "minigames/explore/model/ExploreHaul.h"
 #include "ui/screens/PopBase.h"
 
 class Sol_ExploreGameBagGood;
@@ -44,12 +45,13 @@ class Pop_ExploreGameResult : public PopBase {
   void Continue();
   void Take();
   void TakeDouble();
-  // Closes behind the curtain, grants the goods, and shows them before the follow-up.
-  void LeaveWith(std::vector<GoodsItem> granted);
+  // Closes behind the curtain, takes the finds home, and shows them before the follow-up.
+  void LeaveWith(bool doubled);
   ExploreFollowUp FollowUp() const;
 
   std::string m_TAStoreID;
   std::vector<GoodsItem> m_AreadyGetGoodL;
+  ExploreHaul m_Haul;
   std::vector<Shared<const SpotServiceCfgsItem>> m_SpotServiceL;
   std::vector<Shared<const TravelRouteCfgsItem>> m_TravelRouteL;
   std::vector<Ref<Sol_ExploreGameBagService>> m_ServiceCells;

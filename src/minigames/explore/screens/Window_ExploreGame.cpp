@@ -1,6 +1,5 @@
 #include "minigames/explore/screens/Window_ExploreGame.h"
 
-#include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
@@ -27,6 +26,7 @@
 #include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/WindowMgr.h"
 #include "worldmap/model/RouteUserData.h"

@@ -1,6 +1,5 @@
 #include "minigames/openup/screens/OpenUpPanels.h"
 
-#include "app/jumps/JumpHelper.h"
 #include "characters/UICharacter.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -18,6 +17,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
+#include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/GrayCT.h"

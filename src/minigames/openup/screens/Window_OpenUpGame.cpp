@@ -1,6 +1,5 @@
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 
-#include "app/MAudioMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
@@ -21,6 +20,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/NotificationMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"

@@ -1,6 +1,5 @@
 #include "minigames/qte/food/Pop_QTEFood.h"
 
-#include "app/MAudioMgr.h"
 #include "characters/CharacterBoneNode.h"
 #include "characters/UICharacter.h"
 #include "core/EngineExtensions.h"
@@ -19,6 +18,7 @@
 #include "minigames/qte/food/QTEFoodPack.h"
 #include "minigames/qte/model/QTERules.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
 

@@ -1,6 +1,5 @@
 #include "minigames/qte/hotel/Pop_QTELive.h"
 
-#include "app/MAudioMgr.h"
 #include "characters/CharacterBoneNode.h"
 #include "characters/UICharacter.h"
 #include "core/EngineExtensions.h"
@@ -16,6 +15,7 @@
 #include "minigames/qte/hotel/QTELiveRoom.h"
 #include "minigames/qte/model/QTECast.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
 

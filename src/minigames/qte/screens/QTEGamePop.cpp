@@ -1,6 +1,5 @@
 #include "minigames/qte/screens/QTEGamePop.h"
 
-#include "app/MAudioMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
 #include "data/GameDataMgr.h"
@@ -9,6 +8,7 @@
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/model/QTERules.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
 

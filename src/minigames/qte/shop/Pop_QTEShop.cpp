@@ -1,6 +1,5 @@
 #include "minigames/qte/shop/Pop_QTEShop.h"
 
-#include "app/MAudioMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
@@ -13,6 +12,7 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/model/QTECast.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/JoyStick.h"
 

@@ -1,6 +1,5 @@
 #include "minigames/qte/sing/Pop_QTESing.h"
 
-#include "app/MAudioMgr.h"
 #include "characters/UICharacter.h"
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
@@ -13,6 +12,7 @@
 #include "minigames/qte/model/QTECast.h"
 #include "minigames/qte/model/QTERules.h"
 #include "ui/Widgets.h"
+#include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
 

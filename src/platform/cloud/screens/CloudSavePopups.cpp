@@ -1,6 +1,5 @@
 #include "platform/cloud/screens/CloudSavePopups.h"
 
-#include "app/GameMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/GetServerTime.h"
 #include "core/Tools.h"
@@ -9,6 +8,7 @@
 #include "data/save/SLTools.h"
 #include "platform/cloud/CosArgs.h"
 #include "platform/cloud/LoginGame.h"
+#include "ui/GameRun.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -107,7 +107,7 @@ Ref<Pop_CloudNewData> Pop_CloudNewData::Open() { return OpenIfCloudIsOn<Pop_Clou
 
 void Pop_CloudNewData::UseCloudSave() {
   Close();
-  GameMgr::Instance()->ReStart();
+  GameRun::ReStart();
 }
 
 void Pop_CloudNewData::KeepCurrentData() {

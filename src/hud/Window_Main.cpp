@@ -1,0 +1,15 @@
+#include "hud/Window_Main.h"
+
+#include "ui/hud/FuncButton.h"
+#include "ui/screens/WindowMgr.h"
+
+REGISTER(Window_Main)
+
+namespace {
+
+bool IsGuideTouchClosed() { return Window_Main::IsGuideTouchClose; }
+const bool kButtonsHooked = (BaseFuncButton::isGuideTouchClosed = &IsGuideTouchClosed, true);
+
+}  // namespace
+
+Ref<Window_Main> Window_Main::Open() { return WindowMgr::Instance()->Open<Window_Main>({}, false); }

@@ -1,0 +1,23 @@
+// The jump to the tourney, whose button is on the world map.
+#include "tourney/hud/FBtn_Tourney.h"
+#include "tutorials/GuideManager.h"
+#include "ui/jumps/JumpHelper.h"
+#include "ui/scene/ScenesNavigation.h"
+#include "worldmap/hud/WorldMapButtons.h"
+#include "worldmap/scene/WorldMapScene.h"
+
+namespace {
+
+Routine JumpToTourney(DefaultJump) {
+  constexpr int kTourneyJumpTaps = 2;
+  if (!FBtn_Spot::IsUnlock()) co_return;
+  View_WordMap::OpenAndFocus();
+  co_await WaitUntil([] { return ScenesNavigation::IsFocused(EGameView::View_WordMap); });
+  if (const auto button = FBtn_Tourney::Instance()) {
+    GuideManager::Instance()->ShowHandTipTrace(button->node(), kTourneyJumpTaps);
+  }
+}
+
+const JumpAction kTourneyJumps[] = {{EJumpType::JumpToTourney, &JumpToTourney}};
+
+}  // namespace
