@@ -2,6 +2,7 @@
 
 #include "app/GameRootMgr.h"
 #include "app/RedDotListener.h"
+#include "app/saves/DamagedSaveNotice.h"
 #include "app/saves/LockedSaveDialog.h"
 #include "app/start/LogoTransition.h"
 #include "app/start/Window_Comics.h"
@@ -269,6 +270,15 @@ Routine GameMgr::LoadData() {
   co_await LoadABRes(mainViewLoadScheduleABL);
   co_await GameDataMgr::Instance()->InitUserData();
   const Ref<UITransitions> curtain = UITransitions::Instance();
+  if (GameDataMgr::Instance()->IsSaveKeyMissing) {
+    curtain->Hide();
+    const auto quit = [](Ref<Pop_CommonTip> dialog) {
+      dialog->Close();
+      Host::Quit();
+    };
+    Opened(LockedSaveDialog::OpenKeyMissing(quit));
+    co_return;
+  }
   while (GameDataMgr::Instance()->IsUserDataLocked) {
     curtain->Hide();
     // 0 while the player thinks it over, 1 to quit, 2 to set the unreadable saves aside.
@@ -287,6 +297,19 @@ Routine GameMgr::LoadData() {
     co_await GameDataMgr::Instance()->InitUserData();
   }
   if (!GameDataMgr::Instance()->IsInitUserData) co_return;
+  // Once a process: a restart reads what this load wrote back.
+  static bool toldOfDamage = false;
+  if (!ReadUserData::SetAside().empty() && !std::exchange(toldOfDamage, true)) {
+    curtain->Hide();
+    const auto read = std::make_shared<bool>(false);
+    const auto dismiss = [read](Ref<Pop_CommonTip> dialog) {
+      *read = true;
+      dialog->Close();
+    };
+    if (!Opened(DamagedSaveNotice::Open(dismiss))) co_return;
+    co_await WaitUntil([read] { return *read; });
+    curtain->Play();
+  }
   MStatistics::OnRegister();
   MStatistics::UserSetOnceOnRegister();
   MStatistics::OnLogin();

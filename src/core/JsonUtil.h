@@ -18,10 +18,20 @@ std::string Write(Value value, bool indented = false, const std::string& fileNam
 // be partly filled.
 bool Read(std::string_view json, Value target, const std::string& fileName = "",
           NullEntries nullEntries = NullEntries::Keep);
-// For saved texts: a value that does not fit its field is passed over with a warning and the field keeps what it had,
-// null entries are dropped, and half a surrogate pair becomes U+FFFD. False for malformed text, and for a record of
-// which no field fits.
-bool ReadWhatFits(std::string_view json, Value target, const std::string& fileName = "");
+// What ReadWhatFits made of a text.
+struct Fitted {
+  bool read = false;   // Something fitted: false for a record of which no field fits, or a text that is none.
+  bool whole = false;  // The text read to its end and every value in it fitted.
+  bool cut = false;    // The text stopped short, or its shape broke, before its end.
+  int stored = 0;      // The values stored, however deep.
+  std::vector<std::string> fields;  // The outermost record's fields that the text has, as the record names them.
+};
+// For saved texts, which may be damaged: a value that does not fit its field, or that is no JSON value at all (a
+// bare word, a broken number), is passed over with a warning and the field keeps what it had; an entry of that kind
+// is left out. A text that stops short, or whose shape breaks, is read up to there: everything before stays, but a
+// number or word that touches the end, which may have been cut, is left out. Null entries are dropped, and half a
+// surrogate pair becomes U+FFFD.
+Fitted ReadWhatFits(std::string_view json, Value target, const std::string& fileName = "");
 
 // An empty Shared gives "" and a warning. Throws for what JSON cannot hold: a Ref, an asset, a cycle.
 template <class T>

@@ -10,6 +10,9 @@ namespace {
 
 using Table = std::map<std::string, std::string>;
 
+// Far above any host, id, key or list of them; a longer value is a mistake, and would be copied and logged about.
+constexpr size_t kMaxValueLength = 4096;
+
 void ReadInto(Table& table, const std::string& path) {
   std::string section;
   int lineNumber = 0;
@@ -20,7 +23,14 @@ void ReadInto(Table& table, const std::string& path) {
     if (line.starts_with('[') && line.ends_with(']')) {
       section = line.substr(1, line.size() - 2) + ".";
     } else if (const size_t equals = line.find('='); equals != std::string::npos) {
-      table[section + StringUtil::Trim(line.substr(0, equals))] = StringUtil::Trim(line.substr(equals + 1));
+      const std::string key = section + StringUtil::Trim(line.substr(0, equals).substr(0, kMaxValueLength));
+      std::string value = StringUtil::Trim(line.substr(equals + 1));
+      if (value.size() <= kMaxValueLength) {
+        table[key] = std::move(value);
+      } else {
+        LogWarning(fmt::format("{}:{}: the value of {} is longer than {} characters, and is not taken", path,
+                               lineNumber, key, kMaxValueLength));
+      }
     } else {
       LogWarning(fmt::format("{}:{}: expected \"[section]\" or \"name = value\"", path, lineNumber));
     }

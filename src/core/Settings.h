@@ -5,7 +5,8 @@
 
 // Every host, id and key that belongs to an installation rather than to the code. content/resources/Settings.ini
 // documents them all, and "settings.ini" in the player's data folder overrides it line by line. A key is written
-// "section.name". Any thread may read them. Some are secrets: never log a value.
+// "section.name". A value longer than 4,096 characters is not taken. Any thread may read them. Some are secrets: never
+// log a value.
 class Settings {
  public:
   // The empty text for a key that is not set.

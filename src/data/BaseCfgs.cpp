@@ -1,5 +1,7 @@
 #include "data/BaseCfgs.h"
 
+#include <filesystem>
+
 #include "core/AssetBundleMgr.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
@@ -15,10 +17,14 @@ PlacedRegistry<TableSlot>& Slots() {
 
 std::optional<std::string> LoadFromAB(TableBase& table, const std::string& fileName) {
   if (!TableBase::builtInTablesAreNewer) {
-    std::string downloaded = FileUtil::ReadFileByPath(TableBase::roPath() + fileName + ".json");
-    // A downloaded table that does not read gives way to the built-in one.
+    const std::string path = TableBase::roPath() + fileName + ".json";
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    // A downloaded table that does not read, has no rows or is too large to be one gives way to the built-in one.
+    const bool isTooLarge = !error && size > TableBase::kMaxFileBytes;
+    const std::string downloaded = error || isTooLarge ? "" : FileUtil::ReadFileByPath(path);
     if (!downloaded.empty() && table.Accepts(downloaded, fileName)) return downloaded;
-    if (!downloaded.empty()) Log::w("==配置表[" + fileName + "] 下载的版本无法解析，使用内置版本");
+    if (isTooLarge || !downloaded.empty()) Log::w("==配置表[" + fileName + "] 下载的版本无法解析，使用内置版本");
   }
   const auto asset = AssetBundleMgr::Instance()->LoadAsset<TextAsset>(ABNames::gamedatas, fileName);
   return asset ? std::optional(asset.Text()) : std::nullopt;

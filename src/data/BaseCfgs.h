@@ -12,8 +12,13 @@ class TableBase : public Object {
 
   // What the file fills, for tools: the list of rows.
   virtual Value Contents() = 0;
-  // Whether the text reads as this table's rows; the table is left as it was only when it had none.
-  bool Accepts(const std::string& text, const std::string& fileName) { return ReadRows(text, fileName); }
+  // Whether the text reads as this table's rows, has some, and is no larger than a table can be; the table is left as
+  // it was only when it had none.
+  bool Accepts(const std::string& text, const std::string& fileName) {
+    return text.size() <= kMaxFileBytes && ReadRows(text, fileName) && HasRows();
+  }
+  // Many times the largest table, which the game would take a long time to read, and much memory.
+  static constexpr size_t kMaxFileBytes = 8u << 20;
 
   // The folder of downloaded tables, which hide the built-in ones unless those are newer.
   static std::string roPath();
@@ -21,6 +26,7 @@ class TableBase : public Object {
 
  protected:
   virtual bool ReadRows(const std::string& text, const std::string& fileName) = 0;
+  virtual bool HasRows() const = 0;
   // Runs before the rows can be found by id.
   virtual void DoAfterConfigLoaded() {}
   // Runs once they can.
@@ -68,6 +74,8 @@ class BaseCfgs : public TableBase {
     std::optional<Rows> datas;
     FIELDS(datas)
   };
+
+  bool HasRows() const override { return !datas.empty(); }
 
   bool ReadRows(const std::string& text, const std::string& fileName) override {
     File file;

@@ -25,6 +25,11 @@ std::string BaseUserData::TakeSaveText() {
   return JsonUtil::Write(SavedFields(), false, FileName);
 }
 
+void BaseUserData::NoteClamped(std::string_view name, std::string_view what) {
+  LogWarning(fmt::format("{} as loaded is out of range: {} {}", FileName, name, what));
+  NeedSaveFlag = true;  // Not SaveData, which a record may have made to expect AfterLoaded first.
+}
+
 void BaseUserData::Save() { GameDataSaveHelper::AddDataStr(DefaultFileName(), TakeSaveText()); }
 
 void BaseUserData::SetSign() {

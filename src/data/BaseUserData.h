@@ -14,6 +14,10 @@ class BaseUserData : public Object {
 
   // Runs on a new record when nothing readable was stored.
   virtual void OnLoadFailAndNew() {}
+  // Runs on every record read from the disk, before AfterLoaded: brings each loaded level, index, count and time
+  // within what the tables and the clock allow, and drops what the tables do not know, with KeepWithin. Only the
+  // records before it in the load order exist by then.
+  virtual void ClampLoaded() {}
   // Runs on every record as it is loaded; only the records before it in the load order exist by then.
   virtual void AfterLoaded() {}
   // Runs at game start.
@@ -34,6 +38,40 @@ class BaseUserData : public Object {
   const std::string& GetDeviceID() const { return deviceId; }
   const std::string& GetUnionID() const { return unionId; }
   const std::string& GetTkID() const { return tkID; }
+
+  // For ClampLoaded: brings `value` within `low` and `high` (`low` when `high` is below it). A value that changes is
+  // logged under `name`, and the record is marked for saving.
+  template <class T>
+  void KeepWithin(T& value, std::type_identity_t<T> low, std::type_identity_t<T> high, std::string_view name) {
+    const T kept = std::clamp(value, low, std::max(low, high));
+    if (kept == value) return;
+    NoteClamped(name, fmt::format("{} becomes {}", value, kept));
+    value = kept;
+  }
+  // For ClampLoaded: a time of the clock, which may lie at most `ahead` seconds after `now`. A clock set back a little
+  // is no damage, so only a time beyond a day more than that is brought back to `ahead`; one before 0 becomes 0.
+  void KeepTime(int64_t& time, int64_t now, int64_t ahead, std::string_view name) {
+    constexpr int64_t kClockSlack = 24 * 60 * 60;
+    ahead = std::max<int64_t>(ahead, 0);
+    if (time >= 0 && time <= now + ahead + kClockSlack) return;
+    const int64_t kept = time < 0 ? 0 : now + ahead;
+    NoteClamped(name, fmt::format("{} becomes {}", time, kept));
+    time = kept;
+  }
+  // For ClampLoaded: drops the entries of a map for which `unknown(key, entry)` holds, each logged under `name`.
+  template <class Map, class Unknown>
+  void DropEntries(Map& entries, std::string_view name, const Unknown& unknown) {
+    std::vector<typename Map::key_type> dropped;
+    for (const auto& [key, entry] : entries) {
+      if (unknown(key, entry)) dropped.push_back(key);
+    }
+    for (const auto& key : dropped) {
+      entries.erase(key);
+      NoteClamped(name, fmt::format("{} is not in the tables and is dropped", key));
+    }
+  }
+  // For ClampLoaded: what a record drops or changes by itself, logged and saved.
+  void NoteClamped(std::string_view name, std::string_view what);
 
   std::string FileName;
   std::string deviceId;

@@ -89,6 +89,12 @@ Routine Manager::InitUserData() {
 
 bool AsyncLoadUserData() {
   Instance()->IsUserDataLocked = false;
+  // Whatever was saved cannot be read, and nothing can be kept.
+  Instance()->IsSaveKeyMissing = Settings::Get("keys.save").empty();
+  if (Instance()->IsSaveKeyMissing) {
+    LogWarning("The setting keys.save is empty: the saved game can be neither read nor written");
+    return false;
+  }
   const bool loaded = Guarded("loading the saved game", &LoadUserData);
   if (loaded && !ReadUserData::FoundLockedCopies()) return true;
   OnUserDataClear();

@@ -20,7 +20,8 @@ class Manager : public Singleton<Manager>, public IMgr {
   void Init() override;
   // The two steps of start-up. When one fails it stops the game with a message (Host::Fail) and ends with its flag
   // unset, so the caller must test the flag and not wait for it. A saved game that the save key cannot open stops
-  // nothing: the records stay unloaded, IsUserDataLocked is set, and the player decides.
+  // nothing: the records stay unloaded, IsUserDataLocked is set, and the player decides. Without a save key nothing is
+  // read either, and IsSaveKeyMissing is set, for the player to be told.
   Routine InitConfigData();
   Routine InitUserData();
   // Reads every table again. Rows that features still hold stay as they were.
@@ -44,6 +45,7 @@ class Manager : public Singleton<Manager>, public IMgr {
   bool IsInitConfig = false;
   bool IsInitUserData = false;
   bool IsUserDataLocked = false;
+  bool IsSaveKeyMissing = false;
 };
 
 inline Manager* Instance() { return Manager::Instance(); }

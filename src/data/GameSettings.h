@@ -36,6 +36,7 @@ class GameSettings : public TableBase {
 
  private:
   bool ReadRows(const std::string& text, const std::string& fileName) override;
+  bool HasRows() const override { return data != nullptr; }
   void GenericDicFromDeserializedList() override {}
   float Zoom(const std::string& tuned, float developer) const;
 };

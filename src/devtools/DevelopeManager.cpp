@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Tools.h"
+#include "core/assets/Asset.h"
+#include "data/GameDataMgr.h"
 #include "devtools/DevGUI.h"
 #include "engine/base/Logging.h"
 #include "engine/input/Input.h"
@@ -91,6 +93,8 @@ void DevelopeManager::FrameTick() {
 
 void DevelopeManager::LateFrameTick() {
   if (!Inited) return;
+  // The live labels read the records, which a restart drops until they are loaded again: the panel waits for them.
+  if (!GameDataMgr::Instance()->IsInitUserData && DevGUIRenderer::IsOpen) Close();
   Guarded("DevGUIRenderer.OnGUI", [] { DevGUIRenderer::OnGUI(); });
 }
 
@@ -108,7 +112,8 @@ void DevelopeInput::EditorCheatUpdate() {
 Ref<DevelopeGameSettings> DevelopeGameSettings::Instance() {
   if (s_Instance) return s_Instance;
   const Ref<UIMgr> ui = UIMgr::Instance();
-  if (!ui) return nullptr;
+  // A touch on the logo comes before the bundle is there.
+  if (!ui || !Asset::GetAssetBundle("ui")) return nullptr;
   s_Instance = InstantiateWith<DevelopeGameSettings>(BundleName("ui"), "DevelopeGameSettings", ui->node());
   return s_Instance;
 }

@@ -27,8 +27,8 @@ REGISTER(GuidePoint_Click)
 namespace {
 
 constexpr float kBeatSeconds = 0.1f;
-// How long a script waits for something that ought to be on the screen.
-constexpr float kPatienceSeconds = 10;
+// How long a tap step waits for its target to come back once it has gone: the player may be looking elsewhere.
+constexpr float kTargetPatienceSeconds = 30;
 constexpr int kEndlessTaps = std::numeric_limits<int>::max();
 
 std::vector<Ref<BaseGuidePoint>> _EnabledGuidePoints;
@@ -220,11 +220,12 @@ void BaseGuidePoint::ListenForTap(Event<>& event) {
 
 Routine BaseGuidePoint::AwaitTap(Ref<Node> target, bool completeIfInvisible) {
   const auto isVisible = [target] { return target && target->ActiveInHierarchy(); };
+  const std::string what = target ? target->Path() : "its target";
   while (!m_IsTapped) {
     if (!isVisible()) {
       if (completeIfInvisible) co_return;
-      if (!target) throw std::runtime_error("The tutorial's target has gone before it was tapped");
-      co_await Expect(target->Path(), [this, isVisible] { return m_IsTapped || isVisible(); });
+      co_await Expect(
+          what, [this, isVisible] { return m_IsTapped || isVisible(); }, kTargetPatienceSeconds);
     }
     co_await NextFrame();
   }
@@ -298,11 +299,19 @@ Routine BaseGuidePoint::IWaitForTapAnywhere(Ref<Node> shown) {
   m_AnyTapShown = nullptr;
 }
 
-Routine BaseGuidePoint::Expect(std::string what, std::function<bool()> isThere) {
+Routine BaseGuidePoint::Expect(std::string what, std::function<bool()> isThere, float patienceSeconds) {
   for (float waited = 0; !isThere(); waited += Time::DeltaTime()) {
-    if (waited > kPatienceSeconds) throw std::runtime_error("The tutorial waited in vain for " + what);
+    if (waited > patienceSeconds) co_await GiveUp("it waited in vain for " + what);
     co_await NextFrame();
   }
+}
+
+// The manager moves on to the next step and stops this script on the way; nothing after this runs.
+Routine BaseGuidePoint::GiveUp(std::string why) {
+  Log::w(MString::Format("The tutorial {0} ends a step of its own accord: {1}", m_GuideGroupType, why));
+  SetFocusOff();
+  SetNext();
+  co_await WaitUntil([] { return false; });
 }
 
 void GuidePoint_Click::OnEnabled() {

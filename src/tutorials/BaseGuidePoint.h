@@ -106,8 +106,9 @@ class BaseGuidePoint : public Component {
   // Only the wait of a tap step.
   Routine AwaitClick(Ref<UIButton> button);
 
-  // For what the last tap should have brought up: the script fails when it takes too long.
-  Routine Expect(std::string what, std::function<bool()> isThere);
+  // For what the last tap should have brought up. When it takes too long, the step ends there and the group goes on.
+  static constexpr float kPatienceSeconds = 10;
+  Routine Expect(std::string what, std::function<bool()> isThere, float patienceSeconds = kPatienceSeconds);
   template <class Popup>
   Routine ExpectPopup() {
     return Expect(Popup::StaticClass().name, [] { return static_cast<bool>(PopMgr::Instance()->FindActive<Popup>()); });
@@ -123,7 +124,9 @@ class BaseGuidePoint : public Component {
   void ListenForTap(Event<>& event);
   void OnTargetTapped() { m_IsTapped = true; }
   void OnTargetToggled(bool isOn) { m_IsTapped |= isOn; }
+  // A target that has gone is waited for; after a while the step ends without its tap.
   Routine AwaitTap(Ref<Node> target, bool completeIfInvisible);
+  Routine GiveUp(std::string why);
 
   GuideGroupType m_GuideGroupType = GuideGroupType::Null;
   int m_Order = 0;

@@ -3,10 +3,10 @@
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/Log.h"
-#include "core/Settings.h"
 #include "core/StringUtil.h"
 #include "core/Tools.h"
 #include "core/net/HttpClient.h"
+#include "core/net/ServiceAddress.h"
 #include "data/BaseCfgs.h"
 #include "engine/assets/Bundle.h"
 
@@ -48,7 +48,7 @@ bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\:\0"sv) == name.npos && !StringUtil::Contains(name, "..");
 }
 
-// A file named after a table must read as that table; the others are the server's business.
+// A file named after a table must read as that table, with rows; the others are the server's business.
 bool IsSoundTable(const std::string& name, const std::string& text) {
   const std::string table = name.ends_with(".json") ? name.substr(0, name.size() - 5) : "";
   const TableSlot* slot = TableSlot::Find(table);
@@ -58,7 +58,7 @@ bool IsSoundTable(const std::string& name, const std::string& text) {
 }  // namespace
 
 void CheckNewConfig::Init() {
-  _Url = Settings::Get("tables.host") + kServerFolder;
+  _Url = ServiceAddress("tables.host", kServerFolder);
   TableBase::builtInTablesAreNewer = ConfigfileCompare();
   if (IsLocalNew()) FileUtil::DeleteDirAllFiles(TableBase::roPath(), true);
   isInit = true;
@@ -96,7 +96,8 @@ void CheckNewConfig::WhileDown() {
   ++_downState.current;
   _state(_downState);
   if (!IsPlainFileName(name)) return FailDown(name);
-  HttpClient::Get(_Url + name, kFileTimeoutSeconds, Bind(this, &CheckNewConfig::OnFileAnswer));
+  HttpClient::Get(_Url + name, kFileTimeoutSeconds, TableBase::kMaxFileBytes,
+                  Bind(this, &CheckNewConfig::OnFileAnswer));
 }
 
 void CheckNewConfig::OnFileAnswer(const HttpRet& answer) {

@@ -91,4 +91,21 @@ TEST_F(LockedSaveTest, QuittingWritesNothingAndANewAgencyComesAndGoesWithItsKey)
   }
 }
 
+// Without a key nothing can be read or kept: the player is told so, and quitting leaves the saves as they were.
+TEST_F(LockedSaveTest, WithoutAKeyThePlayerIsToldAndNothingIsWritten) {
+  Launch(key, [&] {
+    StartNewGame(driver);
+    Note("first agency");
+  });
+  const auto intact = Saves();
+
+  Launch("", [&] {
+    AwaitQuestion("No save key");
+    driver.Tap(kQuit);
+    driver.Until("quit");
+    EXPECT_EQ(Host::ExitCode(), 0);
+  });
+  EXPECT_EQ(Saves(), intact);
+}
+
 }  // namespace

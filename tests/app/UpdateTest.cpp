@@ -3,7 +3,9 @@
 #include "core/FileUtil.h"
 #include "core/Settings.h"
 #include "core/net/HttpClient.h"
+#include "data/BaseCfgs.h"
 #include "data/GameDataMgr.h"
+#include "data/goods/InBagItemCfgs.h"
 #include "data/shell/NickNameCfgs.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -212,22 +214,36 @@ TEST_F(TableDownloadTest, AFileThatLeavesTheFolderOrCannotBeWrittenFailsTheDownl
   EXPECT_FALSE(FileUtil::FileExists(Saved("configfiles.json")));
 }
 
-TEST_F(TableDownloadTest, ABrokenTableIsNeitherSavedNorPreferred) {
+TEST_F(TableDownloadTest, ABrokenEmptyOrHugeTableIsNeitherSavedNorPreferred) {
   ReachTitle(driver);
   AwaitAnswers();
-  const size_t builtIn = GameDataMgr::NickNameCfgs()->datas.size();
-  server.Serve(kFolder + "NickNameCfgs.json", R"({"datas":[{"ID":"1","LastName":)");
-  {
-    const ExpectedError failure("配置文件下载失败:NickNameCfgs.json");
-    ASSERT_TRUE(Offers(Manifest(kFarFuture, {"NickNameCfgs.json"})));
-    EXPECT_FALSE(Downloads());
+  const size_t builtIn = GameDataMgr::InBagItemCfgs()->datas.size();
+  const std::string huge = R"({"datas":[{"ID":"goods_money"}])" + std::string(TableBase::kMaxFileBytes, ' ') + "}";
+  for (const std::string& table :
+       std::vector<std::string>{R"({"datas":[{"ID":"goods_money","Type":)", R"({"datas":[]})", huge}) {
+    server.Serve(kFolder + "InBagItemCfgs.json", table);
+    {
+      const ExpectedError failure("配置文件下载失败:InBagItemCfgs.json");
+      ASSERT_TRUE(Offers(Manifest(kFarFuture, {"InBagItemCfgs.json"})));
+      EXPECT_FALSE(Downloads());
+    }
+    EXPECT_FALSE(FileUtil::FileExists(Saved("InBagItemCfgs.json")));
   }
-  EXPECT_FALSE(FileUtil::FileExists(Saved("NickNameCfgs.json")));
 
-  FileUtil::WriteFileByPath(Saved("NickNameCfgs.json"), R"({"datas": 3})");
-  TableBase::builtInTablesAreNewer = false;
-  EXPECT_TRUE(TableSlot::Find("NickNameCfgs")->LoadConfig());
-  EXPECT_EQ(GameDataMgr::NickNameCfgs()->datas.size(), builtIn);
+  for (const std::string& table :
+       std::vector<std::string>{R"({"datas": 3})", R"({"datas":[]})", R"({"data":{}})", huge}) {
+    FileUtil::WriteFileByPath(Saved("InBagItemCfgs.json"), table);
+    TableBase::builtInTablesAreNewer = false;
+    EXPECT_TRUE(TableSlot::Find("InBagItemCfgs")->LoadConfig());
+    EXPECT_EQ(GameDataMgr::InBagItemCfgs()->datas.size(), builtIn) << table.substr(0, 20);
+  }
+}
+
+TEST_F(TableDownloadTest, AHostWithoutASchemeIsAskedOverHttps) {
+  Settings::Set("tables.host", server.Address().substr(std::string("http://").size()));
+  CheckNewConfig::Instance()->Init();
+  EXPECT_FALSE(Offers(Manifest(kFarFuture, {"A.json"})));
+  EXPECT_TRUE(server.TakeRequests().empty());
 }
 
 TEST_F(TableDownloadTest, DownloadsOlderThanTheBuiltInTablesAreDropped) {

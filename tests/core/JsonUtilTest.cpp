@@ -132,6 +132,57 @@ TEST(JsonUtil, TextThatIsNotUtf8CanStillBeReadBack) {
   EXPECT_EQ(JsonUtil::FromJson<Record>(JsonUtil::ToJson(Record{.name = "a\xff"}))->name, "a\uFFFD");
 }
 
+TEST(JsonUtil, ADamagedTextIsReadAsFarAsItGoes) {
+  struct Case {
+    std::string text;
+    std::string kept;  // What the record holds beside its defaults, as a sound text.
+    bool cut = false;
+  };
+  const std::vector<Case> cases = {
+      {R"({"name":"trip","big":NaN,"flag":true})", R"({"name":"trip","flag":true})"},
+      // An amount kept as text reads an infinity as a number beyond any count.
+      {R"({"big":Infinity,"note":Infinity,"ratio":-Infinity,"name":"x"})", R"({"note":"1e400","name":"x"})"},
+      {R"({"note":-Infinity,"numbers":[1,NaN,2,Infinity],"byNumber":{"1":NaN,"2":2.5}})",
+       R"({"note":"-1e400","numbers":[1,2],"byNumber":{"2":2.5}})"},
+      {R"({"big":12x3,"name":tru,"numbers":[1,-,2],"flag":true})", R"({"numbers":[1,2],"flag":true})"},
+      {R"({"name":"a\q","big":07,"ratio":1.,"mood":"Glad","note":"\ud800x"})", R"({"mood":5,"note":"�x"})"},
+      {R"({"name":["x"],"big":"many","numbers":{"a":1},"item":3,"flag":true})", R"({"flag":true})"},
+      // Cut short, or broken off: what was read before stays, and a number that touches the end may have been cut.
+      {R"({"name":"trip","numbers":[3,1)", R"({"name":"trip","numbers":[3]})", true},
+      {R"({"name":"trip","big":42)", R"({"name":"trip"})", true},
+      {R"({"name":"trip","flag":true)", R"({"name":"trip"})", true},
+      {R"({"name":"trip","item":{"Count":5},"byName":{"a":{"Count":1,"count":2},"b":{"Cou)",
+       R"({"name":"trip","item":{"Count":5},"byName":{"a":{"Count":1,"count":2},"b":{}}})", true},
+      {R"({"name":"trip","note":"half)", R"({"name":"trip"})", true},
+      {R"({"name":"trip" "big":42})", R"({"name":"trip"})", true},
+      {R"({"name":"trip","big":42,})", R"({"name":"trip","big":42})", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    CapturedLog log;
+    Record read, expected;
+    const JsonUtil::Fitted fitted = JsonUtil::ReadWhatFits(each.text, ValueOf(read), "Save");
+    ASSERT_TRUE(JsonUtil::Read(each.kept, ValueOf(expected)));
+    EXPECT_TRUE(fitted.read);
+    EXPECT_FALSE(fitted.whole);
+    EXPECT_EQ(fitted.cut, each.cut);
+    EXPECT_EQ(JsonUtil::ToJson(read), JsonUtil::ToJson(expected));
+    EXPECT_GT(log.Count("Save "), 0);
+  }
+
+  // A sound text reads whole, and one that gives nothing is not read.
+  Record record;
+  const auto whole = JsonUtil::ReadWhatFits(R"({"name":"trip","numbers":[1]})", ValueOf(record));
+  EXPECT_TRUE(whole.read && whole.whole && !whole.cut);
+  EXPECT_THAT(whole.fields, testing::ElementsAre("name", "numbers"));
+  for (const char* nothing : {"{", R"({"name":"tr)", R"({"name":)", "NaN", "not a record", "[1]", ""}) {
+    Record empty;
+    EXPECT_FALSE(JsonUtil::ReadWhatFits(nothing, ValueOf(empty)).read) << nothing;
+  }
+  Record deep;
+  EXPECT_FALSE(JsonUtil::ReadWhatFits(R"({"stranger":)" + std::string(1000000, '['), ValueOf(deep)).whole);
+}
+
 TEST(JsonUtil, ClonesDeeplyAndRefusesCycles) {
   const Record original{.item = MakeShared<Item>()};
   CloneObj(original)->item->Count = 1;

@@ -12,7 +12,9 @@
 #include "core/Settings.h"
 #include "core/SimpleObjectPool.h"
 #include "core/StateMachine.h"
+#include "core/StringUtil.h"
 #include "core/time/TimeMgr.h"
+#include "engine/base/Files.h"
 #include "support/TestSupport.h"
 
 using namespace std::chrono_literals;
@@ -177,6 +179,15 @@ TEST(Settings, TheDataFolderOverridesLineByLine) {
   EXPECT_EQ(Settings::Get("no.such"), "");
 }
 
+TEST(Settings, AValueOfUnreasonableLengthIsNotTaken) {
+  FileUtil::WriteFile("settings.ini", "[time]\nhttp = time " + std::string(5u << 20, 'a') + "\nntp = a.test\n");
+  const CapturedLog log;
+  EXPECT_EQ(Settings::Get("time.http"), "time /time_json.php");
+  EXPECT_EQ(Settings::Get("time.ntp"), "a.test");
+  EXPECT_TRUE(log.Contains("the value of time.http is longer than 4096 characters"));
+  EXPECT_LT(log.lines.at(0).size(), 200u);
+}
+
 TEST(BuildSetting, ReadsTheResourceAndItsCustomArguments) {
   FileUtil::WriteFile("extra/resources/BuildSet.json", R"({"db":500,"customArgs":"Channel:abc,bad,Channel:x"})");
   Content::AddRoot(Host::DataDir() / "extra");
@@ -198,6 +209,32 @@ TEST(Log, InformationNeedsADevelopmentBuildOrTheSwitch) {
   Host::Options().development = true;
   Log::i(1.5f);
   EXPECT_THAT(log.lines, ElementsAre("forced", "==[Tag]==:  False", "==[Tag]==:  5", "1.5"));
+}
+
+// A line that comes again and again is written once and counted, and however much is logged, the file stays small.
+TEST(Log, RepeatsAreCountedLongLinesCutAndTheFileRollsOver) {
+  SetPrintedLogLevel(LogLevel::Info);
+  const std::filesystem::path file = Host::DataDir() / "logs" / "game.log", older = file.string() + ".1";
+  WriteLogToFile(file, 64u << 10);
+  {
+    const CapturedLog log;
+    for (int i = 0; i < 1000; ++i) {
+      Log::w("retrying " + std::string(20000, 'x'));
+      Log::w("waiting");
+    }
+    EXPECT_EQ(log.lines.size(), 2000u);
+    EXPECT_THAT(log.lines.at(0), testing::EndsWith("x... (3625 more bytes)"));
+  }
+  const std::string written = ReadWholeFile(file).value_or("");
+  EXPECT_EQ(StringUtil::Split(written, "retrying").size() - 1, 3u);
+  EXPECT_THAT(written, testing::HasSubstr("warning: (the same 10 more times) retrying xxx"));
+  EXPECT_THAT(written, testing::HasSubstr("warning: (the same 90 more times) waiting"));
+  EXPECT_FALSE(std::filesystem::exists(older));
+
+  for (int i = 0; i < 200; ++i) Log::w(fmt::format("line {} {}", i, std::string(1000, '.')));
+  EXPECT_LE(std::filesystem::file_size(file), 64u << 10);
+  EXPECT_LE(std::filesystem::file_size(older), 64u << 10);
+  EXPECT_THAT(ReadWholeFile(file).value_or(""), testing::HasSubstr("line 199 "));
 }
 
 }  // namespace

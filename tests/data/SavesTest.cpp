@@ -422,12 +422,11 @@ TEST_F(SavesTest, ASaveUnderAnotherKeyOrNoKeyIsLeftAloneUntilItsKeyIsBack) {
   const std::string key = Settings::Get("keys.save"), original = FileUtil::ReadFileByPath(TempFile());
   for (const char* otherKey : {"another key", ""}) {
     Settings::Set("keys.save", otherKey);
-    // Another key leaves the player to decide; no key at all is refused.
+    // Another key leaves the player to decide; no key at all is refused, for the player to be told.
     const bool refused = *otherKey == '\0';
-    std::optional<ExpectedError> cause, stop;
-    if (refused) cause.emplace("keys.save"), stop.emplace("could not be loaded");
     EXPECT_FALSE(GameDataMgr::AsyncLoadUserData()) << otherKey;
     EXPECT_EQ(GameDataMgr::Instance()->IsUserDataLocked, !refused) << otherKey;
+    EXPECT_EQ(GameDataMgr::Instance()->IsSaveKeyMissing, refused) << otherKey;
     EXPECT_TRUE(GameDataMgr::Records().empty());
     PassTime(1);
     EXPECT_EQ(FileUtil::ReadFileByPath(TempFile()), original);

@@ -104,6 +104,26 @@ TEST_F(BrokenContent, NumbersThatTheGameCannotUseAreNamed) {
   }
 }
 
+TEST_F(BrokenContent, EveryRewardAndCostKeepsItsSignAndEveryNamedRowItsName) {
+  Break("TourneyCfgs", R"("AwardGoodsNum": 8)", R"("AwardGoodsNum": -8)");
+  Break("TourneyCfgs", R"("Price": 20000)", R"("Price": -20000)");
+  Break("TourneyCfgs", R"("NameID": "Tourney_1001_Name")", R"("NameID": "")");
+  Break("TAStoreCfgs", R"("SignCoins": 60)", R"("SignCoins": -60)");
+  Break("GameSettings", R"("GetServiceBasePrice": 20)", R"("GetServiceBasePrice": -20)");
+  DropColumn("TGroupCfgs", "NameID");
+  const auto problems = Problems();
+  for (const char* expected : {
+           R"(TourneyCfgs.json, row "Tourney_1001", RoundCfgs[0].AwardGoodsNum: must not be below 0)",
+           R"(TourneyCfgs.json, row "Tourney_1001", Price: must not be below 0)",
+           R"(TourneyCfgs.json, row "Tourney_1001", NameID: must name a text)",
+           R"(SignCoins: must not be below 0)",
+           R"(GameSettings.json, GetServiceBasePrice: must not be below 0)",
+           R"(TGroupCfgs.json, row "TourGroup_1001", NameID: must name a text)",
+       }) {
+    EXPECT_THAT(problems, Contains(HasSubstr(expected)));
+  }
+}
+
 TEST_F(BrokenContent, AColumnThatOtherTablesReadIsMissedInItsOwnTable) {
   DropColumn("TGCfgs", "Tags");
   DropColumn("GuideLanguages", "English");

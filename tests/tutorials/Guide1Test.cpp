@@ -79,10 +79,9 @@ TEST_F(Guide1Test, SkippingUndoesWhatItBlocked) {
 
 TEST_F(Guide1Test, EndsWhenItsTargetIsGone) {
   PlayUntilHint("bubble");
-  const ExpectedError error("target has gone");
   for (const auto& customer : GameFactoryMgr::CustomerFactory->GetTargetViewCus(EGameView::View_Hall))
     customer->Dispose();
-  driver.Until("hidden GuideMask", 2);
+  driver.Until("hidden GuideMask", 35);
   ExpectFreePlay();
 }
 

@@ -13,6 +13,7 @@
 #include "tutorials/tips/AnimCharacterTips.h"
 #include "tutorials/tips/GuideHandTips.h"
 #include "ui/screens/Pop_CommonTip.h"
+#include "ui/widgets/UIButton.h"
 
 // A step whose script waits for a switch to go on, and then for a popup that never comes.
 class ToggleThenPopupStep : public BaseGuidePoint {
@@ -29,6 +30,22 @@ class ToggleThenPopupStep : public BaseGuidePoint {
   }
 };
 REGISTER(ToggleThenPopupStep)
+
+// A step that waits for a tap on a button, and notes that it got it.
+class TapStep : public BaseGuidePoint {
+  COMPONENT(TapStep, BaseGuidePoint)
+ public:
+  Ref<UIButton> button;
+  bool hasSeenTap = false;
+
+ protected:
+  Routine OnStartGuide_Loop() override {
+    co_await IWaitUntilClickButton(button, "");
+    hasSeenTap = true;
+    SetNext();
+  }
+};
+REGISTER(TapStep)
 
 namespace {
 
@@ -107,9 +124,39 @@ TEST_F(GuideManagerTest, AStepWaitsUntilItsSwitchIsOnButOnlyTenSecondsForAPopup)
   driver.Wait(9.5);
   EXPECT_TRUE(step->hasSeenToggle && guide->IsGuiding());
 
-  const ExpectedError error("waited in vain for Pop_CommonTip");
+  const CapturedLog log;
   driver.Until("hidden GuideMask", 2);
   EXPECT_TRUE(guide->IsGuideComplete(Guide11));
+  EXPECT_TRUE(log.Contains("waited in vain for Pop_CommonTip"));
+}
+
+// A target that goes away is waited for while it may come back, and then the tutorial goes on without it.
+TEST_F(GuideManagerTest, ATapStepWaitsForItsTargetToComeBackButNotForEver) {
+  AddSteps(R"(<TapStep m_GuideGroupType="Guide11"/><TapStep m_GuideGroupType="Guide11" m_Order="1"/>)");
+  std::vector<Ref<TapStep>> steps;
+  for (const auto& step : BaseGuidePoint::FindEnabledGuideGroup(Guide11)) steps.push_back(step.As<TapStep>());
+  ASSERT_EQ(steps.size(), 2u);
+  for (const auto& step : steps) step->button = Node::Create("Target", guide->node())->AddComponent<UIButton>();
+  guide->StartGuide(Guide11);
+  driver.Wait(1);
+
+  steps[0]->button->SetActive(false);
+  driver.Wait(25);
+  EXPECT_TRUE(guide->IsGuiding() && !steps[0]->hasSeenTap);
+  steps[0]->button->SetActive(true);
+  driver.Wait(0.5);
+  steps[0]->button->onClick.Invoke();
+  driver.Wait(0.5);
+  EXPECT_TRUE(steps[0]->hasSeenTap);
+
+  const CapturedLog log;
+  Destroy(steps[1]->button->node());
+  driver.Wait(25);
+  EXPECT_TRUE(guide->IsGuiding());
+  driver.Until("hidden GuideMask", 8);
+  EXPECT_FALSE(steps[1]->hasSeenTap);
+  EXPECT_TRUE(guide->IsGuideComplete(Guide11));
+  EXPECT_TRUE(log.Contains("waited in vain for"));
 }
 
 TEST_F(GuideManagerTest, TheMaskPutsBackWhatItLifted) {

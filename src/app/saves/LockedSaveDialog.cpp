@@ -12,3 +12,14 @@ Ref<Pop_CommonTip> LockedSaveDialog::Open(bool bringsBack, Pop_CommonTip::Answer
       .RefreshUI();
   return dialog;
 }
+
+Ref<Pop_CommonTip> LockedSaveDialog::OpenKeyMissing(Pop_CommonTip::Answer quit) {
+  const Ref<Pop_CommonTip> dialog = Pop_CommonTip::Open();
+  if (!dialog) return dialog;
+  dialog->SetTitle("SaveLocked_UI_1007")
+      .SetContent("SaveLocked_UI_1008")
+      .SetCancelButtonTxt("SaveLocked_UI_1004")
+      .SetCancelAction(std::move(quit))
+      .RefreshUI();
+  return dialog;
+}

@@ -12,14 +12,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-Value FindField(const FieldList& fields, const std::string& key) {
-  if (Value exact = fields.Find(key)) return exact;
+const Field* FindField(const FieldList& fields, const std::string& key) {
+  for (const Field& field : fields) {
+    if (field.name == key) return &field;
+  }
   for (const Field& field : fields) {
     if (field.name.size() == key.size() && strncasecmp(field.name.data(), key.data(), key.size()) == 0) {
-      return field.value;
+      return &field;
     }
   }
-  return {};
+  return nullptr;
 }
 
 bool StoreReal(Value target, double number) {
@@ -144,14 +146,43 @@ class JsonReader : public Json::json_sax_t {
     m_Next = {};
     if (!level.container) return true;
     if (level.container.Kind() == ValueKind::Record) {
-      m_Next = FindField(level.fields, name);
+      const Field* field = FindField(level.fields, name);
+      m_Next = field ? field->value : Value();
       level.field = m_Next ? name : "";
-      if (m_Next && m_Levels.size() == 1) ++m_KeptFields;
+      if (m_Next && m_Levels.size() == 1) {
+        ++m_KeptFields;
+        m_FoundFields.emplace_back(field->name);
+      }
       return true;
     }
     m_MapKey = name;
     return true;
   }
+
+  // A value that is no JSON at all, such as a word or a broken number: the field keeps what it had.
+  bool unreadable() {
+    if (IsInside(ValueKind::List) || IsInside(ValueKind::Map)) return Misfit("an entry cannot be read");
+    const Value target = NextSlot();
+    return !target || Misfit("a value cannot be read");
+  }
+  // A bare NaN or Infinity, which JSON does not have. A text field, such as an amount, takes an infinity as a number
+  // beyond any count, or below any; any other field keeps what it had, and an entry is left out.
+  bool nonFinite(const std::string& word) {
+    if (IsInside(ValueKind::List) || IsInside(ValueKind::Map)) return Misfit("an entry is not a number");
+    Value made;
+    const Value target = NextTarget(&made);
+    if (!target) return true;
+    if (target.Kind() == ValueKind::Text && word != "NaN") {
+      target.As<std::string>() = word.starts_with('-') ? "-1e400" : "1e400";
+      return ++m_Stored, true;
+    }
+    if (made) made.Clear();
+    return Misfit("a value is not a number");
+  }
+  // Values stored, however deep.
+  int Stored() const { return m_Stored; }
+  // The outermost record's fields whose keys were found, as the record names them.
+  std::vector<std::string>& FoundFields() { return m_FoundFields; }
 
   // The library's own message would quote the text, which may be personal.
   bool parse_error(size_t position, const std::string&, const Json::exception&) override {
@@ -183,23 +214,36 @@ class JsonReader : public Json::json_sax_t {
     return entry;
   }
 
-  // The next slot, or what it holds when it is a nullable.
-  Value NextTarget() {
+  // The next slot, or what it holds when it is a nullable. `made` is the outermost nullable filled for it, which a
+  // value that does not fit empties again.
+  Value NextTarget(Value* made = nullptr) {
     Value target = NextSlot();
-    while (target && target.Kind() == ValueKind::Nullable)
-      target = target.Target() ? target.Target() : target.Emplace();
+    while (target && target.Kind() == ValueKind::Nullable) {
+      if (target.Target()) {
+        target = target.Target();
+        continue;
+      }
+      if (made && !*made) *made = target;
+      target = target.Emplace();
+    }
     return target;
   }
 
   bool Store(const auto& store) {
-    const Value target = NextTarget();
-    return !target || store(target) || Misfit("a value has the wrong type or is out of range");
+    Value made;
+    const Value target = NextTarget(&made);
+    if (!target) return true;
+    if (store(target)) return ++m_Stored, true;
+    if (made) made.Clear();
+    return Misfit("a value has the wrong type or is out of range");
   }
 
   bool Enter(std::initializer_list<ValueKind> kinds) {
     if (m_Levels.size() == kMaxDepth) return Fail("nested too deeply");
-    const Value target = NextTarget();
+    Value made;
+    const Value target = NextTarget(&made);
     if (target && std::ranges::count(kinds, target.Kind()) == 0) {
+      if (made) made.Clear();
       if (!Misfit("a value has the wrong type")) return false;
       m_Levels.push_back({});  // Everything inside is passed over.
       return true;
@@ -238,61 +282,259 @@ class JsonReader : public Json::json_sax_t {
   const bool m_SkipsMisfits;
   std::vector<std::string> m_Skipped;
   int m_KeptFields = 0;
+  int m_Stored = 0;
+  std::vector<std::string> m_FoundFields;
   std::vector<Level> m_Levels;
   Value m_Next;
   std::string m_MapKey;
   std::string m_Failure;
 };
 
-// Escapes of half a surrogate pair, which the parser refuses, become the replacement character.
-std::string MendSurrogates(std::string_view json) {
-  const auto surrogateAt = [&](size_t at, unsigned low, unsigned high) {
-    if (at + 6 > json.size() || json[at] != '\\' || (json[at + 1] != 'u' && json[at + 1] != 'U')) return false;
-    unsigned code = 0;
-    const auto [end, error] = std::from_chars(json.data() + at + 2, json.data() + at + 6, code, 16);
-    return error == std::errc() && end == json.data() + at + 6 && code >= low && code <= high;
-  };
-  std::string mended;
-  mended.reserve(json.size());
-  for (size_t i = 0; i < json.size(); ++i) {
-    if (json[i] != '\\') {
-      mended += json[i];
-      continue;
-    }
-    if (surrogateAt(i, 0xD800, 0xDBFF) && surrogateAt(i + 6, 0xDC00, 0xDFFF)) {
-      mended.append(json.substr(i, 12));
-      i += 11;
-    } else if (surrogateAt(i, 0xD800, 0xDFFF)) {
-      mended += "\\ufffd";
-      i += 5;
-    } else {
-      mended.append(json.substr(i, std::min<size_t>(2, json.size() - i)));
-      ++i;
+// Reads a text that may be damaged into a JsonReader, as far as it goes. A word or a broken number or text where a
+// value belongs is a value that fits nothing, and reading goes on after it. Where the text stops short or its shape
+// breaks, reading stops: what was read before stays, but a word or number that touches the end, which may have been
+// cut, is left out. Half a surrogate pair becomes U+FFFD.
+class LenientParser {
+ public:
+  LenientParser(std::string_view text, JsonReader& reader) : m_Text(text), m_Reader(reader) {}
+
+  // False when the text stopped short or broke off; `Stop()` then says where.
+  bool Parse() { return ReadValue(); }
+  size_t Stop() const { return m_At; }
+
+ private:
+  enum class Outcome { Good, Bad, Cut };
+
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  static bool EndsWord(char c) {
+    return IsBlank(c) || c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}' || c == '"';
+  }
+
+  bool AtEnd() const { return m_At >= m_Text.size(); }
+  // The next character that is not a blank, or 0 at the end.
+  char Next() {
+    while (!AtEnd() && IsBlank(m_Text[m_At])) ++m_At;
+    return AtEnd() ? '\0' : m_Text[m_At];
+  }
+
+  bool ReadValue() {
+    switch (Next()) {
+      case '\0':
+        return false;
+      case '{':
+        return ReadObject();
+      case '[':
+        return ReadArray();
+      case '"': {
+        std::string text;
+        const Outcome outcome = ReadString(text);
+        if (outcome == Outcome::Cut) return false;
+        return outcome == Outcome::Good ? m_Reader.string(text) : m_Reader.unreadable();
+      }
+      default:
+        return ReadWord();
     }
   }
-  return mended;
-}
+
+  bool ReadObject() {
+    ++m_At;
+    if (!m_Reader.start_object(std::string::npos)) return false;
+    if (Next() == '}') return ++m_At, m_Reader.end_object();
+    while (true) {
+      std::string name;
+      if (Next() != '"' || ReadString(name) != Outcome::Good || Next() != ':') return false;
+      ++m_At;
+      if (!m_Reader.key(name) || !ReadValue()) return false;
+      const char after = Next();
+      if (after == '}') return ++m_At, m_Reader.end_object();
+      if (after != ',') return false;
+      ++m_At;
+    }
+  }
+
+  bool ReadArray() {
+    ++m_At;
+    if (!m_Reader.start_array(std::string::npos)) return false;
+    if (Next() == ']') return ++m_At, m_Reader.end_array();
+    while (true) {
+      if (!ReadValue()) return false;
+      const char after = Next();
+      if (after == ']') return ++m_At, m_Reader.end_array();
+      if (after != ',') return false;
+      ++m_At;
+    }
+  }
+
+  bool ReadWord() {
+    const size_t start = m_At;
+    while (!AtEnd() && !EndsWord(m_Text[m_At])) ++m_At;
+    if (AtEnd() || m_At == start) return false;
+    const std::string_view word = m_Text.substr(start, m_At - start);
+    if (word == "true" || word == "false") return m_Reader.boolean(word == "true");
+    if (word == "null") return m_Reader.null();
+    if (word == "NaN" || word == "Infinity" || word == "-Infinity") return m_Reader.nonFinite(std::string(word));
+    return ReadNumber(word);
+  }
+
+  bool ReadNumber(std::string_view word) {
+    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+    size_t at = word.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+      const size_t from = at;
+      while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+      return at - from;
+    };
+    const size_t whole = digits();
+    bool sound = whole > 0 && (whole == 1 || word[at - whole] != '0');
+    const bool integral = at == word.size();
+    if (sound && at < word.size() && word[at] == '.') ++at, sound = digits() > 0;
+    if (sound && at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+      ++at;
+      if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
+      sound = digits() > 0;
+    }
+    if (!sound || at != word.size()) return m_Reader.unreadable();
+    const char* first = word.data();
+    const char* last = word.data() + word.size();
+    if (integral) {
+      int64_t number = 0;
+      if (std::from_chars(first, last, number).ec == std::errc()) return m_Reader.number_integer(number);
+      uint64_t positive = 0;
+      if (std::from_chars(first, last, positive).ec == std::errc()) return m_Reader.number_unsigned(positive);
+    }
+    const std::string text(word);
+    return m_Reader.number_float(std::strtod(text.c_str(), nullptr), text);
+  }
+
+  // Four hexadecimal digits after "\u"; false when they are not, or not all there.
+  bool ReadCode(unsigned& code) {
+    if (m_At + 4 > m_Text.size()) return false;
+    const auto [end, error] = std::from_chars(m_Text.data() + m_At, m_Text.data() + m_At + 4, code, 16);
+    if (error != std::errc() || end != m_Text.data() + m_At + 4) return false;
+    m_At += 4;
+    return true;
+  }
+
+  static void AppendUtf8(std::string& text, unsigned code) {
+    if (code < 0x80) {
+      text += static_cast<char>(code);
+    } else if (code < 0x800) {
+      text += static_cast<char>(0xC0 | (code >> 6));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      text += static_cast<char>(0xE0 | (code >> 12));
+      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | (code >> 18));
+      text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  // From the opening quote. A bad escape spoils the text, which is still read to its closing quote.
+  Outcome ReadString(std::string& text) {
+    ++m_At;
+    bool good = true;
+    while (true) {
+      if (AtEnd()) return Outcome::Cut;
+      const char c = m_Text[m_At++];
+      if (c == '"') return good ? Outcome::Good : Outcome::Bad;
+      if (c != '\\') {
+        text += c;
+        continue;
+      }
+      if (AtEnd()) return Outcome::Cut;
+      const char escaped = m_Text[m_At++];
+      switch (escaped) {
+        case '"':
+        case '\\':
+        case '/':
+          text += escaped;
+          break;
+        case 'b':
+          text += '\b';
+          break;
+        case 'f':
+          text += '\f';
+          break;
+        case 'n':
+          text += '\n';
+          break;
+        case 'r':
+          text += '\r';
+          break;
+        case 't':
+          text += '\t';
+          break;
+        case 'u':
+        case 'U': {
+          unsigned code = 0;
+          if (!ReadCode(code)) {
+            if (m_At + 4 > m_Text.size()) return Outcome::Cut;
+            good = false;
+            break;
+          }
+          if (code >= 0xD800 && code <= 0xDBFF) {
+            const size_t high = m_At;
+            unsigned low = 0;
+            if (m_At + 2 <= m_Text.size() && m_Text[m_At] == '\\' &&
+                (m_Text[m_At + 1] == 'u' || m_Text[m_At + 1] == 'U')) {
+              m_At += 2;
+              if (ReadCode(low) && low >= 0xDC00 && low <= 0xDFFF) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+              } else {
+                m_At = high;
+                code = 0xFFFD;
+              }
+            } else {
+              code = 0xFFFD;
+            }
+          } else if (code >= 0xDC00 && code <= 0xDFFF) {
+            code = 0xFFFD;
+          }
+          AppendUtf8(text, code);
+          break;
+        }
+        default:
+          good = false;
+      }
+    }
+  }
+
+  const std::string_view m_Text;
+  JsonReader& m_Reader;
+  size_t m_At = 0;
+};
 
 }  // namespace
 
-bool JsonUtil::ReadWhatFits(std::string_view json, Value target, const std::string& fileName) {
-  if (json.empty()) return false;
+JsonUtil::Fitted JsonUtil::ReadWhatFits(std::string_view json, Value target, const std::string& fileName) {
+  Fitted fitted;
+  if (json.empty()) return fitted;
   JsonReader reader(target, NullEntries::Drop, true);
-  std::string failure;
+  LenientParser parser(json, reader);
   try {
-    const std::string mended = MendSurrogates(json);
-    if (Json::sax_parse(mended, &reader)) {
-      for (const std::string& skipped : reader.Skipped()) LogWarning(fileName + " keeps a default: " + skipped);
-      if (reader.Skipped().empty() || reader.KeptFields() > 0) return true;
-      failure = "nothing in it fits";
-    } else {
-      failure = reader.Failure();
+    const bool whole = parser.Parse();
+    for (const std::string& skipped : reader.Skipped()) LogWarning(fileName + " keeps a default: " + skipped);
+    if (!whole) {
+      LogWarning(fmt::format("{} is read up to byte {} of {}{}", fileName, parser.Stop(), json.size(),
+                             reader.Failure().empty() ? "" : ": " + reader.Failure()));
     }
+    // A text cut short must have given a value at least.
+    fitted.read =
+        whole ? reader.KeptFields() > 0 || reader.Skipped().empty() : reader.KeptFields() > 0 && reader.Stored() > 0;
+    fitted.whole = whole && reader.Skipped().empty();
+    fitted.cut = !whole;
+    fitted.stored = reader.Stored();
+    fitted.fields = std::move(reader.FoundFields());
   } catch (const std::exception& error) {
-    failure = error.what();
+    LogWarning(fileName + "-----json字符串序列化为对象 异常-----" + error.what());
+    return {};
   }
-  LogWarning(fileName + "-----json字符串序列化为对象 异常-----" + failure);
-  return false;
+  if (!fitted.read) LogWarning(fileName + "-----json字符串序列化为对象 异常-----nothing in it fits");
+  return fitted;
 }
 
 bool JsonUtil::Read(std::string_view json, Value target, const std::string& fileName, NullEntries nullEntries) {

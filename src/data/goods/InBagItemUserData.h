@@ -44,6 +44,8 @@ class InBagItemUserData : public BaseUserData {
   static constexpr char kOutOfRangeLog[] = "ID{0} prev={1} new={2} 无法添加 因为 数量小于0，或者超过 maxcount={3}";
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // The room for entries is at least that of a new bag.
+  void ClampLoaded() override { KeepWithin(Capacity, kCapacity, std::numeric_limits<int>::max(), "Capacity"); }
   // Amounts beyond any count become what the goods can hold at most.
   void AfterLoaded() override;
 
@@ -52,6 +54,7 @@ class InBagItemUserData : public BaseUserData {
   bool Find(const std::string& id, Entry& entry);
   int64_t GetAmountById(const std::string& id);
   std::vector<Entry> GetList() const;
+  static constexpr int kCapacity = 100;  // The fewest entries a bag holds.
   int capacity() const { return Capacity; }
 
   // Whether the bag holds enough. Lines of one goods in a list add up; the first goods that is short is reported.
@@ -85,7 +88,7 @@ class InBagItemUserData : public BaseUserData {
   Entry RequireEntry(const std::string& id);
   bool Change(const std::string& id, int64_t amount, MathOperator operation);
 
-  int Capacity = 100;  // The most entries.
+  int Capacity = kCapacity;  // The most entries.
   OrderedMap<std::string, Entry> Items;
   DERIVED_FIELDS(BaseUserData, Capacity, Items)
 };

@@ -1,5 +1,6 @@
 #include "data/save/ReadUserData.h"
 
+#include "core/Collections.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
@@ -15,6 +16,7 @@ bool g_StoreForeign = false;  // The store's stamp names another game than the f
 int64_t g_LatestPass = 0;     // The latest pass of any copy read.
 bool g_SetAsideLocked = false;
 bool g_Locked = false, g_LockedComesBack = false;
+std::vector<std::string> g_SetAside;  // The records of which something could not be read, since ChooseCopies.
 
 // Never replaces an earlier copy, which may be the only one of a long game.
 void KeepUnreadable(const std::string& fileName, const std::string& text) {
@@ -41,7 +43,8 @@ struct Copy {
   int64_t pass = 0;
 };
 
-Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool whatFits, int64_t* pass) {
+Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool whatFits, int64_t* pass,
+                           JsonUtil::Fitted* fitted = nullptr) {
   if (text.empty()) return nullptr;
   const std::string json = SaveLayout::Restore(SLTools::PlainText(text));
   if (json.empty()) {
@@ -50,14 +53,43 @@ Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool
   }
   try {
     auto record = slot.Create();
-    const bool read = whatFits ? JsonUtil::ReadWhatFits(json, record->SavedFields(), slot.Key())
-                               : JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop);
+    bool read = false;
+    if (whatFits) {
+      JsonUtil::Fitted what = JsonUtil::ReadWhatFits(json, record->SavedFields(), slot.Key());
+      read = what.read;
+      if (fitted) *fitted = std::move(what);
+    } else {
+      read = JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop);
+    }
     if (read && pass) *pass = SLTools::PassOf(json);
     return read ? record : nullptr;
   } catch (const std::exception& error) {
     LogWarning(fmt::format("{}尝试解密失败 {}", slot.Key(), error.what()));
     return nullptr;
   }
+}
+
+// Of two damaged copies, the one that gives more values, each read as far as it goes. The members that a text cut
+// short never reached are those of a new record.
+Shared<BaseUserData> Salvage(const RecordSlot& slot, const std::string& storeText, const std::string& fileText) {
+  Shared<BaseUserData> best;
+  JsonUtil::Fitted bestFitted;
+  for (const std::string* text : {&storeText, &fileText}) {
+    JsonUtil::Fitted fitted;
+    if (auto record = Parse(slot, *text, true, nullptr, &fitted);
+        record && (!best || fitted.stored > bestFitted.stored)) {
+      best = record;
+      bestFitted = std::move(fitted);
+    }
+  }
+  if (!best || !bestFitted.cut) return best;
+  const auto fresh = slot.Create();
+  fresh->OnLoadFailAndNew();
+  const FieldList freshFields = fresh->SavedFields().Fields();
+  for (const Field& field : best->SavedFields().Fields()) {
+    if (!Contains(bestFitted.fields, std::string(field.name))) field.value.CopyFrom(freshFields.Find(field.name));
+  }
+  return best;
 }
 
 // Of the copies kept aside by earlier launches that this build can read, the one of the latest pass, and of those
@@ -108,14 +140,17 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   const std::string storeText = ReadUserData::ReadSql(slot.Key());
   const std::string fileText = ReadUserData::ReadFile(slot.Key());
   if (auto record = Newer(ReadCopy(slot, storeText), ReadCopy(slot, fileText))) return record;
-  // A copy with a few values that do not fit keeps the rest of the record.
-  for (const std::string* text : {&storeText, &fileText}) {
-    if (auto record = ReadUserData::ParseData(slot, *text, true)) {
-      record->NeedSaveFlag = true;
-      return record;
-    }
+  // Neither copy reads whole: the one that gives more is read as far as it goes, a value that does not fit keeping
+  // its field's default. Both texts are kept aside, and the player is told.
+  if (auto record = Salvage(slot, storeText, fileText)) {
+    KeepUnreadable(slot.Key(), storeText);
+    KeepUnreadable(slot.Key(), fileText);
+    g_SetAside.push_back(slot.Key());
+    record->NeedSaveFlag = true;
+    return record;
   }
-  if (WrittenUnderAnotherKey(storeText) || WrittenUnderAnotherKey(fileText)) {
+  const bool underAnotherKey = WrittenUnderAnotherKey(storeText) || WrittenUnderAnotherKey(fileText);
+  if (underAnotherKey) {
     if (!g_SetAsideLocked) {
       g_Locked = true;
       g_LockedComesBack = KeptCopy(slot, false) != nullptr;
@@ -126,6 +161,8 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   // Kept first: a copy brought back replaces them.
   KeepUnreadable(slot.Key(), storeText);
   KeepUnreadable(slot.Key(), fileText);
+  // The player who chose to set aside what another key wrote knows already.
+  if (!underAnotherKey && (!storeText.empty() || !fileText.empty())) g_SetAside.push_back(slot.Key());
   if (auto record = KeptCopy(slot)) return record;
   auto record = slot.Create();
   record->OnLoadFailAndNew();
@@ -142,6 +179,7 @@ void ReadUserData::ChooseCopies() {
   g_FilesFirst = files.pass > 0 && (store.game != files.game || files.pass > store.pass);
   g_LatestPass = 0;
   g_Locked = g_LockedComesBack = false;
+  g_SetAside.clear();
   if (g_FilesFirst) {
     LogWarning(fmt::format("The store holds pass {} of another or an earlier moment; the files of pass {} come first",
                            store.pass, files.pass));
@@ -153,6 +191,8 @@ void ReadUserData::FinishLoad(const std::vector<Shared<BaseUserData>>&) { SLTool
 
 bool ReadUserData::FoundLockedCopies() { return g_Locked; }
 
+const std::vector<std::string>& ReadUserData::SetAside() { return g_SetAside; }
+
 bool ReadUserData::LockedCopyComesBack() { return g_LockedComesBack; }
 
 void ReadUserData::SetAsideLockedCopies() { g_SetAsideLocked = true; }
@@ -160,7 +200,9 @@ void ReadUserData::SetAsideLockedCopies() { g_SetAsideLocked = true; }
 Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
   SLTools::ForgetWritten(slot.Key());
   auto record = ReadOrCreate(slot);
-  if (record) record->AfterLoaded();
+  if (!record) return record;
+  record->ClampLoaded();
+  record->AfterLoaded();
   return record;
 }
 

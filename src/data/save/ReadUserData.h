@@ -17,6 +17,9 @@ Shared<BaseUserData> Load(const RecordSlot& slot);
 // its own stamp, pages of two moments were mixed in it, so every record is written anew.
 void FinishLoad(const std::vector<Shared<BaseUserData>>& records);
 
+// Since ChooseCopies, the keys of the records that could not be read whole from either copy: read in part, brought
+// back from a copy kept aside, or started anew. Their texts are kept aside as "<key>.unreadable*".
+const std::vector<std::string>& SetAside();
 // Since ChooseCopies; whether an earlier copy of that record, kept aside, reads under the present key.
 bool FoundLockedCopies();
 bool LockedCopyComesBack();

@@ -19,6 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The game's log in the data folder: this much, and as much again in the file before.
+constexpr size_t kLogFileBytes = 4u << 20;
+
 // A little under a sixtieth of a second, so that where the display paces the frames, this does not interfere.
 constexpr auto kShortestFrame = std::chrono::microseconds(16000);
 constexpr int kPausedWaitMilliseconds = 250;
@@ -80,6 +83,7 @@ int RunInWindow(const WindowOptions& options) {
     RequireInstallation();
     Host::Start(options.host);
     const DataDirLock lock(Host::DataDir());
+    WriteLogToFile(Host::DataDir() / "logs" / "game.log", kLogFileBytes);
     Window window(options.title);
     return Play(window, options.scene);
   } catch (const std::runtime_error& error) {

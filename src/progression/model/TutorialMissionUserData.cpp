@@ -22,7 +22,7 @@ void TutorialMissionUserData::SetMission(int order) {
 }
 
 void TutorialMissionUserData::PrevMission() {
-  if (CurrentMissionOrder >= 1) MoveTo(CurrentMissionOrder - 1);
+  if (CurrentMissionOrder > 1) MoveTo(CurrentMissionOrder - 1);
 }
 
 bool TutorialMissionUserData::NextMission() { return MoveTo(CurrentMissionOrder + 1); }

@@ -5,15 +5,41 @@
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/goods/InBagItemCfgs.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
+#include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 REGISTER_RECORD_AS(DailyTGroupUserDataArgs, TGroupDispatchUserData, 240)
+
+void DailyTGroupUserDataArgs::ClampLoaded() {
+  const int64_t now = TimeHelper::GetServerTime();
+  const auto isUnknown = [](const Shared<TGroupUserDataArgs>& mission) {
+    return !mission || !GameDataMgr::TAStoreCfgs()->GetConfig(mission->taStoreID) ||
+           (mission->status() != ETGroupStatus::Waiting && !GameDataMgr::TGCfgs()->GetConfig(mission->tgID()));
+  };
+  if (const auto dropped = std::erase_if(m_TGroupUserDataArgsL, isUnknown); dropped > 0) {
+    NoteClamped("m_TGroupUserDataArgsL", fmt::format("drops {} groups that the tables do not know", dropped));
+  }
+  for (const auto& mission : m_TGroupUserDataArgsL) {
+    const std::string name = "m_TGroupUserDataArgsL." + mission->m_MissionID;
+    if (std::erase_if(mission->m_AwardL, [](const GoodsItem& award) {
+          return !GameDataMgr::InBagItemCfgs()->GetConfig(award.GetGoodsID());
+        }) > 0) {
+      NoteClamped(name, "drops awards of goods that the tables do not know");
+    }
+    KeepWithin(mission->m_TotalDur, 0, std::numeric_limits<int64_t>::max(), name + ".m_TotalDur");
+    KeepTime(mission->m_EndTime, now, mission->m_TotalDur, name + ".m_EndTime");
+    KeepTime(mission->m_NotDispatchEndTime, now, Tuning()->TGTourMissionTime, name + ".m_NotDispatchEndTime");
+  }
+  KeepTime(lastGenTime, now, 0, "lastGenTime");
+}
 
 void DailyTGroupUserDataArgs::AfterLoaded() {
   // A waiting group that the tables no longer know could never set off.

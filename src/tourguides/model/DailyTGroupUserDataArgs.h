@@ -6,6 +6,9 @@
 // Every tour group that exists, oldest first. Despite its name this is a record of its own, and no new day resets it.
 class DailyTGroupUserDataArgs : public BaseUserData {
  public:
+  // Drops groups at stores that the tables do not know, groups on tour with a guide they do not know, and awards of
+  // goods they do not know; keeps times within the clock.
+  void ClampLoaded() override;
   void AfterLoaded() override;
 
   // Offers a group at a store that has none waiting: of a rarity drawn by agency level, or of the given one.

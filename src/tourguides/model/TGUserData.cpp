@@ -13,6 +13,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "ui/reddot/ReddotMgr.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 REGISTER_RECORD(TGUserData, 100)
 
@@ -86,6 +87,23 @@ void TGUserData::OnLoadFailAndNew() {
       m_TGInfoD.emplace(guideId, MakeShared<TGUserDataArgs>(guideId, 1, true));
   }
   SaveData();
+}
+
+void TGUserData::ClampLoaded() {
+  const auto guides = GameDataMgr::TGCfgs();
+  int64_t longestRest = 0;
+  for (const auto& store : GameDataMgr::TAStoreCfgs()->datas) longestRest = std::max(longestRest, store->TGExploreCD);
+  const int64_t now = TimeHelper::GetServerTime();
+  DropEntries(m_TGInfoD, "m_TGInfoD",
+              [&](const std::string& id, const auto& guide) { return !guide || !guides->GetConfig(id); });
+  for (const auto& [id, guide] : m_TGInfoD) {
+    if (guide->m_ID != id) NoteClamped(id, "takes its id from its key");
+    guide->m_ID = id;
+    KeepWithin(guide->m_Lv, 0, guides->GetConfig(id)->GetMaxLevel(), id + ".m_Lv");
+    KeepWithin(guide->m_TotalExploreCDTime, 0, longestRest, id + ".m_TotalExploreCDTime");
+    KeepTime(guide->m_ExploreCDEndTime, now, longestRest, id + ".m_ExploreCDEndTime");
+  }
+  KeepWithin(m_SoloRecruitCount, 0, std::numeric_limits<int>::max(), "m_SoloRecruitCount");
 }
 
 Shared<TGUserDataArgs> TGUserData::GetTGUserData(const std::string& guideId) {

@@ -1,7 +1,10 @@
 #include "tourney/model/TourneyInRaceUserDataArgs.h"
 
 #include "core/Collections.h"
+#include "tourguides/model/TGCfgs.h"
 #include "tourney/model/TourneyCfgs.h"
+#include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
 
 using Round = TourneyInRaceUserDataArgs::Round;
 
@@ -33,4 +36,30 @@ Round TourneyInRaceUserDataArgs::GetTargetRoundCfgIDCompeteData(const std::strin
 bool TourneyInRaceUserDataArgs::CheckTGIsSelect(const std::string& guideId) const {
   return std::ranges::any_of(GetAllInRaceRoundDataL(),
                              [&](const Round& round) { return round->playerTGID() == guideId; });
+}
+
+bool TourneyInRaceUserDataArgs::IsKnown() const {
+  const auto cup = GameDataMgr::TourneyCfgs()->GetConfig(m_TourneyCfgID);
+  if (!cup) return false;
+  const auto stationIsKnown = [](const Shared<TourneyStationUserDataArgs>& station) {
+    if (!station) return false;
+    if (station->stationType() == ETourneyStationType::Service)
+      return GameDataMgr::SpotServiceCfgs()->GetConfig(station->cfgID()) != nullptr;
+    return GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(station->cfgID()) != nullptr;
+  };
+  return std::ranges::all_of(m_InRaceRoundDataDic, [&](const auto& entry) {
+    const auto& [roundId, round] = entry;
+    return round && round->cfgID() == roundId &&
+           FindFirst(cup->RoundCfgs, [&](const auto& row) { return row->ID == roundId; }) &&
+           Contains(cup->TourneyTAStorePools, round->competeTourneyTAStoreID()) &&
+           cup->GetTargetEnemyTACfg(round->competeTAID()) &&
+           (round->playerTGID().empty() || GameDataMgr::TGCfgs()->GetConfig(round->playerTGID())) &&
+           std::ranges::all_of(round->stationDataL(), stationIsKnown);
+  });
+}
+
+bool TourneyInRaceUserDataArgs::HasBegun() const {
+  return std::ranges::any_of(m_InRaceRoundDataDic, [](const auto& entry) {
+    return entry.second && (entry.second->status() != ETourneyRoundStatus::NotPlayed || entry.second->selfData());
+  });
 }

@@ -18,6 +18,10 @@ class TourneyInRaceUserDataArgs {
   Round GetCurCompeteData() const;
   Round GetNextCompeteData() const;
   Round GetTargetRoundCfgIDCompeteData(const std::string& roundId) const;
+  // Whether the tables know the cup, and each round's id, venue, rival, guide and stations.
+  bool IsKnown() const;
+  // Whether any round of it has been launched or won.
+  bool HasBegun() const;
   // Whether the guide has been chosen for any round of this run.
   bool CheckTGIsSelect(const std::string& guideId) const;
 

@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/goods/GoodsID.h"
+#include "data/goods/InBagItemUserData.h"
 #include "data/goods/Purse.h"
 #include "tourney/model/TourneyCfgs.h"
 
@@ -62,6 +64,33 @@ void TourneyUserDataArgs::RecordWin(const std::string& roundId, int64_t order) {
   auto& round = m_TourneyRoundUserDataArgsL[roundId];
   if (!round) round = MakeShared<TourneyRoundUserDataArgs>(roundId);
   round->SetIsGetFirstAward(true);
+}
+
+void TourneyUserDataArgs::ClampLoaded(BaseUserData& record, const TourneyCfgsItem& cup) {
+  if (m_CfgID != cup.ID) record.NoteClamped(cup.ID, "takes its id from its key");
+  m_CfgID = cup.ID;
+  int64_t lastOrder = 0;
+  for (const auto& round : cup.RoundCfgs) lastOrder = std::max(lastOrder, round->Order);
+  record.KeepWithin(m_BestRound, 0, lastOrder, cup.ID + ".m_BestRound");
+  record.DropEntries(m_TourneyRoundUserDataArgsL, cup.ID, [&](const std::string& roundId, const auto& round) {
+    return !round || !FindFirst(cup.RoundCfgs, [&](const auto& row) { return row->ID == roundId; });
+  });
+}
+
+void TourneyUserData::ClampLoaded() {
+  const auto cups = GameDataMgr::TourneyCfgs();
+  KeepTime(m_NextMatchTime, TimeHelper::GetServerTime(), 0, "m_NextMatchTime");
+  DropEntries(m_TourneyUserDataArgsL, "m_TourneyUserDataArgsL",
+              [&](const std::string& id, const auto& cup) { return !cup || !cups->GetConfig(id); });
+  for (const auto& [id, cup] : m_TourneyUserDataArgsL) cup->ClampLoaded(*this, *cups->GetConfig(id));
+  if (!m_InRaceData || m_InRaceData->IsKnown()) return;
+  const auto cup = cups->GetConfig(m_InRaceData->tourneyCfgID());
+  const bool refunded = cup && cup->Price > 0 && !m_InRaceData->HasBegun();
+  NoteClamped("m_InRaceData", fmt::format("of {} is not in the tables and is dropped{}", m_InRaceData->tourneyCfgID(),
+                                          refunded ? ", its entry fee given back" : ""));
+  // The bag is loaded before this record.
+  if (refunded) Purse::Grant(GoodsID::ID_Money, cup->Price);
+  m_InRaceData.reset();
 }
 
 Shared<TourneyUserDataArgs> TourneyUserData::GetTourneyData(const std::string& tourneyId) {

@@ -4,6 +4,8 @@
 #include "data/goods/GoodsItem.h"
 #include "tourney/model/TourneyInRaceUserDataArgs.h"
 
+struct TourneyCfgsItem;
+
 // What the player takes with a won round: its goods award, twice the award after the ad, or nothing (the equipment
 // award, which unlocks by itself).
 ENUM(ETourneyClaim, Nothing, Award, DoubleAward)
@@ -49,6 +51,8 @@ class TourneyUserDataArgs {
   // None for a round that was added to the cup later and has not been won since.
   Shared<TourneyRoundUserDataArgs> GetTargetRoundData(const std::string& roundId) const;
   void RecordWin(const std::string& roundId, int64_t order);
+  // After a load: takes the cup's id, keeps the best round within the cup's and forgets rounds it does not have.
+  void ClampLoaded(BaseUserData& record, const TourneyCfgsItem& cup);
 
  private:
   std::string m_CfgID;
@@ -63,6 +67,9 @@ class TourneyUserData : public BaseUserData {
   using Round = TourneyInRaceUserDataArgs::Round;
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // Forgets cups that the tables do not know, and drops a run of which the tables lack anything, giving the entry
+  // fee back when no round of it was played.
+  void ClampLoaded() override;
 
   // Made on first use; none for an unknown cup.
   Shared<TourneyUserDataArgs> GetTourneyData(const std::string& tourneyId);

@@ -163,6 +163,8 @@ Routine Guide1::IBuyDec() {
   const auto isOwned = [](const std::string& id) { return GameDataMgr::_ViewEquipUserData()->IsUsed(id); };
   if (isOwned(facilities.at(0))) co_return;
   co_await IShowCharacterIfNeed("cguide_1004");
+  // The developer's panel can hide the whole HUD.
+  co_await Expect("the facilities button", [] { return static_cast<bool>(FBtn_ViewEquip::Instance()); });
   co_await IWaitUntilClickButton(FBtn_ViewEquip::Instance()->_Button, kPurchaseRow);
   co_await ExpectPopup<Pop_EquipMgrList>();
 

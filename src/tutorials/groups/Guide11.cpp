@@ -178,6 +178,8 @@ Routine Guide11::ISecondConversation() {
   first->RefreshUI();
   SetHighlight(first->node(), true);
   co_await IWaitUntilClickButton(first->m_UIBtn_CellBtn, "cguide_11004");
+  // Left lifted, a second tap would take the guide off the bus again, and Next would bring no route to plan.
+  SetHighlight(first->node(), false);
   co_await IWaitUntilClickButton(setUp->m_UIBtn_Next, "cguide_11005");
   co_await IShowCharacterIfNeed("cguide_11006");
   co_await ExpectPopup<Pop_OneLineGame>();

@@ -57,6 +57,28 @@ void RouteUserData::OnLoadFailAndNew() {
   for (const std::string& routeId : Tuning()->DefaultSignRoute) OnFindRoute(routeId);
 }
 
+void RouteUserData::ClampLoaded() {
+  const int64_t now = TimeHelper::GetServerTime();
+  const auto stores = GameDataMgr::TAStoreCfgs();
+  const auto services = GameDataMgr::SpotServiceCfgs();
+  DropEntries(m_TAStoreDataD, "m_TAStoreDataD",
+              [&](const std::string& id, const auto& entry) { return !entry || !stores->GetConfig(id); });
+  for (const auto& [id, store] : m_TAStoreDataD) store->ClampLoaded(*this, id, stores->GetConfig(id)->BuildCD, now);
+  DropEntries(m_RouteDataD, "m_RouteDataD",
+              [&](const std::string& id, const auto& entry) { return !entry || !stores->GetTravelRouteCfgById(id); });
+  for (const auto& [id, route] : m_RouteDataD) {
+    route->ClampLoaded(*this, id, stores->GetTravelRouteCfgById(id)->GetMaxLv(), now);
+  }
+  DropEntries(m_SpotServiceLvDataD, "m_SpotServiceLvDataD",
+              [&](const std::string& id, const auto& entry) { return !entry || !services->GetConfig(id); });
+  for (const auto& [id, service] : m_SpotServiceLvDataD)
+    service->ClampLoaded(*this, id, services->GetConfig(id)->maxLv);
+  // Each draw of the find-service offer raises a service by a level.
+  KeepWithin(m_GetServiceCount, 0, services->totalServiceLv(), "m_GetServiceCount");
+  if (std::erase_if(m_WaiteSelectSignServiceIDL, [&](const std::string& id) { return !services->GetConfig(id); }) > 0)
+    NoteClamped("m_WaiteSelectSignServiceIDL", "drops services that are not in the tables");
+}
+
 void RouteUserData::AfterLoaded() { VerifyExplorePower(); }
 
 template <class Entry>

@@ -15,6 +15,8 @@ class RouteUserData : public BaseUserData {
   static inline void (*onStoreBuildStarted)(const std::string& storeId) = nullptr;
 
   void OnLoadFailAndNew() override;
+  // Drops the stores, routes and services that the tables do not know, and keeps levels and times within them.
+  void ClampLoaded() override;
   void AfterLoaded() override;
 
   Shared<TAStoreUserDataArgs> GetTAStoreData(const std::string& storeId);

@@ -2,6 +2,7 @@
 
 #include "core/MEventCentre.h"
 #include "core/TimeHelper.h"
+#include "data/GameSettings.h"
 #include "hall/model/LevelRows.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -37,4 +38,17 @@ void RouteUserDataArgs::CaluteSpotScoreValue() {
   const auto route = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(m_RouteId);
   const bool counts = route && m_Status == ERouteStatus::Sign;
   m_SpotScoreValue = counts ? LevelRows::SumUpTo(route->RouteLV, &RouteLVItem::AwardSpotScore, m_Lv) : 0;
+}
+
+void RouteUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& routeId, int64_t maxLv, int64_t now) {
+  if (m_RouteId != routeId) record.NoteClamped(routeId, "takes its id from its key");
+  m_RouteId = routeId;
+  record.KeepWithin(m_Lv, 0, maxLv, routeId + ".m_Lv");
+  record.KeepTime(m_NextOpenUpTime, now, Tuning()->OpenUpGameCD, routeId + ".m_NextOpenUpTime");
+  record.KeepTime(m_FindTimeStamp, now, 0, routeId + ".m_FindTimeStamp");
+  for (auto it = m_ServiceProvideLv.begin(); it != m_ServiceProvideLv.end(); ++it) {
+    int lent = it->second;
+    record.KeepWithin(lent, 0, static_cast<int>(std::clamp<int64_t>(maxLv, 0, INT32_MAX)), routeId + "." + it->first);
+    it.value() = lent;
+  }
 }

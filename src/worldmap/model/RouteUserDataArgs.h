@@ -1,5 +1,7 @@
 #pragma once
 
+class BaseUserData;
+
 ENUM(ERouteStatus, None, Find, OpenUp, Sign)
 
 // The saved state of one travel route.
@@ -26,6 +28,10 @@ class RouteUserDataArgs {
   void SetLv(int64_t level);
   void SetRouteIsShowMainStory() { m_IsShowMainStory = true; }
   void SetNextOpenUpTime(int64_t time);
+
+  // After a load: takes `routeId`, its key, as its id, and brings its level within `maxLv` and its times within the
+  // clock's `now`.
+  void ClampLoaded(BaseUserData& record, const std::string& routeId, int64_t maxLv, int64_t now);
 
   // The score follows SetLv, not the status, so that signing can tell how much it gained.
   int64_t spotScoreValue();

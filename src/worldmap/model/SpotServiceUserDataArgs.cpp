@@ -56,3 +56,9 @@ void SpotServiceUserDataArgs::CaluteSpotScoreValue() {
     if (row->Level >= 1 && row->Level <= m_Lv) *m_SpotScoreValue += row->AwardSpotScore;
   }
 }
+
+void SpotServiceUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& serviceId, int64_t maxLv) {
+  if (m_SpotServiceId != serviceId) record.NoteClamped(serviceId, "takes its id from its key");
+  m_SpotServiceId = serviceId;
+  record.KeepWithin(m_Lv, 0, maxLv, serviceId + ".m_Lv");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+class BaseUserData;
 class RouteUserDataArgs;
 
 // The saved level of one service; 0 until it is signed.
@@ -15,6 +16,8 @@ class SpotServiceUserDataArgs {
   // Returns the routes that rose with the service, of which there are none as long as services lend no levels.
   std::vector<Shared<RouteUserDataArgs>> SetLv(int64_t level);
 
+  // After a load: takes `serviceId`, its key, as its id, and brings its level within `maxLv`.
+  void ClampLoaded(BaseUserData& record, const std::string& serviceId, int64_t maxLv);
   int64_t spotScoreValue();
   void CaluteSpotScoreValue();
 

@@ -1,9 +1,19 @@
 #include "worldmap/model/TAStoreUserDataArgs.h"
 
 #include "core/MEventCentre.h"
+#include "data/BaseUserData.h"
 #include "worldmap/model/WorldMapEvents.h"
 
 void TAStoreUserDataArgs::SetIsBuildStatus(ETAStoreStatus status) {
   m_Status = status;
   MEventCentre::Broadcast(MEventType::OnTAStoreStatusChanged_Args, OnCommonStringArgs{m_TAStoreId});
+}
+
+void TAStoreUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now) {
+  if (m_TAStoreId != storeId) record.NoteClamped(storeId, "takes its id from its key");
+  m_TAStoreId = storeId;
+  record.KeepTime(m_BuildEndTime, now, buildCD, storeId + ".m_BuildEndTime");
+  record.KeepWithin(m_ContinueExploreServiceCount, 0, INT64_MAX, storeId + ".m_ContinueExploreServiceCount");
+  record.KeepWithin(m_ContinueExploreSpotCount, 0, INT64_MAX, storeId + ".m_ContinueExploreSpotCount");
+  record.KeepWithin(m_ExploreFindServiceSpotCount, 0, INT64_MAX, storeId + ".m_ExploreFindServiceSpotCount");
 }

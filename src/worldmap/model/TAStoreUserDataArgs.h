@@ -1,5 +1,7 @@
 #pragma once
 
+class BaseUserData;
+
 ENUM(ETAStoreStatus, NotBuild, InBuilding, WaiteCheck, AreadyBuilded)
 
 // The saved state of one store. Its setters do not save; go through RouteUserData.
@@ -24,6 +26,9 @@ class TAStoreUserDataArgs {
   void SetContinueExploreSpotCount(int64_t count) { m_ContinueExploreSpotCount = std::max<int64_t>(count, 0); }
   void SetExploreFindServiceSpotCount(int64_t count) { m_ExploreFindServiceSpotCount = std::max<int64_t>(count, 0); }
   void SetLastExploreServiceId(std::string serviceId) { m_LastExploreServiceId = std::move(serviceId); }
+
+  // After a load: takes `storeId`, its key, as its id, and brings its build's end within `buildCD` of `now`.
+  void ClampLoaded(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now);
 
   // Not saved: the tour-group generator sets it before it draws a store.
   int Weight = 0;

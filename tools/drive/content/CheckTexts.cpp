@@ -126,6 +126,8 @@ void CheckTexts(ContentCheck& check) {
     check.Require(key.Text().empty() || english.contains(key.Text()), key, fmt::format("no text \"{}\"", key.Text()));
   };
   for (const auto key : kTextKeys) std::ranges::for_each(check.Everywhere(key), hasText);
+  // A name that is missing or empty shows as a blank; CheckText has made sure that a known one reads in both.
+  for (const Cell& name : check.ShownNames()) check.Require(!name.Text().empty(), name, "must name a text");
   for (const auto pool : kSettingPools) {
     check.Require(check.Setting(pool).Count() > 0, check.Setting(pool), "needs at least one text");
     std::ranges::for_each(check.Setting(pool).Items(), hasText);

@@ -71,8 +71,7 @@ void ContentCheck::ReadTable(const std::string& name) {
   const Cell table = Table(name);
   if (!JsonUtil::Read(table.Json(), blank->Contents(), name)) return ReportWrongValues(*slot, table);
   CheckKeys(table, blank->Contents());
-  // Goods are granted and paid in counts; a negative one turns a payment into a gift and back.
-  for (const Cell& count : table.All("GoodsCount")) Require(count.Number() >= 0, count, "must not be below 0");
+  CheckValues(table, blank->Contents(), "");
 
   if (name != "GameSettings") return;
   for (const Field& field : blank->Contents().Target().Fields()) {
@@ -107,6 +106,44 @@ void ContentCheck::CheckKeys(const Cell& cell, Value value) {
   for (const auto& key : cell.Keys()) {
     Require(static_cast<bool>(fields.Find(key)), cell[key], "unknown key");
     CheckKeys(cell[key], fields.Find(key));
+  }
+}
+
+namespace {
+
+// The fields that grant or take something, by the words of their names.
+bool IsRewardOrCost(std::string_view field) {
+  static constexpr std::string_view kWords[] = {"Award", "Reward", "Price", "Cost",    "Coin",
+                                                "Money", "Goods",  "Pay",   "Consume", "Amount"};
+  return std::ranges::any_of(kWords, [field](std::string_view word) { return field.find(word) != field.npos; });
+}
+
+}  // namespace
+
+// `value` is what the game read from `cell`, the field `field` or an element of it.
+void ContentCheck::CheckValues(const Cell& cell, Value value, std::string_view field) {
+  if (!value || !cell.Exists()) return;
+  switch (value.Kind()) {
+    case ValueKind::Nullable:
+      return CheckValues(cell, value.Target(), field);
+    case ValueKind::List:
+      for (size_t i = 0; i < value.Count(); ++i) CheckValues(cell.At(i), value.At(i), field);
+      return;
+    case ValueKind::Record: {
+      const FieldList fields = value.Fields();
+      // A row with a name is shown somewhere.
+      if (fields.Find("NameID")) m_ShownNames.push_back(cell["NameID"]);
+      for (const auto& key : cell.Keys()) CheckValues(cell[key], fields.Find(key), key);
+      return;
+    }
+    case ValueKind::Integer:
+    case ValueKind::Float:
+    case ValueKind::Double:
+    case ValueKind::Text:
+      // A negative reward takes, and a negative cost gives. A text that is no number is left to the rules.
+      return Require(!IsRewardOrCost(field) || cell.Number() >= 0, cell, "must not be below 0");
+    default:
+      return;
   }
 }
 

@@ -25,6 +25,8 @@ class ContentCheck {
   // The ids of a table's rows, or of the rows nested in them under `nested`.
   const std::set<std::string>& Ids(const std::string& table, const std::string& nested = "");
   static bool IsBuilt(std::string_view feature);
+  // The `NameID` of every row, at any depth, whose class has one, whether the row sets it or not.
+  const std::vector<Cell>& ShownNames() const { return m_ShownNames; }
 
   void Report(const std::string& place, std::string_view problem);
   void Report(const Cell& cell, std::string_view problem) { Report(cell.Place(), problem); }
@@ -38,11 +40,13 @@ class ContentCheck {
   void ReadTables();
   void ReadTable(const std::string& name);
   void CheckKeys(const Cell& cell, Value value);
+  void CheckValues(const Cell& cell, Value value, std::string_view field);
   void ReportWrongValues(const TableSlot& slot, const Cell& table);
 
   std::map<std::string, std::shared_ptr<nlohmann::json>> m_Tables;
   std::map<std::pair<std::string, std::string>, std::set<std::string>> m_Ids;
   std::vector<std::string> m_Problems;
+  std::vector<Cell> m_ShownNames;
 };
 
 // The parts of the check, a file each.

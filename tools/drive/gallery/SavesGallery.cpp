@@ -1,5 +1,6 @@
-// What the player is told when the game cannot be saved.
+// What the player is told when the game cannot be saved, or part of a save cannot be read.
 
+#include "app/saves/DamagedSaveNotice.h"
 #include "app/saves/LockedSaveDialog.h"
 #include "drive/gallery/Gallery.h"
 #include "ui/screens/Pop_CommonTip.h"
@@ -22,5 +23,10 @@ const GalleryEntry kSaveLocked("Pop_CommonTip_SaveLocked", [](Driver&) {
 const GalleryEntry kSaveLockedBringsBack("Pop_CommonTip_SaveLockedBringsBack", [](Driver&) {
   LockedSaveDialog::Open(true, &Pop_CommonTip::Dismiss, &Pop_CommonTip::Dismiss);
 });
+
+const GalleryEntry kSaveKeyMissing("Pop_CommonTip_SaveKeyMissing",
+                                   [](Driver&) { LockedSaveDialog::OpenKeyMissing(&Pop_CommonTip::Dismiss); });
+const GalleryEntry kSaveDamaged("Pop_CommonTip_SaveDamaged",
+                                [](Driver&) { DamagedSaveNotice::Open(&Pop_CommonTip::Dismiss); });
 
 }  // namespace

@@ -30,6 +30,38 @@ int64_t Seats() { return GameDataMgr::_AffectUserData()->vehicleCusNumLimit(); }
 
 }  // namespace
 
+void BusTourGroupTAStoreDataArgs::ClampLoaded(BaseUserData& record, const std::string& storeId) {
+  if (m_TAStoreID != storeId) record.NoteClamped(storeId, "takes its id from its key");
+  m_TAStoreID = storeId;
+  record.KeepWithin(m_TourGroupCount, 0, std::numeric_limits<int64_t>::max(), storeId + ".m_TourGroupCount");
+  record.KeepWithin(m_BestScore, 0, std::numeric_limits<int64_t>::max(), storeId + ".m_BestScore");
+}
+
+void BusTourGroupUserData::ClampLoaded() {
+  const auto stores = GameDataMgr::TAStoreCfgs();
+  DropEntries(m_BusTourGroupTADataDic, "m_BusTourGroupTADataDic",
+              [&](const std::string& id, const auto& store) { return !store || !stores->GetConfig(id); });
+  for (const auto& [id, store] : m_BusTourGroupTADataDic) store->ClampLoaded(*this, id);
+  if (m_LastTGroupTAStoreID && !m_LastTGroupTAStoreID->empty() && !stores->GetConfig(*m_LastTGroupTAStoreID)) {
+    NoteClamped("m_LastTGroupTAStoreID", *m_LastTGroupTAStoreID + " is not in the tables and is dropped");
+    m_LastTGroupTAStoreID.reset();
+  }
+  KeepWithin(m_InBusCusNum, 0, Seats(), "m_InBusCusNum");
+  if (!m_CurInBusTourGroupData) return;
+  if (m_CurInBusTourGroupData->CanBeShown()) return m_CurInBusTourGroupData->ClampLoaded(*this);
+  // Its passengers paid for a trip that has not left: they stay on the bus, and the tour does not count.
+  const bool hasLeft = m_CurInBusTourGroupData->HasLeft();
+  const std::string storeId = m_CurInBusTourGroupData->taStoreCfgID();
+  NoteClamped("m_CurInBusTourGroupData",
+              fmt::format("at {} cannot be shown and is dropped{}", storeId, hasLeft ? "" : ", its passengers kept"));
+  m_CurInBusTourGroupData.reset();
+  if (hasLeft) {
+    m_InBusCusNum = 0;
+  } else if (const auto store = _TryGetValueSafely(m_BusTourGroupTADataDic, storeId)) {
+    store->AddTourGroupCount(-1);
+  }
+}
+
 void BusTourGroupUserData::SetIsShowNotGoTipStatus(bool show) {
   m_IsShowNotGoTip = show;
   SaveData();

@@ -23,6 +23,8 @@ class BusTourGroupTAStoreDataArgs {
   void RaiseBestScore(int64_t score) { m_BestScore = std::max(m_BestScore, score); }
   void SetOneLineData(Shared<BusTourGroupOneLineDataArgs> puzzle) { m_BusTourGroupOneLineData = std::move(puzzle); }
   void ClearBusTourGroupOneLineData() { m_BusTourGroupOneLineData.reset(); }
+  // After a load: takes `storeId`, its key, as its id, and keeps its counts from going below 0.
+  void ClampLoaded(BaseUserData& record, const std::string& storeId);
 
  private:
   std::string m_TAStoreID;
@@ -44,6 +46,10 @@ struct BusTripCollection {
 
 class BusTourGroupUserData : public BaseUserData {
  public:
+  // Forgets stores that the tables do not know, and drops a trip that the tables cannot show: its store, guide or a
+  // station unknown, or no station left ahead. A trip that had not left the start gives its passengers back.
+  void ClampLoaded() override;
+
   // Whether to warn that the drawn route skips stations.
   bool isShowNotGoTip() const { return m_IsShowNotGoTip; }
   void SetIsShowNotGoTipStatus(bool show);

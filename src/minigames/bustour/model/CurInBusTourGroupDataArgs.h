@@ -2,6 +2,8 @@
 
 #include "minigames/bustour/model/InBusTourGroupStationDataArgs.h"
 
+class BaseUserData;
+
 // The bus trip under way. Change it through BusTourGroupUserData, which saves.
 class CurInBusTourGroupDataArgs {
  public:
@@ -29,6 +31,13 @@ class CurInBusTourGroupDataArgs {
   bool ReleasePower(int64_t amount);
   bool AddPower(int64_t amount);
   int64_t GetCanAdAddPowerCount() const;
+  // Whether the tables know its store, its guide and every station's route or service, and a station is ahead of
+  // the bus unless it has reached the end.
+  bool CanBeShown() const;
+  // Whether the bus has reached a station or had the start award.
+  bool HasLeft() const;
+  // After a load: keeps its counts from going below 0, and drops collected goods that the tables do not know.
+  void ClampLoaded(BaseUserData& record);
   // The contracts that the good rate is worth.
   int64_t GetContractCount() const;
 

@@ -1,0 +1,326 @@
+// Saved records whose both copies are damaged: what is read stays, what the tables cannot show goes, and what is
+// loaded stays within the tables and the clock.
+
+#include <nlohmann/json.hpp>
+
+#include "core/Collections.h"
+#include "core/FileUtil.h"
+#include "core/JsonUtil.h"
+#include "core/SqlMgr.h"
+#include "core/TimeHelper.h"
+#include "data/GameSettings.h"
+#include "data/goods/InBagItemCfgs.h"
+#include "data/goods/InBagItemUserData.h"
+#include "data/save/GameDataSaveHelper.h"
+#include "data/save/ReadUserData.h"
+#include "data/save/SLTools.h"
+#include "hall/model/AffectUserData.h"
+#include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "support/GameDataTest.h"
+#include "tourguides/model/DailyTGroupUserDataArgs.h"
+#include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TGroupCfgs.h"
+#include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyUserData.h"
+#include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/SpotServiceCfgs.h"
+#include "worldmap/model/TAStoreCfgs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// A member or entry of a compact JSON object or list: its key (a list's index as text) and where its value lies.
+struct Part {
+  std::string key;
+  size_t begin = 0, end = 0;
+};
+
+size_t EndOfValue(const std::string& text, size_t at) {
+  int depth = 0;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '"') {
+      for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
+      if (depth == 0) return at + 1;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (--depth <= 0) return depth == 0 ? at + 1 : at;
+    } else if (c == ',' && depth == 0) {
+      return at;
+    }
+  }
+  return at;
+}
+
+// The parts of the object or list that starts at `at`.
+std::vector<Part> PartsOf(const std::string& text, size_t at) {
+  std::vector<Part> parts;
+  const bool isObject = text[at] == '{';
+  for (++at; at < text.size() && text[at] != '}' && text[at] != ']'; ++at) {
+    Part part{std::to_string(parts.size())};
+    if (isObject) {
+      const size_t keyEnd = text.find("\":", at);
+      part.key = text.substr(at + 1, keyEnd - at - 1);
+      at = keyEnd + 2;
+    }
+    part.begin = at;
+    part.end = at = EndOfValue(text, at);
+    parts.push_back(part);
+    if (text[at] != ',') break;
+  }
+  return parts;
+}
+
+const Json& Entry(const Json& value, const std::string& key) {
+  return value.is_array() ? value.at(std::stoul(key)) : value.at(key);
+}
+
+class DamagedRecordsTest : public GameDataTest {
+ protected:
+  // The agency well on: every store built with its routes signed, services and guides levelled, a bus trip and a
+  // tourney run under way, tour groups waiting, and money.
+  static void Advance() {
+    const auto world = GameDataMgr::_RouteUserData();
+    std::vector<std::string> stores;
+    for (const auto& store : GameDataMgr::TAStoreCfgs()->datas) stores.push_back(store->ID);
+    for (const std::string& store : stores) world->BuildTAStore(store);
+    world->OnTAStoreBuildedWaiteCheck(stores);
+    world->OnTAStoreBuilded(stores);
+    world->SetSpawnArea(GameDataMgr::SpawnAreaCfgs()->datas.at(0)->ID);
+    for (const auto& store : GameDataMgr::TAStoreCfgs()->datas) {
+      for (const auto& route : store->TravelRouteCfgs) world->OnFindRoute(route->ID);
+    }
+    for (const auto& service : GameDataMgr::SpotServiceCfgs()->datas) world->GetSpotServiceData(service->ID)->SetLv(1);
+    world->SetGetServiceCount(4);
+    for (const auto& guide : GameDataMgr::TGCfgs()->datas) {
+      if (GameDataMgr::_TGUserData()->GetTGUserData(guide->ID))
+        GameDataMgr::_TGUserData()->SetTGLv(guide->ID, std::min<int64_t>(5, guide->GetMaxLevel()));
+    }
+    GameDataMgr::_AffectUserData()->SetVehicleCusNumLimit(12);
+    const auto bus = GameDataMgr::_BusTourGroupUserData();
+    const std::string store = stores.at(0), route = GameDataMgr::TAStoreCfgs()->datas.at(0)->TravelRouteCfgs.at(0)->ID;
+    for (const std::string& each : stores) bus->GetBusTourGroupTAStoreData(each)->AddTourGroupCount(2);
+    bus->StartBusTourGroup(Guide(), store, 30,
+                           {MakeShared<InBusTourGroupStationDataArgs>(EInBusTourGroupStationType::Start),
+                            MakeShared<InBusTourGroupStationDataArgs>(EInBusTourGroupStationType::Spot, route),
+                            MakeShared<InBusTourGroupStationDataArgs>(EInBusTourGroupStationType::End)});
+    const auto tourney = GameDataMgr::_TourneyUserData();
+    for (const auto& cup : GameDataMgr::TourneyCfgs()->datas) tourney->GetTourneyData(cup->ID)->SetBestRound(1);
+    tourney->ReportTourney(Cup()->ID);
+    tourney->SpawnTourneySchedule();
+    const auto groups = GameDataMgr::_TGroupDispatchUserData();
+    for (const auto& group : GameDataMgr::TGroupCfgs()->datas | std::views::take(3))
+      groups->AddANewTGroupMission(MakeShared<TGroupUserDataArgs>(group->ID, store));
+    groups->SaveData();
+    SetGoods("goods_money", 5150);
+    SetGoods("goods_diamond", 320);
+    PassTime(1);
+  }
+
+  static std::string Guide() { return GameDataMgr::TGCfgs()->datas.at(0)->ID; }
+  // A cup with an entry fee.
+  static Shared<TourneyCfgsItem> Cup() {
+    return *std::ranges::find_if(GameDataMgr::TourneyCfgs()->datas, [](const auto& cup) { return cup->Price > 0; });
+  }
+
+  // Both copies hold `text` at the next launch, which is made; what the record holds then, as a sound text.
+  static std::string Relaunch(const std::string& key, const std::string& text) {
+    EndRun();
+    for (const auto& file : fs::directory_iterator(SLTools::persistentDataPath())) {
+      if (file.path().filename().string().starts_with(key + ".unreadable")) fs::remove(file.path());
+    }
+    SqlMgr::Instance()->Init();
+    SqlMgr::Instance()->SetString(key, text);
+    FileUtil::WriteFileByPath(SLTools::SaveFilePath(key), text);
+    StartRun();
+    return RecordJson(key);
+  }
+
+  static bool SetAside(const std::string& key) { return Contains(ReadUserData::SetAside(), key); }
+
+  static Json Parsed(const std::string& text) {
+    Json json = Json::parse(text);
+    json.erase("NeedSaveFlag");
+    return json;
+  }
+};
+
+TEST_F(DamagedRecordsTest, EachKindKeepsWhatItsDamagedTextStillSays) {
+  Advance();
+  // A number of each record, which the damage below replaces.
+  const std::map<std::string, std::string> numbers = {
+      {"InBagItemUserData", "Capacity"},      {"RouteUserData", "m_GetServiceCount"},
+      {"TGUserData", "m_SoloRecruitCount"},   {"BusTourGroupUserData", "m_InBusCusNum"},
+      {"TourneyUserData", "m_NextMatchTime"}, {"TGroupDispatchUserData", "lastGenTime"},
+  };
+  const std::vector<std::string> notNumbers = {"NaN", "Infinity", "-Infinity", "1x", R"({"a":[1]})", R"("many")"};
+  for (const auto& [key, number] : numbers) {
+    SCOPED_TRACE(key);
+    const std::string intact = RecordJson(key);
+    const Json fresh = Parsed(JsonUtil::Write(RecordSlot::Find(key)->Create()->SavedFields()));
+    ASSERT_NE(intact.find('"' + number + "\":"), std::string::npos);
+    EXPECT_EQ(Parsed(Relaunch(key, intact)), Parsed(intact)) << "a sound text loads as it was";
+    EXPECT_FALSE(SetAside(key));
+
+    for (const std::string& word : notNumbers) {
+      SCOPED_TRACE(word);
+      const std::vector<Part> members = PartsOf(intact, 0);
+      const Part value = *std::ranges::find(members, number, &Part::key);
+      const std::string damaged = intact.substr(0, value.begin) + word + intact.substr(value.end);
+      Json expected = Parsed(intact);
+      expected[number] = fresh[number];
+      EXPECT_EQ(Parsed(Relaunch(key, damaged)), expected);
+      EXPECT_TRUE(SetAside(key));
+      EXPECT_EQ(FileUtil::ReadFileByPath(SLTools::SaveFilePath(key) + ".unreadable"), damaged);
+    }
+
+    // Cut short: every member, and every entry of the member that was cut, read before the cut stays.
+    for (const double share : {0.2, 0.5, 0.8, 0.97}) {
+      SCOPED_TRACE(share);
+      const size_t cut = static_cast<size_t>(static_cast<double>(intact.size()) * share);
+      const Json loaded = Parsed(Relaunch(key, intact.substr(0, cut))), whole = Parsed(intact);
+      EXPECT_TRUE(SetAside(key));
+      int kept = 0;
+      for (const Part& member : PartsOf(intact, 0)) {
+        if (member.key == "NeedSaveFlag") continue;
+        if (member.end < cut) {
+          EXPECT_EQ(loaded.at(member.key), whole.at(member.key)) << member.key;
+          ++kept;
+        } else if (loaded.at(member.key).is_null() &&
+                   (member.key == "m_InRaceData" || member.key == "m_CurInBusTourGroupData")) {
+          // A run or trip cut short cannot be shown, and is dropped.
+        } else if (member.begin < cut && (intact[member.begin] == '{' || intact[member.begin] == '[')) {
+          for (const Part& entry : PartsOf(intact, member.begin)) {
+            if (entry.end >= cut) break;
+            EXPECT_EQ(Entry(loaded.at(member.key), entry.key), Entry(whole.at(member.key), entry.key))
+                << member.key << "." << entry.key;
+            ++kept;
+          }
+        }
+      }
+      if (share > 0.5) EXPECT_GT(kept, 0);
+    }
+  }
+  // The agency still knows where it opened.
+  EXPECT_FALSE(GameDataMgr::_RouteUserData()->spawnAreaID().empty());
+}
+
+TEST_F(DamagedRecordsTest, ATripRunOrGroupThatTheTablesCannotShowIsDroppedWithWhatItCostGivenBack) {
+  Advance();
+  const std::string trip = RecordJson("BusTourGroupUserData");
+  const std::string store = GameDataMgr::TAStoreCfgs()->datas.at(0)->ID;
+  const auto bus = [] { return GameDataMgr::_BusTourGroupUserData(); };
+  const int64_t seated = bus()->inBusCusNum(), tours = bus()->GetBusTourGroupTAStoreData(store)->tourGroupCount();
+  ASSERT_GT(seated, 0);
+  Json json = Json::parse(trip);
+  const auto relaunchBus = [&](const std::function<void(Json&)>& damage) {
+    Json damaged = json;
+    damage(damaged["m_CurInBusTourGroupData"]);
+    Relaunch("BusTourGroupUserData", damaged.dump());
+  };
+
+  // Not yet left the start: the passengers stay on the bus, and the tour does not count.
+  relaunchBus([&](Json& trip) { trip["m_TAStoreCfgID"] = "TAStore_9999"; });
+  EXPECT_FALSE(bus()->curInBusTourGroupData());
+  EXPECT_EQ(bus()->inBusCusNum(), seated);
+  EXPECT_TRUE(bus()->NeedSaveFlag);
+  relaunchBus([&](Json& trip) { trip["m_TGCfgID"] = "TG_9999"; });
+  EXPECT_FALSE(bus()->curInBusTourGroupData());
+  EXPECT_EQ(bus()->inBusCusNum(), seated);
+  EXPECT_EQ(bus()->GetBusTourGroupTAStoreData(store)->tourGroupCount(), tours - 1);
+  // Under way: the trip is over.
+  relaunchBus([&](Json& trip) {
+    trip["m_InBusTourGroupStationDataL"][0]["m_StationStatus"] = 3;
+    trip["m_InBusTourGroupStationDataL"][1]["m_RouteID"] = "Route_9999";
+  });
+  EXPECT_FALSE(bus()->curInBusTourGroupData());
+  EXPECT_EQ(bus()->inBusCusNum(), 0);
+  relaunchBus([&](Json& trip) {
+    for (Json& station : trip["m_InBusTourGroupStationDataL"]) station["m_StationStatus"] = 3;
+  });
+  EXPECT_FALSE(bus()->curInBusTourGroupData()) << "no station is left to show";
+  relaunchBus([](Json&) {});
+  ASSERT_TRUE(bus()->curInBusTourGroupData());
+  EXPECT_EQ(bus()->inBusCusNum(), seated);
+
+  // A tourney run that the tables lack gives its entry fee back unless a round of it was played.
+  const Json run = Json::parse(RecordJson("TourneyUserData"));
+  const int64_t money = Goods("goods_money");
+  const auto relaunchTourney = [&](bool played) {
+    Json damaged = run;
+    Json& rounds = damaged["m_InRaceData"]["m_InRaceRoundDataDic"];
+    Json& first = rounds.begin().value();
+    first["m_CompeteTAID"] = "EnemyTA_9999";
+    if (played) first["m_Status"] = 0;
+    Relaunch("TourneyUserData", damaged.dump());
+    EXPECT_FALSE(GameDataMgr::_TourneyUserData()->inRaceData());
+  };
+  relaunchTourney(true);
+  EXPECT_EQ(Goods("goods_money"), money);
+  relaunchTourney(false);
+  EXPECT_EQ(Goods("goods_money"), money + Cup()->Price);
+
+  // Tour groups at a store that the tables do not know.
+  Json groups = Json::parse(RecordJson("TGroupDispatchUserData"));
+  const size_t count = groups["m_TGroupUserDataArgsL"].size();
+  ASSERT_GT(count, 0);
+  groups["m_TGroupUserDataArgsL"][0]["taStoreID"] = "TAStore_9999";
+  Relaunch("TGroupDispatchUserData", groups.dump());
+  EXPECT_EQ(GameDataMgr::_TGroupDispatchUserData()->missions().size(), count - 1);
+}
+
+TEST_F(DamagedRecordsTest, LoadedLevelsCountsAndTimesStayWithinTheTablesAndTheClockAndAreSavedSo) {
+  Advance();
+  const auto& storeRow = GameDataMgr::TAStoreCfgs()->datas.at(0);
+  const std::string high = storeRow->TravelRouteCfgs.at(0)->ID, low = storeRow->TravelRouteCfgs.at(1)->ID;
+  Json world = Json::parse(RecordJson("RouteUserData"));
+  world["m_RouteDataD"][high]["m_Lv"] = 1'000'000'000'000;
+  world["m_RouteDataD"][low]["m_Lv"] = -5;
+  world["m_RouteDataD"][low]["m_NextOpenUpTime"] = 1'000'000'000'000'000;
+  world["m_GetServiceCount"] = -100;
+  Relaunch("RouteUserData", world.dump());
+  EXPECT_EQ(GameDataMgr::_RouteUserData()->GetRouteLv(high), storeRow->TravelRouteCfgs.at(0)->GetMaxLv());
+  EXPECT_EQ(GameDataMgr::_RouteUserData()->GetRouteLv(low), 0);
+  EXPECT_LE(GameDataMgr::_RouteUserData()->GetRouteData(low)->nextOpenUpTime(),
+            TimeHelper::GetServerTime() + Tuning()->OpenUpGameCD);
+  EXPECT_EQ(GameDataMgr::_RouteUserData()->getServiceCount(), 0);
+  EXPECT_FALSE(SetAside("RouteUserData")) << "a sound text whose values are out of range is no damage";
+
+  Json tourney = Json::parse(RecordJson("TourneyUserData"));
+  tourney["m_TourneyUserDataArgsL"][Cup()->ID]["m_BestRound"] = 999;
+  tourney["m_NextMatchTime"] = -1'000'000'000'000'000;
+  Relaunch("TourneyUserData", tourney.dump());
+  int64_t lastRound = 0;
+  for (const auto& round : Cup()->RoundCfgs) lastRound = std::max(lastRound, round->Order);
+  EXPECT_EQ(GameDataMgr::_TourneyUserData()->GetTourneyData(Cup()->ID)->bestRound(), lastRound);
+
+  Json bag = Json::parse(RecordJson("InBagItemUserData"));
+  bag["Capacity"] = -1;
+  Relaunch("InBagItemUserData", bag.dump());
+  EXPECT_EQ(GameDataMgr::_InBagItemUserData()->capacity(), InBagItemUserData::kCapacity);
+  EXPECT_EQ(Goods("goods_money"), 5150);
+
+  Json guides = Json::parse(RecordJson("TGUserData"));
+  guides["m_TGInfoD"][Guide()]["m_Lv"] = 1'000'000'000'000;
+  guides["m_TGInfoD"]["TG_9999"] = guides["m_TGInfoD"][Guide()];
+  Relaunch("TGUserData", guides.dump());
+  EXPECT_EQ(GameDataMgr::_TGUserData()->GetTGLv(Guide()), GameDataMgr::TGCfgs()->GetConfig(Guide())->GetMaxLevel());
+
+  // What was brought within range is what the next launch finds.
+  PassTime(GameDataSaveHelper::kFilesInterval + 1);
+  const auto onDisk = [](const char* key) { return Json::parse(SLTools::PlainText(ReadUserData::ReadFile(key))); };
+  EXPECT_EQ(onDisk("RouteUserData")["m_RouteDataD"][high]["m_Lv"], storeRow->TravelRouteCfgs.at(0)->GetMaxLv());
+  EXPECT_EQ(onDisk("RouteUserData")["m_RouteDataD"][low]["m_Lv"], 0);
+  EXPECT_EQ(onDisk("RouteUserData")["m_GetServiceCount"], 0);
+  EXPECT_EQ(onDisk("TourneyUserData")["m_TourneyUserDataArgsL"][Cup()->ID]["m_BestRound"], lastRound);
+  EXPECT_EQ(onDisk("TourneyUserData")["m_NextMatchTime"], 0);
+  EXPECT_EQ(onDisk("InBagItemUserData")["Capacity"], InBagItemUserData::kCapacity);
+  EXPECT_FALSE(onDisk("TGUserData")["m_TGInfoD"].contains("TG_9999"));
+}
+
+}  // namespace
