@@ -40,7 +40,7 @@ void RequireInstallation() {
   if (const std::string missing = Font::DescribeMissing(); !missing.empty()) throw std::runtime_error(missing);
 }
 
-void RunFrames(Window& window) {
+void RunFrames(Window& window, const std::function<void()>& afterFrame) {
   Clock::time_point lastFrame = Clock::now() - kShortestFrame;
   while (true) {
     PumpDesktopEvents(window.PointsToScreen());
@@ -52,11 +52,12 @@ void RunFrames(Window& window) {
     }
     const Clock::time_point now = Clock::now();
     Frame::Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    if (afterFrame) afterFrame();
     std::this_thread::sleep_until(now + kShortestFrame);
   }
 }
 
-int Play(Window& window, const std::string& scene) {
+int Play(Window& window, const WindowOptions& options) {
   OfferDesktopServices();
   Host::Desktop().screenPixels = [] {
     const PixelRect area = g_Window ? g_Window->Area() : PixelRect{};
@@ -67,8 +68,8 @@ int Play(Window& window, const std::string& scene) {
   };
   AudioOutput::Open();
   g_Window = &window;
-  Scene::Load(scene);
-  RunFrames(window);
+  Scene::Load(options.scene);
+  RunFrames(window, options.afterFrame);
   Scene::Quit();
   g_Window = nullptr;
   AudioOutput::Close();
@@ -85,7 +86,7 @@ int RunInWindow(const WindowOptions& options) {
     const DataDirLock lock(Host::DataDir());
     WriteLogToFile(Host::DataDir() / "logs" / "game.log", kLogFileBytes);
     Window window(options.title);
-    return Play(window, options.scene);
+    return Play(window, options);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Host.h"
@@ -8,6 +9,8 @@ struct WindowOptions {
   std::string title;
   std::string scene;  // The template to load first.
   HostOptions host;
+  // Called after each frame, for a benchmark that watches the real loop.
+  std::function<void()> afterFrame;
 };
 
 // Starts the Host and plays in a window, in real time, until the game quits. Returns the process's exit code. What

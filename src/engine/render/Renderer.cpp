@@ -349,7 +349,8 @@ void ShowLate(Painter::Wants& wanted, Painter::Wants::Later& later, std::span<co
 
 }  // namespace
 
-bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changedAreas) {
+bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changedAreas,
+                    std::vector<PixelRect>* drawnAreas) {
   // What the last frame rasterised ahead is in the cache before anything looks for it.
   Painter::WaitForAhead();
   struct StandingIn {
@@ -535,6 +536,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
 
   const PixelRect whole = target.Bounds();
   if (changedAreas) changedAreas->clear();
+  if (drawnAreas) drawnAreas->clear();
   // Streaks cover everything, so only pictures without them are compared with the last.
   if (purpose == Purpose::Still || streaks) {
     if (s_Last.target == &target) s_Last = {};
@@ -547,6 +549,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     }
     if (streaks && streaksAt >= placed.size()) DrawSpeedEffect(target, camera->speedEffect);
     if (changedAreas) changedAreas->push_back(whole);
+    if (drawnAreas) drawnAreas->push_back(whole);
     RasterCache::Shared().EndFrame();
     return true;
   }
@@ -700,6 +703,7 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       kept.MakeSamples(i - bands.size());
     });
   }
+  if (drawnAreas) *drawnAreas = areas;
   if (onlyDiffering) areas = differing.Rectangles(whole);
   if (changedAreas) *changedAreas = areas;
   RasterCache::Shared().EndFrame();

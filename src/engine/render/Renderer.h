@@ -14,8 +14,10 @@ class Renderer {
   enum class Purpose { Still, Moving };
 
   // False when a moving picture would be the same as the one this target already holds, which is then left alone.
-  // Of a moving picture, only what changed is drawn again; `changed`, when given, receives those areas.
-  static bool Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changed = nullptr);
+  // Of a moving picture, only what changed is drawn again; `changed`, when given, receives the areas that came out
+  // otherwise than before, and `drawn` the larger ones that were blended again to find them.
+  static bool Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changed = nullptr,
+                   std::vector<PixelRect>* drawn = nullptr);
 
   // Starts rasterising, on the pixel workers, the art that the drawables below `root` would want in the next frame of
   // the moving picture last drawn, as they stand now: for what is known before a window that opens is done with the

@@ -7,12 +7,15 @@
 
 #include "drive/bench/Benchmark.h"
 #include "engine/host/Window.h"
+#include "engine/render/raster/PixelWorkers.h"
 
 namespace {
 
 constexpr int kGridSize = 96;
 constexpr float kCellsPerFrame = 0.05f;
 constexpr uint32_t kWallEvery = 7;
+constexpr int kBandRows = 16;
+constexpr Pixel kGrey = 0xff808080;
 
 // Chance of its own, so that the game's stays untouched.
 class Dice {
@@ -161,10 +164,49 @@ BareLoop::Times BareLoop::Draw(const std::vector<Compositor::BlendCopy>& blends,
   double processor = 0;
   for (int frame = 0; frame < frames; ++frame) {
     const Benchmark::Spent spent = Benchmark::SpentOn([&] {
-      target.Fill(0xff808080);
+      target.Fill(kGrey);
       Compositor compositor(target);
       for (const Compositor::BlendCopy& blend : blends) compositor.Copy(blend.pixels, blend.left, blend.top);
       if (window) window->Present(target);
+    });
+    times.push_back(spent.wall);
+    processor += spent.processor;
+  }
+  BareLoop::Times summary = Summarise(std::move(times));
+  summary.processor = frames > 0 ? processor / frames : 0;
+  return summary;
+}
+
+BareLoop::Times BareLoop::DrawAreas(const std::vector<Compositor::BlendCopy>& blends, Bitmap& target, Window* window,
+                                    const std::vector<FrameAreas>& areas, int frames) {
+  // Each band of rows knows, in order, the blends that reach into it, so that a band looks at no other.
+  std::vector<std::vector<const Compositor::BlendCopy*>> byBand((target.Height() + kBandRows - 1) / kBandRows);
+  for (const Compositor::BlendCopy& blend : blends) {
+    const int top = std::max(0, blend.top), bottom = std::min(target.Height(), blend.top + blend.pixels.Height());
+    for (int band = top / kBandRows; band * kBandRows < bottom; ++band) byBand[band].push_back(&blend);
+  }
+  std::vector<double> times;
+  double processor = 0;
+  std::vector<PixelRect> bands;
+  for (int frame = 0; frame < frames && !areas.empty(); ++frame) {
+    const FrameAreas& these = areas[frame % areas.size()];
+    const Benchmark::Spent spent = Benchmark::SpentOn([&] {
+      bands.clear();
+      for (const PixelRect& area : these.drawn) {
+        for (int top = area.top; top < area.bottom; top = (top / kBandRows + 1) * kBandRows) {
+          bands.push_back({area.left, top, area.right, std::min(area.bottom, (top / kBandRows + 1) * kBandRows)});
+        }
+      }
+      PixelWorkers::ShareWide(static_cast<int>(bands.size()), [&](int i) {
+        const PixelRect& band = bands[i];
+        target.FillArea(band, kGrey);
+        Compositor compositor(target);
+        compositor.SetClip(band);
+        for (const Compositor::BlendCopy* blend : byBand[band.top / kBandRows]) {
+          compositor.Copy(blend->pixels, blend->left, blend->top);
+        }
+      });
+      if (window && !these.presented.empty()) window->Present(target, these.presented);
     });
     times.push_back(spent.wall);
     processor += spent.processor;

@@ -25,4 +25,14 @@ Times Logic(int agents, int frames);
 // presented too where there is a window. Timed by the wall clock.
 Times Draw(const std::vector<Compositor::BlendCopy>& blends, Bitmap& target, Window* window, int frames);
 
+// What a frame of the game drew again and then presented.
+struct FrameAreas {
+  std::vector<PixelRect> drawn, presented;
+};
+// The same blends again, only within what each frame of the game drew, cut into bands of 16 rows that are shared over
+// as many threads as the game blends on; then what that frame presented, where there is a window. The frames are
+// taken in turn, `frames` of them.
+Times DrawAreas(const std::vector<Compositor::BlendCopy>& blends, Bitmap& target, Window* window,
+                const std::vector<FrameAreas>& areas, int frames);
+
 }  // namespace BareLoop

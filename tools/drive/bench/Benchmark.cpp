@@ -27,21 +27,25 @@ struct Entry {
   bool inEveryRun = true;  // False for one that repeats another's figure by itself.
   // Run alone on a data folder without a saved game, it first leaves one there, in a process of its own.
   void (*prepare)(Driver&) = nullptr;
+  // In place of `run`, for one that starts the Host itself.
+  void (*inWindow)(const DriveOptions&, bool quick) = nullptr;
 };
 
-const std::vector<Entry> kBenchmarks{{"logic100", &Benchmark::Logic100, "logic100"},
-                                     {"logic400", &Benchmark::Logic400, "logic400"},
-                                     {"logic1600", &Benchmark::Logic1600, "logic1600"},
-                                     {"draw", &Benchmark::Draw, "draw", true},
-                                     {"draw-high-density", &Benchmark::DrawHighDensity, "draw-high-density", true},
-                                     {"map", &Benchmark::Map, "map", true},
-                                     {"match", &Benchmark::Match, "match", true},
-                                     {"ride", &Benchmark::Ride, "ride", true},
-                                     {"popups", &Benchmark::Popups, "popups"},
-                                     {"memory", &Benchmark::Memory, "played"},
-                                     {"disk", &Benchmark::Disk, "disk", false, false},
-                                     {"start", &Benchmark::Start, "played", false, true, &Benchmark::LeaveAgency},
-                                     {"idle", &Benchmark::Idle, "played", false, true, &Benchmark::LeaveAgency}};
+const std::vector<Entry> kBenchmarks{
+    {"logic100", &Benchmark::Logic100, "logic100"},
+    {"logic400", &Benchmark::Logic400, "logic400"},
+    {"logic1600", &Benchmark::Logic1600, "logic1600"},
+    {"draw", &Benchmark::Draw, "draw", true},
+    {"draw-high-density", &Benchmark::DrawHighDensity, "draw-high-density", true},
+    {"map", &Benchmark::Map, "map", true},
+    {"match", &Benchmark::Match, "match", true},
+    {"ride", &Benchmark::Ride, "ride", true},
+    {"popups", &Benchmark::Popups, "popups"},
+    {"memory", &Benchmark::Memory, "played"},
+    {"disk", &Benchmark::Disk, "disk", false, false},
+    {"start", &Benchmark::Start, "played", false, true, &Benchmark::LeaveAgency},
+    {"idle", &Benchmark::Idle, "played", false, true, &Benchmark::LeaveAgency},
+    {"street", nullptr, "street", false, true, &Benchmark::LeaveKnownAgency, &Benchmark::Street}};
 
 // A new program rather than a copy of this one, so that loading it counts towards the start.
 void RunInNewProgram(const Entry& entry, const DriveOptions& options, const std::filesystem::path& folder) {
@@ -49,7 +53,7 @@ void RunInNewProgram(const Entry& entry, const DriveOptions& options, const std:
   const ChildResult result = RunInChildProcess([&] {
     return execl("/proc/self/exe", "sunny-drive", "bench", entry.name.c_str(), "--data-dir", data.c_str(), "--seed",
                  seed.c_str(), "--lang", options.host.language.c_str(), "--length",
-                 options.extras.at("--length").c_str(), nullptr);
+                 options.extras.at("--length").c_str(), "--hours", options.extras.at("--hours").c_str(), nullptr);
   });
   if (!result.Succeeded()) throw DriveFailure("the benchmark " + entry.name);
 }
@@ -76,6 +80,7 @@ int PrepareAndRun(const Entry& entry, const DriveOptions& options) {
 int RunBench(const DriveOptions& options) {
   const std::string& length = options.extras.at("--length");
   if (length != "full" && length != "quick") throw DriveFailure("--length is full or quick");
+  Benchmark::memoryHours = options.Number("--hours");
   if (options.operands.empty()) {
     const Benchmark::VirtualDisplay display(kLargeDisplay);
     for (const Entry& entry : kBenchmarks) {
@@ -88,6 +93,10 @@ int RunBench(const DriveOptions& options) {
   if (entry == kBenchmarks.end()) throw DriveFailure("there is no benchmark " + options.operands.front());
   if (entry->prepare && !HasSavedGame(options.host.dataDir)) return PrepareAndRun(*entry, options);
   if (!options.verbose) SetPrintedLogLevel(LogLevel::Error);
+  if (entry->inWindow) {
+    entry->inWindow(options, length == "quick");
+    return 0;
+  }
   std::optional<Benchmark::VirtualDisplay> display;
   if (entry->presents && !Benchmark::HasDisplay()) display.emplace(kLargeDisplay);
   Driver driver;
@@ -98,13 +107,21 @@ int RunBench(const DriveOptions& options) {
 }
 
 const Subcommand kBench("bench", "Measures frames, popups, memory and start-up; all, or the one named", &RunBench,
-                        {{"--length", "full, or quick to see only that it runs", "full"}});
+                        {{"--length", "full, or quick to see only that it runs", "full"},
+                         {"--hours", "of game time that `memory` plays, printing the resident memory after each",
+                          "1"}});
 
 }  // namespace
 
 double Benchmark::CpuMilliseconds() {
   timespec used{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+double Benchmark::MainThreadCpuMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
   return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 

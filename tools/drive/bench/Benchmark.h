@@ -21,7 +21,9 @@ void Popups(Driver& driver, bool quick);
 void Map(Driver& driver, bool quick);
 void Match(Driver& driver, bool quick);
 void Ride(Driver& driver, bool quick);
-// Leaves the save that Start loads: the agency at the end of the game, with a cup won.
+// Leaves the save that Start loads: the agency at the end of the game, with a cup won, after playing it for
+// `memoryHours` of game time (`--hours`).
+inline double memoryHours = 1;
 void Memory(Driver& driver, bool quick);
 // The same hour for what it writes alone.
 void Disk(Driver& driver, bool quick);
@@ -29,11 +31,18 @@ void Disk(Driver& driver, bool quick);
 // it runs alone.
 void Start(Driver& driver, bool quick);
 void LeaveAgency(Driver& driver);
+// The same with every customer met already, so that no new face comes to be introduced.
+void LeaveKnownAgency(Driver& driver);
 // The real program in a window, left alone on the save that `memory` left.
 void Idle(Driver& driver, bool quick);
+// The game in a window of this process, on real time and the save that LeaveKnownAgency leaves: the title, the time
+// from its tap to the street, and the street left alone. It starts the Host itself.
+void Street(const DriveOptions& options, bool quick);
 
 // The processor time of this process so far. Unlike the wall clock, it leaves out what else the machine is doing.
 double CpuMilliseconds();
+// The same of the calling thread alone.
+double MainThreadCpuMilliseconds();
 double MillisecondsOf(const std::function<void()>& work);
 // Work that may use several threads: what it took by the wall clock, and the processor time of the whole process.
 struct Spent {
@@ -66,11 +75,14 @@ void DrawFrame();
 
 // Frames drawn at a size and presented in a window of it where there is a display, in milliseconds of the wall clock:
 // the first ones, when nothing is rasterised yet, then the rest, drawn and presented, and the processor time of each
-// of those; beside them the bare loop's copies of the same blends.
+// of those; beside them the bare loop's copies of the same blends within the same areas on as many threads, and those
+// of the whole picture on one thread. The update before each of those frames is timed too, in the processor time of
+// the whole process and of the main thread alone.
 struct DrawFigures {
-  std::vector<double> first, whole, presented, processor;
-  BareLoop::Times bare;
+  std::vector<double> first, whole, presented, processor, update, updateOnMain;
+  BareLoop::Times bare, bareWhole;
   size_t blends = 0;
+  double drawnShare = 0;  // Of the picture, drawn again in a frame on average.
 };
 // `run(frames, frame)` runs the frame that many times, with whatever the scene needs between.
 using FrameRunner = std::function<void(int frames, const std::function<void()>& frame)>;

@@ -106,12 +106,18 @@ void ReportDrawing(Driver& driver, bool quick, int width, int height, const std:
   const Benchmark::DrawFigures drawn = Benchmark::MeasureDrawing(
       driver, width, height, [&](int frames, const std::function<void()>& frame) { crowd.Time(frames, frame); },
       quick ? 1 : kFirstFrames, quick ? kQuickFrames : kDrawnFrames, quick ? kQuickFrames : kBareFrames);
-  Benchmark::Report("draw_ms" + suffix, Mean(drawn.whole), drawn.bare.mean);
   Benchmark::Report("draw_cpu_ms" + suffix, Mean(drawn.processor), drawn.bare.processor);
+  Benchmark::Report("draw_ms" + suffix, Mean(drawn.whole), drawn.bare.mean);
   Benchmark::Report("draw_p99_ms" + suffix, Percentile99(drawn.whole), drawn.bare.p99);
-  Benchmark::Report("draw_first_ms" + suffix, Worst(drawn.first), drawn.bare.worst);
+  Benchmark::Report("draw_first_ms" + suffix, Worst(drawn.first), drawn.bareWhole.worst);
+  Benchmark::Report("draw_whole_bare_cpu_ms" + suffix, drawn.bareWhole.processor);
   Benchmark::Report("present_ms" + suffix, Mean(drawn.presented));
   Benchmark::Report("draw_blends" + suffix, static_cast<double>(drawn.blends));
+  Benchmark::Report("draw_area_pct" + suffix, 100 * drawn.drawnShare);
+  // The update of a drawn frame, beside the bare loop of logic_ms_100.
+  const BareLoop::Times bare = BareLoop::Logic(100, quick ? kQuickFrames : kDrawnFrames);
+  Benchmark::Report("draw_update_cpu_ms" + suffix, Mean(drawn.update), bare.mean);
+  Benchmark::Report("draw_update_main_ms" + suffix, Mean(drawn.updateOnMain), bare.mean);
 }
 
 }  // namespace

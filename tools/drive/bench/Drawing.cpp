@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -14,17 +15,20 @@ Benchmark::DrawFigures Benchmark::MeasureDrawing(Driver& driver, int width, int 
     const PixelRect area = window->Area();
     picture = Bitmap(area.right - area.left, area.bottom - area.top);
   }
-  std::vector<double> whole, presented, processor;
-  std::vector<PixelRect> changed;
+  std::vector<double> whole, presented, processor, update, updateOnMain;
+  std::vector<BareLoop::FrameAreas> areas;
   // As the game's window does: what has not changed is neither drawn nor presented again.
   const auto frame = [&] {
-    driver.Step();
+    const double mainBefore = MainThreadCpuMilliseconds();
+    update.push_back(SpentOn([&] { driver.Step(); }).processor);
+    updateOnMain.push_back(MainThreadCpuMilliseconds() - mainBefore);
     bool any = false;
     double presenting = 0;
+    BareLoop::FrameAreas& these = areas.emplace_back();
     const Spent spent = SpentOn([&] {
-      any = Renderer::Draw(picture, Renderer::Purpose::Moving, &changed);
+      any = Renderer::Draw(picture, Renderer::Purpose::Moving, &these.presented, &these.drawn);
       presenting = SpentOn([&] {
-                     if (window && any) window->Present(picture, changed);
+                     if (window && any) window->Present(picture, these.presented);
                    }).wall;
     });
     whole.push_back(spent.wall);
@@ -36,10 +40,21 @@ Benchmark::DrawFigures Benchmark::MeasureDrawing(Driver& driver, int width, int 
   figures.first = std::exchange(whole, {});
   presented.clear();
   processor.clear();
+  update.clear();
+  updateOnMain.clear();
+  areas.clear();
   run(frames, frame);
   figures.presented = presented;
   figures.whole = whole;
   figures.processor = processor;
+  figures.update = update;
+  figures.updateOnMain = updateOnMain;
+  for (const BareLoop::FrameAreas& drawn : areas) {
+    for (const PixelRect& area : drawn.drawn)
+      figures.drawnShare += static_cast<double>(area.right - area.left) * (area.bottom - area.top);
+  }
+  figures.drawnShare = figures.drawnShare / std::max<size_t>(1, areas.size()) /
+                       (static_cast<double>(picture.Width()) * picture.Height());
 
   // On a picture of its own, which the renderer cannot have drawn the same before.
   std::vector<Compositor::BlendCopy> blends;
@@ -47,7 +62,8 @@ Benchmark::DrawFigures Benchmark::MeasureDrawing(Driver& driver, int width, int 
   Compositor::RecordBlends(&recorded, &blends);
   Renderer::Draw(recorded, Renderer::Purpose::Moving);
   Compositor::RecordBlends(nullptr, nullptr);
-  figures.bare = BareLoop::Draw(blends, picture, window ? &*window : nullptr, bareFrames);
+  figures.bare = BareLoop::DrawAreas(blends, picture, window ? &*window : nullptr, areas, bareFrames);
+  figures.bareWhole = BareLoop::Draw(blends, picture, window ? &*window : nullptr, bareFrames);
   figures.blends = blends.size();
   if (!window) LogWarning("No display: drawing was measured without presenting.");
   return figures;

@@ -102,9 +102,9 @@ void ReportScene(Driver& driver, bool quick, const std::string& name, bool logic
         }
       },
       quick ? 1 : kFirstFrames, quick ? kQuickFrames : kDrawnFrames, quick ? kQuickFrames : kBareFrames);
-  Benchmark::Report(name + "_draw_ms", Mean(drawn.whole), drawn.bare.mean);
   Benchmark::Report(name + "_draw_cpu_ms", Mean(drawn.processor), drawn.bare.processor);
-  Benchmark::Report(name + "_draw_first_ms", std::ranges::max(drawn.first), drawn.bare.worst);
+  Benchmark::Report(name + "_draw_ms", Mean(drawn.whole), drawn.bare.mean);
+  Benchmark::Report(name + "_draw_first_ms", std::ranges::max(drawn.first), drawn.bareWhole.worst);
   Benchmark::Report(name + "_draw_blends", static_cast<double>(drawn.blends));
 }
 

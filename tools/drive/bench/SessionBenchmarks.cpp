@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,8 +15,14 @@
 #include "app/GameMgr.h"
 #include "drive/AdvancedGame.h"
 #include "drive/NewGame.h"
+#include "drive/ScreenProbe.h"
+#include "drive/TapTarget.h"
 #include "drive/TempFolder.h"
 #include "drive/bench/Benchmark.h"
+#include "engine/host/MainLoop.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/raster/RasterCache.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
 
@@ -70,21 +77,40 @@ void Visit(Driver& driver, EGameView view, const std::vector<std::string>& butto
   }
 }
 
-// From the agency at the end of the game, with every feature open and the first cup won. Gives the megabytes handed to
-// write calls in an hour of it.
-double PlayAnHour(Driver& driver, bool quick) {
+// What this process holds in memory now, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+// At the end of each hour: the resident memory, and what the raster cache held of it.
+struct HourMemory {
+  double resident = 0, rasters = 0;
+};
+
+// From the agency at the end of the game, with every feature open and the first cup won, for that many hours. Gives
+// the megabytes handed to write calls an hour, and the memory at the end of each hour.
+
+double PlayHours(Driver& driver, double hours, bool quick, std::vector<HourMemory>* eachHour = nullptr) {
   Benchmark::LeaveAgency(driver);
   const double startBytes = BytesWritten(), startSeconds = Host::RealSeconds();
-  for (const double end = Host::RealSeconds() + (quick ? 0 : kHourSeconds); Host::RealSeconds() < end;) {
+  double nextHour = startSeconds + kHourSeconds;
+  for (const double end = Host::RealSeconds() + (quick ? 0 : hours * kHourSeconds); Host::RealSeconds() < end;) {
     Visit(driver, EGameView::View_Main, {"FBtn_Flyer", "FBtn_Mission", "FBtn_Flyer", "FBtn_Shop", "FBtn_Phone"});
     Visit(driver, EGameView::View_Hall, {"FBtn_ViewEquip", "FBtn_Speed", "FBtn_Ass", "FBtn_TravelLv"});
     BaseSceneNode::FocusView(EGameView::View_Main);
     driver.TryTap("FBtn_Spot");
     Visit(driver, EGameView::View_WordMap,
           {"FBtn_Tourney", "FBtn_TourGuide", "FBtn_BusTourGroup", "FBtn_SpotService", "FBtn_TGDispatch"});
+    if (eachHour && Host::RealSeconds() >= nextHour) {
+      eachHour->push_back({ResidentMegabytes(), RasterCache::Shared().Bytes() / kBytesPerMegabyte});
+      nextHour += kHourSeconds;
+    }
   }
-  const double hours = (Host::RealSeconds() - startSeconds) / kHourSeconds;
-  return hours > 0 ? (BytesWritten() - startBytes) / kBytesPerMegabyte / hours : 0;
+  const double played = (Host::RealSeconds() - startSeconds) / kHourSeconds;
+  return played > 0 ? (BytesWritten() - startBytes) / kBytesPerMegabyte / played : 0;
 }
 
 }  // namespace
@@ -95,15 +121,26 @@ void Benchmark::LeaveAgency(Driver& driver) {
   Watch(driver);
 }
 
+void Benchmark::LeaveKnownAgency(Driver& driver) {
+  LeaveAgency(driver);
+  SkipIntroductions();
+  Watch(driver);
+}
+
 void Benchmark::Memory(Driver& driver, bool quick) {
-  const double disk = PlayAnHour(driver, quick);
+  std::vector<HourMemory> hours;
+  const double disk = PlayHours(driver, memoryHours, quick, &hours);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   Report("peak_mb", usage.ru_maxrss / kKilobytesPerMegabyte);
   Report("disk_mb_per_hour", disk);
+  for (size_t hour = 0; hour < hours.size(); ++hour) {
+    Report(fmt::format("rss_mb_hour_{}", hour + 1), hours[hour].resident);
+    Report(fmt::format("raster_cache_mb_hour_{}", hour + 1), hours[hour].rasters);
+  }
 }
 
-void Benchmark::Disk(Driver& driver, bool quick) { Report("disk_mb_per_hour", PlayAnHour(driver, quick)); }
+void Benchmark::Disk(Driver& driver, bool quick) { Report("disk_mb_per_hour", PlayHours(driver, 1, quick)); }
 
 // The logo and the curtain pass on virtual time, undrawn, which costs next to nothing.
 void Benchmark::Start(Driver& driver, bool) {
@@ -158,4 +195,178 @@ void Benchmark::Idle(Driver&, bool quick) {
   const TempFolder fresh;
   Report("idle_cpu_pct", IdleShare(fresh.Path(), quick));
   Report("idle_cpu_pct_moving", IdleShare(Host::DataDir(), quick));
+}
+
+// The game as a player starts it: in a real window on real time, on the late save with every customer met, from
+// launch through the title's tap to the street, which is then left alone.
+
+namespace {
+
+constexpr double kStreetSettleSeconds = 10, kQuickStreetSettleSeconds = 1;
+constexpr double kStreetRestSeconds = 20, kQuickStreetRestSeconds = 2;
+constexpr double kStreetTapSeconds = 0.05;
+constexpr double kStreetPatienceSeconds = 60;  // For the title, and then for the street.
+
+double ClockMilliseconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// When this process started, on the clock that counts from boot, as the kernel keeps it.
+double LaunchedAtMilliseconds() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; fields >> field; ++i) {
+    if (i == 22) return std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  return ClockMilliseconds(CLOCK_BOOTTIME);
+}
+
+// Where a tap would get to the target and make it react; none while it cannot.
+std::optional<Vector2> TappableAt(const TapTarget& target) {
+  const std::vector<Ref<Node>> nodes = target.Find();
+  if (nodes.empty()) return std::nullopt;
+  const ScreenProbe probe;
+  for (const Ref<Node>& node : nodes) {
+    const ScreenProbe::Reach reach = probe.FindReach(node);
+    if (reach.point && ScreenProbe::IsInteractable(node)) return reach.point;
+  }
+  return std::nullopt;
+}
+
+bool ShowsOnScreen(const TapTarget& target) {
+  const ScreenProbe probe;
+  return std::ranges::any_of(target.Find(), [&](const Ref<Node>& node) { return probe.IsVisible(node); });
+}
+
+// What `look` sees, its processor time added to `spent`.
+template <typename Look>
+auto Looking(const Look& look, double& spent) {
+  const double before = Benchmark::MainThreadCpuMilliseconds();
+  auto seen = look();
+  spent += Benchmark::MainThreadCpuMilliseconds() - before;
+  return seen;
+}
+
+// What a player waits through, stage by stage, watched after every frame. The looking costs processor time of its
+// own, which is taken off the figures.
+class StartWatch {
+ public:
+  // A picture of the street at rest goes to `shot`, where one is given.
+  StartWatch(bool quick, std::filesystem::path shot)
+      : m_Settle(quick ? kQuickStreetSettleSeconds : kStreetSettleSeconds),
+        m_Rest(quick ? kQuickStreetRestSeconds : kStreetRestSeconds),
+        m_Shot(std::move(shot)) {}
+
+  void AfterFrame() {
+    const double now = Wall();
+    if (m_Stage != Stage::Resting && now - m_StageStart > kStreetPatienceSeconds * 1e3) {
+      m_Failure = "the game in a window got no further than stage " + std::to_string(static_cast<int>(m_Stage));
+      Host::Quit(1);
+      return;
+    }
+    switch (m_Stage) {
+      case Stage::Title:
+        if (const auto start = Looking(
+                [] {
+                  return ShowsOnScreen("Window_Start/StartPrompt") ? TappableAt("Window_Start/Start") : std::nullopt;
+                },
+                m_Looking)) {
+          title = now - m_Launch;
+          Input::FeedPress(*start);
+          m_Finger = *start;
+          m_TapWall = now;
+          m_TapProcessor = Processor();
+          Next(Stage::Pressing, now);
+        }
+        break;
+      case Stage::Pressing:
+        if (now - m_TapWall >= kStreetTapSeconds * 1e3) {
+          Input::FeedRelease(m_Finger);
+          Next(Stage::Going, now);
+        }
+        break;
+      case Stage::Going:
+        if (GameMgr::IsGameInied && Looking(
+                                        [] {
+                                          return !ShowsOnScreen("UITransitions/Curtain") &&
+                                                 !ShowsOnScreen("Window_Start") && TappableAt("FBtn_Flyer").has_value();
+                                        },
+                                        m_Looking)) {
+          toStreet = now - m_TapWall;
+          toStreetProcessor = Processor() - m_TapProcessor;
+          launchToStreet = now - m_Launch;
+          Next(Stage::Settling, now);
+        }
+        break;
+      case Stage::Settling:
+        if (now - m_StageStart >= m_Settle * 1e3) {
+          m_RestProcessor = Benchmark::CpuMilliseconds();
+          Next(Stage::Resting, now);
+        }
+        break;
+      case Stage::Resting:
+        if (now - m_StageStart >= m_Rest * 1e3) {
+          restShare = 100 * (Benchmark::CpuMilliseconds() - m_RestProcessor) / (now - m_StageStart);
+          for (const Ref<Node>& screen : ScreenProbe().OpenScreens()) restPopups += screen->Name().starts_with("Pop_");
+          if (!m_Shot.empty()) Renderer::SaveScreenshot(m_Shot);
+          Host::Quit(0);
+        }
+        break;
+    }
+  }
+
+  const std::string& Failure() const { return m_Failure; }
+
+  double title = 0, toStreet = 0, toStreetProcessor = 0, launchToStreet = 0, restShare = 0;
+  int restPopups = 0;  // Open over the street as it rested, such as the town crier's paper.
+
+ private:
+  enum class Stage { Title, Pressing, Going, Settling, Resting };
+
+  static double Wall() { return ClockMilliseconds(CLOCK_BOOTTIME); }
+  double Processor() const { return Benchmark::CpuMilliseconds() - m_Looking; }
+
+  void Next(Stage stage, double now) {
+    m_Stage = stage;
+    m_StageStart = now;
+  }
+
+  double m_Settle, m_Rest;
+  std::filesystem::path m_Shot;
+  Stage m_Stage = Stage::Title;
+  double m_Launch = LaunchedAtMilliseconds(), m_StageStart = Wall();
+  Vector2 m_Finger{};
+  double m_TapWall = 0, m_TapProcessor = 0, m_RestProcessor = 0;
+  double m_Looking = 0;  // The processor time spent looking.
+  std::string m_Failure;
+};
+
+}  // namespace
+
+void Benchmark::Street(const DriveOptions& options, bool quick) {
+  const VirtualDisplay display("1920x1080x24");  // A common desktop, whose window is 547 x 972.
+  if (!HasDisplay()) {
+    LogWarning("No display: the game in a window cannot be measured.");
+    return;
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::filesystem::path shots =
+      options.shots.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots" : options.shots;
+  StartWatch watch(quick, quick ? std::filesystem::path() : shots / "bench-street.png");
+  WindowOptions window{.title = "Sunny Trails", .scene = "Main", .host = options.host};
+  window.host.virtualTime = false;
+  window.afterFrame = [&] { watch.AfterFrame(); };
+  const int exitCode = RunInWindow(window);
+  if (exitCode != 0) throw DriveFailure(watch.Failure().empty() ? "the game in a window ended badly" : watch.Failure());
+  Report("street_title_ms", watch.title);
+  Report("street_start_ms", watch.toStreet);
+  Report("street_start_cpu_ms", watch.toStreetProcessor);
+  Report("street_launch_ms", watch.launchToStreet);
+  Report("street_idle_cpu_pct", watch.restShare);
+  Report("street_idle_popups", watch.restPopups);
 }
