@@ -95,6 +95,38 @@ TEST_F(QTEGameTest, AQuizThatRunsOutCallsItsFaultOnce) {
   EXPECT_EQ(*faults, std::vector<bool>{false});
 }
 
+// The first hint names a kind of place that only the right one of the three candidates is.
+TEST_F(QTEGameTest, EveryQuizsFirstHintPointsAtOneCandidate) {
+  const auto places = GameDataMgr::SpawnAreaCfgs();
+  for (const auto& [id, place] : places->spawnAreaOrderPlaceD()) {
+    for (const auto& quiz : place->RECOMMSpot) {
+      ASSERT_FALSE(quiz->Tips.empty()) << quiz->ID;
+      EXPECT_TRUE(quiz->Tips.front().starts_with("Hint_" + place->Type + "_")) << quiz->ID;
+      std::set<std::string> kinds{place->Type};
+      for (const std::string& wrong : quiz->WrongID) {
+        const auto other = places->GetPlaceItemByPlaceId(wrong);
+        ASSERT_TRUE(other) << wrong;
+        EXPECT_TRUE(kinds.insert(other->Type).second) << quiz->ID << ": " << wrong << " is also " << other->Type;
+      }
+    }
+  }
+}
+
+TEST_F(QTEGameTest, AWrongPickSaysSoAndTheQuizGoesOn) {
+  const auto faults = MakeShared<std::vector<bool>>();
+  OpenQuiz(2)->SetOnSelectFault([faults](bool picked) { faults->push_back(picked); });
+  driver.Wait(0.5);
+  for (int spot = 1; spot <= 3; ++spot) {
+    if (driver.Holds(fmt::format("Pop_RecommendSpot.m_RightIndex == {}", spot - 1))) continue;
+    driver.Tap(fmt::format("Pop_RecommendSpot/Spot{}", spot));
+    break;
+  }
+  driver.Tap("Pop_RecommendSpot/Recommend");
+  driver.Until("text UIFloatText contains \"Not that one\"", 2);
+  EXPECT_TRUE(driver.Holds("visible Pop_RecommendSpot"));
+  EXPECT_TRUE(faults->empty());
+}
+
 TEST_F(QTEGameTest, AGameClosedFromOutsideStillHandsOverItsCount) {
   const auto ended = MakeShared<std::vector<int64_t>>();
   QTESmallGameStartHelper::StartQTEFood(Source::QTEMission, 20, std::vector<std::string>{"FoodPack_1001"},

@@ -67,6 +67,18 @@ void TapBusTourGroup(Driver& driver, bool smallest) {
   driver.Tap(window->eliminateGridDic().at(*tapAt)->node());
 }
 
+// A piece whose group is too small to clear, as a player who taps without looking.
+static void TapLoneBusTourPiece(Driver& driver) {
+  const auto window = Window_BusTourGroup::Find();
+  if (!window) throw DriveFailure("the trip window is not open");
+  const BusTourBoard board = window->CurBoard();
+  for (const BusTourCellPos pos : board.CellOrder()) {
+    if (!board.At(pos) || !board.Clearable(pos).empty()) continue;
+    return driver.Tap(window->eliminateGridDic().at(pos)->node());
+  }
+  throw DriveFailure("every piece on the board is in a group that clears");
+}
+
 void CheckBusBoardShowsSave() {
   const auto window = Window_BusTourGroup::Find();
   const auto station = window ? window->curNotPassStationData() : nullptr;
@@ -92,10 +104,13 @@ const ScriptCommand kTrip("bus-trip", [](Driver&, Words& words) {
   StartBusTrip(storeId, words.Take("the guide"));
 });
 
-// bus-tap-group [smallest]: taps a piece of the largest group on the station's board, or of the smallest, as a player
-// who plays badly. The cross counts as the largest. Nothing while the board is settling.
+// bus-tap-group [smallest|lone]: taps a piece of the largest group on the station's board, or of the smallest, as a
+// player who plays badly. The cross counts as the largest. Nothing while the board is settling. `lone` taps a piece
+// that clears nothing, and fails when there is none.
 const ScriptCommand kTapGroup("bus-tap-group", [](Driver& driver, Words& words) {
-  TapBusTourGroup(driver, !words.AtEnd() && words.Take("smallest") == "smallest");
+  const std::string how = words.AtEnd() ? "" : words.Take("smallest or lone");
+  if (how == "lone") return TapLoneBusTourPiece(driver);
+  TapBusTourGroup(driver, how == "smallest");
 });
 
 // service-level SERVICE LEVEL: the spot service stands at that level, as the world map's explorers leave it.

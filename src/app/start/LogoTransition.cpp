@@ -1,8 +1,10 @@
 #include "app/start/LogoTransition.h"
 
+#include "core/ExtendMethods.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Text.h"
 #include "ui/audio/MAudioMgr.h"
 
 REGISTER(LogoTransition)
@@ -23,6 +25,10 @@ Ref<LogoTransition> LogoTransition::Create() {
 }
 
 void LogoTransition::OnFirstFrame() {
+  // The studio's name is one of the few texts there are before the tables load.
+  if (const Ref<Node> studio = node()->Find("Page/Studio")) {
+    if (const Ref<Text> name = studio->GetComponent<Text>()) name->SetText(_ToLanguage("Logo_Studio"));
+  }
   _isShinyPlaying = true;
   StartRoutine(IShowLogo());
 }

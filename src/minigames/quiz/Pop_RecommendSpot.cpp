@@ -26,6 +26,7 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GrayCT.h"
@@ -257,6 +258,8 @@ void Pop_RecommendSpot::OnRecommend() {
   m_SelectResultDic[m_SelectIndex] = right;
   RefreshCandidates();
   if (right) return Close();
+  // The wrong mark alone is easy to miss: the customer says so too.
+  UIMgr::ShowMessageCenter("Pop_RecommendSpot_1011");
   ActionCondDataHelper::totalCompleteQuestionMissionFalseCount.Add(1);
   MEventCentre::Broadcast(MEventType::OnRecommendSpotArgs, OnCommonStringArgs{"False"});
 }

@@ -9,8 +9,10 @@
 #include "hall/model/RoleCfgs.h"
 #include "hall/scene/IUsableSlot.h"
 #include "progression/model/StoryChatUserData.h"
+#include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/widgets/GrayCT.h"
 
 REGISTER(Pop_Story)
 
@@ -87,6 +89,8 @@ void Pop_Story::RefreshUI(const OpenData&) {
   m_UIBtn_Next->SetActive(!atEnd);
   m_UIBtn_Skip->SetActive(!atEnd && m_IsShowSkip);
   m_UIBtn_Close->SetActive(atEnd);
+  // Grey while a choice waits; a tap says so.
+  UIGrayCT::Apply(m_UIBtn_Next->node(), m_CurChatMsg && !m_CurActionArgs && !atEnd);
   for (size_t i = 0; i + 1 < m_ChatCellL.size(); ++i) m_ChatCellL[i]->SetIsMaskStatus();
   if (!m_CurChatMsg) return;
   RefreshSide(m_Left);
@@ -158,8 +162,13 @@ void Pop_Story::OnOptionPicked(Shared<ChatActionArgs> action) {
   Next();
 }
 
+bool Pop_Story::IsWaitingForPick() const {
+  return m_ChatCfg && m_CurChatMsg && !m_CurActionArgs && !CheckIsLastChat() && !IsPickShowing();
+}
+
 void Pop_Story::Next() {
   if (!m_ChatCfg) return;
+  if (IsWaitingForPick()) return UIMgr::ShowMessageCenter("Pop_Story_1005");
   if (m_CurActionArgs) ShowMessage(m_ChatCfg->GetChatMsgById(m_CurActionArgs->NextID));
   RefreshUI();
   if (CheckIsLastChat()) m_OnChatEnd();

@@ -63,6 +63,10 @@ class Pop_Story : public PopBase {
   virtual void OnActionCurrent(const Shared<ChatActionArgs>& action) {}
   virtual void OnOptionPicked(Shared<ChatActionArgs> action);
   bool CheckIsLastChat() const;
+  // A choice stands open and nothing has been picked from it yet.
+  bool IsWaitingForPick() const;
+  // A pick is being shown before the chat goes on.
+  virtual bool IsPickShowing() const { return false; }
   void Next();
 
  private:

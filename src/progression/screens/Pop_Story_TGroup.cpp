@@ -103,6 +103,7 @@ void Pop_Story_TGroup::OnActionCurrent(const Shared<ChatActionArgs>& action) {
 
 void Pop_Story_TGroup::OnOptionPicked(Shared<ChatActionArgs> action) {
   const bool isRight = HasAward(action);
+  m_IsPickShowing = true;
   ShowFace(isRight ? Right : Wrong);
   m_DisplayStatusDur = m_EmojiDur;
   RefreshUI();
@@ -124,6 +125,7 @@ Routine Pop_Story_TGroup::ShowPickThenGoOn(Shared<ChatActionArgs> action, bool i
     if (effect) Destroy(effect->node());
   }
   co_await WaitSeconds(m_WaiteChooseShowNextDur);
+  m_IsPickShowing = false;
   Pop_Story::OnOptionPicked(std::move(action));
 }
 

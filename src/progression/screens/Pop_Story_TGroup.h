@@ -32,6 +32,7 @@ class Pop_Story_TGroup : public Pop_Story {
   Shared<StoryChatChooseInfo> OptionFor(const Shared<ChatActionArgs>& action) const override;
   void OnActionCurrent(const Shared<ChatActionArgs>& action) override;
   void OnOptionPicked(Shared<ChatActionArgs> action) override;
+  bool IsPickShowing() const override { return m_IsPickShowing; }
   Routine ShowPickThenGoOn(Shared<ChatActionArgs> action, bool isRight);
   Routine ShowCloseLater();
   bool HasAward(const Shared<ChatActionArgs>& action) const;
@@ -54,5 +55,6 @@ class Pop_Story_TGroup : public Pop_Story {
   std::vector<Sequence> m_SeqTweenerL;
   std::vector<Ref<CustomImageText>> m_AwardTxtL;
   bool m_IsCloseShown = false;
+  bool m_IsPickShowing = false;
   OnChatEnd m_OnChatEnd;
 };

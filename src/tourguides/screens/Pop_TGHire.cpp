@@ -121,6 +121,8 @@ void Pop_TGHire::RefreshUI(const OpenData&) {
 void Pop_TGHire::DrawStartView() {
   DestroyClear(m_HorL);
   DestroyClear(m_CardL);
+  // Back from a draw, the stage drops the colour of its last guests.
+  for (const auto& cage : m_KVImg_CageL) cage->color = _ToColor("#FFFFFF");
   const int64_t best = Tuning()->TGXRecruitCanBest;
   m_KVTxt_Info1->SetText(MString::Format(_ToLanguage("Pop_TGHire_1014_F1"), best + 1));
   m_KVTxt_Info2->SetText(MString::Format(_ToLanguage("Pop_TGHire_1015_F1"), best + 1));

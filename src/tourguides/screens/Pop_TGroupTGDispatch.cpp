@@ -31,6 +31,7 @@
 #include "ui/text/CustomImageText.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "ui/widgets/GoodsTemplete.h"
+#include "ui/widgets/GrayCT.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/screens/ServiceSkillDetailTpl.h"
 
@@ -247,6 +248,8 @@ void Pop_TGroupTGDispatch::DrawBottom() {
 void Pop_TGroupTGDispatch::DrawSelection() {
   m_Tran_NotSelect->SetActive(!m_CurSelectTG);
   m_Tran_Select->SetActive(static_cast<bool>(m_CurSelectTG));
+  // Grey until a guide is chosen; a tap still says to choose one.
+  UIGrayCT::Apply(m_UIBtn_Dispatch->node(), !m_CurSelectTG);
   if (!m_CurSelectTG) return;
   const auto role = GameDataMgr::RoleCfgs()->GetConfig(m_CurSelectTG->RoleID);
   m_KVTxt_SelectName->SetText(role ? _ToLanguage(role->NameID) : "");

@@ -214,7 +214,12 @@ void TourneyProcedureCtrl::OnEleTapped(const Ref<Sol_TourneyEleCell>& piece) {
   const auto group = piece->gridCtrl->GetSameConnectCanEliminateCellGrid(piece->curInGrid.Get());
   if (group.size() > 2) return action.SetElimiteGrid(group);
   MAudioMgr::Instance()->PlaySound("SoundEffect_QTE_Wrong");
+  bool holdsSkill = false;
   for (const Ref<Sol_TourneyGrid>& cell : group) {
-    if (cell->eleCell) cell->eleCell->PlayCantEliminateAnim();
+    if (!cell->eleCell) continue;
+    cell->eleCell->PlayCantEliminateAnim();
+    holdsSkill = holdsSkill || !cell->eleCell->skillID().empty();
   }
+  // The shake alone is easily missed: say what it takes.
+  UIMgr::ShowMessageCenter(holdsSkill ? "Window_Tourney_1007" : "Window_Tourney_1008", 1);
 }

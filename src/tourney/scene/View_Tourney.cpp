@@ -3,6 +3,8 @@
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
+#include "data/GameDataMgr.h"
+#include "data/player/PlayerUserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -144,7 +146,12 @@ void Slot_ViewTourneyCar::SetRole(const std::string& roleId) {
   for (const auto& renderer : m_TGHeadSPL) renderer->sprite = head;
 }
 
+void Slot_ViewTourneyCar::SetTeam(const std::string& agencyName) {
+  for (const auto& label : m_TeamTxtL) label->SetText(agencyName);
+}
+
 void Slot_ViewTourneyCar::SetSign(const std::string& agencyName) {
+  SetTeam(agencyName);
   if (!m_CarIns) return;
   for (const auto& sign : m_CarIns->GetComponentsInChildren<AgencySign>(true)) {
     const Ref<Text> words = sign->GetComponent<Text>();
@@ -275,6 +282,7 @@ void View_Tourney::SetSelfCar() {
   SelfCar()->SetCar(std::max<int64_t>(station ? station->lv() : 1, 1));
   const auto guide = round ? GameDataMgr::TGCfgs()->GetConfig(round->playerTGID()) : nullptr;
   if (guide) SelfCar()->SetRole(guide->RoleID);
+  SelfCar()->SetTeam(GameDataMgr::_PlayerUserData()->travelAgencyName());
 }
 
 void View_Tourney::SetEnemyCar() {

@@ -30,8 +30,8 @@ class Slot_ViewTourney : public Slot_Base {
 
 // One of the two cars with its guide's head and progress label. The state machine drives it to its place.
 class Slot_ViewTourneyCar : public Slot_ViewTourney {
-  COMPONENT(Slot_ViewTourneyCar, Slot_ViewTourney, m_CarContent, m_TGHeadSPL, m_ProgressTxtL, m_Anim, m_PosParam,
-            m_AnimPrefix)
+  COMPONENT(Slot_ViewTourneyCar, Slot_ViewTourney, m_CarContent, m_TGHeadSPL, m_ProgressTxtL, m_TeamTxtL, m_Anim,
+            m_PosParam, m_AnimPrefix)
 
  public:
   void CarInBack();
@@ -45,10 +45,12 @@ class Slot_ViewTourneyCar : public Slot_ViewTourney {
   void SetProgress(const std::string& text);
   // The bus is the street's own, with the player's agency on its side: a rival's bears the rival's name instead.
   void SetSign(const std::string& agencyName);
+  // The name plate under the bus alone.
+  void SetTeam(const std::string& agencyName);
 
   Ref<Node> m_CarContent;
   std::vector<Ref<SpriteRenderer>> m_TGHeadSPL;
-  std::vector<Ref<WorldText>> m_ProgressTxtL;
+  std::vector<Ref<WorldText>> m_ProgressTxtL, m_TeamTxtL;
   Ref<Animator> m_Anim;
   OptionalRef<Animator> m_CarAnim;
   // "SelfCarRelativeEnemyPos" or "EnemyCarRelativeSelfPos", and "Tourney_SelfCar" or "Tourney_EnemyCar".

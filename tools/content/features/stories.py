@@ -43,6 +43,12 @@ NEWS = [
     action("TotalBuildedTAStoreCount", 4), action("UpTALvToLv", 10),
 ]
 
+# Questions that any stop can bring, beside the one about the stop's own country: enough that a ride seldom hears one
+# twice. The bus tour's pool in GameSettings lists the same.
+ANY_STOP_QUESTIONS = ["Lost", "Rain", "Photo", "Souvenir", "Lunch", "Shoes", "Language", "Sun", "Queue", "Map",
+                      "Early", "Wash", "Children", "Wallet"]
+PASSENGERS = 12
+
 PRAISE_FOR_AN_ANSWER = {"CountType": "AAddBMultFindRoute", "Value": ["20", "4"]}
 
 
@@ -55,8 +61,8 @@ def build(out):
     for route, guide in ROUTE_GUIDES.items():
         chat = add_chat(out, f"Story_{guide}", "MainStory", f"Role_{guide}", [THEM, ME, THEM])
         out.add("RouteStoryCfgs", {"ID": f"RouteStory_{route}", "StoryChatID": chat, "RouteID": route_id(route), "AwardTGID": guide})
-    for number, topic in enumerate([area.id for area in AREAS] + ["Lost", "Rain"], start=1):
-        add_question(out, topic, f"Role_Cus_{number}")
+    for number, topic in enumerate([area.id for area in AREAS] + ANY_STOP_QUESTIONS, start=1):
+        add_question(out, topic, f"Role_Cus_{(number - 1) % PASSENGERS + 1}")
 
     for mail, sender, trigger, delay, enclosed in MAILS:
         out.add("MailboxCfgs", {

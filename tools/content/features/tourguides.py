@@ -70,7 +70,8 @@ def build(out):
     for guide_id, talents, emoji, head, hair, colour, legs in GUIDES:
         quality = int(guide_id[2])
         add_role(out, guide_id, head, hair, f"Guide_{colour}", legs, f"Flag_{colour}")
-        add_badge(out, badge(guide_id), emoji, QUALITIES[quality][0], "GuideBadge", guide_id)
+        # A badge wears its guide's portrait, as the draws show it.
+        add_badge(out, badge(guide_id), f"={role_id(guide_id)}_Icon", QUALITIES[quality][0], "GuideBadge", guide_id)
         levels = [level_row(guide_id, quality, talents, level) | training(guide_id, level) for level in all_levels()]
         add_guide(out, guide_id, quality, ["ShowInTGMap", "CanRecruit"], levels)
 

@@ -3,11 +3,12 @@
 from features.services import area_services
 from features.tourguides import BADGES_AT_LEVEL, SCHOLAR, TOP_LEVEL, badge, rival_id, score
 from features.unlocks import TOURNEY_ROUTES
-from geography import AREAS, REGIONS
+from geography import AREAS, CULTURE, FUN, NATURE, REGIONS
 from rows import CONTRACT, DIAMOND, MONEY, NOTES, PAINT, TIMBER, agency_level, condition, goods, jump, nice, strings
 
 ROUTES_PER_STORE = 5
 FIRST_CONTESTED_ROUTE = 3
+HINT_WORDINGS = 3  # of the first hint of the spot quiz, for each kind of place
 RECOMMENDED_SCORE = (0.25, 7, 70)  # a·n² + b·n + c, for n routes found
 RIVAL_STRENGTH = 0.8  # of the recommended score
 TILES_PER_STATION = 18  # on a bus tour, for a guide of the recommended score
@@ -74,10 +75,15 @@ def area_row(out, area, looks):
 
 def place_row(out, area, name, kind, emoji, scenery):
     place = f"Place_{name}"
-    # The hints narrow the choice down: the kind of place, the country, the place itself.
-    neighbour = next(other[0] for other in area.places if other[0] != name and other[1] != kind)
+    # The three candidates are of three kinds, so the first hint, the kind of place, already points at one; the
+    # country and the place itself confirm it. Places of a kind take turns with the words of that first hint.
+    neighbour, neighbour_kind = next(
+        (other[0], other[1]) for other in area.places if other[0] != name and other[1] != kind)
+    third_kind = next(other for other in (NATURE, CULTURE, FUN) if other not in (kind, neighbour_kind))
     abroad = AREAS[(AREAS.index(area) + 1) % len(AREAS)].places
-    look_alike = next(other[0] for other in abroad if other[1] == kind)
+    far_away = next(other[0] for other in abroad if other[1] == third_kind)
+    same_kind = [other[0] for other in area.places if other[1] == kind]
+    first_hint = f"Hint_{kind}_{(AREAS.index(area) + same_kind.index(name)) % HINT_WORDINGS + 1}"
     return {
         "ID": place, "NameID": f"{place}_Name", "DescriptionID": f"{place}_Des", "Type": kind,
         "PlaceIcon": out.sprite("travelspoticon", f"{place}_Icon", emoji), "ThemeID": f"Theme_{scenery}",
@@ -85,8 +91,8 @@ def place_row(out, area, name, kind, emoji, scenery):
         "TGroupAnswerCfgID": [f"TGroupAnswer_{area.id}"],
         "BusTGroupCusOutStationChatPools": [f"Chat_Visited_{kind}"], "BusTGroupTGOutStationChatPools": ["Chat_HeadCount"],
         "RECOMMSpot": [{
-            "ID": f"{place}_Quiz", "Tips": [f"Hint_{kind}", f"Hint_{area.id}", f"{place}_Hint"],
-            "WrongID": [f"Place_{neighbour}", f"Place_{look_alike}"],
+            "ID": f"{place}_Quiz", "Tips": [first_hint, f"Hint_{area.id}", f"{place}_Hint"],
+            "WrongID": [f"Place_{neighbour}", f"Place_{far_away}"],
         }],
     }
 

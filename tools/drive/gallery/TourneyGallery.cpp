@@ -60,6 +60,14 @@ const GalleryEntry kSelect("Pop_TourneySelect", [](Driver& driver) {
   Pop_TourneySelect::Open();
 });
 
+// The second cup, still locked behind its conditions.
+const GalleryEntry kSelectLocked("Pop_TourneySelect.Locked", [](Driver& driver) {
+  OpenWorldMap(driver);
+  Pop_TourneySelect::Open();
+  driver.Tap("Pop_TourneySelect.m_UIBtn_Next");
+  driver.Wait(1);
+});
+
 const GalleryEntry kSchedule("Pop_TourneySchedule", [](Driver& driver) {
   OpenWorldMap(driver);
   const auto round = EnterCup(false);

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "drive/ScreenProbe.h"
 #include "drive/StateView.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -103,6 +104,18 @@ Test ParseTappable(Words& words) {
   };
 }
 
+// A control drawn grey: one that cannot act yet, though a tap may still say why.
+Test ParseGrey(Words& words) {
+  return [target = TapTarget::Parse(words)](std::string& notes) {
+    const std::vector<Ref<Node>> nodes = FindVisible(target);
+    if (nodes.empty()) notes += fmt::format("; {} is not visible", target.Name());
+    return std::ranges::any_of(nodes, [](const Ref<Node>& node) {
+      const Ref<Graphic> picture = node->GetComponent<Graphic>();
+      return picture && picture->grey;
+    });
+  };
+}
+
 Test ParseExists(Words& words) {
   return [path = words.Take("the path")](std::string& notes) {
     try {
@@ -119,6 +132,7 @@ Test ParseSingle(Words& words, const ScriptVariables& variables) {
   if (words.Accept("visible")) return ParseVisibility(words, true);
   if (words.Accept("hidden")) return ParseVisibility(words, false);
   if (words.Accept("tappable")) return ParseTappable(words);
+  if (words.Accept("grey")) return ParseGrey(words);
   if (words.Accept("exists")) return ParseExists(words);
   if (words.Accept("quit")) return [](std::string&) { return Host::ExitCode().has_value(); };
   return ParseComparison(words, variables);

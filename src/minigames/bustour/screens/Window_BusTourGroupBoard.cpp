@@ -167,6 +167,7 @@ void Window_BusTourGroup::OnCellClick(Ref<Sol_EliminateGrid> tapped) {
   if (group.empty()) {
     for (const BusTourCellPos pos : board.Group(tapped->pos())) m_EliminateGridDic.at(pos)->CantEliminate();
     StartRoutine(DelayPlayEliminateWrongSound());
+    UIMgr::ShowMessageCenter("Window_BusTourGroup_1013", 1);
     return;
   }
   if (CheckIsInTarget() || !Bus()->ReleasePower(1)) return;

@@ -20,6 +20,7 @@
 #include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/widgets/GrayCT.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/RouteUserData.h"
@@ -246,7 +247,10 @@ void Group_Select::OnEnabled() {
 }
 
 void Group_Select::RefreshPrepareWaiteSelectTGCell() {
-  m_Tran_CantStart->SetActive(static_cast<bool>(m_Window->GetAEmptySelectTGData()));
+  const bool slotsToFill = static_cast<bool>(m_Window->GetAEmptySelectTGData());
+  m_Tran_CantStart->SetActive(slotsToFill);
+  // Grey while a slot is empty; a tap still says what is missing.
+  UIGrayCT::Apply(m_UIBtn_Start->node(), slotsToFill);
   RedrawCells(m_Sol_OpenUpTGCell, m_WaiteSelectTGCellL, m_Sol_OpenUpTGCell->node()->Parent(), m_Window->waiteSelectTGL,
               [this](const Ref<Sol_OpenUpTGCell>& cell, const Shared<WaiteSelectTGDataArgs>& guide) {
                 cell->Init(this, guide);
