@@ -11,6 +11,7 @@
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapRedDots.h"
 #include "worldmap/model/WorldMapSysIDs.h"
 
 REGISTER_OBSERVER(RedDotObserver, 210)

@@ -7,6 +7,7 @@
 #include "store/model/StoreSysIDs.h"
 #include "support/GameDataTest.h"
 #include "tourguides/model/TourGuideSysIDs.h"
+#include "tourney/model/TourneyRedDots.h"
 #include "tourney/model/TourneySysIDs.h"
 #include "worldmap/model/WorldMapSysIDs.h"
 
@@ -26,15 +27,37 @@ constexpr NamedId kIds[] = {NAMED_ID(RECOMMSpotFunc),  NAMED_ID(TGroupFunc),    
                             NAMED_ID(FBtn_TGDispatch), NAMED_ID(ReqNotSignSpot)};
 #undef NAMED_ID
 
-using SystemIdsTest = GameDataTest;
+using FeatureKeysTest = GameDataTest;
 
-TEST_F(SystemIdsTest, EachIdIsItsOwnNameOnceAndHasARow) {
+TEST_F(FeatureKeysTest, EachSystemIdIsItsOwnNameOnceAndHasARow) {
   std::set<std::string_view> seen;
   for (const auto& [name, id] : kIds) {
     EXPECT_EQ(id, name);
     EXPECT_TRUE(seen.insert(id).second) << id;
     EXPECT_NE(GameDataMgr::SystemUnlockCfgs()->GetConfig(std::string(id)), nullptr) << id;
   }
+}
+
+// The keys are declared by the features that light them, all over the tree, and must not meet.
+TEST_F(FeatureKeysTest, RedDotKeysKeepTheirOwnNamesAndNumbersAndTemplatesNameThem) {
+  std::set<std::string> names;
+  std::set<int> numbers;
+  for (const RedDotType& key : RedDotType::All()) {
+    EXPECT_TRUE(names.insert(key.Name()).second) << key.Name();
+    EXPECT_TRUE(numbers.insert(key.Number()).second) << key.Name() << " " << key.Number();
+  }
+  EXPECT_EQ(names.size(), 51u);
+
+  RedDotType key = RedDotTypes::Root;
+  ASSERT_TRUE(ParseText("tourney_start", key));
+  EXPECT_EQ(key, RedDotTypes::Tourney_Start);
+  EXPECT_EQ(key.Name(), "Tourney_Start");
+  ASSERT_TRUE(ParseText("56", key));
+  EXPECT_EQ(key.Name(), "Tourney");
+  ASSERT_TRUE(ParseText("99", key));
+  EXPECT_EQ(key.Name(), "99");
+  EXPECT_FALSE(ParseText("Nonsense", key));
+  EXPECT_FALSE(ParseText("", key));
 }
 
 }  // namespace
