@@ -8,7 +8,6 @@ ENUM(MathOperator, Add = 10, Release = 20, Mul = 30, Div = 40, SetValue = 1000, 
 // Float to integer, truncating, and defined for every input: NaN is 0 and what does not fit is the nearest limit.
 int TruncToInt(double value);
 int64_t TruncToLong(double value);
-inline int FloorToInt(double value) { return TruncToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return TruncToInt(std::ceil(value)); }
 inline int64_t FloorToLong(double value) { return TruncToLong(std::floor(value)); }
 inline int64_t CeilToLong(double value) { return TruncToLong(std::ceil(value)); }

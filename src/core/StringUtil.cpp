@@ -20,7 +20,6 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA) {
 namespace StringUtil {
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
   return Contains(text, from) ? Join(Split(text, from), to) : std::string(text);

@@ -12,7 +12,6 @@ namespace StringUtil {
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 inline std::string Trim(std::string_view text) { return std::string(TrimSpaces(text)); }
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 // Replaces every occurrence.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 // Keeps empty pieces: "a,,b" gives three, and "" gives one.

@@ -146,15 +146,21 @@ void BaseGuidePoint::SetGuideText(const std::string& text, Vector2 pos) {
 
 void BaseGuidePoint::HideGuideText() { HintPanel()->HideText(); }
 
+void BaseGuidePoint::SetGuideTextPointingAt(const std::string& text, const Ref<Node>& target) {
+  if (text.empty()) return;
+  GuideManager::Instance()->NoteHintShown();
+  HintPanel()->SetText(_ToLanguage(text), target);
+}
+
 void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, Vector2 hintPosition, const std::string& text) {
-  SetGuideText(text);
+  SetGuideTextPointingAt(text, hightLightTarget);
   SetHighlight(hightLightTarget, true);
   ShowHandTipClickLoop(hintPosition);
 }
 
 void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, const Ref<Node>& hintPosition, Vector3 offset,
                                 const std::string& text) {
-  SetGuideText(text);
+  SetGuideTextPointingAt(text, hintPosition);
   SetHighlight(hightLightTarget, true);
   ShowHandTipClickLoop(hintPosition, offset);
 }
@@ -229,12 +235,6 @@ Routine BaseGuidePoint::AwaitTap(Ref<Node> target, bool completeIfInvisible) {
     }
     co_await NextFrame();
   }
-}
-
-Routine BaseGuidePoint::AwaitClick(Ref<UIButton> button) {
-  ListenForTap(button->onClick);
-  co_await AwaitTap(button->node(), false);
-  if (button) button->onClick.RemoveOwnedBy(this);
 }
 
 Routine BaseGuidePoint::PointAtButton(Ref<UIButton> button, std::string configID, TapOptions options, bool isLifted) {

@@ -75,6 +75,8 @@ class BaseGuidePoint : public Component {
   // The hint text. An empty text leaves the one that shows.
   void SetGuideText(const std::string& text);
   void SetGuideText(const std::string& text, Vector2 pos);
+  // Keeps the hint off what it points at and, over a popup, off the popup's title.
+  void SetGuideTextPointingAt(const std::string& text, const Ref<Node>& target);
   void ShowGuideText(const std::string& ID, int index = 0) { SetGuideText(HintOf(ID, index)); }
   void HideGuideText();
 
@@ -103,8 +105,6 @@ class BaseGuidePoint : public Component {
   Routine IWaitUntilMakeSure(Ref<Node> node, std::string guideID);
   // Waits for a touch to go down and come up anywhere; `shown` is what the player is looking at meanwhile.
   Routine IWaitForTapAnywhere(Ref<Node> shown);
-  // Only the wait of a tap step.
-  Routine AwaitClick(Ref<UIButton> button);
 
   // For what the last tap should have brought up. When it takes too long, the step ends there and the group goes on.
   static constexpr float kPatienceSeconds = 10;

@@ -32,13 +32,32 @@ TEST_F(ScreenDefectsTest, EachDefectAPlayerWouldSeeIsNamed) {
       {R"(<Column><Label/></Column>)", "Sunny \U0010FFFD", "no glyph"},
       {R"(<Column><Label width="80" style="oneLine"/></Column>)", "A line far longer than its box", "overflows"},
       {R"(<Column><Icon size="64"/></Column>)", "", "lacks its sprite"},
+      {R"(<Node size="400 200"><Label text="Common_1015"/><Label text="Common_1015" pos="14 8"/></Node>)", "",
+       "is drawn over"},
+      {R"(<Node size="110 70"><Label text="Common_1015"/>
+             <Image sprite="Ui_PillInk" size="90 34"><Label text="Common_1015" pos="6 4"/></Image></Node>)",
+       "", "is drawn over"},
+      {R"(<Node component="RectClip" size="90 60"><Label anchor="center" style="oneLine" width="400"/></Node>)",
+       "A line far wider than the clip", "cut off"},
       {R"(<Node size="600"><Button text="Common_1015" anchor="center" pos="900 0"/></Node>)", "",
        "tap target off the screen"},
   };
   for (const auto& [xml, shown, defect] : cases) {
     EXPECT_THAT(DefectsOf(xml, shown), ElementsAre(HasSubstr(defect))) << xml << " " << shown;
   }
+  // Texts that only touch, a text within its clip, and texts that a panel or a popup's mask hides from another.
   EXPECT_THAT(DefectsOf(R"(<Column><Label text="Common_1015"/><Button text="Common_1015"/></Column>)"), IsEmpty());
+  EXPECT_THAT(DefectsOf(R"(<Column gap="0"><Label text="Common_1015"/><Label text="Common_1015"/></Column>)"),
+              IsEmpty());
+  EXPECT_THAT(
+      DefectsOf(R"(<Node component="RectClip" size="300 60"><Label text="Common_1015" anchor="center"/></Node>)"),
+      IsEmpty());
+  EXPECT_THAT(DefectsOf(R"(<Node size="400 200"><Label text="Common_1015"/>
+                           <Image sprite="Ui_PillInk" size="400 200"><Label text="Common_1015" pos="14 8"/></Image></Node>)"),
+              IsEmpty());
+  EXPECT_THAT(DefectsOf(R"(<Node size="400 200"><Label text="Common_1015"/>
+                           <Node name="Pop_Over" size="400 200"><Label text="Common_1015" pos="14 8"/></Node></Node>)"),
+              IsEmpty());
 }
 
 }  // namespace

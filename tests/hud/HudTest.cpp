@@ -106,8 +106,16 @@ TEST_F(HudTest, AScorePointFillsItsBarAndShowsTheGains) {
   EXPECT_LT(bar->Fraction(), 1);
   driver.Wait(0.3);
   driver.Expect("visible \"Agency score +11\" and hidden \"Agency score +22\"");
-  driver.Until("visible \"Agency score +22\"", 0.5);
-  driver.Wait(0.2);
+
+  // Gains queue one after another, a point that lands meanwhile included: two plates never show at once.
+  FBtn_TravelLv::AddAScoreChange(FBtn_TravelLv::kAgencyScore, 33);
+  button->FlyScorePoint(FBtn_TravelLv::kAgencyScore, {});
+  for (const int gain : {22, 33}) {
+    const std::string shown = fmt::format("visible \"Agency score +{}\"", gain);
+    driver.Until(shown, 2);
+    driver.Expect(shown + " and count Gain == 1");
+  }
+  driver.Until("count Gain == 0", 2);
   EXPECT_EQ(bar->Fraction(), 1);
 
   GameDataMgr::_TALvUserData()->SetLv(2);

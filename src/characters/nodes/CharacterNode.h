@@ -55,7 +55,6 @@ class CharacterNode : public GameBase, public ICanDispose, public IEquipUsr, pub
   // Makes the figure itself tappable; a second call replaces the callback.
   void AddTapArea(Action<> onTap);
   void RemoveTapArea();
-  const Ref<SceneSelectable>& tapArea() const { return m_TapArea; }
 
   // Walking and body animation both run at the base speed times the speed factors.
   void UpdateRealitySpeed();

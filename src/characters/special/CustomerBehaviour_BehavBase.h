@@ -10,9 +10,6 @@ class Slot_ViewMain_SpawnCharacter;
 class CustomerBehaviour_BehavBase : public CustomerBehaviour_Base {
   REFLECTED(CustomerBehaviour_BehavBase, CustomerBehaviour_Base)
 
- public:
-  ESpcuStatus spcuStatus() const { return m_SpcuStatus; }
-
  protected:
   static constexpr const char* kIdle = "Animation_Idle";
   static constexpr const char* kWork = "Animation_Work";

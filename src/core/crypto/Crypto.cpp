@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -109,17 +108,7 @@ std::string HexDecode(std::string_view text) {
 }
 
 std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
-std::string Sha1(std::string_view bytes) { return Digest(EVP_sha1(), bytes); }
 std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
-
-std::string HmacSha1(std::string_view key, std::string_view bytes) {
-  std::string code(EVP_MD_get_size(EVP_sha1()), '\0');
-  const std::string ownedKey(key);  // OpenSSL refuses the null pointer of an empty view.
-  Require(HMAC(EVP_sha1(), ownedKey.data(), static_cast<int>(key.size()), Bytes(bytes), bytes.size(), Buffer(code),
-               nullptr),
-          "digest failed");
-  return code;
-}
 
 std::string SecureRandomBytes(size_t count) {
   std::string bytes(count, '\0');

@@ -19,9 +19,7 @@ std::string HexDecode(std::string_view text);
 
 // Raw digests; pass them through HexEncode for text.
 std::string Md5(std::string_view bytes);
-std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
-std::string HmacSha1(std::string_view key, std::string_view bytes);
 
 // From the system's secure source, never from the seeded game generator.
 std::string SecureRandomBytes(size_t count);

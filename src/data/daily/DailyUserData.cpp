@@ -23,12 +23,6 @@ DailyUserData::Registration::Registration(int place, const PartKind& part) : kin
   DailyPartRegistry().Add(kind.key, place, &kind);
 }
 
-std::vector<std::string> DailyUserData::PartKeys() {
-  std::vector<std::string> keys;
-  for (const PartKind* kind : DailyParts()) keys.emplace_back(kind->key);
-  return keys;
-}
-
 const std::string& DailyUserData::OrderProblem() { return DailyPartRegistry().Problem(); }
 
 DailyUserData::DailyUserData() {

@@ -49,8 +49,8 @@ class DailyUserData : public BaseUserData {
     ListParts(list);
   }
 
-  // The saved names, in order; empty problem unless two parts share a name or a place.
-  static std::vector<std::string> PartKeys();
+  // Empty unless two parts share a name or a place.
+  // Empty unless two parts share a name or a place.
   static const std::string& OrderProblem();
 
  private:

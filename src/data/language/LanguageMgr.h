@@ -33,7 +33,6 @@ class LanguageMgr : public Singleton<LanguageMgr>, public IMgr {
   // Chinese text, else the key.
   std::string GetText(const std::string& key) const { return GetText(key, Language); }
   std::string GetText(const std::string& key, MultiLanguageType type) const;
-  bool HasText(const std::string& key) const { return _LanguageData.contains(key); }
 
   // Off, every lookup gives the key: for the developer panel.
   bool isShowLanguage = true;

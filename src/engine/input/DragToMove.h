@@ -7,7 +7,6 @@ class DragToMove : public Component {
   COMPONENT(DragToMove, Component, inertia)
 
  public:
-  bool IsDragging() const { return m_Dragging; }
   void StopMovement() { m_Velocity = {}; }
 
   void OnDisabled() override;

@@ -13,7 +13,6 @@ class Pointer {
   // The UI nodes that take touches at a screen position, topmost first.
   static std::vector<Ref<Node>> RaycastAll(Vector2 position);
   static Ref<Node> Raycast(Vector2 position);
-  static bool IsOverUi(Vector2 position) { return static_cast<bool>(Raycast(position)); }
 
   // Whether the present or last press began on UI.
   static bool PressBeganOverUi();

@@ -50,9 +50,6 @@ Tween Tween::SetAutoKill(bool autoKill) const {
 Tween Tween::SetTarget(const Ref<Object>& target) const {
   return With([&](TweenRun& run) { run.target = target; });
 }
-Tween Tween::SetUnscaledTime() const {
-  return With([](TweenRun& run) { run.unscaled = true; });
-}
 Tween Tween::SetLookAhead() const {
   return With([](TweenRun& run) { run.lookAhead = true; });
 }

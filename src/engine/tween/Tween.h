@@ -63,7 +63,6 @@ class Tween {
   // False keeps a completed tween for Restart.
   Tween SetAutoKill(bool autoKill) const;
   Tween SetTarget(const Ref<Object>& target) const;
-  Tween SetUnscaledTime() const;
   // Paths: turns the node's x axis along the way.
   Tween SetLookAhead() const;
 

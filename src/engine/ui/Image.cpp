@@ -10,10 +10,6 @@ void Image::SetSprite(Sprite newSprite) {
   NoticeChanges();
 }
 
-void Image::SetNativeSize() {
-  if (sprite) node()->SetSize(sprite.Size());
-}
-
 void Image::NoticeChanges() {
   if (sprite == m_LaidOutSprite) return;
   m_LaidOutSprite = sprite;

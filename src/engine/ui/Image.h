@@ -12,8 +12,6 @@ class Image : public Graphic, public LayoutSource {
  public:
   // Assigning the field works too; the layout then hears of it at the end of the frame.
   void SetSprite(Sprite newSprite);
-  // Gives the node the sprite's own size.
-  void SetNativeSize();
 
   void LateFrameTick() override { NoticeChanges(); }
   void Draw(Painter& painter) const override;

@@ -80,14 +80,6 @@ void ScrollView::SetNormalizedPosition(float position) {
   ScrollTo(position * MaxOffset());
 }
 
-void ScrollView::ScrollIntoView(const Ref<Node>& descendant) {
-  RebuildLayout(ContentNode());
-  const Rect box = (content->LocalToWorld().Inverse() * descendant->LocalToWorld()).Bounds(descendant->LocalRect());
-  const float start = ScrollAxis() == kAxisY ? -box.max.y : box.min.x;
-  const float end = start + box.Size()[ScrollAxis()];
-  ScrollTo(std::min(start, std::max(Offset(), end - node()->Size()[ScrollAxis()])));
-}
-
 void ScrollView::StopMovement() { m_Velocity = m_WheelDistance = 0; }
 
 bool ScrollView::IsMoving() const {

@@ -26,7 +26,6 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler, p
   // 0 is the top or left end, 1 the other.
   void SetNormalizedPosition(float position);
   void ScrollToEnd() { SetNormalizedPosition(1); }
-  void ScrollIntoView(const Ref<Node>& descendant);
   float NormalizedPosition() const;
 
   void StopMovement();

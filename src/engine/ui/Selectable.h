@@ -10,7 +10,6 @@ class Selectable : public Component, public PressHandler, public HoverHandler {
  public:
   // False when tapping it would do nothing.
   virtual bool IsInteractable() const;
-  bool IsPressed() const { return m_Held && m_Hovered; }
 
   void OnDisabled() override { m_Held = m_Hovered = false; }
   void OnPointerDown(const PointerEvent&) override { m_Held = IsInteractable(); }

@@ -12,8 +12,6 @@ class Slider : public Selectable, public DragHandler {
   float GetValue() const { return value; }
   // Kept within the range; what is not a number counts as the minimum.
   void SetValue(float newValue, bool notify = true);
-  float MinValue() const { return min; }
-  float MaxValue() const { return max; }
   void SetRange(float minValue, float maxValue);
   void SetMaxValue(float maxValue) { SetRange(min, maxValue); }
   // From 0 to 1.

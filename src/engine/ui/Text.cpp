@@ -64,6 +64,14 @@ Vector2 Text::CaretPosition(int byteOffset) const {
   return (layout.TopLeftIn(Box()) + layout.CaretAt(byteOffset) * Vector2(1, -1)) / UnitsPerLocalUnit();
 }
 
+Rect Text::LinesRect() const {
+  const TextLayout& layout = Fitted();
+  const Vector2 topLeft = layout.TopLeftIn(Box());
+  const Vector2 size = layout.Size();
+  const float units = UnitsPerLocalUnit();
+  return {Vector2(topLeft.x, topLeft.y - size.y) / units, Vector2(topLeft.x + size.x, topLeft.y) / units};
+}
+
 void Text::PrepareToDraw() const {
   if (!text.empty()) Fitted();
 }

@@ -32,6 +32,9 @@ class Text : public Graphic, public LayoutSource {
   float FittedFontSize() const { return Fitted().FontSize(); }
   // It sticks out of its rectangle, or a word had to be cut in two.
   bool Overflows() const { return Fitted().Overflows(); }
+  // The rectangle that its lines take as they stand, in the node's coordinates: the widest line across, all the lines
+  // down. It lies outside the node's rectangle where the text overflows.
+  Rect LinesRect() const;
   // The characters that no font has.
   const std::string& MissingGlyphs() const { return Shaped().MissingGlyphs(); }
   // The text without its tags.

@@ -61,8 +61,6 @@ class Pop_RecommendSpot : public PopBase {
   void FrameTick() override;
   void OnRecycled() override;
 
-  float passTime() const { return m_PassTime; }
-  bool isEndTimer() const { return m_IsEndTimer; }
   const std::vector<RECOMMStepInfo>& steps() const { return m_RECOMMSetpInfoL; }
   const std::vector<Shared<PlaceItem>>& candidates() const { return m_SelectPlaceL; }
 

@@ -20,7 +20,9 @@ REGISTER(FBtn_TravelLv)
 
 namespace {
 
-constexpr float kGainTextSeconds = 2, kSecondsBetweenGains = 0.5f;
+// A gain's plate shows for as long as its animation runs; the next comes once it has gone, after a short gap, so that
+// no two are ever drawn over each other.
+constexpr float kGainTextSeconds = 1.3f, kSecondsBetweenGains = kGainTextSeconds + 0.15f;
 
 // A point to swing through on the way, so that no two flights look the same.
 Vector3 RandomBend(Vector3 start, Vector3 target) {
@@ -62,11 +64,12 @@ void FBtn_TravelLv::FlyScorePoint(int scoreType, Vector3 start, float duration, 
 
 void FBtn_TravelLv::PlayPropertyAddTextAnim(int scoreType, int64_t gain) {
   const ScoreBar& bar = BarOf(scoreType);
-  const Ref<KVText> label = Instantiate(m_KVTxt_TravelLvText, node());
+  const Ref<Node> plate = Instantiate(m_KVTxt_TravelLvText->node()->Parent(), node());
+  const Ref<KVText> label = plate->GetComponentInChildren<KVText>();
   label->color = bar.color;
-  label->SetActive(true);
   label->SetText(MString::Format(_ToLanguage(bar.gainText), gain));
-  Destroy(label->node(), kGainTextSeconds);
+  plate->SetActive(true);
+  Destroy(plate, kGainTextSeconds);
 }
 
 void FBtn_TravelLv::RefreshUI() {
@@ -99,6 +102,7 @@ void FBtn_TravelLv::OnDisabled() {
   Base::OnDisabled();
   MEventCentre::RemoveListener(this);
   for (const ScoreBar& bar : m_Bars) Tween::KillAll(bar.slider);
+  m_IsShowingGains = false;  // Its routine stops with the node.
 }
 
 const FBtn_TravelLv::ScoreBar& FBtn_TravelLv::BarOf(int scoreType) const {
@@ -115,13 +119,17 @@ void FBtn_TravelLv::OnPointLanded(int scoreType, const Action<>& endAction) {
   if (Instance() != this) return;
   BarOf(scoreType).slider->GetComponent<Animator>()->Play("FBtn_TravelLvBar_FX_Start");
   RefreshUI();
-  StartRoutine(StartShowAddValue());
+  if (!m_IsShowingGains) StartRoutine(StartShowAddValue());
 }
 
+// One runs at a time and takes the gains in the order they came, those that come meanwhile included.
 Routine FBtn_TravelLv::StartShowAddValue() {
-  const std::vector<ScoreChangeInfo> gains = std::exchange(m_ScoreChangedQ, {});
-  for (const ScoreChangeInfo& gain : gains) {
+  m_IsShowingGains = true;
+  while (!m_ScoreChangedQ.empty()) {
+    const ScoreChangeInfo gain = m_ScoreChangedQ.front();
+    m_ScoreChangedQ.erase(m_ScoreChangedQ.begin());
     PlayPropertyAddTextAnim(gain.m_ScoreType, gain.m_ChangeValue);
     co_await WaitSeconds(kSecondsBetweenGains);
   }
+  m_IsShowingGains = false;
 }

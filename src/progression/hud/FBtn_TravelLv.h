@@ -56,7 +56,8 @@ class FBtn_TravelLv : public FuncButton<FBtn_TravelLv> {
   std::vector<ScoreBar> m_Bars;  // In the order of ScoreType.
   Ref<KVImage> m_KVImg_LvIcon;
   Ref<KVText> m_KVTxt_Lv;
-  Ref<KVText> m_KVTxt_TravelLvText;  // These two are hidden, and copied for each use.
+  Ref<KVText> m_KVTxt_TravelLvText;  // On a plate; the plate and the point are hidden, and copied for each use.
   Ref<KVImage> m_ScorePointPre;
   bool m_IsSync = false;
+  bool m_IsShowingGains = false;
 };

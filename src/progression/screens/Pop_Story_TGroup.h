@@ -26,9 +26,6 @@ class Pop_Story_TGroup : public Pop_Story {
   void OnRecycled() override;
   void OnDisabled() override;
 
-  const std::vector<GoodsItem>& goodsAwardL() const { return m_GoodsAwardL; }
-  int64_t goodRateAmount() const { return m_GoodRateAmount; }
-
  private:
   enum Face { Neutral = 0, Right = 1, Wrong = 2 };
 

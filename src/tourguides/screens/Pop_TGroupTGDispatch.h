@@ -81,7 +81,6 @@ class Pop_TGroupTGDispatch : public PopBase {
   void OnRecycled() override;
 
   Shared<TGCfgsItem> curSelectTG() const { return m_CurSelectTG; }
-  const std::vector<Shared<TGCfgsItem>>& fullCondTGL() const { return m_FullCondTGL; }
 
   Ref<UIButton> m_UIBtn_Dispatch;
   Ref<TableView> m_TV_TGContent;

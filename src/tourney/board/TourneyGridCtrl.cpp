@@ -247,12 +247,6 @@ Shared<TourneySideUserDataArgs> TourneyGridCtrl::sideData() const {
   return isSelfGridCtrl() ? round->selfData() : round->enemyData();
 }
 
-Vector3 TourneyGridCtrl::CellPosition(TourneyCellPos pos) const {
-  const float x = (static_cast<float>(pos.x) - (TourneyBoard::kWidth - 1) / 2.0f) * m_CellSize;
-  const float y = (static_cast<float>(pos.y) - (TourneyBoard::kHeight - 1) / 2.0f) * m_CellSize;
-  return m_GridContent->TransformPoint(Vector3(x, y, 0));
-}
-
 void TourneyGridCtrl::SpawnGrid() {
   for (auto& [pos, grid] : gridDic) {
     if (!grid) continue;

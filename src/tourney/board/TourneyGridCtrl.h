@@ -139,8 +139,6 @@ class TourneyGridCtrl : public GameBase {
   bool isSelfGridCtrl() const;
   // The side's record in the round under way; empty without one.
   Shared<TourneySideUserDataArgs> sideData() const;
-  // Where a piece stands in its cell.
-  Vector3 CellPosition(TourneyCellPos pos) const;
 
   Ref<Sol_TourneyGrid> m_GridPre;
   Ref<Sol_TourneyEleCell> m_EleCellPre;

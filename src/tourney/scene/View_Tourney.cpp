@@ -63,8 +63,6 @@ Ref<TourneyProcedureCtrl> Match() {
 
 }  // namespace
 
-Ref<View_Tourney> Slot_ViewTourney::FindView() const { return node()->GetComponentInParent<View_Tourney>(); }
-
 // --- cars
 
 namespace {

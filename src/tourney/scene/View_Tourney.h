@@ -23,13 +23,9 @@ class Slot_ViewTourney : public Slot_Base {
  public:
   std::string slotTypeStr() const override { return EnumName(m_SlotType); }
   void Init() override {}
-  Ref<View_Tourney> viewTourney() const { return m_ViewTourney ? Ref<View_Tourney>(m_ViewTourney) : FindView(); }
 
   ESlotViewTourney m_SlotType = ESlotViewTourney::Far;
   OptionalRef<View_Tourney> m_ViewTourney;
-
- private:
-  Ref<View_Tourney> FindView() const;
 };
 
 // One of the two cars with its guide's head and progress label. The state machine drives it to its place.

@@ -223,12 +223,13 @@ Routine Guide1::IWaitUntilClickUse(std::string hint) {
   const auto details = shown->SetOnCloseCall({});
   co_await WaitSeconds(kSettleSeconds);
   if (!details || !details->IsActiveAndEnabled()) co_return;
-  const Ref<Node> area = details->m_Tran_BuyOrUpLv;
-  SetFocusOn(area, area, {}, hint);
+  // The whole popup stands above the shade, so that it reads as the one to use; the hand shows where.
+  const Ref<Node> area = details->m_Tran_BuyOrUpLv, popup = details->node();
+  SetFocusOn(popup, area, {}, hint);
   // Details closed unbought count as done here; the purchase step then starts again from the card.
   co_await IWaitUntilClickButton(details->m_PriceBtn_BuyOrUpLv->m_Btn, "", {0, true, true});
   m_IsClosedUnbought = !details || !details->IsActiveAndEnabled();
-  SetFocusOff(area);
+  SetFocusOff(popup);
   PopMgr::Instance()->CloseAll();
 }
 

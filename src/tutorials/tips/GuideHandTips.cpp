@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 
 REGISTER(GuideHandTips)
 
@@ -12,6 +13,10 @@ namespace {
 constexpr const char *kTapping = "Click", *kQuickTapping = "LoopClick", *kSliding = "ClickPath";
 constexpr const char* kMovement = "Movement";
 constexpr float kSlideSpeed = 3, kArrivalDistance = 0.2f, kTouchSeconds = 1;
+// Where on the screen (0 to 1 from the bottom left) the glove turns, so that it stays on the screen and off the buttons
+// along the edges above and beside what it points at: past this to the right it comes from the left, past this up it
+// comes from below.
+constexpr float kHandTurnsLeftPast = 0.72f, kHandTurnsUpPast = 0.66f;
 
 }  // namespace
 
@@ -52,8 +57,17 @@ void GuideHandTips::FrameTick() {
   if (m_handTipInfo->m_duration <= 0) std::exchange(m_handTipInfo, {})->endCallback();
 }
 
-void GuideHandTips::Tap(const char* manner, Vector2 position, int loopTimes) {
+void GuideHandTips::PlaceHand(Vector2 position) {
   _ClickHandTip->SetPosition(position);
+  const Rect seen = Camera::VisibleRect();
+  if (seen.IsEmpty()) return;
+  const Vector2 along = (position - seen.min) / seen.Size();
+  const Ref<Node> hand = _ClickHandTip->Find("Hand");
+  if (hand) hand->SetLocalScale(Vector3(along.x > kHandTurnsLeftPast ? -1 : 1, along.y > kHandTurnsUpPast ? -1 : 1, 1));
+}
+
+void GuideHandTips::Tap(const char* manner, Vector2 position, int loopTimes) {
+  PlaceHand(position);
   _ClickHandTipAnimator->SetBool(manner, true);
   if (loopTimes <= 0) return;
   CreateHandInfo(_ClickAnimClipTime * static_cast<float>(loopTimes), Bind(this, &GuideHandTips::HideHandTipClick));
@@ -73,7 +87,7 @@ Routine GuideHandTips::Perform(Routine movement, Action<> onComplete) {
 
 Routine GuideHandTips::Trace(Ref<Node> target, Vector3 offset, float clickTimes) {
   for (float elapsed = 0; target && elapsed <= clickTimes * _ClickAnimClipTime; elapsed += Time::DeltaTime()) {
-    _ClickHandTip->SetPosition(Vector2(target->Position() + offset));
+    PlaceHand(Vector2(target->Position() + offset));
     co_await NextFrame();
   }
 }
@@ -95,9 +109,9 @@ Routine GuideHandTips::Slide(std::vector<Vector3> path, float clickTimes) {
   }
 }
 
-// The finger comes down at the start of a slide.
+// The finger comes down at the start of a slide; the glove keeps the side it took there all along.
 Routine GuideHandTips::Touch(Vector2 start) {
-  _ClickHandTip->SetPosition(start);
+  PlaceHand(start);
   _ClickHandTipAnimator->SetBool(kSliding, true);
   co_await WaitSeconds(kTouchSeconds);
 }

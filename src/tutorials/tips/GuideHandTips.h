@@ -34,6 +34,8 @@ class GuideHandTips : public Component {
     Action<> endCallback;
   };
 
+  // Puts the fingertip there, the glove turned toward the middle of the screen.
+  void PlaceHand(Vector2 position);
   void Tap(const char* manner, Vector2 position, int loopTimes);
   void Begin(const char* manner, Routine movement, Action<> onComplete);
   Routine Perform(Routine movement, Action<> onComplete);

@@ -14,15 +14,24 @@ namespace {
 // its usual place would cover the bar, so it goes below those buttons, where only the map lies. Over a popup the bar
 // lies under the popup's shade, and the hint keeps its place.
 constexpr Vector2 kBelowMapBars{0, -160};
+// Over a popup: the middle of the hint this far above the screen's foot, over the shaded tiles. What the hint points
+// at must lie above the room it takes there.
+constexpr float kHintAboveFoot = 96, kRoomAtFoot = 150;
 
 }  // namespace
 
-void GuideTextTips::SetText(const std::string& newText) {
+void GuideTextTips::SetText(const std::string& newText, const Ref<Node>& pointsAt) {
   SetActive(true);
   const bool isInPlace = node()->AnchoredPosition() == _TextTipsPos;
   const bool isOverMap = ScenesNavigation::IsFocused(EGameView::View_WordMap) && !UIMgr::Instance()->HaveAnyPop();
+  const Ref<Node> screen = node()->Parent();
   if (isInPlace && isOverMap) {
     node()->SetAnchoredPosition(_TextTipsPos + kBelowMapBars);
+  } else if (isInPlace && pointsAt && screen && UIMgr::Instance()->HaveAnyPop()) {
+    const Rect whole = screen->WorldRect();
+    const float worldPerUnit = screen->Size().y > 0 ? whole.Height() / screen->Size().y : 0;
+    const bool pointsLow = pointsAt->WorldRect().min.y < whole.min.y + kRoomAtFoot * worldPerUnit;
+    if (!pointsLow) node()->SetAnchoredPosition({_TextTipsPos.x, kHintAboveFoot - screen->Size().y});
   }
   _GuideText->SetText(newText);
   _GuideTextAnim->Play("Play");

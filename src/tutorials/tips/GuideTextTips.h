@@ -8,7 +8,9 @@ class GuideTextTips : public Component {
   COMPONENT(GuideTextTips, Component, _GuideText, _GuideTextAnim)
 
  public:
-  void SetText(const std::string& newText);
+  // Over a popup, a hint that points at something goes to the foot of the screen, off the popup's title, unless what
+  // it points at lies down there.
+  void SetText(const std::string& newText, const Ref<Node>& pointsAt = {});
   // A panel that a step has moved goes back to its place.
   void HideText();
 

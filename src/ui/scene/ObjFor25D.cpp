@@ -29,8 +29,6 @@ void ObjFor25D::Place(Node& placed, float halfHeight) {
   m_Placed = Placed{placed.MoveStamp(), m_floorHeight, halfHeight};
 }
 
-void ObjFor25D::UpdatePosIfMoved() { PlaceIfMoved(*node()); }
-
 void ObjFor25D::PlaceIfMoved(Node& placed) {
   const float halfHeight = halfBound().y;
   if (m_Placed != Placed{placed.MoveStamp(), m_floorHeight, halfHeight}) Place(placed, halfHeight);

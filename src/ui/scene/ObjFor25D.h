@@ -17,8 +17,6 @@ class ObjFor25D : public Component {
   // While the component is disabled, it takes effect when it is enabled.
   virtual void ChangeUpdateType(EObjFor25DUpdateType type);
   virtual void UpdatePos();
-  // For the pass of each frame: what has not moved, and whose floor and bound are the same, keeps its depth.
-  void UpdatePosIfMoved();
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -24,7 +24,6 @@ class TableBtnsGroup : public Component {
  public:
   // An index past the last tab is ignored.
   void SelectIndex(int index, bool isSendEvent = true);
-  int SelectedIndex() const { return _ToggleIndex; }
   // Numbers them too.
   std::vector<Ref<TableButton>> toggles();
 

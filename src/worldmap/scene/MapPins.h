@@ -50,7 +50,6 @@ class TAStorePoint : public GameBase {
   const std::string& lastTAStoreID() const { return m_LastTAStoreID; }
   const std::string& nextTAStoreID() const { return m_NextTAStoreID; }
   const Ref<Node>& curBuildObj() const { return m_CurBuildObj; }
-  const Ref<Slot_ViewWordMap_Map>& slotMap() const { return m_SlotMap; }
 
   void OnCreated() override;
   void OnDestroyed() override;

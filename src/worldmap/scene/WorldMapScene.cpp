@@ -11,6 +11,7 @@
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "ui/UIEvents.h"
+#include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
@@ -34,8 +35,9 @@ REGISTER(FollowTarget)
 namespace {
 
 constexpr float kAlreadyThere = 0.1f;
-// Below this zoom the countries' names keep the height they have at it.
-constexpr float kAreaNamesLegibleScale = 0.85f;
+// Below this zoom the countries' names keep the height they have at it; above the other they hide, as the store's plate
+// and the partners around it fill the screen by then.
+constexpr float kAreaNamesLegibleScale = 0.85f, kAreaNamesHiddenScale = 1.15f;
 constexpr const char* kMapSlotTag = "Slot_ViewWordMap_Map";
 
 bool Above(Vector3 scale, Vector3 threshold) { return glm::dot(scale, scale) > glm::dot(threshold, threshold); }
@@ -313,16 +315,28 @@ void Slot_ViewWordMap_Map::KeepAreaNamesLegible() {
   m_AreaNamesForScale = scale;
   const Vector3 grown(std::max(1.0f, kAreaNamesLegibleScale / scale));
   for (int index = 0; index < m_AreaNames->ChildCount(); ++index) m_AreaNames->GetChild(index)->SetLocalScale(grown);
+  m_AreaNames->SetActive(scale <= kAreaNamesHiddenScale);
 }
+
+void Slot_ViewWordMap_Map::TapFarLand() { UIMgr::ShowMessageCenter("View_WordMap_1005"); }
 
 // The middle of the screen stays over the land, whatever the drag and the zoom did.
 void Slot_ViewWordMap_Map::KeepLandOnScreen() {
   const Ref<Node>& map = m_MapAreaConstrainScale;
   const Vector3 scale = map->LocalScale();
   const Vector3 position = map->LocalPosition();
-  const Vector2 clamped(std::clamp(position.x, -m_LandMax.x * scale.x, -m_LandMin.x * scale.x),
-                        std::clamp(position.y, -m_LandMax.y * scale.y, -m_LandMin.y * scale.y));
-  if (clamped != Vector2(position)) map->SetLocalPosition(clamped);
+  Vector2 clamped(std::clamp(position.x, -m_LandMax.x * scale.x, -m_LandMin.x * scale.x),
+                  std::clamp(position.y, -m_LandMax.y * scale.y, -m_LandMin.y * scale.y));
+  // Then the edge, which wins: what the camera sees, in the slot's units, stays within the sea. Where the sea is
+  // narrower than the screen on an axis, it is centred there.
+  const Rect seen = Camera::VisibleRect();
+  const Vector2 low(node()->InverseTransformPoint(Vector3(seen.min, 0))),
+      high(node()->InverseTransformPoint(Vector3(seen.max, 0)));
+  for (int axis = 0; axis < 2; ++axis) {
+    const float least = high[axis] - m_EdgeMax[axis] * scale[axis], most = low[axis] - m_EdgeMin[axis] * scale[axis];
+    clamped[axis] = least > most ? (least + most) / 2 : std::clamp(clamped[axis], least, most);
+  }
+  if (clamped != Vector2(position)) map->SetLocalPosition(Vector3(clamped, position.z));
 }
 
 void Slot_ViewWordMap_Map::CheckDetails(bool immediately) {

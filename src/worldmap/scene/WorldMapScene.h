@@ -59,7 +59,8 @@ class Slot_ViewWordMap : public Slot_Base {
 class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   COMPONENT(Slot_ViewWordMap_Map, Slot_ViewWordMap, m_TAStorePointPre, m_TAStorePointContent, m_SpotServicePointPre,
             m_SpotServicePointContent, m_TGroupPointPre, m_TGroupPointContent, m_MapAreaConstrainScale, m_AreaNames,
-            m_LandMin, m_LandMax)
+            m_LandMin, m_LandMax, m_EdgeMin, m_EdgeMax)
+  METHODS(TapFarLand)
 
  public:
   void Init() override;
@@ -85,7 +86,6 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   void ImmediatelyCheckNeedShowAndShowDetail();
 
   Vector3 preFocusScale() const { return m_PreFocusScale; }
-  void SetPreFocusScale(Vector3 scale) { m_PreFocusScale = scale; }
   const Ref<Node>& mapAreaConstrainScale() const { return m_MapAreaConstrainScale; }
   const Ref<Node>& tGroupPointContent() const { return m_TGroupPointContent; }
   const OrderedMap<std::string, Ref<TGroupPoint>>& tGroupPointD() const { return m_TGroupPointD; }
@@ -104,6 +104,8 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
                         bool closeMask);
   void CheckDetails(bool immediately);
   void KeepLandOnScreen();
+  // A land that no store stands on says so when it is tapped.
+  void TapFarLand();
   void KeepAreaNamesLegible();
 
   Template m_TAStorePointPre;
@@ -113,11 +115,14 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   Template m_TGroupPointPre;
   Ref<Node> m_TGroupPointContent;
   Ref<Node> m_MapAreaConstrainScale;
-  // The countries' names, which grow as the map zooms out so that they stay readable.
+  // The countries' names, which grow as the map zooms out so that they stay readable, and give way to the stores'
+  // own name plates once it is zoomed in close.
   OptionalRef<Node> m_AreaNames;
   float m_AreaNamesForScale = 0;
   // What the middle of the screen may look at, in the map's own units.
   Vector2 m_LandMin{-10}, m_LandMax{10};
+  // Where the drawn sea ends, in the same units: the screen never looks past it.
+  Vector2 m_EdgeMin{-10}, m_EdgeMax{10};
 
   Vector3 m_ShowTAStoreDetailScale{1}, m_ShowServiceScale{1}, m_ShowTGHeadScale{1}, m_FocusServiceScale{1},
       m_FocusTAStoreScale{1}, m_PreFocusScale{1};

@@ -48,7 +48,6 @@ class Sol_FindServiceCell : public SolBase {
   void RefreshAfterUpLvUI();
 
   const Shared<SpotServiceCfgsItem>& spotServiceCfgsItem() const { return m_SpotServiceCfgsItem; }
-  void SetSpotServiceCfgsItem(Shared<SpotServiceCfgsItem> service) { m_SpotServiceCfgsItem = std::move(service); }
   const Shared<SpotServiceLvCfg>& curSpotServiceLvCfg() const { return m_CurSpotServiceLvCfg; }
   const Shared<SpotServiceLvCfg>& nextSpotServiceLvCfg() const { return m_NextSpotServiceLvCfg; }
 

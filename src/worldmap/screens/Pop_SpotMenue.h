@@ -32,8 +32,6 @@ class Pop_SpotMenue : public PopBase {
   void OnClosed() override;
   void OnRecycled() override;
 
-  const Ref<TAStorePoint>& taStorePoint() const { return m_TAStorePoint; }
-
   Ref<PriceBtnTpl> m_PriceBtn_Build;
   Ref<UIButton> m_UIBtn_Speed, m_UIBtn_Explore, m_UIBtn_Spot;
   Ref<KVImage> m_KVImg_CanBuildDot;

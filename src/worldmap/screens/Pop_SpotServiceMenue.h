@@ -48,7 +48,6 @@ class Pop_SpotServiceMenue : public PopBase {
   // Zooms the map back to where it was before the pin was tapped.
   void RestoreMapScale(bool showMask);
 
-  const Ref<SpotServicePoint>& spotServicePoint() const { return m_SpotServicePoint; }
   std::vector<Ref<Sol_SpotServiceMenueTACell>> m_TACell;
 
  private:

@@ -122,6 +122,12 @@ STARTER_MISSIONS = [
     (count("RecruitTGCount", 6), goods(NOTES, 200)),
     (count("TotalSignSpotCount", 18), goods(NOTES, 400)),
     (count("StartTourneyCount", 1), gems(100)),
+    # The last two stores open at levels 7 and 8; each level's goal is followed by the way to the new store's site.
+    (count("UpTALvToLv", 7), gems(60)),
+    (count("TotalBuildedTAStoreCount", 5) | jump("JumpToBuildBranch", "TAStore_1005"), goods(ENERGY, 50)),
+    (count("TotalSignSpotCount", 25), goods(NOTES, 600)),
+    (count("UpTALvToLv", 8), gems(80)),
+    (count("TotalBuildedTAStoreCount", 6) | jump("JumpToBuildBranch", "TAStore_1006"), goods(ENERGY, 60)),
 ]
 
 # One mission of each pool is drawn per day: what to do, when it may be drawn, award.

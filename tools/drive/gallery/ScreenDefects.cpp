@@ -3,6 +3,7 @@
 
 #include "drive/ScreenProbe.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -27,6 +28,7 @@ class Inspection {
     for (const Ref<Selectable>& control : root.GetComponentsInChildren<Selectable>()) {
       if (control->IsInteractable() && IsOffScreen(*control)) Report(*control, "is a tap target off the screen");
     }
+    InspectOverlappingTexts();
     InspectTopTitle();
     InspectStackedTitles();
     InspectTapTargets();
@@ -42,6 +44,104 @@ class Inspection {
       if (name.starts_with("Window_") || name.starts_with("Pop_") || name.starts_with("Notification_")) return each;
     }
     return nullptr;
+  }
+
+  struct Shown {
+    const Text* text;
+    Rect lines;
+    int place;
+  };
+
+  // Where the lines of a text lie on the screen, as far as they show; empty when the text shows nothing.
+  Rect ShownLines(const Text& text) const {
+    constexpr float kFaintestText = 0.05f;
+    if (text.PlainText().empty() || text.color.a < kFaintestText || !m_Probe.IsVisible(text.node())) return {};
+    const DrawOrder::Entry* entry = m_Order.EntryOf(text.node());
+    if (!entry) return {};
+    // The room above and below the letters of each line is no ink: two lines may share it.
+    constexpr float kRoomAboveAndBelow = 0.15f;
+    Rect lines = text.LinesRect();
+    const float room = kRoomAboveAndBelow * lines.Height() / static_cast<float>(std::max(1, text.LineCount()));
+    lines = {lines.min + Vector2(0, room), lines.max - Vector2(0, room)};
+    const Rect shown =
+        text.node()->LocalToWorld().Bounds(lines).Intersection(entry->clip).Intersection(Camera::VisibleRect());
+    return shown.IsEmpty() ? Rect() : ScreenProbe::OnScreen(shown);
+  }
+
+  // Whether a popup lies between the two places in the draw order: its mask and panel then hide what is behind.
+  bool PopupBetween(int back, int front, const std::vector<Ref<Node>>& screens) const {
+    return std::ranges::any_of(screens, [&](const Ref<Node>& screen) {
+      const int place = m_Order.PlaceOf(screen);
+      return screen->Name().starts_with("Pop_") && place > back && place <= front;
+    });
+  }
+
+  // The nearest node that both lie under.
+  static Ref<Node> CommonParent(const Ref<Node>& a, const Ref<Node>& b) {
+    for (Ref<Node> each = a; each; each = each->Parent()) {
+      if (b == each || b->IsChildOf(each)) return each;
+    }
+    return nullptr;
+  }
+
+  // Whether a picture drawn between the two texts hides where they meet: a panel, a board, a tooltip or a mask, not
+  // quite see-through. The plate that the front text lies on does not, where both texts belong to one small widget (a
+  // button, a card): that is a tag drawn over the widget's own label.
+  bool CoveredBetween(const Shown& back, const Shown& front, const Rect& part) const {
+    constexpr float kMostSeeThrough = 0.5f, kWidgetToText = 10;
+    const auto& entries = m_Order.Entries();
+    const Ref<Node> frontNode = front.text->node(), common = CommonParent(back.text->node(), frontNode);
+    const Rect widget = common ? ScreenProbe::OnScreen(common->WorldRect()) : Rect();
+    for (int place = back.place + 1; place < front.place && place < static_cast<int>(entries.size()); ++place) {
+      const DrawOrder::Entry& entry = entries[place];
+      Rect world;
+      if (const auto* image = dynamic_cast<const Image*>(entry.drawable)) {
+        if (image->color.a < kMostSeeThrough || !image->IsEnabled()) continue;
+        world = entry.node->WorldRect();
+      } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.drawable)) {
+        if (sprite->color.a < kMostSeeThrough || !sprite->IsEnabled()) continue;
+        world = sprite->Bounds();
+      } else {
+        continue;
+      }
+      if (entry.alpha < kMostSeeThrough) continue;
+      const Rect shown = world.Intersection(entry.clip);
+      if (shown.IsEmpty()) continue;
+      const Rect onScreen = ScreenProbe::OnScreen(shown);
+      if (!onScreen.Contains(part.min) || !onScreen.Contains(part.max)) continue;
+      const bool isOwnPlate = frontNode->IsChildOf(Ref<Node>(entry.node));
+      const bool oneWidget = !widget.IsEmpty() && widget.Width() * widget.Height() <
+                                                      kWidgetToText * front.lines.Width() * front.lines.Height();
+      if (!(isOwnPlate && oneWidget)) return true;
+    }
+    return false;
+  }
+
+  // Two texts drawn over each other read as neither. Lines that only touch are fine; a popup hides what lies behind.
+  void InspectOverlappingTexts() {
+    constexpr float kLeastOverlap = 4, kLeastShareOfHeight = 0.3f;
+    std::vector<Shown> shown;
+    for (const Ref<Text>& text : Node::SceneRoot().GetComponentsInChildren<Text>()) {
+      const Rect lines = ShownLines(*text);
+      if (!lines.IsEmpty()) shown.push_back({text.Get(), lines, m_Order.PlaceOf(text->node())});
+    }
+    std::ranges::sort(shown, {}, &Shown::place);
+    const std::vector<Ref<Node>> screens = m_Probe.OpenScreens();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Shown &back = shown[i], &front = shown[j];
+        const Rect over = back.lines.Intersection(front.lines);
+        const float lower = std::min(back.lines.Height(), front.lines.Height());
+        if (over.Width() < kLeastOverlap || over.Height() < std::max(kLeastOverlap, kLeastShareOfHeight * lower)) {
+          continue;
+        }
+        const Ref<Node> a = back.text->node(), b = front.text->node();
+        if (a->IsChildOf(b) || b->IsChildOf(a) || PopupBetween(back.place, front.place, screens)) continue;
+        if (CoveredBetween(back, front, over)) continue;
+        Report(*front.text,
+               "is drawn over " + a->Path() + ": " + front.text->PlainText() + " over " + back.text->PlainText());
+      }
+    }
   }
 
   // Nothing from behind may be drawn over the title of the popup on top: not the tutorial's words, nor a counter.
@@ -137,6 +237,19 @@ class Inspection {
     return !screen.Contains(box.min) || !screen.Contains(box.max);
   }
 
+  // A list cuts what scrolls out of it by nature; elsewhere a text whose lines reach past the clip around it loses
+  // letters.
+  bool IsClipped(const Text& text) const {
+    constexpr float kSlack = 2;
+    if (text.node()->GetComponentInParent<ScrollView>()) return false;
+    const DrawOrder::Entry* entry = m_Order.EntryOf(text.node());
+    if (!entry) return false;
+    const Rect lines = ScreenProbe::OnScreen(text.node()->LocalToWorld().Bounds(text.LinesRect()));
+    const Rect clip = ScreenProbe::OnScreen(entry->clip);
+    const Rect roomy{clip.min - Vector2(kSlack), clip.max + Vector2(kSlack)};
+    return !roomy.Contains(lines.min) || !roomy.Contains(lines.max);
+  }
+
   void InspectText(const Text& text) {
     static const std::regex kKeyOrPlaceholder(R"([A-Za-z]\w*_[A-Za-z0-9]|\{\d\}|\[PlayerName\]|<[sS]prite)");
     const std::string shown = text.PlainText();
@@ -147,6 +260,7 @@ class Inspection {
       Report(text, "shows a bare key or placeholder: " + shown);
     if (!text.MissingGlyphs().empty()) Report(text, "has no glyph for " + text.MissingGlyphs());
     if (text.Overflows()) Report(text, "overflows with: " + shown);
+    if (IsClipped(text)) Report(text, "is cut off by the box around it: " + shown);
     if (IsOffScreen(text)) Report(text, "reaches off the screen with: " + shown);
   }
 

@@ -47,6 +47,17 @@ const GalleryEntry kFarOut("View_WordMap_Far", [](Driver& driver) {
   driver.Wait(kGlideSeconds);
 });
 
+// The rest of the world: the Americas from afar, and Europe close enough for the store plates.
+void LookAt(Driver& driver, Vector2 onMap, float scale) {
+  const auto map = OpenMap(driver);
+  const Ref<Node>& area = map->mapAreaConstrainScale();
+  map->FocusToTargetPoint(area->TransformPoint(Vector3(onMap, 0)), Vector3(scale), {}, -1, false, false);
+  driver.Wait(kGlideSeconds);
+}
+
+const GalleryEntry kAmericas("View_WordMap_Americas", [](Driver& driver) { LookAt(driver, {-17, 3}, 0.45f); });
+const GalleryEntry kEurope("View_WordMap_Europe", [](Driver& driver) { LookAt(driver, {1.4f, 8.6f}, 0.8f); });
+
 const GalleryEntry kBuilding("Window_WordMap_Building", [](Driver& driver) {
   GameDataMgr::_RouteUserData()->BuildTAStore("TAStore_1002");
   OpenMap(driver)->FocusTargetTAStoreByTAID("TAStore_1002", {}, -1);

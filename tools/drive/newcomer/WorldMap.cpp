@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "core/ExtendMethods.h"
 #include "drive/Driver.h"
 #include "drive/ExploreSetUp.h"
 #include "drive/newcomer/Newcomer.h"

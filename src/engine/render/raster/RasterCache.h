@@ -113,7 +113,6 @@ class RasterCache {
   void EndFrame();
   // The budget grows with the pictures drawn, so that a large window's art is not rasterised again and again.
   void FitBudgetTo(int width, int height);
-  size_t Budget() const { return m_Budget; }
   // Forgets everything that the last frame did not draw, and gives the bytes that freed.
   size_t ForgetUnused();
   size_t Bytes() const { return m_Bytes; }

@@ -80,10 +80,6 @@ bool Roll(int64_t percent) { return Random::Range(0, 100) < percent; }
 
 }  // namespace
 
-Ref<View_BusTourGroup> Slot_ViewBusTourGroup::viewBusTourGroup() const {
-  return m_ViewBusTourGroup ? m_ViewBusTourGroup.Get() : node()->GetComponentInParent<View_BusTourGroup>();
-}
-
 // --- riders
 
 void Slot_ViewBusTourGroupCharacter::OnEnabled() {

@@ -25,7 +25,6 @@ class Slot_ViewBusTourGroup : public Slot_Base {
   std::string slotTypeStr() const override { return EnumName(m_SlotType); }
   int slotType() const { return static_cast<int>(m_SlotType); }
   void Init() override {}
-  Ref<View_BusTourGroup> viewBusTourGroup() const;
 
   ESlotViewBusTourGroup m_SlotType = ESlotViewBusTourGroup::Far;
   // The view it belongs to; found above it when not set.

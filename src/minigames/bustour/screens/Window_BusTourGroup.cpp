@@ -261,8 +261,6 @@ void Window_BusTourGroup::RefreshAwardUI() {
   }
 }
 
-Ref<Node> Window_BusTourGroup::GoodRateIcon() const { return m_KVImg_GoodRate->node(); }
-
 // --- the bottom, by status
 
 void Window_BusTourGroup::ShowPanels(bool banner, bool board, bool result) {

@@ -90,7 +90,6 @@ class Window_BusTourGroup : public WindowBase {
   bool CheckHaveAnyEliminateEle() const { return CurBoard().HasAnyMove(); }
   // Pieces are falling, or a cell is empty.
   bool IsBoardBusy() const;
-  Ref<Node> GoodRateIcon() const;
 
   // Asked by the ride.
   void TryGetStartTGDebris();
@@ -175,7 +174,6 @@ class Window_BusTourGroup : public WindowBase {
   Routine DelayPlayEliminateSound();
   Routine DelayPlayEliminateWrongSound();
   std::vector<Ref<Sol_EliminateGrid>> ToGrids(const BusTourBoard::Cells& cells) const;
-  Routine IOpenResult();
 
   ECurStatus m_CurStatus = ECurStatus::StartGo;
   Shared<CurInBusTourGroupDataArgs> m_CurInBusTourGroupData;

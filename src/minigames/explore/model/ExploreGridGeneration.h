@@ -42,7 +42,6 @@ class ExploreGridGeneration {
   int64_t foundRouteCount = 0;
 
  private:
-  float CostPolynomial() const;
   void PlaceAward(ExploreAwardInfo award, std::vector<ExploreIndex>& freeCells);
 };
 

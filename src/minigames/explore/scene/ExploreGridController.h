@@ -87,7 +87,6 @@ class ExploreGridController : public GameBase {
   Shared<NPCEventCfgsItem> TutorialEvent() const;
   // The cell, or none with an error line that names the index in `failure`.
   OptionalRef<ExploreGrid> GetGridToForce(ExploreIndex index, const std::string& failure) const;
-  void OpenResultOrAd(bool nothingLeft);
 
   Ref<Window_ExploreGame> m_Window;
   Shared<ExploreMapCfgItem> m_ExploreCfg;

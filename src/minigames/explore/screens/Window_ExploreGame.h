@@ -63,7 +63,6 @@ class Window_ExploreGame : public WindowBase {
   static void ReportTutorialStep(const std::string& reportId);
 
   int64_t property1() const { return m_Property1; }
-  int64_t property2() const { return m_Property2; }
   int64_t property3() const { return m_Property3; }
   ExplorePools pools() const { return {m_Property1, m_Property2, m_Property3}; }
   const std::string& taStoreCfgID() const { return m_TAStoreCfgID; }
@@ -81,7 +80,6 @@ class Window_ExploreGame : public WindowBase {
   Ref<Node> gridLayout() const { return m_Tran_GridLayout; }
   // Holds the grid and all on it; scaled so that a grid of any size fills the map.
   Ref<Node> board() const { return m_Tran_Board; }
-  Ref<Node> playerLayer() const { return m_Tran_PlayerLayer; }
   Ref<Node> obstacleLayer() const { return m_Tran_ObstacleLayer; }
   Ref<Node> awardLayer() const { return m_Tran_AwardLayer; }
   Ref<Node> fragLayer() const { return m_Tran_FragLayer; }

@@ -88,8 +88,6 @@ class Pop_QTEFood : public QTETimedGamePop {
   // Called by the order's animation as the pack is handed over.
   void FlyCollectFX();
   float moveSpeed() const { return m_MoveSpeed * m_TimeFactor; }
-  const Ref<QTEFoodPack>& curQTEFoodPack() const { return m_CurQTEFoodPack; }
-  const std::vector<Ref<Sol_FoodScrollItem>>& foodScrollItemL() const { return m_FoodScrollItemL; }
 
  protected:
   void PlayTick(float detailTime) override;

@@ -28,7 +28,6 @@ class QTEGamePop : public PopBase {
   void ChangeCurStatus(EQTEGameStatus status);
   // Icons fly from `startPos` into the score; only for contracts and good rate.
   void FlyCollectFX(Vector3 startPos);
-  int64_t awardCount() const { return m_AwardCont; }
 
  protected:
   // What every open argument carries.

@@ -92,7 +92,6 @@ class QTEShopCus : public GameBase {
   void PlayWalkAnim();
   void PlayIdleAnim();
   const std::string& shopItemId() const { return m_ShopItemId; }
-  const Ref<QTEShopItem>& qteShopItem() const { return m_QteShopItem; }
 
   void FrameTick() override;
   void OnEnabled() override;
