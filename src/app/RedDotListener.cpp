@@ -23,32 +23,39 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallRedDots.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/AchievementCfgs.h"
 #include "progression/model/AchievementUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
 #include "progression/model/ProgressionEvents.h"
+#include "progression/model/ProgressionRedDots.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "store/model/StoreEvents.h"
+#include "store/model/StoreRedDots.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupUserDataArgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideRedDots.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapRedDots.h"
 
 namespace {
 
-using Dot = RedDotTypes;
+namespace Dot = RedDotTypes;
 
 constexpr float kCheckSeconds = 1.5f;
 
-void Mark(Dot leaf, bool lit, const std::string& tag) { ReddotMgr::Instance()->MarkReddot(leaf, lit, tag); }
+void Mark(const RedDotType& leaf, bool lit, const std::string& tag) {
+  ReddotMgr::Instance()->MarkReddot(leaf, lit, tag);
+}
 
 // For the events whose text is the tag.
-void MarkOn(const EventOf<OnCommonStringArgs>& event, Dot leaf, bool lit) {
+void MarkOn(const EventOf<OnCommonStringArgs>& event, const RedDotType& leaf, bool lit) {
   MEventCentre::AddListener<OnCommonStringArgs>(event,
                                                 [=](const OnCommonStringArgs& args) { Mark(leaf, lit, args.msg); });
 }
@@ -139,7 +146,7 @@ void MarkGuide(const std::string& guideId) {
 
 void ClearSignedRoutes() {
   const auto& lit = GameDataMgr::_RedDotUserData()->GetRedDotDic();
-  const auto routes = lit.find(EnumName(Dot::Spot_Sign_Item));
+  const auto routes = lit.find(Dot::Spot_Sign_Item.Name());
   if (routes == lit.end()) return;
   for (const std::string& routeId : std::vector(routes->second)) {
     const bool isSigned = GameDataMgr::_RouteUserData()->GetRouteStatus(routeId) == ERouteStatus::Sign;

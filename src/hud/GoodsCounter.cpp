@@ -3,6 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "store/model/StoreSysIDs.h"
 #include "store/screens/Pop_Store.h"
 #include "ui/Widgets.h"
 #include "ui/screens/TopResCT.h"

@@ -10,6 +10,7 @@
 #include "data/shop/StoreUserData.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallRedDots.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/ProgressionEvents.h"

@@ -4,11 +4,13 @@
 #include "data/shell/RedDotUserData.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
+#include "progression/model/ProgressionRedDots.h"
 #include "support/UiTest.h"
 #include "ui/UIMgr.h"
 #include "ui/reddot/ReddotMgr.h"
+#include "worldmap/model/WorldMapRedDots.h"
 
-using enum RedDotTypes;
+using namespace RedDotTypes;
 
 class RedDotTest : public UiTest {
  protected:
@@ -74,7 +76,7 @@ TEST_F(RedDotTest, MarksOutliveARestartUnlessClearedMeanwhile) {
 
 TEST_F(RedDotTest, EveryKeyIsInTheTreeAndOnlyLeavesCanBeMarked) {
   for (const std::string& leaf : dots->GetLeafKeys()) dots->MarkReddot(leaf, true);
-  for (const RedDotTypes key : EnumValues<RedDotTypes>()) EXPECT_TRUE(dots->GetKeyState(key)) << EnumName(key);
+  for (const RedDotType& key : RedDotType::All()) EXPECT_TRUE(dots->GetKeyState(key)) << key.Name();
   EXPECT_THROW(dots->MarkReddot(Mission, true), std::logic_error);
   EXPECT_THROW(dots->MarkReddot("Nonsense", true), std::logic_error);
 }

@@ -2,6 +2,7 @@
 #include "data/daily/DailyUserData.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/model/ProgressionRedDots.h"
 #include "support/GameTest.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/hud/WorldMapButtons.h"

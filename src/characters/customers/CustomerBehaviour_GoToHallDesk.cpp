@@ -21,13 +21,13 @@
 #include "data/GameSettings.h"
 #include "data/RunTimeDataMapMgr.h"
 #include "data/goods/Bag.h"
-#include "data/unlocks/SysID.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/tween/Tween.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallSysIDs.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewEquipCfgs.h"
@@ -44,6 +44,7 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapSysIDs.h"
 
 REGISTER(CustomerBehaviour_GoToHallDesk)
 

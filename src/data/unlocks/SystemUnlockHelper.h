@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/conditions/Condition.h"
-#include "data/unlocks/SysID.h"
 
 // A component that locks its node behind a feature: the lock switch of a button.
 struct ISystemLock {

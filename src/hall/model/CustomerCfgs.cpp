@@ -9,6 +9,7 @@
 #include "data/conditions/ConditionHelper.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallSysIDs.h"
 
 REGISTER_TABLE(CustomerCfgs, 510)
 

@@ -9,6 +9,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallSysIDs.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "tutorials/model/GuideUserData.h"
 

@@ -6,6 +6,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallSysIDs.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 
 REGISTER_OBSERVER(HallAdDoubleSpeedObserver, 220)

@@ -6,6 +6,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallRedDots.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/screens/Pop_AssistantDetails.h"

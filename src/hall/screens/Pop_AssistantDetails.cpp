@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallRedDots.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/screens/Pop_NewAss.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallRedDots.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/RoleIntro.h"
 #include "progression/screens/Pop_Story.h"

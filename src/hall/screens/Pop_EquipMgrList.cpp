@@ -7,6 +7,7 @@
 #include "data/GameDataMgr.h"
 #include "data/RunTimeDataMapMgr.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallRedDots.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "ui/Widgets.h"
@@ -23,7 +24,7 @@ constexpr int kHallTab = 0, kStreetTab = 1;
 }
 
 void Sol_EquipMgrListCell::Init(const Shared<ViewEquipCfgsItem>& row) {
-  using enum RedDotTypes;
+  using namespace RedDotTypes;
   equipCfg = row;
   m_LvUpDot->ReRegisterReddot(row->IsOutside() ? FBtnEquipUp_outside_LvUp : FBtnEquipUp_In_LvUp, row->ID);
   m_NewDot->ReRegisterReddot(row->IsOutside() ? FBtnEquipNew_outside_Item : FBtnEquipNew_In_Item, row->ID);

@@ -8,6 +8,7 @@
 #include "data/goods/Bag.h"
 #include "engine/ui/Slider.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallRedDots.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"

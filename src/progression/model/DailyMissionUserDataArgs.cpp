@@ -9,6 +9,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/DMTypeCfgs.h"
 #include "progression/model/ProgressionEvents.h"
+#include "progression/model/ProgressionRedDots.h"
 #include "ui/reddot/ReddotMgr.h"
 
 REGISTER_DAILY_PART(DailyMissionUserDataArgs, 10)

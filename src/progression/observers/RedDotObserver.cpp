@@ -6,12 +6,13 @@
 #include "data/goods/Bag.h"
 #include "data/goods/GoodsID.h"
 #include "data/observers/GameObserverMgr.h"
-#include "data/unlocks/SysID.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapRedDots.h"
+#include "worldmap/model/WorldMapSysIDs.h"
 
 REGISTER_OBSERVER(RedDotObserver, 210)
 

@@ -13,6 +13,7 @@
 #include "progression/observers/TravelLvObserver.h"
 #include "progression/screens/LevelProgressBar.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideSysIDs.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"

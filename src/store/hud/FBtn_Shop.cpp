@@ -6,6 +6,7 @@
 #include "data/shop/ShopAdsAwardCfgs.h"
 #include "data/shop/StoreUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "store/model/StoreRedDots.h"
 #include "store/screens/Pop_Store.h"
 #include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"

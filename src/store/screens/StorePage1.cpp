@@ -11,6 +11,7 @@
 #include "store/model/AdsPlayMgr.h"
 #include "store/model/PayHelper.h"
 #include "store/model/StoreEvents.h"
+#include "store/model/StoreRedDots.h"
 #include "store/screens/Pop_Store.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"

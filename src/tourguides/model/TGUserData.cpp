@@ -12,6 +12,7 @@
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideRedDots.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/model/TAStoreCfgs.h"
 

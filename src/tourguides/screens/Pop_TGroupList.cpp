@@ -31,6 +31,7 @@
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideRedDots.h"
 #include "tourguides/observers/TGGroupDispatch.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
@@ -48,6 +49,7 @@
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapRedDots.h"
 
 REGISTER(Sol_TGroupCell)
 REGISTER(TGroupSucAnim)

@@ -7,6 +7,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyRedDots.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
 #include "ui/GameRun.h"

@@ -23,7 +23,7 @@ void RedDot::RegisterReddot() { ReddotMgr::Instance()->RegisterReddot(this); }
 
 void RedDot::UnRegisterRedot() { ReddotMgr::Instance()->UnRegisterReddot(this); }
 
-void RedDot::ReRegisterReddot(RedDotTypes key, const std::string& tag) { ReRegisterReddot(EnumName(key), tag); }
+void RedDot::ReRegisterReddot(const RedDotType& key, const std::string& tag) { ReRegisterReddot(key.Name(), tag); }
 
 void RedDot::ReRegisterReddot(const std::string& key, const std::string& tag) {
   UnRegisterRedot();

@@ -10,7 +10,7 @@ class RedDot : public Component {
   COMPONENT(RedDot, Component, _RedDotKey, _tag, target, Priority)
 
  public:
-  std::string RedDotKey() const { return m_RedDotKey.empty() ? EnumName(_RedDotKey) : m_RedDotKey; }
+  std::string RedDotKey() const { return m_RedDotKey.empty() ? _RedDotKey.Name() : m_RedDotKey; }
   bool IsActive() const { return _isActive; }
   const std::string& Tag() const { return _tag; }
   void SetTag(const std::string& tag);
@@ -19,7 +19,7 @@ class RedDot : public Component {
   void SetActive(bool lit);
   void RegisterReddot();
   void UnRegisterRedot();
-  void ReRegisterReddot(RedDotTypes key, const std::string& tag = kDefaultDotTag);
+  void ReRegisterReddot(const RedDotType& key, const std::string& tag = kDefaultDotTag);
   void ReRegisterReddot(const std::string& key, const std::string& tag = kDefaultDotTag);
 
   void OnFirstFrame() override;
@@ -30,7 +30,7 @@ class RedDot : public Component {
   Event<bool> OnStateChange;
 
  private:
-  RedDotTypes _RedDotKey = RedDotTypes::Root;
+  RedDotType _RedDotKey = RedDotTypes::Root;
   std::string m_RedDotKey;
   std::string _tag = kDefaultDotTag;
   bool _isActive = false;

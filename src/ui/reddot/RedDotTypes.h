@@ -1,23 +1,48 @@
 #pragma once
 
-#include "engine/reflection/Enum.h"
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The red-dot keys that code names. content/resources/ReddotDataCfg.json arranges them as a tree.
-// clang-format off
-ENUM(RedDotTypes,
-     Mission = 1, Mission_Task = 2, Mission_Achievement = 3, Mission_Special = 4, Mission_Task_Complete = 5,
-     Mission_Achievement_Complete = 6, Root = 12, Setting = 13, Setting_CusCollection = 14,
-     Setting_CusCollection_Page = 15, Setting_CusCollection_Page_Item_award = 17, TourGuide = 18,
-     TourGuide_Compound = 19, TourGuide_LvUp = 21, Setting_LocalNotification = 22, TourGuide_Find = 23,
-     FBtnEquipNew = 24, FBtnAssBuy = 25, Spot = 26, FBtnEquipNew_outside = 27, FBtnEquipNew_In = 28,
-     FBtnEquipNew_outside_Item = 29, FBtnEquipNew_In_Item = 30, FBtnAssBuy_Item = 31, FBtnAssUp_Item = 32,
-     FBtnEquipUp_outside_LvUp = 33, FBtnEquipUp_In_LvUp = 34, Mission_Special_Complete = 35, FbtnShop = 36,
-     ShopExc = 37, ShopAdsAward = 38, ShopAdsAward_Complete = 39, ShopFreeExc = 40, FBtnAssUp = 41, TourGuideUp = 42,
-     FBtnEquipUp = 43, FBtnEquipUp_in = 44, FBtnEquipUp_outside = 45, SpotBuild = 46, SpotBuild_Item = 47,
-     Spot_Sign = 48, Spot_Sign_Item = 49, SpotBuild_Complete = 50, Travel_Go = 51, Travel_Get = 52,
-     Travel_Go_Item = 53, Travel_Get_Item = 54, Service_Dot = 55, Tourney = 56, Tourney_Report = 57,
-     Tourney_Start = 58)
-// clang-format on
+// A red-dot key that code names: a number and a name, the name being the key's text in the tree that
+// content/resources/ReddotDataCfg.json arranges. Each feature declares its own keys in `namespace RedDotTypes`, beside
+// its model, and includes that header from one of its model's sources, so that templates can name the keys too:
+//
+//   namespace RedDotTypes {
+//   RED_DOT_KEY(Tourney, 56);
+//   }
+class RedDotType {
+ public:
+  // Declares a key and lists it with the others.
+  RedDotType(int number, std::string_view name);
+  RedDotType(const RedDotType&) = default;
+  RedDotType& operator=(const RedDotType&) = default;
+
+  int Number() const { return m_Number; }
+  const std::string& Name() const { return m_Name; }
+
+  // Every key declared, in the order of their declaration.
+  static const std::vector<RedDotType>& All();
+  friend bool operator==(const RedDotType& a, const RedDotType& b) { return a.m_Number == b.m_Number; }
+
+ private:
+  struct Unlisted {};
+  RedDotType(Unlisted, int number, std::string name) : m_Number(number), m_Name(std::move(name)) {}
+  friend bool ParseText(std::string_view text, RedDotType& key);
+
+  int m_Number;
+  std::string m_Name;
+};
+
+// A key by its name (in any case) or its number, as a template gives it.
+bool ParseText(std::string_view text, RedDotType& key);
+
+#define RED_DOT_KEY(name, number) \
+  inline const RedDotType name { number, #name }
+
+namespace RedDotTypes {
+RED_DOT_KEY(Root, 12);
+}  // namespace RedDotTypes
 
 // The tag of a leaf that is simply on or off.
 inline constexpr const char* kDefaultDotTag = "default";

@@ -32,14 +32,14 @@ class ReddotMgr : public Singleton<ReddotMgr> {
 
   // Throws before Init, and for a key that is no leaf.
   void MarkReddot(const std::string& key, bool state, const std::string& tag = kDefaultDotTag);
-  void MarkReddot(RedDotTypes key, bool state, const std::string& tag = kDefaultDotTag) {
-    MarkReddot(EnumName(key), state, tag);
+  void MarkReddot(const RedDotType& key, bool state, const std::string& tag = kDefaultDotTag) {
+    MarkReddot(key.Name(), state, tag);
   }
   // Clears every tag of a leaf. A record that resets itself while it loads comes before Init, which then catches up.
   void ClearKey(const std::string& key);
-  void ClearKey(RedDotTypes key) { ClearKey(EnumName(key)); }
+  void ClearKey(const RedDotType& key) { ClearKey(key.Name()); }
   bool GetKeyState(const std::string& key);
-  bool GetKeyState(RedDotTypes key) { return GetKeyState(EnumName(key)); }
+  bool GetKeyState(const RedDotType& key) { return GetKeyState(key.Name()); }
 
   void RegisterReddot(const Ref<RedDot>& widget);
   void UnRegisterReddot(const Ref<RedDot>& widget);

@@ -23,6 +23,7 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapRedDots.h"
 #include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 #include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 #include "worldmap/screens/WorldMapOpenArgs.h"

@@ -2,7 +2,6 @@
 #include "data/goods/GoodsID.h"
 #include "data/goods/Purse.h"
 #include "data/save/GameDataSaveHelper.h"
-#include "data/unlocks/SysID.h"
 #include "data/unlocks/SystemUnlockUserData.h"
 #include "drive/NewGame.h"
 #include "drive/gallery/Gallery.h"
@@ -14,6 +13,7 @@
 #include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapSysIDs.h"
 
 void EnterGalleryState(Driver& driver) {
   StartNewGame(driver);

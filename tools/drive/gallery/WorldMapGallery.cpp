@@ -6,6 +6,7 @@
 #include "drive/gallery/Gallery.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/model/ProgressionRedDots.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/views/ViewMgr.h"

@@ -5,14 +5,20 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallSysIDs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/ProgressionSysIDs.h"
 #include "progression/model/TutorialMissionUserData.h"
+#include "store/model/StoreSysIDs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideSysIDs.h"
 #include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneySysIDs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tutorials/GuideManager.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapSysIDs.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "hall/model/TALvUserData.h"
 #include "tutorials/GuideManager.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapSysIDs.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallSysIDs.h"
 #include "hall/model/ViewEquipUserData.h"
 
 namespace {

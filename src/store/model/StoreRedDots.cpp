@@ -1,0 +1,2 @@
+// Declares the keys at start-up, so that templates can name them even where no code does.
+#include "store/model/StoreRedDots.h"
