@@ -91,27 +91,19 @@ set(model_probes
     "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"
     "tourney-model:store/model/PayHelper.h,tourney/screens/Pop_TourneyPrepare.h"
     "store-model:store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
-foreach(entry ${model_probes})
-  string(REPLACE ":" ";" parts ${entry})
-  list(GET parts 0 model)
-  list(GET parts 1 headers)
-  string(REPLACE "," ";" headers ${headers})
-  foreach(header ${headers})
-    add_layer_probe(${model} ${header})
-  endforeach()
-endforeach()
 # A fenced feature's rest sees every model but no other feature's screens, scenes, HUD buttons or observers, nor the
 # app above it.
 set(rest_probes
     "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h")
-foreach(entry ${rest_probes})
+# Each entry is a target, then the headers that it must be refused.
+foreach(entry ${model_probes} ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})
-  list(GET parts 0 rest)
+  list(GET parts 0 target)
   list(GET parts 1 headers)
   string(REPLACE "," ";" headers ${headers})
   foreach(header ${headers})
-    add_layer_probe(${rest} ${header})
+    add_layer_probe(${target} ${header})
   endforeach()
 endforeach()
 # The features sit under the app that composes them.
