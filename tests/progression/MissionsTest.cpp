@@ -11,6 +11,7 @@
 #include "progression/model/AchievementCfgs.h"
 #include "progression/model/AchievementUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/TutorialMissionUserData.h"
 #include "progression/observers/SpecialMissionObserver.h"
@@ -90,7 +91,7 @@ TEST_F(MissionsTest, OffersAreReleasedOneAtATimeAndWaitForRoomInTheHall) {
 
   observer->SetWaiteDealEntrustNum(99);
   observer->SetWaiteDealQTEMissionNum(1);
-  EXPECT_EQ(observer->waiteDealEntrustNum(), Tuning()->EntrustBubbleLimit);
+  EXPECT_EQ(observer->waiteDealEntrustNum(), Tuning<ProgressionTuning>()->EntrustBubbleLimit);
   checkWhenDue();
   EXPECT_EQ(observer->haveEntrustCanGen() + observer->haveQTEMissionCanGen(), 0);
   EXPECT_GT(Special()->nextEntrustTime(), now);

@@ -7,6 +7,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallRules.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/SpecialMissionObserver.h"
@@ -70,7 +71,8 @@ void CustomerBehaviour_EntrustMission::OpenOffer() {
 void CustomerBehaviour_EntrustMission::OnAccept() {
   const int waiting =
       GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->waiteDealEntrustNum();  // Includes this customer.
-  if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning()->EntrustLimit) return RefuseForWantOfRoom();
+  if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning<ProgressionTuning>()->EntrustLimit)
+    return RefuseForWantOfRoom();
   MStatistics::OnEntrust_Receive(m_EntrustUserInfo->m_MissionCfgId, true);
   Missions()->AddEntrustMission(m_EntrustUserInfo);
   m_Customer->emojiBubbleNode()->ShowGoodBubble();
