@@ -7,10 +7,12 @@
 #include "drive/BagSetUp.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallJumpTypes.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/AchievementCfgs.h"
 #include "progression/model/AchievementUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/model/ProgressionJumpTypes.h"
 #include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/TutorialMissionUserData.h"
@@ -158,7 +160,7 @@ TEST_F(MissionsTest, OneLevelPerCheckAndThePopupWaitsForTheAwardDialog) {
 }
 
 TEST_F(MissionsTest, JumpsLeadToTheirPlaces) {
-  using enum EJumpType;
+  using namespace EJumpType;
   const std::pair<DefaultJump, const char*> cases[] = {
       {DefaultJump(JumpToHall), "visible Window_Hall"},
       {DefaultJump(JumpToSendFlyer), "visible Window_Main and tappable TapArea"},

@@ -9,6 +9,7 @@
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapJumpTypes.h"
 #include "worldmap/model/WorldMapTuning.h"
 #include "worldmap/screens/Pop_FindService.h"
 #include "worldmap/screens/Pop_TAStoreServiceInfo.h"

@@ -45,6 +45,7 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapJumpTypes.h"
 #include "worldmap/model/WorldMapSysIDs.h"
 
 REGISTER(CustomerBehaviour_GoToHallDesk)

@@ -16,6 +16,7 @@
 #include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideJumpTypes.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
