@@ -20,6 +20,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
@@ -56,6 +57,13 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"UIHooks::isPointedInto", UIHooks::isPointedInto != nullptr},
       {"UIHooks::isGuiding", UIHooks::isGuiding != nullptr},
       {"UIHooks::showHandTipTrace", UIHooks::showHandTipTrace != nullptr},
+      {"Tutorials::isRuningGuideType", Tutorials::isRuningGuideType != nullptr},
+      {"Tutorials::isGuideComplete", Tutorials::isGuideComplete != nullptr},
+      {"Tutorials::startGuide", Tutorials::startGuide != nullptr},
+      {"Tutorials::showHandTip", Tutorials::showHandTip != nullptr},
+      {"Tutorials::showHandTipTrace", Tutorials::showHandTipTrace != nullptr},
+      {"Tutorials::showHandTipTraceQuick", Tutorials::showHandTipTraceQuick != nullptr},
+      {"Tutorials::isHandTipShowing", Tutorials::isHandTipShowing != nullptr},
       {"HudCounters::flyMoney", HudCounters::flyMoney != nullptr},
       {"HudCounters::flyDiamonds", HudCounters::flyDiamonds != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},

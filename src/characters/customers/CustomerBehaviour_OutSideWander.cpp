@@ -19,7 +19,7 @@
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
 #include "hud/FBtn_Flyer.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/views/ViewMgr.h"
 
@@ -110,7 +110,7 @@ void CustomerBehaviour_OutSideWander::TrySolicit() {
     FloatFX("SendLeafLet");
     GameObserverMgr::Instance()->Get<FlyerObserver>()->ReleaseFlyer(Tuning()->PerSolicitNum);
     onThinkEnd = Bind(this, [this] { SetState(ECustomerFSMID::EnterTravelBuild); });
-    GuideManager::Instance()->HideHandTipClick();
+    Tutorials::HideHandTipClick();
   }
   m_Customer->StartRoutine(kThinkRoutine, Think(onThinkEnd));
 }

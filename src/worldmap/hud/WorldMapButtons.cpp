@@ -10,7 +10,7 @@
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tourguides/screens/Pop_TGroupList.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/views/ViewMgr.h"
@@ -64,7 +64,7 @@ void FBtn_Spot::ClickInvoke() {
 void FBtn_Spot::OnClickButton() {
   if (!IsUnlock()) return;
   ClickInvoke();
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
 }
 
 void FBtn_Spot::OnEnabled() {
