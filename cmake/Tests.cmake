@@ -91,9 +91,10 @@ set(model_probes
     "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"
     "tourney-model:store/model/PayHelper.h,tourney/screens/Pop_TourneyPrepare.h"
     "store-model:store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
-# A fenced feature's rest sees every model but no other feature's screens, scenes, HUD buttons or observers, nor the
-# app above it.
+# A fenced feature's rest sees every model and the characters' figures but no other feature's screens, scenes, HUD
+# buttons or observers, nor the app above it. The figures see no feature's rest, not even the hall's crowd.
 set(rest_probes
+    "characters:hall/scene/hall/View_Hall.h,hall/crowd/customers/CustomerBehaviour_Base.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
     "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
