@@ -108,8 +108,10 @@ foreach(entry ${model_probes} ${rest_probes})
     add_layer_probe(${target} ${header})
   endforeach()
 endforeach()
-# The features sit under the app that composes them.
-foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h)
+# The features sit under the top floor: the app that composes them, the developer's tools and the tutorials' steps.
+foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h devtools/DevelopeManager.h
+               devtools/screens/Pop_DevAddGoods.h tutorials/GuideManager.h tutorials/mask/GuideMask.h
+               tutorials/groups/FeatureGuide.h)
   add_layer_probe(features ${header})
 endforeach()
 
