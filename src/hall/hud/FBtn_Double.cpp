@@ -15,7 +15,7 @@
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "store/model/AdsPlayMgr.h"
 #include "store/screens/Pop_CommonSingleAD.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
@@ -49,7 +49,7 @@ void Grant(int64_t seconds, const Ref<Pop_CommonSingleAD>& offer) {
 
 void OnAdClick(int64_t seconds, const Ref<Pop_CommonSingleAD>& offer) {
   if (DoubleIncome()->RemainADDoubleGiftTime() < 1) return UIMgr::ShowMessageCenter("Pop_TravelHallDouble_1006");
-  if (GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide02)) return Grant(seconds, offer);
+  if (Tutorials::IsRuningGuideType(GuideGroupType::Guide02)) return Grant(seconds, offer);
   AdsPlayMgr::Reward()->Play([seconds, offer] { Grant(seconds, offer); }, EADReson::开启双倍收益);
 }
 

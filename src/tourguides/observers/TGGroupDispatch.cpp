@@ -9,7 +9,7 @@
 #include "progression/observers/OnlineObserver.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TourGuideTuning.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -50,7 +50,7 @@ void TGGroupDispatch::Init() {
 }
 
 bool TGGroupDispatch::IsSystemUnlock() {
-  return GuideManager::Instance()->IsGuideComplete(GuideGroupType::Guide10) &&
+  return Tutorials::IsGuideComplete(GuideGroupType::Guide10) &&
          SystemUnlockHelper::CheckIsUnlock("FBtn_TGDispatch", false);
 }
 

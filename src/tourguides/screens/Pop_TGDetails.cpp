@@ -22,7 +22,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
@@ -190,7 +190,7 @@ void Pop_TGDetails::DrawNeeds() {
 }
 
 void Pop_TGDetails::DrawButtons() {
-  if (GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide03)) {
+  if (Tutorials::IsRuningGuideType(GuideGroupType::Guide03)) {
     for (const auto& goods : m_ConsumeL) {
       int64_t shortfall = 0;
       if (!GameDataMgr::_InBagItemUserData()->CheckConsum(goods, shortfall) && shortfall > 0) {

@@ -36,7 +36,7 @@
 #include "tourguides/observers/TGGroupDispatch.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
@@ -312,8 +312,7 @@ void Sol_TGroupCell::InitData() {
   m_ShownAwards = m_Data ? m_Data->awardL() : std::vector<GoodsItem>{};
   // Before the tutorial's refresh every group looks plain: the cell shows a stand-in's rarity and awards, and the
   // saved group keeps its own.
-  if (m_Data && m_Pop && !m_Pop->IsAreadlyRefresh &&
-      GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide08)) {
+  if (m_Data && m_Pop && !m_Pop->IsAreadlyRefresh && Tutorials::IsRuningGuideType(GuideGroupType::Guide08)) {
     if (const auto plain = GameDataMgr::TGroupRCfgs()->GetConfig(kPlainRarity)) m_TGroupRCfg = plain;
     m_ShownAwards = TGroupUserDataArgs(kStandInGroup, kStandInStore).awardL();
   }

@@ -15,7 +15,7 @@
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "store/screens/Pop_GoodsNotEnough.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -148,7 +148,7 @@ void Pop_TAStoreServiceInfo::RefreshBaseInfoUI() {
 void Pop_TAStoreServiceInfo::OnUIBtn_GetServiceClick() {
   const int64_t total = World()->GetTotalSpotServiceLv();
   if (total >= ServiceLimit()) return UIMgr::ShowMessageCenter(_ToLanguage("Pop_TAStoreServiceInfo_1011"));
-  if (!GuideManager::Instance()->IsGuiding()) GuideManager::Instance()->HideHandTipClick();
+  if (!Tutorials::IsGuiding()) Tutorials::HideHandTipClick();
   if (total >= GameDataMgr::SpotServiceCfgs()->totalServiceLv()) {
     return UIMgr::ShowMessageCenter(_ToLanguage("Pop_TAStoreServiceInfo_1009"));
   }

@@ -23,7 +23,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -178,7 +178,7 @@ int64_t Pop_ExploreTGSelect::RecommendScore() const {
 }
 
 int64_t Pop_ExploreTGSelect::ExplorePrice() const {
-  if (GuideManager::Instance()->IsGuiding() || !m_TAStoreCfg) return 0;
+  if (Tutorials::IsGuiding() || !m_TAStoreCfg) return 0;
   return m_TAStoreCfg->GetExplorePrice();
 }
 
