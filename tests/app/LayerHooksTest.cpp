@@ -20,6 +20,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
+#include "store/model/StoreDialogs.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/UIHooks.h"
@@ -91,6 +92,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"RewardAdService::show", RewardAdService::show != nullptr},
       {"RewardAdService::adClosed", RewardAdService::adClosed != nullptr},
       {"RewardAdService::playsFree", RewardAdService::playsFree != nullptr},
+      {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
+      {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
+      {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
+      {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }
