@@ -20,6 +20,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -98,6 +99,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
       {"WorldMapService::show", WorldMapService::show != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
+      {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
+      {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
+      {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }
