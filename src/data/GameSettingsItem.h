@@ -4,18 +4,6 @@
 
 class FieldList;
 
-// The one row of global tuning values. Each feature declares its own keys in a part of its own (`HallTuning`, in
-// hall/model/HallTuning.h) and registers it from its source file, with its place in the row:
-//
-//   REGISTER_TUNING_PART(HallTuning, 30)
-//
-// Every part is read from the same object of the file as the row's own keys, and the row reads as one record of them
-// all (no two may share a key). The row keeps the keys that the lower layers read and those that nothing reads. A part
-// is read as `Tuning<HallTuning>()->HallSpeedMax`, the row's own keys as `Tuning()->LoadTips`.
-//
-// Fractions are held as text and read with ToFloat; lists are read with the checked helpers of TextList.h. Intv, Dur
-// and CD are seconds; Prob and PCT are percent, but SignSucCusConsumePCT is in 1/10000. A Range is [min, max]; Chat and
-// Pool lists hold language keys.
 // The registered parts of the row, each behind a slot of its own, made with the row.
 class TuningParts {
  public:
@@ -53,8 +41,20 @@ class TuningParts {
   std::vector<std::shared_ptr<void>> m_Parts;  // in the order of the parts' places
 };
 
+// The one row of global tuning values. Each feature declares its own keys in a part of its own (`HallTuning`, in
+// hall/model/HallTuning.h) and registers it from its source file, with its place in the row:
+//
+//   REGISTER_TUNING_PART(HallTuning, 30)
+//
+// Every part is read from the same object of the file as the row's own keys, and the row reads as one record of them
+// all (no two may share a key). The row keeps the keys that the lower layers and the phone read, and those that nothing
+// reads. A part is read as `Tuning<HallTuning>()->HallSpeedMax`, the row's own keys as `Tuning()->LoadTips`.
+//
+// Fractions are held as text and read with ToFloat; lists are read with the checked helpers of TextList.h. Intv, Dur
+// and CD are seconds; Prob and PCT are percent, but SignSucCusConsumePCT is in 1/10000. A Range is [min, max]; Chat and
+// Pool lists hold language keys.
 struct GameSettingsItem : TuningParts {
-  // The app: load tips and news.
+  // The app's shell: the load tips, and the count of news issues that the phone shows.
   TextList LoadTips;
   int64_t NewsTabloidTotalCount = 0;
 
