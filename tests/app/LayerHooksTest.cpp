@@ -25,6 +25,7 @@
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/hud/HudCounters.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/RouteUserData.h"
@@ -66,6 +67,12 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"Tutorials::isHandTipShowing", Tutorials::isHandTipShowing != nullptr},
       {"HudCounters::flyMoney", HudCounters::flyMoney != nullptr},
       {"HudCounters::flyDiamonds", HudCounters::flyDiamonds != nullptr},
+      {"HudCounters::flyScorePoint", HudCounters::flyScorePoint != nullptr},
+      {"HudScreens::openHallWindow", HudScreens::openHallWindow != nullptr},
+      {"HudScreens::openStreetWindow", HudScreens::openStreetWindow != nullptr},
+      {"HudScreens::phoneButton", HudScreens::phoneButton != nullptr},
+      {"HudScreens::tapFlyers", HudScreens::tapFlyers != nullptr},
+      {"HudScreens::askForRating", HudScreens::askForRating != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
