@@ -17,7 +17,9 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/model/SpecialMissionOffers.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
 #include "tutorials/model/Tutorials.h"
@@ -73,6 +75,14 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"HudScreens::phoneButton", HudScreens::phoneButton != nullptr},
       {"HudScreens::tapFlyers", HudScreens::tapFlyers != nullptr},
       {"HudScreens::askForRating", HudScreens::askForRating != nullptr},
+      {"ProgressionService::offerSpecialMission", ProgressionService::offerSpecialMission != nullptr},
+      {"ProgressionService::offerTimedGame", ProgressionService::offerTimedGame != nullptr},
+      {"ProgressionService::playStory", ProgressionService::playStory != nullptr},
+      {"ProgressionService::openMailBox", ProgressionService::openMailBox != nullptr},
+      {"SpecialMissionOffers::released", SpecialMissionOffers::released != nullptr},
+      {"SpecialMissionOffers::take", SpecialMissionOffers::take != nullptr},
+      {"SpecialMissionOffers::waiting", SpecialMissionOffers::waiting != nullptr},
+      {"SpecialMissionOffers::answered", SpecialMissionOffers::answered != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
