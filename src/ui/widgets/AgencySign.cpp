@@ -1,4 +1,4 @@
-#include "hall/scene/street/AgencySign.h"
+#include "ui/widgets/AgencySign.h"
 
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
