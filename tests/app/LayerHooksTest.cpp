@@ -72,6 +72,8 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"HudCounters::flyMoney", HudCounters::flyMoney != nullptr},
       {"HudCounters::flyDiamonds", HudCounters::flyDiamonds != nullptr},
       {"HudCounters::flyScorePoint", HudCounters::flyScorePoint != nullptr},
+      {"HudCounters::flyExplorePower", HudCounters::flyExplorePower != nullptr},
+      {"HudCounters::showExplorePowerFull", HudCounters::showExplorePowerFull != nullptr},
       {"HudScreens::openHallWindow", HudScreens::openHallWindow != nullptr},
       {"HudScreens::openStreetWindow", HudScreens::openStreetWindow != nullptr},
       {"HudScreens::phoneButton", HudScreens::phoneButton != nullptr},
@@ -114,7 +116,9 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::isUnlock", WorldMapService::isUnlock != nullptr},
       {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
       {"WorldMapService::show", WorldMapService::show != nullptr},
+      {"WorldMapService::markSkillBonus", WorldMapService::markSkillBonus != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"TourGuideService::startTourGroups", TourGuideService::startTourGroups != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

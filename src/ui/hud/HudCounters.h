@@ -10,6 +10,11 @@ struct HudCounters {
   static inline void (*flyDiamonds)(Vector3 start) = nullptr;
   // `kind` numbers the bars as TravelScoreGain::Kind does.
   static inline void (*flyScorePoint)(int kind, Vector3 start) = nullptr;
+  // Flies explore power into its button and runs `onLanded` there; false, with nothing flown, while the button is not
+  // shown. The caller adds the power when it lands.
+  static inline bool (*flyExplorePower)(int64_t amount, Vector3 start, Action<> onLanded) = nullptr;
+  // Shows on the explore button that the power is full.
+  static inline void (*showExplorePowerFull)() = nullptr;
 
   static void FlyMoney(Vector3 start) {
     if (flyMoney) flyMoney(start);
@@ -19,5 +24,11 @@ struct HudCounters {
   }
   static void FlyScorePoint(int kind, Vector3 start) {
     if (flyScorePoint) flyScorePoint(kind, start);
+  }
+  static bool FlyExplorePower(int64_t amount, Vector3 start, Action<> onLanded) {
+    return flyExplorePower && flyExplorePower(amount, start, std::move(onLanded));
+  }
+  static void ShowExplorePowerFull() {
+    if (showExplorePowerFull) showExplorePowerFull();
   }
 };

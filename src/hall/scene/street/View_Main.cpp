@@ -5,7 +5,7 @@
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_Station.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
-#include "tourguides/observers/TGGroupDispatch.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/scene/FreeSceneDrag.h"
@@ -37,9 +37,7 @@ void OpenFacilityDetails(const std::string& facilityId) { Pop_ViewEquipDetails::
 
 }  // namespace
 
-void View_Main::Init() {
-  if (const auto generator = TGGroupDispatch::Instance()) generator->Init();
-}
+void View_Main::Init() { TourGuideService::StartTourGroups(); }
 
 void View_Main::OnOpen() {
   InitAllSlot();
