@@ -15,6 +15,8 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/bustour/model/BusTourService.h"
+#include "minigames/qte/model/QTEService.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/ProgressionService.h"
@@ -119,6 +121,9 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::markSkillBonus", WorldMapService::markSkillBonus != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
       {"TourGuideService::startTourGroups", TourGuideService::startTourGroups != nullptr},
+      {"BusTourService::openSetup", BusTourService::openSetup != nullptr},
+      {"BusTourService::openRide", BusTourService::openRide != nullptr},
+      {"QTEService::startMissionGame", QTEService::startMissionGame != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

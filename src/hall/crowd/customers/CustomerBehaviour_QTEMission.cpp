@@ -4,7 +4,7 @@
 #include "data/goods/AwardHelper.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
-#include "minigames/qte/QTESmallGameStartHelper.h"
+#include "minigames/qte/model/QTEService.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -46,7 +46,7 @@ void CustomerBehaviour_QTEMission::OnAccept() {
 
 void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
   const Action<GoodsItem> onEnded = Bind(this, [this](GoodsItem winnings) { OnQTEEnd(winnings); });
-  QTESmallGameStartHelper::StartMissionGame(row, m_Customer->customerArgs->m_RoleId, onEnded);
+  QTEService::StartMissionGame(row, m_Customer->customerArgs->m_RoleId, onEnded);
 }
 
 void CustomerBehaviour_QTEMission::OnQTEEnd(const std::optional<GoodsItem>& winnings) {
