@@ -24,6 +24,7 @@
 #include "progression/model/SpecialMissionOffers.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -124,6 +125,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"BusTourService::openSetup", BusTourService::openSetup != nullptr},
       {"BusTourService::openRide", BusTourService::openRide != nullptr},
       {"QTEService::startMissionGame", QTEService::startMissionGame != nullptr},
+      {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
+      {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
+      {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
+      {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }
