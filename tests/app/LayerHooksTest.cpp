@@ -17,6 +17,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourService.h"
 #include "minigames/qte/model/QTEService.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/ProgressionService.h"
@@ -129,6 +130,8 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
       {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
+      {"StoreDialogs::openLottery", StoreDialogs::openLottery != nullptr},
+      {"QuizService::askSpot", QuizService::askSpot != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }
