@@ -7,7 +7,6 @@
 #include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/screens/Pop_SpMissionGet.h"
 
 REGISTER(CustomerBehaviour_Expatriates)
 
@@ -33,8 +32,8 @@ void CustomerBehaviour_Expatriates::OpenOffer() {
   }
   const std::string& role = GameDataMgr::ExpatriatesCfgs()->GetConfig(job->m_CusId)->RoleID;
   const Pop_SpMissionGetOpenArgs offer{role, job->m_MissionCfgId, job->m_MissionCfgId, ToGoodsList(job->m_AwardD), {}};
-  Ask(Pop_SpMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse))
-      ->SetCompleteButtonClick(Bind(this, [this](Ref<Pop_SpMissionGet>) { OnComplete(); }));
+  ProgressionService::OfferSpecialMission(
+      offer, Answers(Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse), Bind(this, [this] { OnComplete(); })));
 }
 
 void CustomerBehaviour_Expatriates::OnAccept() {
