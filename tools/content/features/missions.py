@@ -131,8 +131,8 @@ STARTER_MISSIONS = [
     # The four guides by then stop at the first level that takes badges, below what the fourth store's explores
     # recommend; the next draws bring a blue and then a purple guide for a few gems.
     (count("RecruitTGCount", 6), goods(NOTES, 200)),
-    (count("TotalSignSpotCount", 16), goods(ENERGY, 30)),
-    (count("TotalSignSpotCount", 17), goods(ENERGY, 30)),
+    (count("TotalSignSpotCount", 16), goods(ENERGY, 50)),
+    (count("TotalSignSpotCount", 17), goods(ENERGY, 50)),
     (count("TotalSignSpotCount", 18), goods(NOTES, 300)),
     (count("StartTourneyCount", 1), gems(100)),
     # Past the first cup the routes' rivals outdo every guide below the first level that takes badges. The bus tours
@@ -150,7 +150,7 @@ STARTER_MISSIONS = [
     # The fifth store's later routes have rivals that only guides well past their badge wall beat; a bus tour at a
     # time leads on meanwhile.
     (count("TotalSignSpotCount", 21), goods(ENERGY, 30)),
-    *[(count("TotalStationGroupCount", tours), goods(NOTES, 100) if tours % 2 else gems(20)) for tours in range(8, 16)],
+    *[(count("TotalStationGroupCount", tours), goods(NOTES, 100) if tours % 2 else gems(20)) for tours in range(8, 24)],
     (count("TotalSignSpotCount", 22), goods(ENERGY, 30)),
     (count("TotalSignSpotCount", 23), goods(ENERGY, 30)),
     (count("TotalSignSpotCount", 24), goods(ENERGY, 30)),
