@@ -12,15 +12,24 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/observers/FlyerObserver.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudScreens.h"
 
 REGISTER(FBtn_Flyer)
 
 namespace {
+
+const bool kCounterHooked = (
+    HudScreens::tapFlyers =
+        [] {
+          if (const auto counter = FBtn_Flyer::Instance()) counter->ClickButton();
+        },
+    true);
 
 constexpr float kCountSeconds = 0.5f;
 
@@ -28,7 +37,7 @@ Shared<FlyerObserver> Leaflets() { return GameObserverMgr::Instance()->Get<Flyer
 int64_t HeldLeaflets() { return Bag::GetGoods(GoodsID::ID_Leaflet)->Count(); }
 
 // The leaflets are owed even if the offer or the button has gone during the ad.
-void GrantAdLeaflets(int64_t amount, const Ref<Pop_CommonSingleAD>& offer) {
+void GrantAdLeaflets(int64_t amount, const Ref<SingleOffer>& offer) {
   Leaflets()->OnViewAdAddFlyer();
   Leaflets()->AddFlyer(amount);
   if (!offer) return;
@@ -61,18 +70,18 @@ Ref<Node> FBtn_Flyer::GetMoveTarget() const { return m_KVImg_Icon->node(); }
 
 void FBtn_Flyer::OnClickButton() {
   const bool hasRow = GameDataMgr::InBagItemCfgs()->GetDataById(GoodsID::ID_Leaflet) != nullptr;
-  if (hasRow && HeldLeaflets() < Tuning()->FlyerADAddLimit) return OpenADAddFlyerPop();
+  if (hasRow && HeldLeaflets() < Tuning<HallTuning>()->FlyerADAddLimit) return OpenADAddFlyerPop();
   UIMgr::ShowMessageCenter("Tip_FlyerIsTooMuch_1001");
 }
 
 void FBtn_Flyer::OpenADAddFlyerPop() {
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_AdAddFlyer_1001")
       .SetTip("Pop_AdAddFlyer_1002")
       .SetTipOutline(MString::Format(_ToLanguage("Pop_AdAddFlyer_1003_F1"), m_PerADAddFlyerNum))
       .SetIllustrationsSprite(ABNames::ui, "Illu_Outside_AddFlyer")
       .SetAdBtnTxt("Pop_AdAddFlyer_1004")
-      .SetAdClickCallBack([amount = m_PerADAddFlyerNum](Ref<Pop_CommonSingleAD> offer) {
+      .SetAdClickCallBack([amount = m_PerADAddFlyerNum](Ref<SingleOffer> offer) {
         AdsPlayMgr::Reward()->Play([amount, offer] { GrantAdLeaflets(amount, offer); }, EADReson::广告获得传单);
       })
       .RefreshUI();
@@ -83,8 +92,8 @@ void FBtn_Flyer::FlyFlyerToUI(int count, Vector3 start, const std::string& clipN
 }
 
 void FBtn_Flyer::InitData() {
-  m_PerADAddFlyerNum = Tuning()->ADAddFlyerNum;
-  m_PerAddFlyerNum = Tuning()->PerAddFlyerNum;
+  m_PerADAddFlyerNum = Tuning<HallTuning>()->ADAddFlyerNum;
+  m_PerAddFlyerNum = Tuning<HallTuning>()->PerAddFlyerNum;
   m_MaxAmount = Leaflets()->maxRecoverAmount();
   m_CD = Leaflets()->GetRecoverFlyerNeedCD();
 }

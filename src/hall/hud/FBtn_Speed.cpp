@@ -5,11 +5,12 @@
 #include "data/GameSettings.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 
@@ -22,9 +23,9 @@ constexpr float kChunk = 0.2f;
 constexpr float kGaugeGrowSeconds = 1;
 
 float Power() { return GameDataMgr::_ViewHallUserData()->curSpeedPower(); }
-float FullPower() { return static_cast<float>(Tuning()->HallSpeedMax); }
+float FullPower() { return static_cast<float>(Tuning<HallTuning>()->HallSpeedMax); }
 
-void WatchAdToRefill(Ref<Pop_CommonSingleAD> offer) {
+void WatchAdToRefill(Ref<SingleOffer> offer) {
   const auto refill = [offer] {
     GameObserverMgr::Instance()->Get<HallSpeedPowerObserver>()->Add(FullPower());
     if (offer) offer->Close();
@@ -82,7 +83,7 @@ void FBtn_Speed::FrameTick() {
     m_KeepTime = std::min(Power(), kChunk);
     GameObserverMgr::Instance()->Get<HallSpeedPowerObserver>()->Release(m_KeepTime);
   }
-  GameAccel::SetTravelHallTimeScale(static_cast<float>(Tuning()->TravelHallSpeed));
+  GameAccel::SetTravelHallTimeScale(static_cast<float>(Tuning<HallTuning>()->TravelHallSpeed));
   UIMgr::Instance()->ShowScreenFX(screenFXAsset);
 }
 
@@ -100,7 +101,7 @@ void FBtn_Speed::RefreshPowerUI() {
 
 void FBtn_Speed::OpenAdFillSpeedPower() {
   m_IsShowAdFillPop = true;
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_AdFillSpeedPower_1")
       .SetTip("Pop_AdFillSpeedPower_2")
       .SetIllustrationsSprite(ABNames::ui, "Illu_Hall_AddSpeedEnergy")

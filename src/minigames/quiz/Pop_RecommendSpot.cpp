@@ -20,10 +20,10 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/screens/UIEquip.h"
-#include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/UIMgr.h"
@@ -40,6 +40,12 @@ REGISTER(Sol_RECOMMTip)
 REGISTER(Pop_RecommendSpot)
 
 namespace {
+
+// The hall asks its customers' questions through the quiz's service.
+void AskSpot(const Pop_RecommendSpotOpenArgs& question, Action<> onCorrect, Action<bool> onFault) {
+  Pop_RecommendSpot::Open(question)->SetOnSelectCorrect(std::move(onCorrect)).SetOnSelectFault(std::move(onFault));
+}
+const bool kQuizHooked = (QuizService::askSpot = &AskSpot, true);
 
 constexpr const char* kTag = "Pop_RecommendSpot";
 constexpr int kCandidates = 3, kWrongCandidates = kCandidates - 1;
@@ -85,7 +91,7 @@ void Pop_RecommendSpot::OnOpen(const OpenData& data) {
   const auto args = data.As<Pop_RecommendSpotOpenArgs>();
   if (!args) return Log::e(kTag, "未获取到必要的打开参数");
 
-  m_TotalTime = ToFloat(Tuning()->RECOMMTotalDur);
+  m_TotalTime = ToFloat(Tuning<HallTuning>()->RECOMMTotalDur);
   m_CusCfg = GameDataMgr::CustomerCfgs()->GetConfig(args->m_CusCfgId);
   const auto places = GameDataMgr::SpawnAreaCfgs();
   m_PlaceCfg = places->GetPlaceItemByRouteId(args->m_RouteCfgId);
@@ -123,7 +129,7 @@ void Pop_RecommendSpot::OnOpen(const OpenData& data) {
 }
 
 void Pop_RecommendSpot::BuildSteps() {
-  const auto settings = Tuning();
+  const auto settings = Tuning<HallTuning>();
   const TextList& ends = settings->RECOMMStepDur;
   const int64_t likability = m_CusCfg ? m_CusCfg->SpotRecomLikeability : 0;
   m_RECOMMSetpInfoL.clear();

@@ -6,7 +6,9 @@
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "data/observers/GameObserverMgr.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/model/SpecialMissionOffers.h"
 
 REGISTER_OBSERVER(SpecialMissionObserver, 120)
 
@@ -17,6 +19,43 @@ Shared<SpecialMissionDailyUserDataArgs> Missions() {
 }
 
 int WithinLimit(int count, int64_t limit) { return std::max(std::min(count, static_cast<int>(limit)), 0); }
+
+// The hall takes the released offers and counts those that wait through SpecialMissionOffers.
+Shared<SpecialMissionObserver> MissionsObserver() { return GameObserverMgr::Instance()->Get<SpecialMissionObserver>(); }
+using OfferKind = SpecialMissionOffers::Kind;
+
+int ReleasedOffers(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return 0;
+  return kind == OfferKind::kEntrust ? missions->haveEntrustCanGen() : missions->haveQTEMissionCanGen();
+}
+void TakeOffer(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return;
+  if (kind == OfferKind::kEntrust) {
+    missions->UseHaveEntrustCanGen(1);
+    missions->AddWaiteDealEntrustNum(1);
+  } else {
+    missions->UseHaveQTEMissionCanGen(1);
+    missions->AddWaiteDealQTEMissionNum(1);
+  }
+}
+int WaitingOffers(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return 0;
+  return kind == OfferKind::kEntrust ? missions->waiteDealEntrustNum() : missions->waiteDealQTEMissionNum();
+}
+void OfferAnswered(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return;
+  if (kind == OfferKind::kEntrust)
+    missions->SubWaiteDealEntrustNum(1);
+  else
+    missions->SubWaiteDealQTEMissionNum(1);
+}
+const bool kOffersHooked =
+    (SpecialMissionOffers::released = &ReleasedOffers, SpecialMissionOffers::take = &TakeOffer,
+     SpecialMissionOffers::waiting = &WaitingOffers, SpecialMissionOffers::answered = &OfferAnswered, true);
 
 }  // namespace
 
@@ -41,7 +80,7 @@ void SpecialMissionObserver::OnPerSecCheck() {
   if (!missions->GetNowWaiteDealExpatriates() && now >= missions->nextExpatriatesTime()) missions->GenExpatriates();
 
   if (now >= missions->nextEntrustTime() && m_HaveEntrustCanGen == 0) {
-    if (m_WaiteDealEntrustNum < Tuning()->EntrustBubbleLimit) {
+    if (m_WaiteDealEntrustNum < Tuning<ProgressionTuning>()->EntrustBubbleLimit) {
       SetHaveEntrustCanGen(1);
     } else {
       missions->SetNextEntrustTime();
@@ -65,9 +104,9 @@ void SpecialMissionObserver::UseHaveQTEMissionCanGen(int count) {
 }
 
 void SpecialMissionObserver::SetWaiteDealEntrustNum(int count) {
-  m_WaiteDealEntrustNum = WithinLimit(count, Tuning()->EntrustBubbleLimit);
+  m_WaiteDealEntrustNum = WithinLimit(count, Tuning<ProgressionTuning>()->EntrustBubbleLimit);
 }
 
 void SpecialMissionObserver::SetWaiteDealQTEMissionNum(int count) {
-  m_WaiteDealQTEMissionNum = WithinLimit(count, Tuning()->QTEMissionBubbleLimit);
+  m_WaiteDealQTEMissionNum = WithinLimit(count, Tuning<ProgressionTuning>()->QTEMissionBubbleLimit);
 }

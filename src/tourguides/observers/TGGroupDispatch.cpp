@@ -8,6 +8,8 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "progression/observers/OnlineObserver.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
+#include "tourguides/model/TourGuideService.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/views/ViewMgr.h"
@@ -23,6 +25,12 @@ constexpr int kStoreWeights[] = {100, 50, 25, 12, 6};
 Shared<DailyTGroupUserDataArgs> Missions() { return GameDataMgr::_TGroupDispatchUserData(); }
 
 const bool kHooked = (ViewMgr::onClear = &TGGroupDispatch::DestroyInstance, true);
+const bool kServiceFilled = (
+    TourGuideService::startTourGroups =
+        [] {
+          if (const auto generator = TGGroupDispatch::Instance()) generator->Init();
+        },
+    true);
 
 }  // namespace
 
@@ -41,7 +49,7 @@ void TGGroupDispatch::DestroyInstance() {
 void TGGroupDispatch::Init() {
   const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
   const int64_t lastOfflineTime = online ? online->LastOfflineTime() : TimeHelper::GetServerTime();
-  interval = Tuning()->TGTourMissionCD;
+  interval = Tuning<TourGuideTuning>()->TGTourMissionCD;
   Missions()->ClearNotDispatchData();
   const int64_t away = TimeHelper::GetServerTime() - lastOfflineTime;
   const auto genCount = static_cast<int32_t>(interval == 0 ? 0 : away / interval);

@@ -11,6 +11,7 @@
 #include "data/GameSettings.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/daily/DailyUserData.h"
+#include "data/goods/AwardTip.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TableView.h"
@@ -22,7 +23,6 @@
 #include "minigames/explore/screens/Pop_ExploreGameFindService.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
@@ -32,6 +32,7 @@
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/model/TourGuideRedDots.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/observers/TGGroupDispatch.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
@@ -160,8 +161,8 @@ void Pop_TGroupList::RefreshUI(const OpenData&) {
 
 void Pop_TGroupList::DrawCounts() {
   const int left = AdRefreshes()->GetRemainADRefreshCount();
-  m_KVTxt_ADCount->SetText(
-      MString::Format(_ToLanguage("Pop_TGroupList_1005_F2"), left, Tuning()->TGTourMissionADRefreshLimit));
+  m_KVTxt_ADCount->SetText(MString::Format(_ToLanguage("Pop_TGroupList_1005_F2"), left,
+                                           Tuning<TourGuideTuning>()->TGTourMissionADRefreshLimit));
   if (!isGuideFree) {
     if (left < 1 || !m_ADMustTGroupRCfg) {
       m_ImgTxt_RefreshTip->SetText(_ToLanguage("Pop_TGroupList_1015"));
@@ -268,7 +269,7 @@ void Pop_TGroupList::GetTGroupAward(const Shared<TGroupUserDataArgs>& mission, b
     found = _GetRandElement(offered);
   }
   if (!goods.empty()) {
-    Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods})->SetOnCloseCallBack([found](auto) {
+    ShowAwardTip(goods, [found] {
       if (!found) return;
       const auto record = GameDataMgr::_RouteUserData()->GetSpotServiceData(found->ID);
       if (!record) return;
@@ -435,7 +436,7 @@ void Sol_TGroupCell::OnGet() {
 }
 
 void Sol_TGroupCell::OnJump() {
-  const TextList& jump = Tuning()->PopTGGroupListJump;
+  const TextList& jump = Tuning<TourGuideTuning>()->PopTGGroupListJump;
   if (jump.empty()) return;
   JumpHelper::Jump(DefaultJump(jump[0], TextList(jump.begin() + 1, jump.end())), false);
   if (m_Pop) m_Pop->Close();

@@ -4,9 +4,9 @@
 #include "data/GameSettings.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "progression/model/ExpatriatesCfgs.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/screens/Pop_SpMissionGet.h"
 
 REGISTER(CustomerBehaviour_Expatriates)
 
@@ -26,13 +26,14 @@ void CustomerBehaviour_Expatriates::OnEnter() {
 void CustomerBehaviour_Expatriates::OpenOffer() {
   const Shared<ExpatriatesUserInfo> job = expatriates->expatriatesUserInfo;
   if (!job) return LeaveHall();
-  if (std::ranges::count_if(Missions()->excuteExpatriatesL(), &IsUnderWay) >= Tuning()->ExpatriatesLimit) {
+  if (std::ranges::count_if(Missions()->excuteExpatriatesL(), &IsUnderWay) >=
+      Tuning<ProgressionTuning>()->ExpatriatesLimit) {
     return RefuseForWantOfRoom();
   }
   const std::string& role = GameDataMgr::ExpatriatesCfgs()->GetConfig(job->m_CusId)->RoleID;
   const Pop_SpMissionGetOpenArgs offer{role, job->m_MissionCfgId, job->m_MissionCfgId, ToGoodsList(job->m_AwardD), {}};
-  Ask(Pop_SpMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse))
-      ->SetCompleteButtonClick(Bind(this, [this](Ref<Pop_SpMissionGet>) { OnComplete(); }));
+  ProgressionService::OfferSpecialMission(
+      offer, Answers(Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse), Bind(this, [this] { OnComplete(); })));
 }
 
 void CustomerBehaviour_Expatriates::OnAccept() {

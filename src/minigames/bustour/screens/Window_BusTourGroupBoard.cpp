@@ -10,11 +10,12 @@
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/board/BusTourEliminateEle.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
@@ -185,7 +186,7 @@ void Window_BusTourGroup::OnCellClick(Ref<Sol_EliminateGrid> tapped) {
 
   const int64_t pieces = std::ssize(group);
   if (pieces > BusTourBoard::kSmallestGroup) {
-    const float ratio = ToFloat(Tuning()->BusTGroupEliminateGoodRateRatio);
+    const float ratio = ToFloat(Tuning<BusTourTuning>()->BusTGroupEliminateGoodRateRatio);
     const int64_t base = GetStationPerCusRate(m_CurNotPassStationData) * Bus()->inBusCusNum() * (pieces - 1);
     const int64_t amount = CeilToLong(ratio * static_cast<float>(base));
     if (amount > 0) {
@@ -348,7 +349,7 @@ void Window_BusTourGroup::PerEliminateCheck() {
     RefreshPowerUI();
     OpenAdAddPowerPop(Bind(this,
                            [this] {
-                             Bus()->AddPower(Tuning()->BusTGroupADAddPower);
+                             Bus()->AddPower(Tuning<BusTourTuning>()->BusTGroupADAddPower);
                              RefreshPowerUI();
                            }),
                       Bind(this, &Window_BusTourGroup::PerEliminateCheck));
@@ -369,22 +370,22 @@ void Window_BusTourGroup::OnUIBtn_AddPowerClick() {
                return;
              }
              Bus()->AddOpenAdAddPowerPopCount(1);
-             Bus()->AddPower(Tuning()->BusTGroupADAddPower);
+             Bus()->AddPower(Tuning<BusTourTuning>()->BusTGroupADAddPower);
              RefreshPowerUI();
            }),
       {});
 }
 
 void Window_BusTourGroup::OpenAdAddPowerPop(Action<> onAdReward, Action<> onAdPopClose) {
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_ADAddBusTGroupPower_1001")
       .SetTip("Pop_ADAddBusTGroupPower_1002")
       .SetAdBtnTxt("Pop_ADAddBusTGroupPower_1003")
       .SetIllustrationsSprite("ui", "Illu_Map_Events")
       .SetADBtnStandByEffect(UIStandby::Breath)
-      .SetGoodsInfo(std::vector{GoodsItem(GoodsID::ID_BusTGroupPower, Tuning()->BusTGroupADAddPower)})
+      .SetGoodsInfo(std::vector{GoodsItem(GoodsID::ID_BusTGroupPower, Tuning<BusTourTuning>()->BusTGroupADAddPower)})
       .SetAdClickCallBack(Keep(this,
-                               [onAdReward](Ref<Pop_CommonSingleAD> popup) {
+                               [onAdReward](Ref<SingleOffer> popup) {
                                  AdsPlayMgr::Reward()->Play(
                                      [onAdReward, popup] {
                                        if (onAdReward) onAdReward();
@@ -393,7 +394,7 @@ void Window_BusTourGroup::OpenAdAddPowerPop(Action<> onAdReward, Action<> onAdPo
                                      EADReson::旅行团增加体力);
                                }))
       .SetOnCloseCallBack(Keep(this,
-                               [onAdPopClose](Ref<Pop_CommonSingleAD>) {
+                               [onAdPopClose](Ref<SingleOffer>) {
                                  if (onAdPopClose) onAdPopClose();
                                }))
       .RefreshUI();
