@@ -6,7 +6,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/observers/FlyerObserver.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
@@ -44,7 +44,7 @@ Routine FBtn_OutSide::ICheck() {
   while (true) {
     co_await WaitSeconds(kSecondsBetweenReminders);
     if (IsCounterHasUser() || PopMgr::Instance()->GetNowActivePopAmount() > 0) continue;
-    if (!GuideManager::Instance()->IsHandTipShowing()) GuideManager::Instance()->ShowHandTip(node(), kReminderTaps);
+    if (!Tutorials::IsHandTipShowing()) Tutorials::ShowHandTip(node(), kReminderTaps);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "tutorials/mask/GuideMask.h"
 #include "tutorials/model/GuideCfgs.h"
 #include "tutorials/model/GuideUserData.h"
+#include "tutorials/model/Tutorials.h"
 #include "tutorials/tips/AnimCharacterTips.h"
 #include "tutorials/tips/GuideHandTips.h"
 #include "tutorials/tips/GuideTextTips.h"
@@ -50,6 +51,23 @@ void ShowHandTrace(const Ref<Node>& target, float loopTimes) {
 const bool kUIHooked =
     (UIHooks::hideHandTip = &HideHand, UIHooks::guideStep = &GuideStep, UIHooks::isPointedInto = &IsPointedInto,
      UIHooks::isGuiding = &IsGuidingNow, UIHooks::showHandTipTrace = &ShowHandTrace, true);
+// What the features ask of the tutorials.
+const bool kTutorialsHooked = (
+    Tutorials::isRuningGuideType =
+        [](GuideGroupType type) { return GuideManager::Instance()->IsRuningGuideType(type); },
+    Tutorials::isGuideComplete = [](GuideGroupType type) { return GuideManager::Instance()->IsGuideComplete(type); },
+    Tutorials::startGuide = [](GuideGroupType type) { return GuideManager::Instance()->StartGuide(type); },
+    Tutorials::showHandTip = [](const Ref<Node>& target, Vector2 offset,
+                                int loopTimes) { GuideManager::Instance()->ShowHandTip(target, offset, loopTimes); },
+    Tutorials::showHandTipTrace =
+        [](const Ref<Node>& target, Vector3 offset, float loopTimes) {
+          GuideManager::Instance()->ShowHandTipTrace(target, offset, loopTimes);
+        },
+    Tutorials::showHandTipTraceQuick =
+        [](const Ref<Node>& target, Vector3 offset, float loopTimes) {
+          GuideManager::Instance()->ShowHandTipTraceQuick(target, offset, loopTimes);
+        },
+    Tutorials::isHandTipShowing = [] { return GuideManager::Instance()->IsHandTipShowing(); }, true);
 
 // The tutorials pick up where the player was as soon as their record has loaded.
 void OnRecordLoaded(const std::string& key) {

@@ -20,6 +20,9 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
+#include "store/model/StoreDialogs.h"
+#include "tourguides/model/TourGuideService.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
@@ -30,6 +33,7 @@
 #include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 
 TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
   const std::vector<std::pair<std::string, bool>> hooks{
@@ -56,6 +60,13 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"UIHooks::isPointedInto", UIHooks::isPointedInto != nullptr},
       {"UIHooks::isGuiding", UIHooks::isGuiding != nullptr},
       {"UIHooks::showHandTipTrace", UIHooks::showHandTipTrace != nullptr},
+      {"Tutorials::isRuningGuideType", Tutorials::isRuningGuideType != nullptr},
+      {"Tutorials::isGuideComplete", Tutorials::isGuideComplete != nullptr},
+      {"Tutorials::startGuide", Tutorials::startGuide != nullptr},
+      {"Tutorials::showHandTip", Tutorials::showHandTip != nullptr},
+      {"Tutorials::showHandTipTrace", Tutorials::showHandTipTrace != nullptr},
+      {"Tutorials::showHandTipTraceQuick", Tutorials::showHandTipTraceQuick != nullptr},
+      {"Tutorials::isHandTipShowing", Tutorials::isHandTipShowing != nullptr},
       {"HudCounters::flyMoney", HudCounters::flyMoney != nullptr},
       {"HudCounters::flyDiamonds", HudCounters::flyDiamonds != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
@@ -83,6 +94,15 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"RewardAdService::show", RewardAdService::show != nullptr},
       {"RewardAdService::adClosed", RewardAdService::adClosed != nullptr},
       {"RewardAdService::playsFree", RewardAdService::playsFree != nullptr},
+      // The features' services, filled in by the screens and scenes that they open.
+      {"WorldMapService::isUnlock", WorldMapService::isUnlock != nullptr},
+      {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
+      {"WorldMapService::show", WorldMapService::show != nullptr},
+      {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
+      {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
+      {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
+      {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

@@ -1,7 +1,7 @@
 #include "characters/bubbles/Cus_Bubbles.h"
 
 #include "characters/bubbles/ChatBalloon.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/audio/MAudioMgr.h"
 
 REGISTER(Cus_Bubbles)
@@ -23,7 +23,7 @@ void Cus_Bubbles::OnTapped() {
   MAudioMgr::Instance()->PlaySound("SoundEffect_Click");
   m_OnClickBubble();
   OnClickBubble.Invoke();
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
 }
 
 void Cus_Bubbles::OnKindChanged() {

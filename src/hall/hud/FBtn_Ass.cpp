@@ -2,7 +2,7 @@
 
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/screens/Pop_AssMgrList.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 
@@ -13,7 +13,7 @@ bool FBtn_Ass::IsUnlock() const { return SystemUnlockHelper::CheckIsUnlock(node(
 void FBtn_Ass::OnClickButton() {
   if (!IsUnlock()) return;
   Pop_AssMgrList::Open()->ScrollToLastClosedPos();
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
 }
 
 void FBtn_Ass::OnEnabled() {

@@ -1,10 +1,10 @@
 // The jumps that lead into the hall or along the street.
 #include "characters/bubbles/Cus_Bubbles.h"
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
-#include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "core/ExtendMethods.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "hall/crowd/customers/CustomerBehaviour_OutSideWander.h"
 #include "hall/hud/FBtn_Double.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
@@ -18,7 +18,7 @@
 #include "hall/screens/Pop_EquipMgrList.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "store/model/StoreSysIDs.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"
@@ -32,7 +32,7 @@ constexpr float kSettleSeconds = 0.3f;  // For a popup or the camera to come to 
 constexpr Vector3 kAbove(0, 0.5f, 0);
 
 void PointAt(const Ref<Node>& target, int taps, Vector3 offset = {}) {
-  if (target) GuideManager::Instance()->ShowHandTip(target, Vector2(offset), taps);
+  if (target) Tutorials::ShowHandTip(target, Vector2(offset), taps);
 }
 
 bool IsPopupOpen() { return PopMgr::Instance()->GetNowActivePopAmount() > 0; }
@@ -64,7 +64,7 @@ Routine JumpToHall(DefaultJump) {
   if (!bubble) co_return;
   co_await WaitSeconds(kBubbleDelay);
   co_await WaitUntil([] { return !IsPopupOpen(); });
-  co_await WaitWhile([] { return GuideManager::Instance()->IsHandTipShowing(); });
+  co_await WaitWhile([] { return Tutorials::IsHandTipShowing(); });
   // The customer may have been served meanwhile.
   if (bubble && bubble->ActiveInHierarchy()) PointAt(bubble, 2, kAbove);
 }
@@ -83,7 +83,7 @@ Routine JumpToSendFlyer(DefaultJump) {
   if (!stroller || IsPopupOpen()) co_return;
   BringIntoSight(stroller);
   co_await WaitSeconds(kSettleSeconds);
-  if (stroller) GuideManager::Instance()->ShowHandTipTraceQuick(stroller->node(), kAbove, 1.5f);
+  if (stroller) Tutorials::ShowHandTipTraceQuick(stroller->node(), kAbove, 1.5f);
 }
 
 // ---- Facilities and staff
@@ -147,7 +147,7 @@ Routine JumpToStation(DefaultJump) {
   const bool isBuilt = GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(stationId) >= 1;
   if (!station || (isBuilt && !bus)) co_return;
   const Ref<Node> board = isBuilt ? bus->vehicleLoadInfo() : station->unLockBoard();
-  GuideManager::Instance()->ShowHandTipTrace(board, 2);
+  Tutorials::ShowHandTipTrace(board, 2);
 }
 
 Routine JumpToIncomeX2(DefaultJump) {

@@ -16,7 +16,7 @@
 #include "hall/screens/Pop_NewAss.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "store/model/AdsPlayMgr.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
@@ -139,7 +139,7 @@ void Pop_AssistantDetails::Buy() {
 
 void Pop_AssistantDetails::Celebrate() {
   RefreshUI();
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
   if (const auto badge = FBtn_TravelLv::Instance()) {
     badge->FlyScorePoint(FBtn_TravelLv::kAgencyScore, m_PriceBtn_Tpl->node()->Position());
   }

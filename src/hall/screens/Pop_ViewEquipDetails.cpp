@@ -14,7 +14,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "store/model/AdsPlayMgr.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/scene/BaseSceneNode.h"
@@ -156,7 +156,7 @@ void Pop_ViewEquipDetails::Buy() {
   const auto next = offer();
   if (!next || !next->RequireUnlocked() || !PayGoodsThenMoney(*next, next->price)) return;
   LevelUp(m_PriceBtn_BuyOrUpLv->node());
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
 }
 
 void Pop_ViewEquipDetails::OfferTopUp() {

@@ -6,7 +6,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "phone/Pop_News.h"
 #include "progression/observers/ProgressBindings.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/scene/ScenesNavigation.h"
 
@@ -73,7 +73,7 @@ void NewsTabloidObserver::CheckHaveNewsTabloidNeedShow() {
 }
 
 void NewsTabloidObserver::CheckHaveNewsTabloidCanShow() {
-  if (GuideManager::Instance()->IsGuiding()) return;
+  if (Tutorials::IsGuiding()) return;
   for (const auto& news : _ToList(_WaiteShowNewsTabloidDataL)) {
     const auto row = GameDataMgr::NewsTabloidCfgs()->GetConfig(news->m_CfgID);
     if (!row) {

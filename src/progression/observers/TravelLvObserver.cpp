@@ -11,7 +11,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/screens/Pop_TGHire.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/WorldMapEvents.h"
@@ -33,7 +33,7 @@ bool IsPlayerBusy() {
   }
   const auto hire = PopMgr::Instance()->Find<Pop_TGHire>();
   if (hire && hire->recruitStatus() != Pop_TGHire::ERecruitStatus::None) return true;
-  return GuideManager::Instance()->IsGuiding();
+  return Tutorials::IsGuiding();
 }
 
 void StopRetrying() {

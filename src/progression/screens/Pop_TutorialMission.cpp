@@ -8,7 +8,7 @@
 #include "progression/model/TutorialMissionUserData.h"
 #include "progression/observers/BaseActionConditionObsever.h"
 #include "progression/observers/TMObserver.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/jumps/JumpHelper.h"
@@ -34,7 +34,7 @@ void Pop_TutorialMission::OnOpen(const OpenData& data) {
   } else {
     Log::e(fmt::format("No Confg :missionOrder={0}", _MissionOrder));
   }
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
 }
 
 void Pop_TutorialMission::UpdateData() {

@@ -6,7 +6,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGMap.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr float kGuideJumpSettleSeconds = 0.3f;  // For the collection to come to rest before the hand points.
 
 void PointAtGuide(const Ref<Node>& target, int taps) {
-  if (target) GuideManager::Instance()->ShowHandTip(target, Vector2(), taps);
+  if (target) Tutorials::ShowHandTip(target, Vector2(), taps);
 }
 
 Routine JumpToRecruitGuide(DefaultJump) {

@@ -8,7 +8,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "progression/observers/OnlineObserver.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -49,7 +49,7 @@ void TGGroupDispatch::Init() {
 }
 
 bool TGGroupDispatch::IsSystemUnlock() {
-  return GuideManager::Instance()->IsGuideComplete(GuideGroupType::Guide10) &&
+  return Tutorials::IsGuideComplete(GuideGroupType::Guide10) &&
          SystemUnlockHelper::CheckIsUnlock("FBtn_TGDispatch", false);
 }
 

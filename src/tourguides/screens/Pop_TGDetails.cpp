@@ -16,13 +16,13 @@
 #include "hall/model/RoleCfgs.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_GoodsNotEnough.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
@@ -190,7 +190,7 @@ void Pop_TGDetails::DrawNeeds() {
 }
 
 void Pop_TGDetails::DrawButtons() {
-  if (GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide03)) {
+  if (Tutorials::IsRuningGuideType(GuideGroupType::Guide03)) {
     for (const auto& goods : m_ConsumeL) {
       int64_t shortfall = 0;
       if (!GameDataMgr::_InBagItemUserData()->CheckConsum(goods, shortfall) && shortfall > 0) {
@@ -252,7 +252,7 @@ bool Pop_TGDetails::LevelUp(bool offerGoods) {
   }
   if (offerGoods && paid.shortId == kExp) {
     if (const auto exp = ExpEntry(m_ConsumeL)) {
-      Pop_GoodsNotEnough::Open()->SetNeedGoods(*exp).SetOnJump(Bind(this, [this] { m_OnClose = {}; })).RefreshUI();
+      StoreDialogs::OpenGoodsNotEnough(*exp, Bind(this, [this] { m_OnClose = {}; }));
     }
   }
   return false;

@@ -17,7 +17,7 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -89,10 +89,9 @@ void Pop_TGHire::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
   PrepareStartView();
   if (GameDataMgr::_TGUserData()->GetCurSoloRecruitPriceAndTGDebris().price > 0) return;
-  const auto guides = GuideManager::Instance();
-  if (guides->IsGuideComplete(GuideGroupType::Guide06)) return;
-  if (!guides->IsRuningGuideType(GuideGroupType::Guide06)) MStatistics::OnTutorial("GuideReportID_23");
-  guides->StartGuide(GuideGroupType::Guide06);
+  if (Tutorials::IsGuideComplete(GuideGroupType::Guide06)) return;
+  if (!Tutorials::IsRuningGuideType(GuideGroupType::Guide06)) MStatistics::OnTutorial("GuideReportID_23");
+  Tutorials::StartGuide(GuideGroupType::Guide06);
 }
 
 void Pop_TGHire::PrepareStartView() {

@@ -11,6 +11,7 @@
 #include "data/GameSettings.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/daily/DailyUserData.h"
+#include "data/goods/AwardTip.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TableView.h"
@@ -22,7 +23,6 @@
 #include "minigames/explore/screens/Pop_ExploreGameFindService.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
@@ -35,7 +35,7 @@
 #include "tourguides/observers/TGGroupDispatch.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
@@ -268,7 +268,7 @@ void Pop_TGroupList::GetTGroupAward(const Shared<TGroupUserDataArgs>& mission, b
     found = _GetRandElement(offered);
   }
   if (!goods.empty()) {
-    Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods})->SetOnCloseCallBack([found](auto) {
+    ShowAwardTip(goods, [found] {
       if (!found) return;
       const auto record = GameDataMgr::_RouteUserData()->GetSpotServiceData(found->ID);
       if (!record) return;
@@ -311,8 +311,7 @@ void Sol_TGroupCell::InitData() {
   m_ShownAwards = m_Data ? m_Data->awardL() : std::vector<GoodsItem>{};
   // Before the tutorial's refresh every group looks plain: the cell shows a stand-in's rarity and awards, and the
   // saved group keeps its own.
-  if (m_Data && m_Pop && !m_Pop->IsAreadlyRefresh &&
-      GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide08)) {
+  if (m_Data && m_Pop && !m_Pop->IsAreadlyRefresh && Tutorials::IsRuningGuideType(GuideGroupType::Guide08)) {
     if (const auto plain = GameDataMgr::TGroupRCfgs()->GetConfig(kPlainRarity)) m_TGroupRCfg = plain;
     m_ShownAwards = TGroupUserDataArgs(kStandInGroup, kStandInStore).awardL();
   }

@@ -23,7 +23,7 @@
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGMap.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -149,7 +149,7 @@ void Pop_TGroupTGDispatch::InitData() {
   m_CurSelectTG = nullptr;
   m_TGroupCfg = m_Data->GetConfig();
   m_TGroupRCfg = m_Data->GetRarityConfig();
-  if (m_TGroupRCfg && GuideManager::Instance()->IsGuiding()) {
+  if (m_TGroupRCfg && Tutorials::IsGuiding()) {
     auto easier = MakeShared<TGroupRCfgsItem>(*m_TGroupRCfg);
     easier->NeedTGLv = 1;
     m_TGroupRCfg = easier;
@@ -161,8 +161,8 @@ void Pop_TGroupTGDispatch::InitData() {
     if (guides->TGIsRecruit(guide->ID) && guides->GetTGLv(guide->ID) >= needLv) m_FullCondTGL.push_back(guide);
   }
   // In the tutorials every guide can go, even one that has just come back from exploring.
-  const bool wakeAll = GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide08) ||
-                       GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide10);
+  const bool wakeAll =
+      Tutorials::IsRuningGuideType(GuideGroupType::Guide08) || Tutorials::IsRuningGuideType(GuideGroupType::Guide10);
   std::map<std::string, int64_t> keys;
   for (const auto& guide : m_FullCondTGL) {
     const auto record = guides->GetTGUserData(guide->ID);

@@ -6,7 +6,7 @@
 #include "data/GameDataMgr.h"
 #include "data/player/PlayerUserData.h"
 #include "hall/scene/street/Slot_ViewMain_NeedSign.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
@@ -58,7 +58,7 @@ void Window_WordMap::RefreshTAStoreInfoUI() {
 void Window_WordMap::Back() {
   const Ref<BaseSceneNode> last = ScenesNavigation::lastFocusNode;
   const EGameView view = last ? last->viewType() : EGameView::View_Main;
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
   Ref<Node> bubble;
   if (view == EGameView::View_Hall) bubble = Slot_ViewMain_NeedSign::Check(true);
   const Ref<ViewBase> open = ViewMgr::Instance()->Find(EnumName(view));
@@ -67,7 +67,7 @@ void Window_WordMap::Back() {
   if (view != EGameView::View_Hall || !bubble) return;
   DelayCallAction::Instance()->DelayStart(kHintDelay, Keep(this, [bubble] {
                                             if (bubble && PopMgr::Instance()->GetNowActivePopAmount() == 0) {
-                                              GuideManager::Instance()->ShowHandTip(bubble, kHintOffset, kHintTaps);
+                                              Tutorials::ShowHandTip(bubble, kHintOffset, kHintTaps);
                                             }
                                           }));
 }

@@ -10,12 +10,13 @@
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tourguides/screens/Pop_TGroupList.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
 #include "worldmap/screens/Pop_TAStoreServiceInfo.h"
@@ -51,6 +52,12 @@ Routine LightWhenUnlocked(Ref<Node> button, OptionalRef<Node> first, OptionalRef
   }
 }
 
+// The other features open the map through its service.
+const bool kServiceFilled = (
+    WorldMapService::isUnlock = [] { return FBtn_Spot::IsUnlock(); },
+    WorldMapService::openAndFocus = [] { View_WordMap::OpenAndFocus(); },
+    WorldMapService::show = &FBtn_Spot::ClickInvoke, true);
+
 }  // namespace
 
 // World map
@@ -64,7 +71,7 @@ void FBtn_Spot::ClickInvoke() {
 void FBtn_Spot::OnClickButton() {
   if (!IsUnlock()) return;
   ClickInvoke();
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
 }
 
 void FBtn_Spot::OnEnabled() {

@@ -6,7 +6,7 @@
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
@@ -56,7 +56,7 @@ void ShowUnreachable(const std::string& storeId) {
 }
 
 void PointAt(const Ref<Node>& target, int taps) {
-  if (target && target->ActiveInHierarchy()) GuideManager::Instance()->ShowHandTip(target, taps);
+  if (target && target->ActiveInHierarchy()) Tutorials::ShowHandTip(target, taps);
 }
 
 std::string LastBuiltStore() {
@@ -116,7 +116,7 @@ Routine IBuildBranch(std::string storeId) {
   SelectStore(storeId);
   co_await WaitSeconds(kBuildSettle);
   const Ref<Pop_SpotMenue> menu = PopMgr::Instance()->Find<Pop_SpotMenue>();
-  if (!menu || status == ETAStoreStatus::WaiteCheck || GuideManager::Instance()->IsHandTipShowing()) co_return;
+  if (!menu || status == ETAStoreStatus::WaiteCheck || Tutorials::IsHandTipShowing()) co_return;
   PointAt(status == ETAStoreStatus::NotBuild ? menu->m_PriceBtn_Build->node() : menu->m_UIBtn_Speed->node(), kTaps);
 }
 
@@ -155,7 +155,7 @@ Routine JumpToSpotService(DefaultJump) {
     return services && services->IsActiveAndEnabled();
   });
   const auto services = PopMgr::Instance()->Find<Pop_TAStoreServiceInfo>();
-  GuideManager::Instance()->ShowHandTipTrace(services->m_UIBtn_GetService->node(), kTaps);
+  Tutorials::ShowHandTipTrace(services->m_UIBtn_GetService->node(), kTaps);
 }
 
 Routine JumpToSpotDetail(DefaultJump request) {
@@ -180,7 +180,7 @@ Routine JumpToSpotDetail(DefaultJump request) {
     case ERouteStatus::Find: {
       const auto sign = PopMgr::Instance()->Open<Pop_SpotSign>(Common_StringArgs{routeId});
       co_await WaitSeconds(kButtonSettle);
-      if (sign) GuideManager::Instance()->ShowHandTipTrace(sign->m_UIBtn_OpenUp->node(), kTaps);
+      if (sign) Tutorials::ShowHandTipTrace(sign->m_UIBtn_OpenUp->node(), kTaps);
       co_return;
     }
     default:

@@ -14,7 +14,7 @@
 #include "progression/hud/FBtn_TravelLv.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/model/AdsPlayMgr.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
@@ -141,8 +141,7 @@ void Pop_FindService::OnOpen(const OpenData& data) {
 
 void Pop_FindService::InitWaiteChooseData() {
   m_WaiteChooseServiceCfgL.clear();
-  const auto guides = GuideManager::Instance();
-  if (guides->IsRuningGuideType(GuideGroupType::Guide09) && !guides->IsGuideComplete(GuideGroupType::Guide09)) {
+  if (Tutorials::IsRuningGuideType(GuideGroupType::Guide09) && !Tutorials::IsGuideComplete(GuideGroupType::Guide09)) {
     m_WaiteChooseServiceCfgL = ServiceOffer::TutorialOffer();
   }
   if (m_WaiteChooseServiceCfgL.empty()) {

@@ -6,7 +6,7 @@
 #include "data/GameDataMgr.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "tourguides/model/TGUserData.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
@@ -69,7 +69,7 @@ void Pop_NewSpotGoOpenUp::OnOpen(const OpenData& data) {
   const auto route = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(m_RouteCfgId);
   m_NeedTgCount = route ? static_cast<int>(route->RouteTGCfgs.size()) : 0;
   m_CurCount = static_cast<int>(GameDataMgr::_TGUserData()->GetRecruitTGNum());
-  GuideManager::Instance()->StartGuide(GuideGroupType::Guide04);
+  Tutorials::StartGuide(GuideGroupType::Guide04);
 }
 
 void Pop_NewSpotGoOpenUp::RefreshUI(const OpenData&) {

@@ -14,8 +14,8 @@
 #include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
-#include "store/screens/Pop_GoodsNotEnough.h"
-#include "tutorials/GuideManager.h"
+#include "store/model/StoreDialogs.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -146,7 +146,7 @@ void Pop_TAStoreServiceInfo::RefreshBaseInfoUI() {
 void Pop_TAStoreServiceInfo::OnUIBtn_GetServiceClick() {
   const int64_t total = World()->GetTotalSpotServiceLv();
   if (total >= ServiceLimit()) return UIMgr::ShowMessageCenter(_ToLanguage("Pop_TAStoreServiceInfo_1011"));
-  if (!GuideManager::Instance()->IsGuiding()) GuideManager::Instance()->HideHandTipClick();
+  if (!Tutorials::IsGuiding()) Tutorials::HideHandTipClick();
   if (total >= GameDataMgr::SpotServiceCfgs()->totalServiceLv()) {
     return UIMgr::ShowMessageCenter(_ToLanguage("Pop_TAStoreServiceInfo_1009"));
   }
@@ -156,7 +156,7 @@ void Pop_TAStoreServiceInfo::OnUIBtn_GetServiceClick() {
     Pop_FindService::Open();
   } else {
     UIMgr::ShowMessageCenter(GameDataMgr::_InBagItemUserData()->GetGoodsNotEnoughTip(GoodsID::ID_Contract, shortfall));
-    Pop_GoodsNotEnough::Open()->SetNeedGoods(GoodsItem(GoodsID::ID_Contract, price)).RefreshUI();
+    StoreDialogs::OpenGoodsNotEnough(GoodsItem(GoodsID::ID_Contract, price));
   }
   RefreshBaseInfoUI();
 }

@@ -5,7 +5,7 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/Pop_NewCusCome.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
@@ -83,7 +83,7 @@ Routine NewCusComeQueue::FirstCheckNeedShowNewCusComeWaite() {
 }
 
 Routine NewCusComeQueue::TryOpenNewCusCome() {
-  if (!m_CanPopNewCusCome || m_NewCusComeQ.empty() || GuideManager::Instance()->IsGuiding()) co_return;
+  if (!m_CanPopNewCusCome || m_NewCusComeQ.empty() || Tutorials::IsGuiding()) co_return;
   co_await NextFrame();
   const auto focused = ScenesNavigation::currentFocusNode();
   if (!focused || !IsStreetOrHall(focused->viewType()) || IsPopupOpen()) co_return;
@@ -94,6 +94,6 @@ Routine NewCusComeQueue::TryOpenNewCusCome() {
     if (isSpecial ? UnlockSpecialCustomer(visitor.m_CfgId) : UnlockCustomer(visitor.m_CfgId)) chosen = visitor;
   }
   if (!chosen) co_return;
-  co_await WaitWhile([] { return GuideManager::Instance()->IsHandTipShowing(); });
+  co_await WaitWhile([] { return Tutorials::IsHandTipShowing(); });
   Pop_NewCusCome::Open(Pop_NewCusComeOpenArgs{*chosen});
 }

@@ -1,12 +1,12 @@
 #include "hall/scene/hall/SceneNode_Hall.h"
 
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hud/Window_Hall.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
@@ -62,8 +62,8 @@ Routine SceneNode_Hall::ICheck() {
     if (!bubble) continue;
     co_await WaitSeconds(kHintDelay);
     co_await WaitUntil([] { return PopMgr::Instance()->GetNowActivePopAmount() == 0; });
-    co_await WaitWhile([] { return GuideManager::Instance()->IsHandTipShowing(); });
+    co_await WaitWhile([] { return Tutorials::IsHandTipShowing(); });
     // The customer may have been served meanwhile.
-    if (bubble && bubble->ActiveInHierarchy()) GuideManager::Instance()->ShowHandTip(bubble, kHandOffset, kHandTaps);
+    if (bubble && bubble->ActiveInHierarchy()) Tutorials::ShowHandTip(bubble, kHandOffset, kHandTaps);
   }
 }

@@ -1,14 +1,14 @@
 #include "hall/scene/street/Slot_ViewMain_NeedSign.h"
 
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "core/MEventCentre.h"
 #include "core/NamedRoutines.h"
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/AssistantUserData.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
@@ -92,11 +92,10 @@ void Slot_ViewMain_NeedSign::OnSelectUp() {
   if (!bubble || !BaseSceneNode::FocusView(EGameView::View_Hall)) return;
   // The wait runs on the hall's node, since leaving a view may close the window that holds this marker.
   ScenesNavigation::currentFocusNode()->StartRoutine(CallAfterSeconds(kHandDelay, [bubble] {
-    if (bubble && !IsPopupOpen()) GuideManager::Instance()->ShowHandTip(bubble, kHandOffset, kHandTaps);
+    if (bubble && !IsPopupOpen()) Tutorials::ShowHandTip(bubble, kHandOffset, kHandTaps);
   }));
 }
 
 void Slot_ViewMain_NeedSign::ShowHandTip() {
-  const Ref<GuideManager> guide = GuideManager::Instance();
-  if (!IsPopupOpen() && !guide->IsHandTipShowing()) guide->ShowHandTipTrace(node(), kHandTaps);
+  if (!IsPopupOpen() && !Tutorials::IsHandTipShowing()) Tutorials::ShowHandTipTrace(node(), kHandTaps);
 }

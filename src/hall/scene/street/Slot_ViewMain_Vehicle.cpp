@@ -13,8 +13,8 @@
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
-#include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
 
@@ -46,8 +46,8 @@ void Slot_ViewMain_Vehicle::OnDisabled() {
 }
 
 void Slot_ViewMain_Vehicle::OnSelectUp() {
-  GuideManager::Instance()->HideHandTipClick();
-  if (GuideManager::Instance()->IsGuiding() && !GameDataMgr::_BusTourGroupUserData()->CheckInBusCusIsLimit()) return;
+  Tutorials::HideHandTipClick();
+  if (Tutorials::IsGuiding() && !GameDataMgr::_BusTourGroupUserData()->CheckInBusCusIsLimit()) return;
   Pop_BusTGroupTGSet::Open();
 }
 

@@ -7,7 +7,7 @@
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "hud/Window_Main.h"
 #include "tourguides/observers/TGGroupDispatch.h"
-#include "tutorials/GuideManager.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/scene/FreeSceneDrag.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
@@ -64,7 +64,7 @@ void View_Main::OnDisabled() {
 void View_Main::RefreshNav() { ViewMgr::Instance()->AddToWaiteScanNavGraph(m_NavGraphName); }
 
 void View_Main::OnStationBoardClick() {
-  GuideManager::Instance()->HideHandTipClick();
+  Tutorials::HideHandTipClick();
   OpenFacilityDetails(FindSlot<Slot_ViewMain_Station>(ESlotViewMain::Station)->slotID);
 }
 

@@ -23,8 +23,8 @@
 #include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
-#include "tutorials/GuideManager.h"
 #include "tutorials/model/GuideUserData.h"
+#include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
@@ -63,13 +63,12 @@ void Window_ExploreGame::Init(const OpenData&) {
 }
 
 bool Window_ExploreGame::IsTutorialExplore() {
-  return GuideManager::Instance()->IsRuningGuideType(GuideGroupType::Guide03) &&
+  return Tutorials::IsRuningGuideType(GuideGroupType::Guide03) &&
          !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03);
 }
 
 void Window_ExploreGame::ReportTutorialStep(const std::string& reportId) {
-  if (GuideManager::Instance()->IsGuiding() &&
-      !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03)) {
+  if (Tutorials::IsGuiding() && !GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide03)) {
     MStatistics::OnTutorial(reportId);
   }
 }
