@@ -92,11 +92,13 @@ set(model_probes
     "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"
     "tourney-model:store/model/PayHelper.h,tourney/screens/Pop_TourneyPrepare.h"
     "store-model:store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
-# A fenced feature's rest sees every model but no other feature's screens, scenes, HUD buttons or observers, nor the
-# app above it.
+# A fenced feature's rest sees every model and the characters' figures but no other feature's screens, scenes, HUD
+# buttons or observers, nor the app above it. The figures see no feature's rest, not even the hall's crowd.
 set(rest_probes
+    "characters:hall/scene/hall/View_Hall.h,hall/crowd/customers/CustomerBehaviour_Base.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
     "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h"
+    "tourney-rest:worldmap/scene/WorldMapScene.h,worldmap/hud/WorldMapButtons.h,tourguides/screens/Pop_ADSpeedTGTime.h,hall/scene/street/Slot_ViewMain_NeedSign.h,app/GameMgr.h"
     "platform-rest:phone/Pop_Phone.h,phone/Pop_OpenNotification.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
 foreach(entry ${model_probes} ${rest_probes})

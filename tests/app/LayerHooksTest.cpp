@@ -20,6 +20,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/UIHooks.h"
@@ -31,6 +32,7 @@
 #include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 
 TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
   const std::vector<std::pair<std::string, bool>> hooks{
@@ -91,6 +93,11 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"RewardAdService::show", RewardAdService::show != nullptr},
       {"RewardAdService::adClosed", RewardAdService::adClosed != nullptr},
       {"RewardAdService::playsFree", RewardAdService::playsFree != nullptr},
+      // The features' services, filled in by the screens and scenes that they open.
+      {"WorldMapService::isUnlock", WorldMapService::isUnlock != nullptr},
+      {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
+      {"WorldMapService::show", WorldMapService::show != nullptr},
+      {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }
