@@ -13,8 +13,10 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/CustomerAlbum.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "platform/model/PlatformServices.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -98,6 +100,8 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
       {"WorldMapService::show", WorldMapService::show != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"CustomerAlbum::open", CustomerAlbum::open != nullptr},
+      {"PlatformServices::showWeb", PlatformServices::showWeb != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }
