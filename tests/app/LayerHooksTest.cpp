@@ -22,6 +22,7 @@
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -102,6 +103,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
       {"CustomerAlbum::open", CustomerAlbum::open != nullptr},
       {"PlatformServices::showWeb", PlatformServices::showWeb != nullptr},
+      {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
+      {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
+      {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
+      {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }
