@@ -100,7 +100,8 @@ set(rest_probes
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h"
     "tourney-rest:worldmap/scene/WorldMapScene.h,worldmap/hud/WorldMapButtons.h,tourguides/screens/Pop_ADSpeedTGTime.h,hall/scene/street/Slot_ViewMain_NeedSign.h,app/GameMgr.h"
     "platform-rest:phone/Pop_Phone.h,phone/Pop_OpenNotification.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
-    "phone-rest:hall/screens/Pop_CusMap.h,progression/observers/OnlineObserver.h,platform/sdk/KSDK.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h")
+    "phone-rest:hall/screens/Pop_CusMap.h,progression/observers/OnlineObserver.h,platform/sdk/KSDK.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
+    "hud-rest:hall/scene/hall/Slot_ViewHall_Till.h,hall/observers/HallSpeedPowerObserver.h,store/screens/Pop_Store.h,store/screens/Pop_CommonSingleAD.h,phone/FBtn_Phone.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
 foreach(entry ${model_probes} ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})

@@ -23,6 +23,7 @@
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
 #include "store/model/StoreDialogs.h"
+#include "store/model/StoreEntrance.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -103,6 +104,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
       {"CustomerAlbum::open", CustomerAlbum::open != nullptr},
       {"PlatformServices::showWeb", PlatformServices::showWeb != nullptr},
+      {"StoreEntrance::openFromCounter", StoreEntrance::openFromCounter != nullptr},
       {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},

@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
-#include "hall/observers/FlyerObserver.h"
+#include "hall/model/FlyerObserver.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
