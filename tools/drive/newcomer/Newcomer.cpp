@@ -274,7 +274,8 @@ bool Newcomer::HearVisitor() {
 // The world map, where the tutorials leave a newcomer, leads back to where they came from.
 void Newcomer::ChangeView() {
   const char* way = IsOnMap() ? "Window_WordMap.m_UIBtn_Back" : IsInHall() ? "FBtn_OutSide" : "FBtn_GoHallScene";
-  if (TapAny({way})) m_InViewSince = m_Diary.now;
+  // A tap beside the button leaves the player where they were, to try again: the shift there goes on.
+  if (!Misses(way) && m_Driver.TryTap(way)) m_InViewSince = m_Diary.now;
 }
 
 bool Newcomer::Idle() {
