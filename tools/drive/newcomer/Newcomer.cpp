@@ -108,8 +108,8 @@ void Newcomer::MakeMove() {
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkAtTourney() || WorkOnTimedGame() || WorkOnMap() || WorkWithServices() || WorkWithGuides() ||
-      WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
+  if (WorkAtTourney() || WorkOnTimedGame() || WorkOnBusTour() || WorkOnMap() || WorkWithServices() ||
+      WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
     return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
