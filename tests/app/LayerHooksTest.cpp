@@ -13,11 +13,13 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/CustomerAlbum.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourService.h"
 #include "minigames/qte/model/QTEService.h"
 #include "minigames/quiz/model/QuizService.h"
+#include "platform/model/PlatformServices.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/ProgressionService.h"
@@ -26,6 +28,7 @@
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
 #include "store/model/StoreDialogs.h"
+#include "store/model/StoreEntrance.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -122,6 +125,9 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::show", WorldMapService::show != nullptr},
       {"WorldMapService::markSkillBonus", WorldMapService::markSkillBonus != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"CustomerAlbum::open", CustomerAlbum::open != nullptr},
+      {"PlatformServices::showWeb", PlatformServices::showWeb != nullptr},
+      {"StoreEntrance::openFromCounter", StoreEntrance::openFromCounter != nullptr},
       {"TourGuideService::startTourGroups", TourGuideService::startTourGroups != nullptr},
       {"BusTourService::openSetup", BusTourService::openSetup != nullptr},
       {"BusTourService::openRide", BusTourService::openRide != nullptr},

@@ -5,7 +5,7 @@
 #include "core/MEventCentre.h"
 #include "core/time/DateTime.h"
 #include "data/observers/GameObserverMgr.h"
-#include "phone/MLocalNotificationMgr.h"
+#include "platform/model/MLocalNotificationMgr.h"
 
 REGISTER_OBSERVER(LocalNotificationObserver, 60)
 

@@ -17,6 +17,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallTuning.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "progression/model/PlayTime.h"
 #include "progression/model/ProgressionTuning.h"
 #include "store/model/AdsPlayMgr.h"
 #include "ui/GameRun.h"
@@ -26,7 +27,7 @@ REGISTER_OBSERVER(OnlineObserver, 190)
 
 namespace {
 
-constexpr const char *kLastOnlineKey = "LastOnlineTimeKey", *kTotalTimeKey = "GameTotalTimeKey";
+constexpr const char* kLastOnlineKey = "LastOnlineTimeKey";
 constexpr const char* kTimerKey = "LastOnlineTimeTimerKey";
 constexpr int kTickSeconds = 5;
 // Of the customers who came meanwhile; the others queue in the street.
@@ -59,10 +60,7 @@ int64_t OnlineObserver::lastOnlineTime() const {
   return record->GetLong(kLastOnlineKey);
 }
 
-int64_t OnlineObserver::gameTotalTime() const {
-  const auto record = RecordOrError();
-  return record ? record->GetLong(kTotalTimeKey) : 0;
-}
+int64_t OnlineObserver::gameTotalTime() const { return PlayTime::TotalSeconds(); }
 
 void OnlineObserver::ReStartRecord() {
   lastOfflineTime = lastOnlineTime();
@@ -72,7 +70,7 @@ void OnlineObserver::ReStartRecord() {
 
 void OnlineObserver::RecordTick() {
   GameDataMgr::_TempUserData()->Set(kLastOnlineKey, TimeHelper::GetServerTime());
-  GameDataMgr::_TempUserData()->Set(kTotalTimeKey, gameTotalTime() + kTickSeconds);
+  GameDataMgr::_TempUserData()->Set(PlayTime::kTotalKey, gameTotalTime() + kTickSeconds);
 }
 
 int64_t OnlineObserver::SecondsAway() const { return TimeHelper::GetServerTime() - lastOfflineTime; }

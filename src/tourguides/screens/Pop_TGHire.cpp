@@ -32,7 +32,7 @@ REGISTER(Pop_TGHire)
 
 namespace {
 
-constexpr char kTag[] = "Pop_TGHire";
+constexpr char kHireLogTag[] = "Pop_TGHire";
 constexpr int kPicturesPerRow = 5;
 
 }  // namespace
@@ -114,7 +114,7 @@ void Pop_TGHire::RefreshUI(const OpenData&) {
       DrawResults();
       return DrawCards();
     default:
-      Log::w(kTag, MString::Format("未处理的招聘类型:{0}", static_cast<int>(m_RecruitStatus)));
+      Log::w(kHireLogTag, MString::Format("未处理的招聘类型:{0}", static_cast<int>(m_RecruitStatus)));
   }
 }
 
