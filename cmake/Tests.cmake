@@ -85,7 +85,7 @@ set(model_probes
     "hall-model:worldmap/model/RouteUserData.h,minigames/bustour/model/BusTourGroupUserData.h,hall/observers/AssistantObserver.h,hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
     "worldmap-model:tourguides/model/TGCfgs.h,worldmap/observers/TAStoreObServer.h,progression/observers/StoryChatObserver.h"
     "tourguides-model:minigames/bustour/model/BusTourGroupUserData.h,tourguides/screens/Pop_TGHire.h"
-    "minigames-bustour-model:tourney/model/TourneyUserData.h,worldmap/screens/Notification_ServiceSkill.h"
+    "minigames-bustour-model:tourney/model/TourneyUserData.h,minigames/qte/model/QTEMissionCfgs.h,worldmap/screens/Notification_ServiceSkill.h"
     "minigames-explore-model:minigames/openup/model/OpenUpGameData.h,minigames/explore/scene/ExploreGrid.h"
     "minigames-openup-model:tourney/model/TourneyUserData.h,minigames/openup/screens/Window_OpenUpGame.h"
     "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"

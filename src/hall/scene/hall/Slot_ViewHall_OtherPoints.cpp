@@ -7,7 +7,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallRules.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/SpecialMissionObserver.h"
