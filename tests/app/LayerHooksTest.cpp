@@ -15,6 +15,7 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/qte/model/TimedGames.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -96,6 +97,11 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
       {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
+      {"TimedGames::startSing", TimedGames::startSing != nullptr},
+      {"TimedGames::startFood", TimedGames::startFood != nullptr},
+      {"TimedGames::startLive", TimedGames::startLive != nullptr},
+      {"TimedGames::startShop", TimedGames::startShop != nullptr},
+      {"TimedGames::startMissionGame", TimedGames::startMissionGame != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

@@ -4,8 +4,8 @@
 #include "data/goods/AwardHelper.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
-#include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/TimedGames.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
@@ -48,7 +48,7 @@ void CustomerBehaviour_QTEMission::OnAccept() {
 
 void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
   const Action<GoodsItem> onEnded = Bind(this, [this](GoodsItem winnings) { OnQTEEnd(winnings); });
-  QTESmallGameStartHelper::StartMissionGame(row, m_Customer->customerArgs->m_RoleId, onEnded);
+  TimedGames::StartMissionGame(row, m_Customer->customerArgs->m_RoleId, onEnded);
 }
 
 void CustomerBehaviour_QTEMission::OnQTEEnd(const std::optional<GoodsItem>& winnings) {

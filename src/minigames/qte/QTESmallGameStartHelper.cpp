@@ -1,6 +1,5 @@
 #include "minigames/qte/QTESmallGameStartHelper.h"
 
-#include "core/AssetBundleMgr.h"
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
@@ -8,7 +7,6 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/GoodsID.h"
-#include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
@@ -17,9 +15,6 @@
 #include "minigames/qte/model/QTEShopItemCfgs.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
-#include "ui/hud/FlyIn.h"
-#include "ui/widgets/FlyToUINeedCloneChildItem.h"
-#include "ui/widgets/KVImage.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 
 namespace {
@@ -28,7 +23,6 @@ using Source = QTESmallGameStartHelper::EStartResource;
 
 constexpr float kSkillExtraSeconds = 5;
 constexpr int kRandomWares = 10;
-constexpr float kFlightSeconds = 0.5f, kStaggerSeconds = 0.01f;
 
 // What a source pays and how the game's ratios are read from it.
 struct SourceTerms {
@@ -69,6 +63,27 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& ids) {
   }
   return distinct;
 }
+
+const bool kTimedGamesHooked = (
+    TimedGames::startSing =
+        [](Source source, const std::string& leadRoleId, int64_t base, TimedGames::OnEnded onEnded) {
+          QTESmallGameStartHelper::StartSingQTE(source, leadRoleId, base, std::move(onEnded));
+        },
+    TimedGames::startFood =
+        [](Source source, int64_t base, const std::optional<TimedGames::Ids>& packs, TimedGames::OnEnded onEnded) {
+          QTESmallGameStartHelper::StartQTEFood(source, base, packs, std::move(onEnded));
+        },
+    TimedGames::startLive =
+        [](Source source, const std::string& leadRoleId, int64_t base, TimedGames::OnEnded onEnded,
+           TimedGames::Ids rooms) {
+          QTESmallGameStartHelper::StartQTELive(source, leadRoleId, base, std::move(onEnded), std::move(rooms));
+        },
+    TimedGames::startShop =
+        [](Source source, const std::string& leadRoleId, int64_t base, TimedGames::OnEnded onEnded,
+           const std::optional<TimedGames::Ids>& wares) {
+          QTESmallGameStartHelper::StartQTEShop(source, leadRoleId, base, std::move(onEnded), wares);
+        },
+    TimedGames::startMissionGame = &QTESmallGameStartHelper::StartMissionGame, true);
 
 }  // namespace
 
@@ -133,47 +148,6 @@ Ref<Pop_QTEShop> QTESmallGameStartHelper::StartQTEShop(
   args.m_OnEnded = std::move(onEnded);
   args.m_QTEShopItemCfgIDL = std::move(wares);
   return Pop_QTEShop::Open(std::move(args));
-}
-
-Sequence QTESmallGameStartHelper::FlyGoodRateToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos,
-                                                  Vector3 startPos, Ref<FlyToUINeedCloneChildItem>& forMove,
-                                                  const std::string& clipName) {
-  return FlyCollectFx(num, content, targetPos, startPos, GoodsID::ID_BusTGroupGoodRate, "PraiseCollect_FX_Variant",
-                      forMove, clipName);
-}
-
-Sequence QTESmallGameStartHelper::FlyConstractToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos,
-                                                   Vector3 startPos, Ref<FlyToUINeedCloneChildItem>& forMove,
-                                                   const std::string& clipName) {
-  return FlyCollectFx(num, content, targetPos, startPos, GoodsID::ID_Contract, "TicketCollect_FX_Variant", forMove,
-                      clipName);
-}
-
-Sequence QTESmallGameStartHelper::FlyCollectFx(int64_t num, const Ref<Node>& content, Vector3 targetPos,
-                                               Vector3 startPos, const std::string& itemId,
-                                               const std::string& fxPreName, Ref<FlyToUINeedCloneChildItem>& forMove,
-                                               const std::string& clipName) {
-  const auto effect = AssetBundleMgr::Instance()->LoadAsset<Template>(ABNames::ui, fxPreName);
-  forMove = FlyIn::ShowEffect(effect, num, startPos, clipName, itemId);
-  return AnimOverMoveToWithEff(1, content, targetPos, forMove);
-}
-
-Sequence QTESmallGameStartHelper::AnimOverMoveToWithEff(float delay, const Ref<Node>& content, Vector3 targetPos,
-                                                        const Ref<FlyToUINeedCloneChildItem>& forMove) {
-  if (!forMove) return {};
-  forMove->node()->SetParent(content);
-  if (forMove->m_NeedClones.empty()) return {};
-  const Sequence flight = Sequence::Create().AppendInterval(delay).AppendCallback([forMove] {
-    if (!forMove) return;
-    if (const auto animator = forMove->GetComponent<Animator>()) animator->SetEnabled(false);
-  });
-  int index = 0;
-  for (const auto& image : forMove->m_NeedClones) {
-    const Ref<Node> icon = image->node();
-    const Vector2 landing(icon->Parent()->InverseTransformPoint(targetPos));
-    flight.Insert(delay + kStaggerSeconds * index++, Tween::MoveLocal(icon, landing, kFlightSeconds));
-  }
-  return flight;
 }
 
 void QTESmallGameStartHelper::StartMissionGame(const QTEMissionCfgsItem& row, const std::string& leadRoleId,
