@@ -22,6 +22,7 @@
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
 #include "store/model/StoreDialogs.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/UIHooks.h"
@@ -33,6 +34,7 @@
 #include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 
 TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
   const std::vector<std::pair<std::string, bool>> hooks{
@@ -93,6 +95,11 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"RewardAdService::show", RewardAdService::show != nullptr},
       {"RewardAdService::adClosed", RewardAdService::adClosed != nullptr},
       {"RewardAdService::playsFree", RewardAdService::playsFree != nullptr},
+      // The features' services, filled in by the screens and scenes that they open.
+      {"WorldMapService::isUnlock", WorldMapService::isUnlock != nullptr},
+      {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
+      {"WorldMapService::show", WorldMapService::show != nullptr},
+      {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
       {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},

@@ -23,6 +23,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tourguides/observers/TGObserver.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -39,6 +40,13 @@ constexpr int32_t kOnTour = 1;
 Shared<TGroupUserDataArgs> RunningTour(const std::string& guideId) {
   return GameDataMgr::_TGroupDispatchUserData()->GetTargetTGInTGPTGroupData(guideId);
 }
+
+// The other features offer the speed-up through the guides' service.
+void SpeedUp(const Shared<TGUserDataArgs>& guide, Action<> onClosed) {
+  const Ref<Pop_ADSpeedTGTime> popup = Pop_ADSpeedTGTime::Open({guide});
+  if (popup && onClosed) popup->SetCloseCall([onClosed = std::move(onClosed)](Ref<Pop_ADSpeedTGTime>) { onClosed(); });
+}
+const bool kServiceFilled = (TourGuideService::speedUp = &SpeedUp, true);
 
 }  // namespace
 

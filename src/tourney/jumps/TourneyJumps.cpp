@@ -3,15 +3,14 @@
 #include "ui/UIHooks.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"
-#include "worldmap/hud/WorldMapButtons.h"
-#include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/model/WorldMapService.h"
 
 namespace {
 
 Routine JumpToTourney(DefaultJump) {
   constexpr int kTourneyJumpTaps = 2;
-  if (!FBtn_Spot::IsUnlock()) co_return;
-  View_WordMap::OpenAndFocus();
+  if (!WorldMapService::IsUnlock()) co_return;
+  WorldMapService::OpenAndFocus();
   co_await WaitUntil([] { return ScenesNavigation::IsFocused(EGameView::View_WordMap); });
   if (const auto button = FBtn_Tourney::Instance()) {
     UIHooks::ShowHandTipTrace(button->node(), kTourneyJumpTaps);

@@ -28,7 +28,7 @@
 #include "ui/screens/UITransitions.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
-#include "worldmap/scene/WorldMapScene.h"
+#include "worldmap/model/WorldMapService.h"
 
 namespace {
 
@@ -501,5 +501,5 @@ void TourneyProcedure_Settlement::OnLoseAbandon() {
 
 void TourneyProcedure_Settlement::BackToMap() {
   CoroutineMgr::Instance()->RemoveCoroutine(m_HashCode);
-  if (const auto view = ViewMgr::Instance()->Open<View_WordMap>(View_WordMap::kBundle)) view->sceneNode->Focus();
+  WorldMapService::Show();
 }

@@ -6,8 +6,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
-#include "tourguides/screens/Pop_ADSpeedTGTime.h"
-#include "tourguides/screens/TourGuideOpenArgs.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
@@ -195,7 +194,7 @@ void Pop_TourneyTGSelect::OnCellTapped(const Ref<Sol_TourneyTGSelectTGCell>& cel
   if (cell->tourneyIsUseTG) return UIMgr::ShowMessageCenter("Pop_TourneyTGSelect_1010");
   const ETGStatus status = cell->tgUserData ? cell->tgUserData->GetTGNowStatus() : ETGStatus::None;
   if (status == ETGStatus::InExploreCD || status == ETGStatus::InTourGp) {
-    Pop_ADSpeedTGTime::Open(Pop_ADSpeedTGTimeOpenArgs{cell->tgUserData});
+    TourGuideService::SpeedUp(cell->tgUserData);
     return;
   }
   m_SelectTGID = cell->tgCfgsItem->ID;

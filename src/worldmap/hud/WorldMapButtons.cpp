@@ -16,6 +16,7 @@
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
 #include "worldmap/screens/Pop_TAStoreServiceInfo.h"
@@ -50,6 +51,12 @@ Routine LightWhenUnlocked(Ref<Node> button, OptionalRef<Node> first, OptionalRef
     co_await WaitSeconds(kCheckSeconds);
   }
 }
+
+// The other features open the map through its service.
+const bool kServiceFilled = (
+    WorldMapService::isUnlock = [] { return FBtn_Spot::IsUnlock(); },
+    WorldMapService::openAndFocus = [] { View_WordMap::OpenAndFocus(); },
+    WorldMapService::show = &FBtn_Spot::ClickInvoke, true);
 
 }  // namespace
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// What other features ask of the world map without seeing its scene or its buttons: whether the player may open it,
+// and opening it. The map fills these in when the program loads; until then it stays shut.
+struct WorldMapService {
+  // Whether the map is open to the player; when it is not, the reason floats over the screen.
+  static inline bool (*isUnlock)() = nullptr;
+  // Opens the map and gives it the focus when it is not open; an open map is left as it is.
+  static inline void (*openAndFocus)() = nullptr;
+  // Brings the map to the front and gives it the focus, as its button does.
+  static inline void (*show)() = nullptr;
+
+  static bool IsUnlock() { return isUnlock && isUnlock(); }
+  static void OpenAndFocus() {
+    if (openAndFocus) openAndFocus();
+  }
+  static void Show() {
+    if (show) show();
+  }
+};
