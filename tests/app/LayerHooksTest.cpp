@@ -99,6 +99,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::isUnlock", WorldMapService::isUnlock != nullptr},
       {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
       {"WorldMapService::show", WorldMapService::show != nullptr},
+      {"WorldMapService::showExplorePowerFull", WorldMapService::showExplorePowerFull != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
       {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},

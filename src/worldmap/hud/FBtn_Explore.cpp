@@ -18,6 +18,7 @@
 #include "ui/screens/StackPopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(FBtn_Explore)
 
@@ -26,6 +27,13 @@ namespace {
 constexpr float kCountSeconds = 0.5f;
 
 bool IsMapOpen(bool showTip = false) { return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot", showTip); }
+
+const bool kPowerFullHooked = (
+    WorldMapService::showExplorePowerFull =
+        [] {
+          if (const auto button = FBtn_Explore::Instance()) button->PlayIsLimitTip(false);
+        },
+    true);
 
 }  // namespace
 

@@ -9,6 +9,8 @@ struct WorldMapService {
   static inline void (*openAndFocus)() = nullptr;
   // Brings the map to the front and gives it the focus, as its button does.
   static inline void (*show)() = nullptr;
+  // Says on the explore button, while it is shown, that the explore power is full.
+  static inline void (*showExplorePowerFull)() = nullptr;
 
   static bool IsUnlock() { return isUnlock && isUnlock(); }
   static void OpenAndFocus() {
@@ -16,5 +18,8 @@ struct WorldMapService {
   }
   static void Show() {
     if (show) show();
+  }
+  static void ShowExplorePowerFull() {
+    if (showExplorePowerFull) showExplorePowerFull();
   }
 };
