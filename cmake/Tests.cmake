@@ -98,6 +98,7 @@ set(rest_probes
     "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h"
     "tourney-rest:worldmap/scene/WorldMapScene.h,worldmap/hud/WorldMapButtons.h,tourguides/screens/Pop_ADSpeedTGTime.h,hall/scene/street/Slot_ViewMain_NeedSign.h,app/GameMgr.h"
+    "hall-rest:progression/screens/Pop_SpMissionGet.h,progression/observers/SpecialMissionObserver.h,minigames/quiz/Pop_RecommendSpot.h,minigames/bustour/scene/View_BusTourGroup.h,hud/Window_Hall.h,phone/Pop_RateUs.h,worldmap/hud/FBtn_Explore.h,tourguides/observers/TGGroupDispatch.h,store/screens/Pop_Lottery.h,tutorials/GuideManager.h,app/GameMgr.h"
     "minigames-qte-rest:minigames/bustour/screens/BusTourOpenArgs.h,minigames/bustour/scene/View_BusTourGroup.h,hall/crowd/customers/CustomerBehaviour_QTEMission.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
     "minigames-quiz-rest:hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h,worldmap/hud/FBtn_Explore.h,minigames/bustour/screens/BusTourOpenArgs.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.

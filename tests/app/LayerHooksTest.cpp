@@ -15,10 +15,14 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "minigames/qte/model/TimedGames.h"
+#include "minigames/bustour/model/BusTourService.h"
+#include "minigames/qte/model/QTEService.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/model/SpecialMissionOffers.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
 #include "store/model/StoreDialogs.h"
@@ -28,6 +32,7 @@
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/hud/HudCounters.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/RouteUserData.h"
@@ -70,6 +75,22 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"Tutorials::isHandTipShowing", Tutorials::isHandTipShowing != nullptr},
       {"HudCounters::flyMoney", HudCounters::flyMoney != nullptr},
       {"HudCounters::flyDiamonds", HudCounters::flyDiamonds != nullptr},
+      {"HudCounters::flyScorePoint", HudCounters::flyScorePoint != nullptr},
+      {"HudCounters::flyExplorePower", HudCounters::flyExplorePower != nullptr},
+      {"HudCounters::showExplorePowerFull", HudCounters::showExplorePowerFull != nullptr},
+      {"HudScreens::openHallWindow", HudScreens::openHallWindow != nullptr},
+      {"HudScreens::openStreetWindow", HudScreens::openStreetWindow != nullptr},
+      {"HudScreens::phoneButton", HudScreens::phoneButton != nullptr},
+      {"HudScreens::tapFlyers", HudScreens::tapFlyers != nullptr},
+      {"HudScreens::askForRating", HudScreens::askForRating != nullptr},
+      {"ProgressionService::offerSpecialMission", ProgressionService::offerSpecialMission != nullptr},
+      {"ProgressionService::offerTimedGame", ProgressionService::offerTimedGame != nullptr},
+      {"ProgressionService::playStory", ProgressionService::playStory != nullptr},
+      {"ProgressionService::openMailBox", ProgressionService::openMailBox != nullptr},
+      {"SpecialMissionOffers::released", SpecialMissionOffers::released != nullptr},
+      {"SpecialMissionOffers::take", SpecialMissionOffers::take != nullptr},
+      {"SpecialMissionOffers::waiting", SpecialMissionOffers::waiting != nullptr},
+      {"SpecialMissionOffers::answered", SpecialMissionOffers::answered != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
@@ -99,17 +120,22 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::isUnlock", WorldMapService::isUnlock != nullptr},
       {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
       {"WorldMapService::show", WorldMapService::show != nullptr},
-      {"WorldMapService::showExplorePowerFull", WorldMapService::showExplorePowerFull != nullptr},
+      {"WorldMapService::markSkillBonus", WorldMapService::markSkillBonus != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"TourGuideService::startTourGroups", TourGuideService::startTourGroups != nullptr},
+      {"BusTourService::openSetup", BusTourService::openSetup != nullptr},
+      {"BusTourService::openRide", BusTourService::openRide != nullptr},
+      {"QTEService::startMissionGame", QTEService::startMissionGame != nullptr},
       {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
       {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
-      {"TimedGames::startSing", TimedGames::startSing != nullptr},
-      {"TimedGames::startFood", TimedGames::startFood != nullptr},
-      {"TimedGames::startLive", TimedGames::startLive != nullptr},
-      {"TimedGames::startShop", TimedGames::startShop != nullptr},
-      {"TimedGames::startMissionGame", TimedGames::startMissionGame != nullptr},
+      {"QTEService::startSing", QTEService::startSing != nullptr},
+      {"QTEService::startFood", QTEService::startFood != nullptr},
+      {"QTEService::startLive", QTEService::startLive != nullptr},
+      {"QTEService::startShop", QTEService::startShop != nullptr},
+      {"StoreDialogs::openLottery", StoreDialogs::openLottery != nullptr},
+      {"QuizService::askSpot", QuizService::askSpot != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

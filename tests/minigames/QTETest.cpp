@@ -8,7 +8,7 @@
 #include "minigames/qte/model/QTERules.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
-#include "minigames/quiz/Pop_RecommendSpotOpenArgs.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "support/GameTest.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpawnAreaCfgs.h"

@@ -9,7 +9,7 @@
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
-#include "minigames/quiz/Pop_RecommendSpotOpenArgs.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpawnAreaCfgs.h"

@@ -64,26 +64,26 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& ids) {
   return distinct;
 }
 
-const bool kTimedGamesHooked = (
-    TimedGames::startSing =
-        [](Source source, const std::string& leadRoleId, int64_t base, TimedGames::OnEnded onEnded) {
+const bool kGamesHooked = (
+    QTEService::startSing =
+        [](Source source, const std::string& leadRoleId, int64_t base, QTEService::OnEnded onEnded) {
           QTESmallGameStartHelper::StartSingQTE(source, leadRoleId, base, std::move(onEnded));
         },
-    TimedGames::startFood =
-        [](Source source, int64_t base, const std::optional<TimedGames::Ids>& packs, TimedGames::OnEnded onEnded) {
+    QTEService::startFood =
+        [](Source source, int64_t base, const std::optional<QTEService::Ids>& packs, QTEService::OnEnded onEnded) {
           QTESmallGameStartHelper::StartQTEFood(source, base, packs, std::move(onEnded));
         },
-    TimedGames::startLive =
-        [](Source source, const std::string& leadRoleId, int64_t base, TimedGames::OnEnded onEnded,
-           TimedGames::Ids rooms) {
+    QTEService::startLive =
+        [](Source source, const std::string& leadRoleId, int64_t base, QTEService::OnEnded onEnded,
+           QTEService::Ids rooms) {
           QTESmallGameStartHelper::StartQTELive(source, leadRoleId, base, std::move(onEnded), std::move(rooms));
         },
-    TimedGames::startShop =
-        [](Source source, const std::string& leadRoleId, int64_t base, TimedGames::OnEnded onEnded,
-           const std::optional<TimedGames::Ids>& wares) {
+    QTEService::startShop =
+        [](Source source, const std::string& leadRoleId, int64_t base, QTEService::OnEnded onEnded,
+           const std::optional<QTEService::Ids>& wares) {
           QTESmallGameStartHelper::StartQTEShop(source, leadRoleId, base, std::move(onEnded), wares);
         },
-    TimedGames::startMissionGame = &QTESmallGameStartHelper::StartMissionGame, true);
+    QTEService::startMissionGame = &QTESmallGameStartHelper::StartMissionGame, true);
 
 }  // namespace
 

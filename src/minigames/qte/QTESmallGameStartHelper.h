@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "minigames/qte/model/TimedGames.h"
+#include "minigames/qte/model/QTEService.h"
 
 class Pop_QTEFood;
 class Pop_QTELive;
@@ -14,11 +14,11 @@ class Pop_QTESing;
 struct GoodsItem;
 struct QTEMissionCfgsItem;
 
-// The one way into the four timed games (the other features go through `TimedGames`). Where a game comes from decides
+// The one way into the four timed games (the other features go through `QTEService`). Where a game comes from decides
 // what it pays, at which ratios, and whether the service skill grants it extra time.
 class QTESmallGameStartHelper {
  public:
-  using EStartResource = TimedGames::EStartResource;
+  using EStartResource = QTEService::EStartResource;
 
   static Ref<Pop_QTESing> StartSingQTE(EStartResource startResource, const std::string& leadRoleId,
                                        int64_t baseAwardAmount, Action<GoodsItem> onEnded);

@@ -22,24 +22,29 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "minigames/quiz/Pop_RecommendSpotOpenArgs.h"
 #include "minigames/quiz/UIEquip.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GrayCT.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
-#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Sol_RECOMMTip)
 REGISTER(Pop_RecommendSpot)
 
 namespace {
+
+// The hall asks its customers' questions through the quiz's service.
+void AskSpot(const Pop_RecommendSpotOpenArgs& question, Action<> onCorrect, Action<bool> onFault) {
+  Pop_RecommendSpot::Open(question)->SetOnSelectCorrect(std::move(onCorrect)).SetOnSelectFault(std::move(onFault));
+}
+const bool kQuizHooked = (QuizService::askSpot = &AskSpot, true);
 
 constexpr const char* kTag = "Pop_RecommendSpot";
 constexpr int kCandidates = 3, kWrongCandidates = kCandidates - 1;
@@ -281,7 +286,7 @@ void Pop_RecommendSpot::PayRightPick() {
     const int64_t cap = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
     const int64_t added = held + amount <= cap ? amount : cap - held;
     if (added >= 1) Purse::Grant(GoodsID::ID_ExplorePower, added);
-    if (added < 1 || Bag::ExplorePower()->Count() >= cap) WorldMapService::ShowExplorePowerFull();
+    if (added < 1 || Bag::ExplorePower()->Count() >= cap) HudCounters::ShowExplorePowerFull();
     awards.emplace_back(GoodsID::ID_ExplorePower, amount);
   }
   if (step->m_GoodfeelingAmount >= 1 && m_CusCfg) {

@@ -1,4 +1,5 @@
 #include "progression/hud/FBtn_TravelLv.h"
+#include "ui/hud/HudCounters.h"
 
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
@@ -34,6 +35,11 @@ Vector3 RandomBend(Vector3 start, Vector3 target) {
 }
 
 const bool kGainsHooked = (TravelScoreGain::onGain = &FBtn_TravelLv::AddAScoreChange, true);
+
+void FlyScorePointToBadge(int kind, Vector3 start) {
+  if (const auto badge = FBtn_TravelLv::Instance()) badge->FlyScorePoint(kind, start);
+}
+const bool kPointsHooked = (HudCounters::flyScorePoint = &FlyScorePointToBadge, true);
 
 }  // namespace
 

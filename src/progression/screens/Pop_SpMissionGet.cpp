@@ -6,6 +6,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/AffectUserData.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "ui/Widgets.h"
@@ -16,6 +17,20 @@
 #include "worldmap/screens/ServiceSkillDetailTpl.h"
 
 REGISTER(Pop_SpMissionGet)
+
+namespace {
+
+// The street and the hall make their offers through the progression's service.
+void OfferSpecialMission(const Pop_SpMissionGetOpenArgs& offer, ProgressionService::OfferAnswers answers) {
+  Pop_SpMissionGet::Open(offer)
+      ->SetAcceptButtonClick([onAccept = std::move(answers.onAccept)](Ref<Pop_SpMissionGet>) { onAccept(); })
+      ->SetRefuseButtonClick([onRefuse = std::move(answers.onRefuse)](Ref<Pop_SpMissionGet>) { onRefuse(); })
+      ->SetCloseButtonClick([onClose = std::move(answers.onClose)](Ref<Pop_SpMissionGet>) { onClose(); })
+      ->SetCompleteButtonClick([onComplete = std::move(answers.onComplete)](Ref<Pop_SpMissionGet>) { onComplete(); });
+}
+const bool kOfferHooked = (ProgressionService::offerSpecialMission = &OfferSpecialMission, true);
+
+}  // namespace
 
 void ShowSpecialMissionAwards(GoodsItemsGroup& row, std::vector<GoodsItem> awards, bool isEntrust) {
   const int64_t bonus = isEntrust ? GameDataMgr::_AffectUserData()->entrustedGoodFeelingExtraNum() : 0;

@@ -9,8 +9,13 @@ class TGUserDataArgs;
 struct TourGuideService {
   // Offers to end a busy guide's wait; `onClosed` runs once the popup has closed by itself, the guide free.
   static inline void (*speedUp)(const Shared<TGUserDataArgs>& guide, Action<> onClosed) = nullptr;
+  // Starts offering tour groups when the street opens, with those that came up while the player was away.
+  static inline void (*startTourGroups)() = nullptr;
 
   static void SpeedUp(const Shared<TGUserDataArgs>& guide, Action<> onClosed = {}) {
     if (speedUp) speedUp(guide, std::move(onClosed));
+  }
+  static void StartTourGroups() {
+    if (startTourGroups) startTourGroups();
   }
 };

@@ -13,12 +13,12 @@
 #include "hall/model/HallEvents.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/WorldMapEvents.h"
-#include "worldmap/model/WorldMapService.h"
 
 REGISTER(FBtn_Explore)
 
@@ -28,8 +28,15 @@ constexpr float kCountSeconds = 0.5f;
 
 bool IsMapOpen(bool showTip = false) { return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot", showTip); }
 
-const bool kPowerFullHooked = (
-    WorldMapService::showExplorePowerFull =
+bool FlyExplorePowerToButton(int64_t amount, Vector3 start, Action<> onLanded) {
+  const Ref<FBtn_Explore> button = FBtn_Explore::Instance();
+  if (!button) return false;
+  button->FlyAddExploreToUI(amount, start, "AddExplorePower_Animation", std::move(onLanded));
+  return true;
+}
+const bool kExploreCounterHooked = (
+    HudCounters::flyExplorePower = &FlyExplorePowerToButton,
+    HudCounters::showExplorePowerFull =
         [] {
           if (const auto button = FBtn_Explore::Instance()) button->PlayIsLimitTip(false);
         },

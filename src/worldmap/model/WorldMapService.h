@@ -1,7 +1,12 @@
 #pragma once
 
+#include "worldmap/model/ServiceSkillTypeCfgs.h"
+
+class GoodsTemplete;
+
 // What other features ask of the world map without seeing its scene or its buttons: whether the player may open it,
-// and opening it. The map fills these in when the program loads; until then it stays shut.
+// opening it, and the tip of a partner service's skill. The map fills these in when the program loads; until then it
+// stays shut.
 struct WorldMapService {
   // Whether the map is open to the player; when it is not, the reason floats over the screen.
   static inline bool (*isUnlock)() = nullptr;
@@ -9,8 +14,8 @@ struct WorldMapService {
   static inline void (*openAndFocus)() = nullptr;
   // Brings the map to the front and gives it the focus, as its button does.
   static inline void (*show)() = nullptr;
-  // Says on the explore button, while it is shown, that the explore power is full.
-  static inline void (*showExplorePowerFull)() = nullptr;
+  // Marks a goods slot, after its Init, as the bonus of a skill, and gives it the skill's tip in place of its own.
+  static inline void (*markSkillBonus)(GoodsTemplete& slot, EServiceSkillType skill) = nullptr;
 
   static bool IsUnlock() { return isUnlock && isUnlock(); }
   static void OpenAndFocus() {
@@ -19,7 +24,7 @@ struct WorldMapService {
   static void Show() {
     if (show) show();
   }
-  static void ShowExplorePowerFull() {
-    if (showExplorePowerFull) showExplorePowerFull();
+  static void MarkSkillBonus(GoodsTemplete& slot, EServiceSkillType skill) {
+    if (markSkillBonus) markSkillBonus(slot, skill);
   }
 };

@@ -6,8 +6,18 @@
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(ServiceSkillDetailTpl)
+
+namespace {
+
+const bool kSkillTipHooked = (
+    WorldMapService::markSkillBonus = [](GoodsTemplete& slot,
+                                         EServiceSkillType skill) { ServiceSkillDetailTpl::AttachTo(slot, skill); },
+    true);
+
+}  // namespace
 
 GoodsTemplete& ServiceSkillDetailTpl::AttachTo(GoodsTemplete& slot, EServiceSkillType skillType) {
   const auto tip = InstantiateWith<ServiceSkillDetailTpl>(ABNames::ui, "ServiceSkillDetail_Tpl", slot.node());

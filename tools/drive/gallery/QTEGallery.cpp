@@ -9,7 +9,7 @@
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
-#include "minigames/quiz/Pop_RecommendSpotOpenArgs.h"
+#include "minigames/quiz/model/QuizService.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
-#include "minigames/qte/model/TimedGames.h"
+#include "minigames/qte/model/QTEService.h"
 #include "progression/screens/Pop_Story_TGroup.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
@@ -423,7 +423,7 @@ void Window_BusTourGroup::RefreshInSmallGameUI() {
 }
 
 void Window_BusTourGroup::StartServiceGame(int64_t base) {
-  using Games = TimedGames;
+  using Games = QTEService;
   const auto trip = Bus()->curInBusTourGroupData();
   const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(m_CurNotPassStationData->serviceID());
   const auto type = service ? ParseEnum<ESpotServiceType>(service->Type) : std::nullopt;

@@ -9,10 +9,11 @@
 
 struct QTEMissionCfgsItem;
 
-// How the other features start the four timed games without seeing their screens. Where a game comes from decides
-// what it pays, at which ratios, and whether the service skill grants it extra time; `onEnded` receives what was won.
-// The games fill these in when the program loads; until then none starts.
-struct TimedGames {
+// How the other features start the four timed games without seeing their screens: the bus tour at a station, the
+// hall for a timed-game mission. Where a game comes from decides what it pays, at which ratios, and whether the
+// service skill grants it extra time; `onEnded` receives what was won. The games fill these in when the program
+// loads; until then no game starts and `onEnded` is not called.
+struct QTEService {
   enum class EStartResource { BusTourGroup = 0, QTEMission = 1 };
   using OnEnded = Action<GoodsItem>;
   using Ids = std::vector<std::string>;
