@@ -4,6 +4,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideJumpTypes.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/model/Tutorials.h"

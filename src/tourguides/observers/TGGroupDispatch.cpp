@@ -9,6 +9,7 @@
 #include "progression/observers/OnlineObserver.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TourGuideService.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/views/ViewMgr.h"
@@ -48,7 +49,7 @@ void TGGroupDispatch::DestroyInstance() {
 void TGGroupDispatch::Init() {
   const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
   const int64_t lastOfflineTime = online ? online->LastOfflineTime() : TimeHelper::GetServerTime();
-  interval = Tuning()->TGTourMissionCD;
+  interval = Tuning<TourGuideTuning>()->TGTourMissionCD;
   Missions()->ClearNotDispatchData();
   const int64_t away = TimeHelper::GetServerTime() - lastOfflineTime;
   const auto genCount = static_cast<int32_t>(interval == 0 ? 0 : away / interval);

@@ -11,6 +11,7 @@
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "ui/screens/OpenData.h"
 #include "ui/screens/ScreenPart.h"
@@ -139,7 +140,7 @@ void TGroupPoint::OnDestroyed() { m_PlayerTweener.Kill(); }
 // The dispatch tip
 
 void TGDispatchTip::OnFirstFrame() {
-  TourMisTime = static_cast<float>(Tuning()->TGTourMissionTime);
+  TourMisTime = static_cast<float>(Tuning<TourGuideTuning>()->TGTourMissionTime);
   TGroupMissionCountChanged();
 }
 
