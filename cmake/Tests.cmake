@@ -86,7 +86,7 @@ set(model_probes
     "hall-model:worldmap/model/RouteUserData.h,minigames/bustour/model/BusTourGroupUserData.h,hall/observers/AssistantObserver.h,hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
     "worldmap-model:tourguides/model/TGCfgs.h,worldmap/observers/TAStoreObServer.h,progression/observers/StoryChatObserver.h"
     "tourguides-model:minigames/bustour/model/BusTourGroupUserData.h,tourguides/screens/Pop_TGHire.h"
-    "minigames-bustour-model:tourney/model/TourneyUserData.h,worldmap/screens/Notification_ServiceSkill.h"
+    "minigames-bustour-model:tourney/model/TourneyUserData.h,minigames/qte/model/QTEMissionCfgs.h,worldmap/screens/Notification_ServiceSkill.h"
     "minigames-explore-model:minigames/openup/model/OpenUpGameData.h,minigames/explore/scene/ExploreGrid.h"
     "minigames-openup-model:tourney/model/TourneyUserData.h,minigames/openup/screens/Window_OpenUpGame.h"
     "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"
@@ -102,7 +102,9 @@ set(rest_probes
     "hall-rest:progression/screens/Pop_SpMissionGet.h,progression/observers/SpecialMissionObserver.h,minigames/quiz/Pop_RecommendSpot.h,minigames/bustour/scene/View_BusTourGroup.h,hud/Window_Hall.h,phone/Pop_RateUs.h,worldmap/hud/FBtn_Explore.h,tourguides/observers/TGGroupDispatch.h,store/screens/Pop_Lottery.h,tutorials/GuideManager.h,app/GameMgr.h"
     "platform-rest:phone/Pop_Phone.h,phone/Pop_OpenNotification.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
     "phone-rest:hall/screens/Pop_CusMap.h,progression/observers/OnlineObserver.h,platform/sdk/KSDK.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
-    "hud-rest:hall/scene/hall/Slot_ViewHall_Till.h,hall/observers/HallSpeedPowerObserver.h,store/screens/Pop_Store.h,store/screens/Pop_CommonSingleAD.h,phone/FBtn_Phone.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h")
+    "hud-rest:hall/scene/hall/Slot_ViewHall_Till.h,hall/observers/HallSpeedPowerObserver.h,store/screens/Pop_Store.h,store/screens/Pop_CommonSingleAD.h,phone/FBtn_Phone.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
+    "minigames-qte-rest:minigames/bustour/screens/BusTourOpenArgs.h,minigames/bustour/scene/View_BusTourGroup.h,hall/crowd/customers/CustomerBehaviour_QTEMission.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
+    "minigames-quiz-rest:hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h,worldmap/hud/FBtn_Explore.h,minigames/bustour/screens/BusTourOpenArgs.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
 foreach(entry ${model_probes} ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})

@@ -136,6 +136,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
       {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
+      {"QTEService::startSing", QTEService::startSing != nullptr},
+      {"QTEService::startFood", QTEService::startFood != nullptr},
+      {"QTEService::startLive", QTEService::startLive != nullptr},
+      {"QTEService::startShop", QTEService::startShop != nullptr},
       {"StoreDialogs::openLottery", StoreDialogs::openLottery != nullptr},
       {"QuizService::askSpot", QuizService::askSpot != nullptr},
   };
