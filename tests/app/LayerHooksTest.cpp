@@ -14,11 +14,15 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallService.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/explore/model/ExploreService.h"
+#include "minigames/openup/model/OpenUpService.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
+#include "progression/model/TravelLvBadge.h"
 #include "store/model/RewardAdService.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
@@ -98,6 +102,12 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
       {"WorldMapService::show", WorldMapService::show != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"TourGuideService::dispatch", TourGuideService::dispatch != nullptr},
+      {"WorldMapService::isOpen", WorldMapService::isOpen != nullptr},
+      {"TravelLvBadge::flyScorePoint", TravelLvBadge::flyScorePoint != nullptr},
+      {"HallService::waitingBubble", HallService::waitingBubble != nullptr},
+      {"ExploreService::chooseGuide", ExploreService::chooseGuide != nullptr},
+      {"OpenUpService::play", OpenUpService::play != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

@@ -3,14 +3,20 @@
 #include "engine/Engine.h"
 
 class TGUserDataArgs;
+class TGroupUserDataArgs;
 
 // What other features open of the tour guides' screens without seeing them. The guides' screens fill these in when
 // the program loads; until then nothing opens.
 struct TourGuideService {
   // Offers to end a busy guide's wait; `onClosed` runs once the popup has closed by itself, the guide free.
   static inline void (*speedUp)(const Shared<TGUserDataArgs>& guide, Action<> onClosed) = nullptr;
+  // Opens the choice of guides for a tour group that waits for one.
+  static inline void (*dispatch)(const Shared<TGroupUserDataArgs>& tourGroup) = nullptr;
 
   static void SpeedUp(const Shared<TGUserDataArgs>& guide, Action<> onClosed = {}) {
     if (speedUp) speedUp(guide, std::move(onClosed));
+  }
+  static void Dispatch(const Shared<TGroupUserDataArgs>& tourGroup) {
+    if (dispatch) dispatch(tourGroup);
   }
 };

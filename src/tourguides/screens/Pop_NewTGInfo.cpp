@@ -9,7 +9,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
-#include "progression/hud/FBtn_TravelLv.h"
+#include "progression/model/TravelLvBadge.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGRecruit.h"
@@ -21,9 +21,7 @@
 REGISTER(Pop_NewTGInfo)
 
 void FlyGuideScore(const Ref<Node>& from) {
-  if (const auto badge = FBtn_TravelLv::Instance(); badge && from) {
-    badge->FlyScorePoint(FBtn_TravelLv::kGuideScore, from->Position(), FBtn_TravelLv::kFlightSeconds);
-  }
+  if (from) TravelLvBadge::FlyScorePoint(TravelScoreGain::kGuide, from->Position());
 }
 
 Ref<Pop_NewTGInfo> Pop_NewTGInfo::Open(const Pop_NewTGInfoOpenArgs& args) {

@@ -21,6 +21,7 @@
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/model/Tutorials.h"
@@ -328,3 +329,11 @@ void Pop_TGroupTGDispatch::Close() {
 }
 
 void Pop_TGroupTGDispatch::OnRecycled() { MEventCentre::RemoveListener(this); }
+
+namespace {
+// The other features open the choice of guides through the guides' service.
+const bool kDispatchServiceFilled = (
+    TourGuideService::dispatch =
+        [](const Shared<TGroupUserDataArgs>& tourGroup) { Pop_TGroupTGDispatch::Open(Common_GeneralArgs{tourGroup}); },
+    true);
+}  // namespace

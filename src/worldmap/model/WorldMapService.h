@@ -9,6 +9,7 @@ struct WorldMapService {
   static inline void (*openAndFocus)() = nullptr;
   // Brings the map to the front and gives it the focus, as its button does.
   static inline void (*show)() = nullptr;
+  static inline bool (*isOpen)() = nullptr;
 
   static bool IsUnlock() { return isUnlock && isUnlock(); }
   static void OpenAndFocus() {
@@ -17,4 +18,5 @@ struct WorldMapService {
   static void Show() {
     if (show) show();
   }
+  static bool IsOpen() { return isOpen && isOpen(); }
 };

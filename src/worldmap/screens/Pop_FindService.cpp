@@ -11,8 +11,8 @@
 #include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
 #include "platform/analytics/MStatistics.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "progression/model/ActionCondDataHelper.h"
+#include "progression/model/TravelLvBadge.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
@@ -222,9 +222,7 @@ void Pop_FindService::OnUIBtn_SignClick() {
     MEventCentre::Broadcast(MEventType::OnGetService);
     MStatistics::OnBuy_Provider(next->ID, price);
   }
-  if (const auto badge = FBtn_TravelLv::Instance()) {
-    badge->FlyScorePoint(FBtn_TravelLv::kSpotScore, m_SelectServiceCell->node()->Position());
-  }
+  TravelLvBadge::FlyScorePoint(TravelScoreGain::kSpot, m_SelectServiceCell->node()->Position());
   const Ref<Node> part = m_SelectServiceCell->m_RTran_ServiceCell;
   if (glm::distance(part->Position(), *target) < kMoveMinDistance) return RefreshUI();
   Tween move = Tween::Move(part, *target, kMoveSeconds).SetEase(Ease::Linear);
