@@ -91,9 +91,10 @@ set(model_probes
     "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"
     "tourney-model:store/model/PayHelper.h,tourney/screens/Pop_TourneyPrepare.h"
     "store-model:store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
-# A fenced feature's rest sees every model but no other feature's screens, scenes, HUD buttons or observers, nor the
-# app above it.
+# A fenced feature's rest sees every model and the characters' figures but no other feature's screens, scenes, HUD
+# buttons or observers, nor the app above it. The figures see no feature's rest, not even the hall's crowd.
 set(rest_probes
+    "characters:hall/scene/hall/View_Hall.h,hall/crowd/customers/CustomerBehaviour_Base.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
     "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h"
     "tourney-rest:worldmap/scene/WorldMapScene.h,worldmap/hud/WorldMapButtons.h,tourguides/screens/Pop_ADSpeedTGTime.h,hall/scene/street/Slot_ViewMain_NeedSign.h,app/GameMgr.h")
@@ -107,8 +108,10 @@ foreach(entry ${model_probes} ${rest_probes})
     add_layer_probe(${target} ${header})
   endforeach()
 endforeach()
-# The features sit under the app that composes them.
-foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h)
+# The features sit under the top floor: the app that composes them, the developer's tools and the tutorials' steps.
+foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h devtools/DevelopeManager.h
+               devtools/screens/Pop_DevAddGoods.h tutorials/GuideManager.h tutorials/mask/GuideMask.h
+               tutorials/groups/FeatureGuide.h)
   add_layer_probe(features ${header})
 endforeach()
 

@@ -2,9 +2,9 @@
 
 #include "characters/CharacterBoneNode.h"
 #include "characters/CharacterSkin.h"
+#include "characters/nodes/IUsableSlot.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/RoleCfgs.h"
-#include "hall/scene/IUsableSlot.h"
 #include "ui/widgets/WidgetHelpers.h"
 
 REGISTER(UICharacter)

@@ -1,4 +1,3 @@
-#include "characters/assistants/AssistantBehaviour_Base.h"
 #include "characters/factories/AssistantFactory.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
@@ -6,6 +5,7 @@
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
+#include "hall/crowd/assistants/AssistantBehaviour_Base.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
 #include "support/GameDataTest.h"

@@ -1,6 +1,6 @@
-#include "characters/assistants/AssistantBehaviour_WorkSecurity.h"
 #include "characters/factories/AssistantFactory.h"
-#include "characters/special/SpecialCustomerObserver.h"
+#include "hall/crowd/assistants/AssistantBehaviour_WorkSecurity.h"
+#include "hall/crowd/special/SpecialCustomerObserver.h"
 #include "hall/model/AffectUserData.h"
 #include "support/StreetTest.h"
 

@@ -1,10 +1,10 @@
 // Offers scripts the list `Customers`, oldest first: `until Customers[id=$who].state == GoToHallDesk`.
 
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
-#include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "drive/StateView.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "hall/crowd/customers/CustomerBehaviour_OutSideWander.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
-#include "characters/special/SpecialCustomerObserver.h"
 #include "data/GameDataMgr.h"
 #include "drive/DriveFailure.h"
 #include "drive/script/ScriptCommand.h"
+#include "hall/crowd/special/SpecialCustomerObserver.h"
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 

@@ -22,7 +22,8 @@ class CustomerFactory : public Object, public ISkinSpriteCache {
   void SpawnCusNode(const std::string& cfgId, ECusType cusType, EGameView view, ECusSource source, OnSpawn onSpawn,
                     bool immediately);
 
-  // These place the customer and start it off. They ignore an empty id, and call `onSpawn` only with a customer.
+  // These place the customer and start it off. They ignore an empty id, and call `onSpawn` only with a customer. The
+  // hall's crowd defines them (hall/crowd/CustomerFactoryEntries.cpp), since it knows the places and the states.
   void SpawnWanderCus_Main(const std::string& cusId, OnSpawn onSpawn = {}, ECusSource source = ECusSource::None,
                            bool immediately = false);
   void SpawnTravelCus_Main(const std::string& cusId, OnSpawn onSpawn = {}, ECusSource source = ECusSource::None,

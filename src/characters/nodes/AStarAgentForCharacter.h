@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "characters/nodes/IUsableSlot.h"
 #include "engine/animation/Animator.h"
-#include "hall/scene/IUsableSlot.h"
 
 class NavAgent;
 

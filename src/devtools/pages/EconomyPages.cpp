@@ -1,7 +1,6 @@
 // The developer pages of the staff and customers, the common goods, the daily data and the facilities.
 #include <fmt/format.h>
 
-#include "characters/special/SpecialCustomerObserver.h"
 #include "core/EngineExtensions.h"
 #include "core/MEventCentre.h"
 #include "core/MathTools.h"
@@ -15,6 +14,7 @@
 #include "devtools/screens/Pop_DevAddEquip.h"
 #include "devtools/screens/Pop_DevAddGoods.h"
 #include "devtools/screens/Pop_DevStaff.h"
+#include "hall/crowd/special/SpecialCustomerObserver.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"

@@ -1,7 +1,6 @@
 // The developer pages of the scene views: the hall, the world map, the street, the bus station and the tourney.
 #include <fmt/format.h>
 
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "core/TimeHelper.h"
@@ -12,6 +11,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "devtools/DevelopeButtonRegister.h"
 #include "devtools/screens/Pop_DevRECOMM.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewHallUserData.h"

@@ -1,7 +1,6 @@
 // The developer pages of the root, the ads, the cloud and the tutorial shortcuts.
 #include <fmt/format.h>
 
-#include "characters/special/SpecialCustomerObserver.h"
 #include "core/GameAccel.h"
 #include "core/Log.h"
 #include "core/TimerMgr.h"
@@ -12,6 +11,7 @@
 #include "devtools/DevelopeButtonRegister.h"
 #include "engine/render/raster/RasterCache.h"
 #include "engine/render/text/Font.h"
+#include "hall/crowd/special/SpecialCustomerObserver.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "phone/LogViewer.h"

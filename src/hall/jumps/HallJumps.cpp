@@ -1,10 +1,10 @@
 // The jumps that lead into the hall or along the street.
 #include "characters/bubbles/Cus_Bubbles.h"
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
-#include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "core/ExtendMethods.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "hall/crowd/customers/CustomerBehaviour_OutSideWander.h"
 #include "hall/hud/FBtn_Double.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"

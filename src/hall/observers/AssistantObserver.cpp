@@ -1,6 +1,5 @@
 #include "hall/observers/AssistantObserver.h"
 
-#include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "characters/factories/AssistantFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "characters/nodes/AssistantNode.h"
@@ -11,6 +10,7 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/observers/GameObserverMgr.h"
+#include "hall/crowd/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
 

@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kTimer = "HallSpeedPowerObserver";
 
-float Power() { return GameDataMgr::_ViewHallUserData()->curSpeedPower(); }
-float MissingPower() { return static_cast<float>(Tuning()->HallSpeedMax) - Power(); }
+float StoredPower() { return GameDataMgr::_ViewHallUserData()->curSpeedPower(); }
+float MissingPower() { return static_cast<float>(Tuning()->HallSpeedMax) - StoredPower(); }
 
 int64_t SecondsIntoRecovery() {
   return TimeHelper::GetServerTime() - GameDataMgr::_ViewHallUserData()->lastSpeedPowerTime();
@@ -50,8 +50,8 @@ void HallSpeedPowerObserver::RecoverPower() {
 
 bool HallSpeedPowerObserver::Add(float amount) {
   const float cap = static_cast<float>(Tuning()->HallSpeedMax);
-  const float power = std::min(Power() + amount, cap);
-  if (power == Power()) {
+  const float power = std::min(StoredPower() + amount, cap);
+  if (power == StoredPower()) {
     Log::w("想要增加的加速能量为0");
     return false;
   }
@@ -62,8 +62,8 @@ bool HallSpeedPowerObserver::Add(float amount) {
 
 bool HallSpeedPowerObserver::Release(float amount) {
   const bool wasFull = !CheckNeedRecover();
-  const bool canPay = amount <= Power();
-  if (canPay) GameDataMgr::_ViewHallUserData()->SetSpeedPower(Power() - amount);
+  const bool canPay = amount <= StoredPower();
+  if (canPay) GameDataMgr::_ViewHallUserData()->SetSpeedPower(StoredPower() - amount);
   if (CheckNeedRecover()) {
     if (wasFull) RestartRecovery();
     StartTimer();

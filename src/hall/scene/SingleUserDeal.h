@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hall/scene/BaseUsableSlotDeal.h"
+#include "characters/nodes/BaseUsableSlotDeal.h"
 
 // A deal with room for one: a seat or a post.
 class SingleUserDeal : public BaseUsableSlotDeal {

@@ -1,10 +1,7 @@
 #include <algorithm>
 
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
-#include "characters/customers/CustomerBehaviour_OutSideWander.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
-#include "characters/special/SpecialCustomerObserver.h"
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
 #include "core/MEventCentre.h"
@@ -15,6 +12,9 @@
 #include "data/observers/GameObserverMgr.h"
 #include "data/player/TempUserData.h"
 #include "engine/input/SceneSelectable.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
+#include "hall/crowd/customers/CustomerBehaviour_OutSideWander.h"
+#include "hall/crowd/special/SpecialCustomerObserver.h"
 #include "hall/hud/FBtn_Speed.h"
 #include "hall/hud/FBtn_ViewEquip.h"
 #include "hall/model/CustomerCfgs.h"

@@ -1,8 +1,8 @@
 #include "hall/scene/hall/SceneNode_Hall.h"
 
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hud/Window_Hall.h"

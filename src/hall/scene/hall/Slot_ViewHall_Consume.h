@@ -1,7 +1,7 @@
 #pragma once
 
+#include "characters/nodes/BaseUsableSlotDeal.h"
 #include "hall/model/AssistantCfgs.h"
-#include "hall/scene/BaseUsableSlotDeal.h"
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
 
 class AssistantNode;

@@ -1,6 +1,6 @@
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 
-#include "characters/assistants/AssistantBehaviour_WorkSignDesk.h"
+#include "hall/crowd/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 

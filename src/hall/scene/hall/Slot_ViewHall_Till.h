@@ -1,7 +1,7 @@
 #pragma once
 
+#include "characters/nodes/IUsableSlot.h"
 #include "hall/scene/IClaimAwardSlot.h"
-#include "hall/scene/IUsableSlot.h"
 #include "hall/scene/hall/EarnPointBubble.h"
 #include "hall/scene/hall/Slot_ViewHall.h"
 

@@ -1,12 +1,12 @@
 #include "hall/scene/street/Slot_ViewMain_NeedSign.h"
 
-#include "characters/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "core/MEventCentre.h"
 #include "core/NamedRoutines.h"
 #include "data/GameDataMgr.h"
 #include "engine/input/SceneSelectable.h"
+#include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/HallService.h"
 #include "tutorials/model/Tutorials.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hall/scene/BaseUsableSlotDeal.h"
-#include "hall/scene/IUsableSlot.h"
+#include "characters/nodes/BaseUsableSlotDeal.h"
+#include "characters/nodes/IUsableSlot.h"
 #include "hall/scene/street/Slot_ViewMain.h"
 
 class Slot_ViewMain_TravelDoor;

@@ -2,12 +2,12 @@
 
 #include "characters/CharacterBoneNode.h"
 #include "characters/UICharacter.h"
+#include "characters/nodes/IUsableSlot.h"
 #include "core/AssetBundleMgr.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "engine/animation/Animator.h"
-#include "hall/scene/IUsableSlot.h"
 #include "minigames/bustour/model/QTEShopItemCfgs.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "ui/Widgets.h"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "hall/crowd/customers/CustomerBehaviour_NormalCusBase.h"
+
+class SpecialMissionDailyUserDataArgs;
+
+// A customer who stands in the hall with a mission to offer, and takes a long silence for a refusal.
+class CustomerBehaviour_MissionOffer : public CustomerBehaviour_NormalCusBase {
+  REFLECTED(CustomerBehaviour_MissionOffer, CustomerBehaviour_NormalCusBase)
+
+ protected:
+  static const Shared<SpecialMissionDailyUserDataArgs>& Missions();
+
+  virtual void OnArrived() { m_Customer->SetCurDir(EAgentDir::Left); }
+  // The wait stands still until the offer is answered or put off.
+  virtual void OpenOffer() = 0;
+  virtual void OnRefuse() = 0;
+  void OnExit() override { HideExclamationBubble(); }
+
+  void WaitAt(const Ref<Node>& point);
+  // Closing the popup puts the offer off, and the wait goes on where it stopped.
+  template <class Popup>
+  Ref<Popup> Ask(const Ref<Popup>& popup, Action<> onAccept, Action<> onRefuse) {
+    return popup->SetAcceptButtonClick([onAccept](Ref<Popup>) { onAccept(); })
+        ->SetRefuseButtonClick([onRefuse](Ref<Popup>) { onRefuse(); })
+        ->SetCloseButtonClick(Bind(this, [this](Ref<Popup>) { ShowExclamationBubble(); }));
+  }
+  void RefuseForWantOfRoom();
+  // `missionKind` is for the log, should the mission have no lines.
+  void Grumble(const std::string& missionId, const std::vector<std::string>& lines, const std::string& missionKind);
+
+ private:
+  void OnUpdate() override { UpdateWaiteTime(); }
+  void UpdateWaiteTime();
+  void OnClickBubble();
+  void ShowExclamationBubble();
+  void HideExclamationBubble();
+
+  bool m_IsStartWaiteTimer = false;
+  float m_WaiteDur = 0, m_KeepWaiteDur = 0;
+  Ref<SpriteRenderer> m_WaiteMat;
+};

@@ -1,0 +1,37 @@
+#include "hall/crowd/customers/ExplorePowerGain.h"
+
+#include "characters/nodes/CharacterNode.h"
+#include "core/Log.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/Bag.h"
+#include "data/goods/Purse.h"
+#include "ui/UIMgr.h"
+#include "ui/scene/ScenesNavigation.h"
+#include "worldmap/hud/FBtn_Explore.h"
+#include "worldmap/model/RouteUserData.h"
+
+namespace {
+
+void TryAddExplorePower(int64_t amount) {
+  // A flight that lands after the game has restarted finds no records to add to.
+  if (!GameDataMgr::Instance()->IsInitUserData) return Log::w("添加探索体力时,探索体力用户数据为空");
+  const auto power = Bag::ExplorePower();
+  if (!power) return Log::w("添加探索体力时,探索体力用户数据为空");
+  const auto routes = GameDataMgr::_RouteUserData();
+  if (!routes) Log::w("添加探索体力时,路线用户数据为空");
+  const int64_t limit = routes ? routes->GetCurExplorePowerActualLimit() : 0;
+  if (power->Count() < limit) Purse::Grant(GoodsID::ID_ExplorePower, amount);
+  if (power->Count() >= limit && FBtn_Explore::Instance()) FBtn_Explore::Instance()->PlayIsLimitTip(false);
+}
+
+}  // namespace
+
+void GainExplorePower(int64_t amount, const CharacterNode& source) {
+  const Ref<FBtn_Explore> button = FBtn_Explore::Instance();
+  if (button && ScenesNavigation::IsFocused(source.curView) && !UIMgr::Instance()->HaveAnyPop()) {
+    const Vector3 above = source.node()->Position() + Vector3(0, 1, 0);
+    button->FlyAddExploreToUI(amount, above, "AddExplorePower_Animation", [amount] { TryAddExplorePower(amount); });
+    return;
+  }
+  TryAddExplorePower(amount);
+}
