@@ -1,6 +1,7 @@
 #pragma once
 
-#include "hud/GoodsCounter.h"
+#include "hud/OpenStoreFromCounter.h"
+#include "ui/hud/GoodsCounter.h"
 
 // The money counter. A tap opens the store.
 class FBtn_Money : public GoodsCounter<FBtn_Money> {

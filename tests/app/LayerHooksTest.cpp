@@ -20,6 +20,7 @@
 #include "minigames/openup/model/OpenUpService.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
+#include "progression/model/OnlineTime.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/StoryChatUserData.h"
 #include "progression/model/TravelLvBadge.h"
@@ -108,6 +109,11 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"HallService::waitingBubble", HallService::waitingBubble != nullptr},
       {"ExploreService::chooseGuide", ExploreService::chooseGuide != nullptr},
       {"OpenUpService::play", OpenUpService::play != nullptr},
+      {"OnlineTime::lastOfflineTime", OnlineTime::lastOfflineTime != nullptr},
+      {"WorldMapService::attachSkillTip", WorldMapService::attachSkillTip != nullptr},
+      {"ExploreService::showFoundService", ExploreService::showFoundService != nullptr},
+      {"TourGuideService::showNewGuide", TourGuideService::showNewGuide != nullptr},
+      {"TourGuideService::isHiring", TourGuideService::isHiring != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

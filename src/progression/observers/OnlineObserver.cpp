@@ -16,6 +16,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "progression/model/OnlineTime.h"
 #include "store/model/AdsPlayMgr.h"
 #include "ui/GameRun.h"
 #include "worldmap/model/RouteUserData.h"
@@ -119,3 +120,12 @@ void OnlineObserver::OnComeBackInGame_NoArgs() {
   Log::i(MString::Format("后台时长超过{0}s,重启", Tuning()->KeepBackGroundRestart));
   GameRun::ReStart();
 }
+
+namespace {
+// The other features read when the game last ran through the observer's service; the present while it does not run.
+int64_t LastOfflineTimeNow() {
+  const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
+  return online ? online->LastOfflineTime() : TimeHelper::GetServerTime();
+}
+const bool kOnlineTimeFilled = (OnlineTime::lastOfflineTime = &LastOfflineTimeNow, true);
+}  // namespace

@@ -13,7 +13,7 @@
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
-#include "worldmap/screens/ServiceSkillDetailTpl.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Pop_SpMissionGet)
 
@@ -22,7 +22,7 @@ void ShowSpecialMissionAwards(GoodsItemsGroup& row, std::vector<GoodsItem> award
   if (bonus > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, bonus);
   row.SetAwards(awards);
   if (bonus > 0) {
-    ServiceSkillDetailTpl::AttachTo(*row._Rendering.back(), EServiceSkillType::EntrustedGoodFeelingExtra).RefreshUI();
+    WorldMapService::AttachSkillTip(*row._Rendering.back(), EServiceSkillType::EntrustedGoodFeelingExtra).RefreshUI();
   }
 }
 

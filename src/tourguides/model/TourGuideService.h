@@ -12,6 +12,11 @@ struct TourGuideService {
   static inline void (*speedUp)(const Shared<TGUserDataArgs>& guide, Action<> onClosed) = nullptr;
   // Opens the choice of guides for a tour group that waits for one.
   static inline void (*dispatch)(const Shared<TGroupUserDataArgs>& tourGroup) = nullptr;
+  // Shows the card of a guide who has just joined, lit and titled; `onClosed` runs when it closes. False when no card
+  // could open.
+  static inline bool (*showNewGuide)(const std::string& guideId, Action<> onClosed) = nullptr;
+  // Whether the hiring popup is in the middle of a hire.
+  static inline bool (*isHiring)() = nullptr;
 
   static void SpeedUp(const Shared<TGUserDataArgs>& guide, Action<> onClosed = {}) {
     if (speedUp) speedUp(guide, std::move(onClosed));
@@ -19,4 +24,8 @@ struct TourGuideService {
   static void Dispatch(const Shared<TGroupUserDataArgs>& tourGroup) {
     if (dispatch) dispatch(tourGroup);
   }
+  static bool ShowNewGuide(const std::string& guideId, Action<> onClosed) {
+    return showNewGuide && showNewGuide(guideId, std::move(onClosed));
+  }
+  static bool IsHiring() { return isHiring && isHiring(); }
 };

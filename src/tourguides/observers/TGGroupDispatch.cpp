@@ -4,9 +4,8 @@
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
-#include "data/observers/GameObserverMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
-#include "progression/observers/OnlineObserver.h"
+#include "progression/model/OnlineTime.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -39,8 +38,7 @@ void TGGroupDispatch::DestroyInstance() {
 }
 
 void TGGroupDispatch::Init() {
-  const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
-  const int64_t lastOfflineTime = online ? online->LastOfflineTime() : TimeHelper::GetServerTime();
+  const int64_t lastOfflineTime = OnlineTime::LastOfflineTime();
   interval = Tuning()->TGTourMissionCD;
   Missions()->ClearNotDispatchData();
   const int64_t away = TimeHelper::GetServerTime() - lastOfflineTime;

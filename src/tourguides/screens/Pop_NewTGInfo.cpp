@@ -14,6 +14,7 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGRecruit.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideService.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/text/CustomImageText.h"
@@ -149,3 +150,16 @@ void Pop_NewTGInfo::OnContinue() {
 void Pop_NewTGInfo::OnRecycled() {
   if (m_OnClose) m_OnClose(this);
 }
+
+namespace {
+// The other features show a new guide's card through the guides' service.
+bool ShowNewGuide(const std::string& guideId, Action<> onClosed) {
+  const auto card = Pop_NewTGInfo::Open({true, false, 1, guideId});
+  if (!card) return false;
+  card->SetIsShowLight(true)->SetIsShowTitle(true)->SetIsShowCloseTxt(true)->SetOnCloseCall(
+      [onClosed = std::move(onClosed)](Ref<Pop_NewTGInfo>) { onClosed(); });
+  card->RefreshUI();
+  return true;
+}
+const bool kNewGuideFilled = (TourGuideService::showNewGuide = &ShowNewGuide, true);
+}  // namespace

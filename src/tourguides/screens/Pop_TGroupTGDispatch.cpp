@@ -34,7 +34,7 @@
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/GrayCT.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
-#include "worldmap/screens/ServiceSkillDetailTpl.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Sol_TGroupTGCell)
 REGISTER(Sol_TGroupTGHLayout)
@@ -212,7 +212,7 @@ void Pop_TGroupTGDispatch::DrawMission() {
   if (extra > 0) shown.emplace_back(souvenir, extra);
   m_Awards->SetGoods(shown);
   if (extra > 0 && !m_Awards->_Rendering.empty()) {
-    ServiceSkillDetailTpl::AttachTo(*m_Awards->_Rendering.back(), EServiceSkillType::DispatchTGExpExtra)
+    WorldMapService::AttachSkillTip(*m_Awards->_Rendering.back(), EServiceSkillType::DispatchTGExpExtra)
         .SetRTTagMsg(_ToLanguage("Common_1032"))
         .RefreshUI();
   }

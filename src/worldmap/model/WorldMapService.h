@@ -1,5 +1,8 @@
 #pragma once
 
+class GoodsTemplete;
+enum class EServiceSkillType : int;
+
 // What other features ask of the world map without seeing its scene or its buttons: whether the player may open it,
 // and opening it. The map fills these in when the program loads; until then it stays shut.
 struct WorldMapService {
@@ -10,6 +13,8 @@ struct WorldMapService {
   // Brings the map to the front and gives it the focus, as its button does.
   static inline void (*show)() = nullptr;
   static inline bool (*isOpen)() = nullptr;
+  // Marks a goods slot, after its Init, as the bonus of a service skill, whose tip a tap on it shows.
+  static inline GoodsTemplete& (*attachSkillTip)(GoodsTemplete& slot, EServiceSkillType skillType) = nullptr;
 
   static bool IsUnlock() { return isUnlock && isUnlock(); }
   static void OpenAndFocus() {
@@ -19,4 +24,7 @@ struct WorldMapService {
     if (show) show();
   }
   static bool IsOpen() { return isOpen && isOpen(); }
+  static GoodsTemplete& AttachSkillTip(GoodsTemplete& slot, EServiceSkillType skillType) {
+    return attachSkillTip ? attachSkillTip(slot, skillType) : slot;
+  }
 };

@@ -6,6 +6,7 @@
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(ServiceSkillDetailTpl)
 
@@ -24,3 +25,8 @@ void ServiceSkillDetailTpl::RefreshUI(EServiceSkillType skillType, const Ref<Nod
   m_KVText_Affect->SetText(table->GetGlobalAffectDes(row->ID));
   OpenTowardsScreenMiddle(node(), targetRTrans);
 }
+
+namespace {
+// The other features attach the tip through the map's service.
+const bool kSkillTipFilled = (WorldMapService::attachSkillTip = &ServiceSkillDetailTpl::AttachTo, true);
+}  // namespace

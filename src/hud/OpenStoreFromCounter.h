@@ -1,0 +1,4 @@
+#pragma once
+
+// What a tap on money or diamonds does, once the store is unlocked.
+void OpenStoreFromCounter();
