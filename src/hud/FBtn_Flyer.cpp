@@ -14,7 +14,7 @@
 #include "hall/model/HallEvents.h"
 #include "hall/observers/FlyerObserver.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 
@@ -28,7 +28,7 @@ Shared<FlyerObserver> Leaflets() { return GameObserverMgr::Instance()->Get<Flyer
 int64_t HeldLeaflets() { return Bag::GetGoods(GoodsID::ID_Leaflet)->Count(); }
 
 // The leaflets are owed even if the offer or the button has gone during the ad.
-void GrantAdLeaflets(int64_t amount, const Ref<Pop_CommonSingleAD>& offer) {
+void GrantAdLeaflets(int64_t amount, const Ref<SingleOffer>& offer) {
   Leaflets()->OnViewAdAddFlyer();
   Leaflets()->AddFlyer(amount);
   if (!offer) return;
@@ -66,13 +66,13 @@ void FBtn_Flyer::OnClickButton() {
 }
 
 void FBtn_Flyer::OpenADAddFlyerPop() {
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_AdAddFlyer_1001")
       .SetTip("Pop_AdAddFlyer_1002")
       .SetTipOutline(MString::Format(_ToLanguage("Pop_AdAddFlyer_1003_F1"), m_PerADAddFlyerNum))
       .SetIllustrationsSprite(ABNames::ui, "Illu_Outside_AddFlyer")
       .SetAdBtnTxt("Pop_AdAddFlyer_1004")
-      .SetAdClickCallBack([amount = m_PerADAddFlyerNum](Ref<Pop_CommonSingleAD> offer) {
+      .SetAdClickCallBack([amount = m_PerADAddFlyerNum](Ref<SingleOffer> offer) {
         AdsPlayMgr::Reward()->Play([amount, offer] { GrantAdLeaflets(amount, offer); }, EADReson::广告获得传单);
       })
       .RefreshUI();

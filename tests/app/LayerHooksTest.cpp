@@ -25,6 +25,7 @@
 #include "progression/model/StoryChatUserData.h"
 #include "progression/model/TravelLvBadge.h"
 #include "store/model/RewardAdService.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -114,6 +115,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"ExploreService::showFoundService", ExploreService::showFoundService != nullptr},
       {"TourGuideService::showNewGuide", TourGuideService::showNewGuide != nullptr},
       {"TourGuideService::isHiring", TourGuideService::isHiring != nullptr},
+      {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
+      {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
+      {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
+      {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

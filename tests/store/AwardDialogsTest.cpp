@@ -1,4 +1,5 @@
 #include "data/goods/AwardTip.h"
+#include "store/model/StoreDialogs.h"
 #include "store/screens/Pop_AwardGetTip.h"
 #include "store/screens/Pop_ChooseAward.h"
 #include "store/screens/Pop_CommonSingleAD.h"
@@ -69,6 +70,51 @@ TEST_F(AwardDialogsTest, APoolIsPaddedWithEmptyCells) {
   Pop_GoodsPool::Open(Pop_GoodsPoolOpenArgs{"Pool", {ID_Money, ID_Diamond, ID_Leaflet}, {4, 2}});
   driver.Wait(0.3);
   driver.Expect("count Sol_GoodsPool == 8 and count Pop_GoodsPool/GoodsTemplete == 3");
+}
+
+// The other features see only the store's model: each dialog opens through it, and its answers get the popup.
+TEST_F(AwardDialogsTest, TheOtherFeaturesOpenTheDialogsThroughTheStoresModel) {
+  Ref<SingleOffer> answered;
+  const Ref<SingleOffer> offer = StoreDialogs::OpenSingleOffer();
+  offer->SetAdBtnTxt("Common_1009").SetAdClickCallBack([&](Ref<SingleOffer> popup) { answered = popup; }).RefreshUI();
+  driver.Tap("Pop_CommonSingleAD.m_UIBtn_ADGet");
+  ASSERT_TRUE(answered == offer);
+  EXPECT_TRUE(answered->illustration());
+  answered->Close();
+  driver.Until("hidden Pop_CommonSingleAD", 1);
+
+  int closings = 0;
+  ShowAwardTip({{ID_Money, 5}}, [&] { ++closings; });
+  ShowAwardTip({{ID_Diamond, 1}});
+  driver.Tap("Pop_AwardGetTip/Collect");
+  driver.Until("hidden Pop_AwardGetTip", 1);
+  driver.Wait(1);
+  EXPECT_EQ(closings, 1);
+
+  std::optional<GoodsItem> chosen;
+  StoreDialogs::OpenAwardChoice()
+      ->SetWaiteChooseGoods({{ID_Money, 1}, {ID_Diamond, 2}})
+      .SetAdBtn("Common_1009",
+                [&](Ref<AwardChoice> choice) {
+                  chosen = choice->curSelect();
+                  choice->Close();
+                })
+      .RefreshUI();
+  driver.Tap("Sol_ChooseAwardCard[1]/m_UIBtn_Choose");
+  driver.Tap("Pop_ChooseAward.m_UIBtn_AD");
+  driver.Until("hidden Pop_ChooseAward", 1);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->GoodsID, ID_Diamond);
+
+  bool jumped = false;
+  StoreDialogs::OpenGoodsNotEnough({ID_ExplorePower, 999}, [&] { jumped = true; });
+  driver.Tap("\"Take some bookings\"");
+  driver.Until("hidden Pop_GoodsNotEnough", 1);
+  EXPECT_TRUE(jumped);
+
+  StoreDialogs::OpenGoodsPool({"Pool", {ID_Money}, {4, 1}});
+  driver.Wait(0.3);
+  driver.Expect("count Sol_GoodsPool == 4 and count Pop_GoodsPool/GoodsTemplete == 1");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "data/goods/AwardTip.h"
 
-void ShowAwardTip(const std::vector<GoodsItem>& awards) {
-  if (awardTipOpener) awardTipOpener(awards);
+void ShowAwardTip(const std::vector<GoodsItem>& awards, Action<> onClosed) {
+  if (awardTipOpener) awardTipOpener(awards, std::move(onClosed));
 }

@@ -13,7 +13,7 @@
 #include "hall/model/HallRules.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -34,7 +34,7 @@ std::string DescribeGrant(int64_t seconds, int64_t fromSkill = 0) {
                          TimerMgr::FormatTime(static_cast<int>(fromSkill)));
 }
 
-void Grant(int64_t seconds, const Ref<Pop_CommonSingleAD>& offer) {
+void Grant(int64_t seconds, const Ref<SingleOffer>& offer) {
   DoubleIncome()->AddDoubleGiftKeepTime(seconds);
   DoubleIncome()->ReleaseDoubleTime(1);
   if (offer) offer->Close();
@@ -46,7 +46,7 @@ void Grant(int64_t seconds, const Ref<Pop_CommonSingleAD>& offer) {
   }
 }
 
-void OnAdClick(int64_t seconds, const Ref<Pop_CommonSingleAD>& offer) {
+void OnAdClick(int64_t seconds, const Ref<SingleOffer>& offer) {
   if (DoubleIncome()->RemainADDoubleGiftTime() < 1) return UIMgr::ShowMessageCenter("Pop_TravelHallDouble_1006");
   if (Tutorials::IsRuningGuideType(GuideGroupType::Guide02)) return Grant(seconds, offer);
   AdsPlayMgr::Reward()->Play([seconds, offer] { Grant(seconds, offer); }, EADReson::开启双倍收益);
@@ -58,15 +58,15 @@ void FBtn_Double::ClickInvoke() {
   TipWatcher()->HideADDSTip();
   const int64_t seconds = Tuning()->HallDoubleDur + SkillSeconds();
   const bool isRunning = DoubleIncome()->GetDoubleKeepTimeRemainTime() >= 1;
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_TravelHallDouble_1001")
       .SetIllustrationsSprite(ABNames::ui, "Illu_Hall_DoubleReward")
       .SetPropertyInfo({{"", _ToLanguage("Pop_TravelHallDouble_1003"), ""},
                         {"", _ToLanguage("Pop_TravelHallDouble_1007"), ""},
                         {"", DescribeGrant(seconds, SkillSeconds()), ""}})
       .SetAdBtnTxt(isRunning ? "Pop_TravelHallDouble_1005" : "Pop_TravelHallDouble_1004")
-      .SetAdClickCallBack([seconds](Ref<Pop_CommonSingleAD> offer) { OnAdClick(seconds, offer); })
-      .SetOnCloseCallBack([](Ref<Pop_CommonSingleAD>) {
+      .SetAdClickCallBack([seconds](Ref<SingleOffer> offer) { OnAdClick(seconds, offer); })
+      .SetOnCloseCallBack([](Ref<SingleOffer>) {
         if (const auto button = Instance()) button->RefreshUI();
       })
       .RefreshUI();

@@ -9,7 +9,7 @@
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 
@@ -24,7 +24,7 @@ constexpr float kGaugeGrowSeconds = 1;
 float Power() { return GameDataMgr::_ViewHallUserData()->curSpeedPower(); }
 float FullPower() { return static_cast<float>(Tuning()->HallSpeedMax); }
 
-void WatchAdToRefill(Ref<Pop_CommonSingleAD> offer) {
+void WatchAdToRefill(Ref<SingleOffer> offer) {
   const auto refill = [offer] {
     GameObserverMgr::Instance()->Get<HallSpeedPowerObserver>()->Add(FullPower());
     if (offer) offer->Close();
@@ -100,7 +100,7 @@ void FBtn_Speed::RefreshPowerUI() {
 
 void FBtn_Speed::OpenAdFillSpeedPower() {
   m_IsShowAdFillPop = true;
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_AdFillSpeedPower_1")
       .SetTip("Pop_AdFillSpeedPower_2")
       .SetIllustrationsSprite(ABNames::ui, "Illu_Hall_AddSpeedEnergy")

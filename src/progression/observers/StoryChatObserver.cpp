@@ -3,11 +3,11 @@
 #include "core/Collections.h"
 #include "core/CoroutineMgr.h"
 #include "data/goods/AwardHelper.h"
+#include "data/goods/AwardTip.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/observers/GameObserverMgr.h"
 #include "progression/observers/ProgressBindings.h"
 #include "progression/screens/Pop_Story.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideService.h"
@@ -48,7 +48,7 @@ std::vector<GoodsItem> FragmentsOf(const std::string& guideId) {
 void ShowAwards(const std::vector<GoodsItem>& awards, const Action<>& onShown) {
   if (awards.empty()) return onShown();
   AwardHelper::GetAwards(awards);
-  Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards})->SetOnCloseCallBack([onShown](auto) { onShown(); });
+  ShowAwardTip(awards, onShown);
 }
 
 void PayRouteStory(const RouteStoryCfgsItem& story, const Pop_Story::PlayedActions& actions, const Action<>& onShown) {

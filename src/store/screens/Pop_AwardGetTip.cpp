@@ -22,9 +22,11 @@ std::vector<GoodsItem> MergeById(const std::vector<GoodsItem>& goods) {
   return merged;
 }
 
-void OpenAwardTip(const std::vector<GoodsItem>& awards) {
-  // The rules also run where no scene is loaded.
-  if (UIMgr::Instance()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards});
+void OpenAwardTip(const std::vector<GoodsItem>& awards, Action<> onClosed) {
+  // The rules also run where no scene is loaded: with nothing to close, what follows the dialog follows at once.
+  if (!UIMgr::Instance()) return onClosed();
+  const Ref<Pop_AwardGetTip> tip = Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{awards});
+  if (onClosed) tip->SetOnCloseCallBack([onClosed](const Ref<Pop_AwardGetTip>&) { onClosed(); });
 }
 const bool kTipHooked = (awardTipOpener = &OpenAwardTip, true);
 

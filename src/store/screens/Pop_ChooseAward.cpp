@@ -10,6 +10,13 @@
 REGISTER(Sol_ChooseAwardCard)
 REGISTER(Pop_ChooseAward)
 
+namespace {
+
+const bool kChoiceHooked = (
+    StoreDialogs::openAwardChoice = [] { return Ref<AwardChoice>(Pop_ChooseAward::Open()); }, true);
+
+}  // namespace
+
 void Sol_ChooseAwardCard::Show(const GoodsItem& goods, bool isChosen, const Action<>& onChoose) {
   m_Goods->Init(goods).RefreshUI();
   m_KVTxt_Name->SetText(goods.GetGoodsName());

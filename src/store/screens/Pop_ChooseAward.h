@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/goods/GoodsItem.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/screens/PopBase.h"
 
 class GoodsTemplete;
@@ -22,31 +23,27 @@ class Sol_ChooseAwardCard : public Component {
   Action<> m_OnChoose;
 };
 
-// Lets the player pick one goods of several. Chain the setters and call RefreshUI; the answers read `curSelect` and
-// close the popup.
-class Pop_ChooseAward : public PopBase {
+// Lets the player pick one goods of several (see `AwardChoice`, through which the other features open it).
+class Pop_ChooseAward : public PopBase, public AwardChoice {
   COMPONENT(Pop_ChooseAward, PopBase, m_KVTxt_Des, m_CardPattern, m_UIBtn_AD, m_KVTxt_AD, m_UIBtn_Cancel,
             m_KVTxt_Cancel)
 
  public:
-  using Answer = Action<Ref<Pop_ChooseAward>>;
-
   static Ref<Pop_ChooseAward> Open();
 
   Self& InitData();
-  Self& SetDes(std::string key);
-  // The first is chosen to begin with.
-  Self& SetWaiteChooseGoods(std::vector<GoodsItem> goods);
-  Self& SetAdBtn(std::string key, Answer answer);
-  Self& SetCancelBtn(std::string key, Answer answer);
-  // However it was closed.
-  Self& SetOnCloseCallBack(Action<> callback);
+  Self& SetDes(std::string key) override;
+  Self& SetWaiteChooseGoods(std::vector<GoodsItem> goods) override;
+  Self& SetAdBtn(std::string key, Answer answer) override;
+  Self& SetCancelBtn(std::string key, Answer answer) override;
+  Self& SetOnCloseCallBack(Action<> callback) override;
   // By its place in the list. Draws at once.
   void SetCurChoose(size_t index);
-  std::optional<GoodsItem> curSelect() const;
+  std::optional<GoodsItem> curSelect() const override;
 
   void Init(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;
+  void Close() override { PopBase::Close(); }
   void OnClosed() override;
 
  private:

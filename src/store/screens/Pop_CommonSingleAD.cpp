@@ -20,6 +20,9 @@ void ShowButton(const Ref<UIButton>& button, bool shown, const Ref<KVText>& labe
   label->SetText(_ToLanguage(key));
 }
 
+const bool kOfferHooked = (
+    StoreDialogs::openSingleOffer = [] { return Ref<SingleOffer>(Pop_CommonSingleAD::Open()); }, true);
+
 }  // namespace
 
 Ref<Pop_CommonSingleAD> Pop_CommonSingleAD::Open() { return PopMgr::Instance()->Open<Pop_CommonSingleAD>(); }

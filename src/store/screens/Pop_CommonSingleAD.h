@@ -3,86 +3,64 @@
 #include "core/AssetBundleMgr.h"
 #include "data/conditions/Condition.h"
 #include "data/goods/GoodsItem.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/screens/PopBase.h"
 #include "ui/widgets/PropertyChangeTemplete.h"
 #include "ui/widgets/UIButton.h"
 
 class ConditionList;
 class GoodsItemsGroup;
-class GoodsTemplete;
 class PriceBtnTpl;
 
-// One offer: watch an ad, pay, or just take it. Only what has been set is shown, and only the close button closes the
-// popup by itself. The setters take keys or finished texts and draw nothing:
-//
-//   Pop_CommonSingleAD::Open()->SetTitle(key).SetTip(key).SetAdBtnTxt(key).SetAdClickCallBack(onAd).RefreshUI();
-class Pop_CommonSingleAD : public PopBase {
+// One offer: watch an ad, pay, or just take it (see `SingleOffer`, through which the other features open it).
+class Pop_CommonSingleAD : public PopBase, public SingleOffer {
   COMPONENT(Pop_CommonSingleAD, PopBase, m_KVTxt_Title, m_Tran_Illustrations, m_KVImg_Illustrations, m_KVImg_BgMask,
             m_ImgTxt_Tip, m_ImgTxt_TipOutline, m_Properties, m_Goods, m_Conditions, m_Tran_Buttons, m_UIBtn_ADGet,
             m_KVTxt_AdGet, m_Tran_ADTag, m_KVImg_ADTag, m_KVTxt_ADTag, m_UIBtn_Get, m_KVTxt_Get, m_PriceBtn,
             m_UIBtn_DownTxt, m_KVTxt_DownTxt, m_UIBtn_Close, m_TipColor, m_TipOutlineColor)
 
  public:
-  using Answer = Action<Ref<Pop_CommonSingleAD>>;
-
-  // What is left out stays the popup's own: `SetTip(key, {.textSize = 30})`.
-  struct TipStyle {
-    std::optional<int> textSize;
-    std::optional<Vector2> iconSize;
-    std::optional<Color> color;
-  };
-
-  // Goods whose slot the caller adjusts before it is drawn.
-  struct ShowGoods {
-    explicit ShowGoods(GoodsItem goods) : m_GoodsItem(std::move(goods)) {}
-    ShowGoods& SetOnInit(Action<Ref<GoodsTemplete>> action) {
-      m_OnInit = std::move(action);
-      return *this;
-    }
-
-    GoodsItem m_GoodsItem;
-    Action<Ref<GoodsTemplete>> m_OnInit;
-  };
-
   static Ref<Pop_CommonSingleAD> Open();
-  // An answer that does nothing but close the popup.
-  static void Dismiss(Ref<Pop_CommonSingleAD> popup) { popup->Close(); }
 
-  Self& SetTitle(std::string key) { return Set(m_Setup.title, std::move(key)); }
-  Self& SetTip(std::string key, const TipStyle& style = {}) { return Set(m_Setup.tip, {std::move(key), style}); }
-  Self& SetTipOutline(std::string key, const TipStyle& style = {}) {
+  Self& SetTitle(std::string key) override { return Set(m_Setup.title, std::move(key)); }
+  Self& SetTip(std::string key, const TipStyle& style = {}) override {
+    return Set(m_Setup.tip, {std::move(key), style});
+  }
+  Self& SetTipOutline(std::string key, const TipStyle& style = {}) override {
     return Set(m_Setup.tipOutline, {std::move(key), style});
   }
-  Self& SetIllustrationsSprite(const BundleName& bundle, const std::string& spriteName);
-  // The alpha, 0 to 255, of the plate behind the illustration.
-  Self& SetMaskAlpha(int alpha) { return Set(m_Setup.maskAlpha, alpha); }
-  Self& SetPropertyInfo(std::vector<PropertyChangeInfo> rows) { return Set(m_Setup.properties, std::move(rows)); }
-  Self& SetGoodsInfo(std::vector<ShowGoods> goods) { return Set(m_Setup.goods, std::move(goods)); }
-  Self& SetGoodsInfo(const std::vector<GoodsItem>& goods);
-  Self& SetCondsInfo(std::vector<Condition> conditions) { return Set(m_Setup.conditions, std::move(conditions)); }
+  Self& SetIllustrationsSprite(const BundleName& bundle, const std::string& spriteName) override;
+  Self& SetMaskAlpha(int alpha) override { return Set(m_Setup.maskAlpha, alpha); }
+  Self& SetPropertyInfo(std::vector<PropertyChangeInfo> rows) override {
+    return Set(m_Setup.properties, std::move(rows));
+  }
+  Self& SetGoodsInfo(std::vector<ShowGoods> goods) override { return Set(m_Setup.goods, std::move(goods)); }
+  Self& SetGoodsInfo(const std::vector<GoodsItem>& goods) override;
+  Self& SetCondsInfo(std::vector<Condition> conditions) override {
+    return Set(m_Setup.conditions, std::move(conditions));
+  }
 
-  // The ad and get buttons show when they have a label, the other two when they have an answer.
-  Self& SetAdBtnTxt(std::string key) { return Set(m_Setup.adBtnTxt, std::move(key)); }
-  Self& SetAdClickCallBack(Answer answer) { return Set(m_Setup.onAdBtnClick, std::move(answer)); }
-  Self& SetADBtnStandByEffect(UIStandby effect) { return Set(m_Setup.adBtnStandBy, effect); }
-  Self& SetADBtnTagIcon(const BundleName& bundle, const std::string& spriteName);
-  Self& SetADBtnTagTxt(std::string text) { return Set(m_Setup.adBtnTagTxt, std::move(text)); }
-  Self& SetGetBtnTxt(std::string key) { return Set(m_Setup.getBtnTxt, std::move(key)); }
-  Self& SetGetClickCallBack(Answer answer) { return Set(m_Setup.onGetBtnClick, std::move(answer)); }
-  Self& SetVerConsumeBtn(GoodsItem price, std::string key, Answer answer);
-  Self& SetSingleYellowBtn(std::string key, Answer answer);
-  Self& SetDownTxtBtn(std::string key, Answer answer);
+  Self& SetAdBtnTxt(std::string key) override { return Set(m_Setup.adBtnTxt, std::move(key)); }
+  Self& SetAdClickCallBack(Answer answer) override { return Set(m_Setup.onAdBtnClick, std::move(answer)); }
+  Self& SetADBtnStandByEffect(UIStandby effect) override { return Set(m_Setup.adBtnStandBy, effect); }
+  Self& SetADBtnTagIcon(const BundleName& bundle, const std::string& spriteName) override;
+  Self& SetADBtnTagTxt(std::string text) override { return Set(m_Setup.adBtnTagTxt, std::move(text)); }
+  Self& SetGetBtnTxt(std::string key) override { return Set(m_Setup.getBtnTxt, std::move(key)); }
+  Self& SetGetClickCallBack(Answer answer) override { return Set(m_Setup.onGetBtnClick, std::move(answer)); }
+  Self& SetVerConsumeBtn(GoodsItem price, std::string key, Answer answer) override;
+  Self& SetSingleYellowBtn(std::string key, Answer answer) override;
+  Self& SetDownTxtBtn(std::string key, Answer answer) override;
 
-  Self& SetHideCloseBtn(bool hidden) { return Set(m_Setup.hideCloseBtn, hidden); }
-  Self& SteCloseBtnClickCallBack(Answer answer) { return Set(m_Setup.onCloseBtnClick, std::move(answer)); }
-  Self& SetOnCloseCallBack(Answer answer) { return Set(m_Setup.onClose, std::move(answer)); }
+  Self& SetHideCloseBtn(bool hidden) override { return Set(m_Setup.hideCloseBtn, hidden); }
+  Self& SteCloseBtnClickCallBack(Answer answer) override { return Set(m_Setup.onCloseBtnClick, std::move(answer)); }
+  Self& SetOnCloseCallBack(Answer answer) override { return Set(m_Setup.onClose, std::move(answer)); }
 
-  // Where a reward flies off from.
-  const Ref<KVImage>& illustration() const { return m_KVImg_Illustrations; }
+  const Ref<KVImage>& illustration() const override { return m_KVImg_Illustrations; }
 
   void Init(const OpenData& data) override;
   void OnOpen(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;
+  void Close() override { PopBase::Close(); }
   void OnClosed() override;
 
   Ref<UIButton> m_UIBtn_ADGet, m_UIBtn_Get, m_UIBtn_DownTxt, m_UIBtn_Close;

@@ -4,6 +4,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/InBagItemUserData.h"
 #include "store/model/ConsumeHelper.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
@@ -11,6 +12,19 @@
 #include "ui/widgets/GrayCT.h"
 
 REGISTER(Pop_GoodsNotEnough)
+
+namespace {
+
+void OpenGoodsNotEnough(GoodsItem need, Action<> onJump) {
+  const Ref<Pop_GoodsNotEnough> popup = Pop_GoodsNotEnough::Open();
+  popup->SetNeedGoods(std::move(need));
+  // A popup still open keeps the action it was given.
+  if (onJump) popup->SetOnJump(std::move(onJump));
+  popup->RefreshUI();
+}
+const bool kShortageHooked = (StoreDialogs::openGoodsNotEnough = &OpenGoodsNotEnough, true);
+
+}  // namespace
 
 Ref<Pop_GoodsNotEnough> Pop_GoodsNotEnough::Open() { return PopMgr::Instance()->Open<Pop_GoodsNotEnough>(); }
 

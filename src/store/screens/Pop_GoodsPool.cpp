@@ -14,6 +14,13 @@ void Sol_GoodsPool::Show(const std::string& goodsId) {
   if (!goodsId.empty()) m_Slot->Init(GoodsItem(goodsId, "0")).RefreshUI();
 }
 
+namespace {
+
+const bool kPoolHooked = (
+    StoreDialogs::openGoodsPool = [](Pop_GoodsPoolOpenArgs args) { Pop_GoodsPool::Open(args); }, true);
+
+}  // namespace
+
 Ref<Pop_GoodsPool> Pop_GoodsPool::Open(const OpenData& data) { return PopMgr::Instance()->Open<Pop_GoodsPool>(data); }
 
 void Pop_GoodsPool::OnOpen(const OpenData& data) {

@@ -1,21 +1,10 @@
 #pragma once
 
+#include "store/model/StoreDialogs.h"
 #include "ui/screens/PopBase.h"
 
 class GoodsTemplete;
 class Grid;
-
-struct Pop_GoodsPoolOpenArgs {
-  struct GridSize {
-    int x = 4, y = 2;
-  };
-
-  std::string m_TitleStr;  // A finished text.
-  std::vector<std::string> m_Ids;
-  GridSize m_MinGrildCount;  // The columns, and the rows that are drawn even when empty.
-  int m_MaxRowCount = 4;     // The rows in sight.
-  float m_ExtraHeight = 0;
-};
 
 // A cell of the pool: one goods, or an empty place.
 class Sol_GoodsPool : public Component {

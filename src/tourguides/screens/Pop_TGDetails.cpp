@@ -16,7 +16,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_GoodsNotEnough.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
@@ -252,7 +252,7 @@ bool Pop_TGDetails::LevelUp(bool offerGoods) {
   }
   if (offerGoods && paid.shortId == kExp) {
     if (const auto exp = ExpEntry(m_ConsumeL)) {
-      Pop_GoodsNotEnough::Open()->SetNeedGoods(*exp).SetOnJump(Bind(this, [this] { m_OnClose = {}; })).RefreshUI();
+      StoreDialogs::OpenGoodsNotEnough(*exp, Bind(this, [this] { m_OnClose = {}; }));
     }
   }
   return false;

@@ -11,6 +11,7 @@
 #include "data/GameSettings.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/daily/DailyUserData.h"
+#include "data/goods/AwardTip.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TableView.h"
@@ -22,7 +23,6 @@
 #include "minigames/explore/model/ExploreService.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
@@ -268,7 +268,7 @@ void Pop_TGroupList::GetTGroupAward(const Shared<TGroupUserDataArgs>& mission, b
     found = _GetRandElement(offered);
   }
   if (!goods.empty()) {
-    Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods})->SetOnCloseCallBack([found](auto) {
+    ShowAwardTip(goods, [found] {
       if (!found) return;
       const auto record = GameDataMgr::_RouteUserData()->GetSpotServiceData(found->ID);
       if (!record) return;

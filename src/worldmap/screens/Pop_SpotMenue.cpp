@@ -16,7 +16,7 @@
 #include "engine/render/Camera.h"
 #include "minigames/explore/model/ExploreService.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"
@@ -64,13 +64,13 @@ Pop_SpotMenue& Pop_SpotMenue::SetOnCloseCall(Action<const Ref<Pop_SpotMenue>&> o
 // The same building as the build button, offered as a picture with its price.
 void Pop_SpotMenue::OpenBuildPop() {
   if (!m_TAStoreCfg) return;
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_BuildTAStore_1001")
       .SetIllustrationsSprite("ui", "Illu_Sights_BuildStore")
       .SetTip("Pop_BuildTAStore_1002")
       .SetVerConsumeBtn(GoodsItem(GoodsID::ID_Money, m_TAStoreCfg->Price), "Pop_BuildTAStore_1003",
                         Bind(this,
-                             [this](Ref<Pop_CommonSingleAD> offer) {
+                             [this](Ref<SingleOffer> offer) {
                                Build();
                                offer->Close();
                              }))

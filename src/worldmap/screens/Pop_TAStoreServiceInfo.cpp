@@ -14,7 +14,7 @@
 #include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
-#include "store/screens/Pop_GoodsNotEnough.h"
+#include "store/model/StoreDialogs.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -156,7 +156,7 @@ void Pop_TAStoreServiceInfo::OnUIBtn_GetServiceClick() {
     Pop_FindService::Open();
   } else {
     UIMgr::ShowMessageCenter(GameDataMgr::_InBagItemUserData()->GetGoodsNotEnoughTip(GoodsID::ID_Contract, shortfall));
-    Pop_GoodsNotEnough::Open()->SetNeedGoods(GoodsItem(GoodsID::ID_Contract, price)).RefreshUI();
+    StoreDialogs::OpenGoodsNotEnough(GoodsItem(GoodsID::ID_Contract, price));
   }
   RefreshBaseInfoUI();
 }

@@ -5,11 +5,12 @@
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "platform/analytics/MStatisticsEnum.h"
-#include "store/screens/Pop_ChooseAward.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/UIMgr.h"
+#include "ui/screens/PopBase.h"
 
 REGISTER(CustomerBehaviour_Behav1)
 
@@ -72,7 +73,7 @@ std::vector<GoodsItem> CustomerBehaviour_Behav1::CaluteCurGoods(const TextList& 
 }
 
 void CustomerBehaviour_Behav1::OpenOffer() {
-  Pop_ChooseAward::Open()
+  StoreDialogs::OpenAwardChoice()
       ->SetDes("Pop_AdHeadHunter_1001")
       .SetWaiteChooseGoods(CaluteCurGoods(m_Arguments))
       .SetAdBtn("Pop_AdHeadHunter_1002", Bind(this, &Self::OnAdClick))
@@ -82,16 +83,16 @@ void CustomerBehaviour_Behav1::OpenOffer() {
       .RefreshUI();
 }
 
-void CustomerBehaviour_Behav1::OnAdClick(Ref<Pop_ChooseAward> popup) {
+void CustomerBehaviour_Behav1::OnAdClick(Ref<AwardChoice> popup) {
   const std::optional<GoodsItem> choice = popup->curSelect();
   if (!choice) return UIMgr::ShowMessageCenter("Pop_AdHeadHunter_1004");
-  PlayAd(EnumName(EADReson::猎头广告获得导游碎片), popup, Keep(this, [this, choice] {
+  PlayAd(EnumName(EADReson::猎头广告获得导游碎片), popup.As<PopBase>(), Keep(this, [this, choice] {
            GrantGoods({*choice});
            OnOfferClosed();
          }));
 }
 
-void CustomerBehaviour_Behav1::OnCancelClick(Ref<Pop_ChooseAward> popup) {
+void CustomerBehaviour_Behav1::OnCancelClick(Ref<AwardChoice> popup) {
   OnOfferClosed();
   popup->Close();
 }

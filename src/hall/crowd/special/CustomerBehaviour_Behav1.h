@@ -2,7 +2,7 @@
 
 #include "hall/crowd/special/CustomerBehaviour_OfferVisitor.h"
 
-class Pop_ChooseAward;
+class AwardChoice;
 
 // The head hunter, who offers one of three finds. Arguments: the chance in percent that a tour guide's fragments are
 // among them, then how many for each quality of guide.
@@ -16,6 +16,6 @@ class CustomerBehaviour_Behav1 : public CustomerBehaviour_OfferVisitor {
  private:
   size_t NeededArguments() const override { return 1; }
   void OpenOffer() override;
-  void OnAdClick(Ref<Pop_ChooseAward> popup);
-  void OnCancelClick(Ref<Pop_ChooseAward> popup);
+  void OnAdClick(Ref<AwardChoice> popup);
+  void OnCancelClick(Ref<AwardChoice> popup);
 };

@@ -9,7 +9,7 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "platform/analytics/MStatisticsEnum.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/scene/ScenesNavigation.h"
 
 REGISTER(CustomerBehaviour_Behav5)

@@ -8,7 +8,8 @@
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
+#include "ui/screens/PopBase.h"
 
 REGISTER(CustomerBehaviour_OfferVisitor)
 
@@ -41,15 +42,16 @@ void CustomerBehaviour_OfferVisitor::OnClickBubble() {
   OpenOffer();
 }
 
-Pop_CommonSingleAD& CustomerBehaviour_OfferVisitor::OpenAdPopup(const Pitch& pitch, const std::string& adName,
-                                                                Action<> reward) {
-  return Pop_CommonSingleAD::Open()
+SingleOffer& CustomerBehaviour_OfferVisitor::OpenAdPopup(const Pitch& pitch, const std::string& adName,
+                                                         Action<> reward) {
+  return StoreDialogs::OpenSingleOffer()
       ->SetTitle(pitch.title)
       .SetTip(pitch.tip)
       .SetAdBtnTxt(pitch.adButton)
       .SetIllustrationsSprite(ABNames::ui, pitch.illustration)
-      .SetAdClickCallBack(Bind(this, [=, this](Ref<Pop_CommonSingleAD> popup) { PlayAd(adName, popup, reward); }))
-      .SetOnCloseCallBack(Bind(this, [this](Ref<Pop_CommonSingleAD>) { OnOfferClosed(); }));
+      .SetAdClickCallBack(
+          Bind(this, [=, this](Ref<SingleOffer> popup) { PlayAd(adName, popup.As<PopBase>(), reward); }))
+      .SetOnCloseCallBack(Bind(this, [this](Ref<SingleOffer>) { OnOfferClosed(); }));
 }
 
 void CustomerBehaviour_OfferVisitor::PlayAd(const std::string& adName, const Ref<PopBase>& popup, Action<> reward) {

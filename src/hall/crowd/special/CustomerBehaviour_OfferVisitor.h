@@ -2,7 +2,7 @@
 
 #include "hall/crowd/special/CustomerBehaviour_BehavBase.h"
 
-class Pop_CommonSingleAD;
+class SingleOffer;
 class PopBase;
 struct GoodsItem;
 
@@ -23,7 +23,7 @@ class CustomerBehaviour_OfferVisitor : public CustomerBehaviour_BehavBase {
   void OnExit() override;
 
   // The caller adds what is on offer, and draws the popup. After the ad `reward` runs and the popup closes.
-  Pop_CommonSingleAD& OpenAdPopup(const Pitch& pitch, const std::string& adName, Action<> reward);
+  SingleOffer& OpenAdPopup(const Pitch& pitch, const std::string& adName, Action<> reward);
   void PlayAd(const std::string& adName, const Ref<PopBase>& popup, Action<> reward);
   static void GrantGoods(const std::vector<GoodsItem>& goods);
   void WaitForTap();

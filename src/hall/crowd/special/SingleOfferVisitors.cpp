@@ -5,7 +5,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "platform/analytics/MStatisticsEnum.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/screens/ServiceSkillDetailTpl.h"
@@ -38,7 +38,7 @@ void CustomerBehaviour_Behav2::OpenOffer() {
   const int64_t extra = CeilToLong(static_cast<float>(static_cast<double>(money) * effects->sponsorMoneyPCT()) / 100);
 
   std::vector<GoodsItem> goods{{GoodsID::ID_Money, money}};
-  std::vector slots{Pop_CommonSingleAD::ShowGoods(goods.back())};
+  std::vector slots{SingleOffer::ShowGoods(goods.back())};
   if (extra > 0) {
     goods.emplace_back(GoodsID::ID_Money, extra);
     slots.emplace_back(goods.back()).SetOnInit(&MarkAsSkillBonus);

@@ -2,10 +2,10 @@
 
 #include "core/ExtendMethods.h"
 #include "data//goods/Bag.h"
+#include "data/goods/AwardTip.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "ui/Widgets.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
@@ -91,7 +91,7 @@ void Pop_BusTGroupResult::Collect(bool doubled, bool showAwards) {
     const BusTripCollection collected = GameDataMgr::_BusTourGroupUserData()->CollectTrip(doubled);
     Close();
     UITransitions::Instance()->Hide();
-    if (showAwards && !collected.awards.empty()) Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{collected.awards});
+    if (showAwards && !collected.awards.empty()) ShowAwardTip(collected.awards);
   }));
 }
 

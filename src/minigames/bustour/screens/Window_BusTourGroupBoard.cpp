@@ -14,7 +14,7 @@
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_CommonSingleAD.h"
+#include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
@@ -376,7 +376,7 @@ void Window_BusTourGroup::OnUIBtn_AddPowerClick() {
 }
 
 void Window_BusTourGroup::OpenAdAddPowerPop(Action<> onAdReward, Action<> onAdPopClose) {
-  Pop_CommonSingleAD::Open()
+  StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_ADAddBusTGroupPower_1001")
       .SetTip("Pop_ADAddBusTGroupPower_1002")
       .SetAdBtnTxt("Pop_ADAddBusTGroupPower_1003")
@@ -384,7 +384,7 @@ void Window_BusTourGroup::OpenAdAddPowerPop(Action<> onAdReward, Action<> onAdPo
       .SetADBtnStandByEffect(UIStandby::Breath)
       .SetGoodsInfo(std::vector{GoodsItem(GoodsID::ID_BusTGroupPower, Tuning()->BusTGroupADAddPower)})
       .SetAdClickCallBack(Keep(this,
-                               [onAdReward](Ref<Pop_CommonSingleAD> popup) {
+                               [onAdReward](Ref<SingleOffer> popup) {
                                  AdsPlayMgr::Reward()->Play(
                                      [onAdReward, popup] {
                                        if (onAdReward) onAdReward();
@@ -393,7 +393,7 @@ void Window_BusTourGroup::OpenAdAddPowerPop(Action<> onAdReward, Action<> onAdPo
                                      EADReson::旅行团增加体力);
                                }))
       .SetOnCloseCallBack(Keep(this,
-                               [onAdPopClose](Ref<Pop_CommonSingleAD>) {
+                               [onAdPopClose](Ref<SingleOffer>) {
                                  if (onAdPopClose) onAdPopClose();
                                }))
       .RefreshUI();

@@ -1,6 +1,7 @@
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
 
 #include "core/ExtendMethods.h"
+#include "data/goods/AwardTip.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/goods/Purse.h"
@@ -11,7 +12,6 @@
 #include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/screens/Pop_Story.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
 #include "ui/screens/ScreenPart.h"
@@ -148,9 +148,7 @@ void ExploreNPCEventCell::PayOut(const Ref<Window_ExploreGame>& window, const Sh
     if (!points.empty()) window->AddActionPoint(points);
     return;
   }
-  const Ref<Pop_AwardGetTip> tip = Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{goods});
-  if (!tip) return window->AddActionPoint(points);
-  tip->SetOnCloseCallBack(Bind(window, [window, points](Ref<Pop_AwardGetTip>) {
-    if (!points.empty() && window) window->AddActionPoint(points);
-  }));
+  ShowAwardTip(goods, Bind(window, [window, points] {
+                 if (!points.empty() && window) window->AddActionPoint(points);
+               }));
 }

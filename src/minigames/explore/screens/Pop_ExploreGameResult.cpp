@@ -3,12 +3,12 @@
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
+#include "data/goods/AwardTip.h"
 #include "engine/templates/Template.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameBag.h"
 #include "platform/analytics/MStatistics.h"
 #include "store/model/AdsPlayMgr.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/UITransitions.h"
@@ -193,10 +193,6 @@ void Pop_ExploreGameResult::LeaveWith(bool doubled) {
   UITransitions::Instance()->Play(Keep(this, [this, haul, doubled, next] {
     Close();
     const std::vector<GoodsItem> granted = haul->Take(doubled).goods;
-    UITransitions::Instance()->Hide([granted, next] {
-      Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{granted})->SetOnCloseCallBack([next](Ref<Pop_AwardGetTip>) {
-        next.TryOpenOpenUpPop();
-      });
-    });
+    UITransitions::Instance()->Hide([granted, next] { ShowAwardTip(granted, [next] { next.TryOpenOpenUpPop(); }); });
   }));
 }

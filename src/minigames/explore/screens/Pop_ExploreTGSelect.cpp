@@ -17,8 +17,7 @@
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/model/ActionCondDataHelper.h"
-#include "store/screens/Pop_GoodsNotEnough.h"
-#include "store/screens/Pop_GoodsPool.h"
+#include "store/model/StoreDialogs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
@@ -274,7 +273,7 @@ void Pop_ExploreTGSelect::OnGoExplore() {
   int64_t shortfall = 0;
   if (!GameDataMgr::_InBagItemUserData()->CheckConsum(GoodsID::ID_ExplorePower, cost, shortfall)) {
     ShowShortfall(GoodsID::ID_ExplorePower, shortfall);
-    Pop_GoodsNotEnough::Open()->SetNeedGoods(GoodsItem(GoodsID::ID_ExplorePower, cost)).RefreshUI();
+    StoreDialogs::OpenGoodsNotEnough(GoodsItem(GoodsID::ID_ExplorePower, cost));
     return;
   }
   if (!GameDataMgr::_InBagItemUserData()->CheckConsum(GoodsID::ID_Money, ExplorePrice(), shortfall)) {
@@ -332,7 +331,7 @@ void Pop_ExploreTGSelect::PreviewAward() {
   args.m_TitleStr = _ToLanguage("Pop_GoodsPool_1002");
   args.m_MinGrildCount = {4, 3};
   for (const auto& pool : m_TAStoreCfg->ExploreAwardPools) args.m_Ids.push_back(pool.GoodsID);
-  Pop_GoodsPool::Open(args);
+  StoreDialogs::OpenGoodsPool(std::move(args));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
+#include "data/goods/AwardTip.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
@@ -17,7 +18,6 @@
 #include "minigames/openup/model/OpenUpService.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "platform/analytics/MStatistics.h"
-#include "store/screens/Pop_AwardGetTip.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -377,8 +377,7 @@ void Window_OpenUpGame::EnterEnd() {
     if (winAwardL.empty()) {
       PlaySignNewSpotEffect(area, effect);
     } else {
-      Pop_AwardGetTip::Open(Pop_AwardGetTipOpenArgs{winAwardL})
-          ->SetOnCloseCallBack([area, effect](const Ref<Pop_AwardGetTip>&) { PlaySignNewSpotEffect(area, effect); });
+      ShowAwardTip(winAwardL, [area, effect] { PlaySignNewSpotEffect(area, effect); });
     }
   }
   Close();
