@@ -97,7 +97,8 @@ set(rest_probes
     "characters:hall/scene/hall/View_Hall.h,hall/crowd/customers/CustomerBehaviour_Base.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
     "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h"
-    "tourney-rest:worldmap/scene/WorldMapScene.h,worldmap/hud/WorldMapButtons.h,tourguides/screens/Pop_ADSpeedTGTime.h,hall/scene/street/Slot_ViewMain_NeedSign.h,app/GameMgr.h")
+    "tourney-rest:worldmap/scene/WorldMapScene.h,worldmap/hud/WorldMapButtons.h,tourguides/screens/Pop_ADSpeedTGTime.h,hall/scene/street/Slot_ViewMain_NeedSign.h,app/GameMgr.h"
+    "worldmap-rest:tourguides/screens/Pop_TGMap.h,tourguides/screens/Pop_TGroupTGDispatch.h,minigames/explore/screens/Pop_ExploreTGSelect.h,minigames/openup/screens/Window_OpenUpGame.h,minigames/bustour/screens/Pop_BusTGroupTGSet.h,progression/hud/FBtn_TravelLv.h,hall/scene/street/Slot_ViewMain_NeedSign.h,store/screens/Pop_CommonSingleAD.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
 foreach(entry ${model_probes} ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})
