@@ -17,10 +17,18 @@
 #include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudScreens.h"
 
 REGISTER(FBtn_Flyer)
 
 namespace {
+
+const bool kCounterHooked = (
+    HudScreens::tapFlyers =
+        [] {
+          if (const auto counter = FBtn_Flyer::Instance()) counter->ClickButton();
+        },
+    true);
 
 constexpr float kCountSeconds = 0.5f;
 

@@ -1,6 +1,7 @@
 #include "hud/Window_Main.h"
 
 #include "ui/hud/FuncButton.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/screens/WindowMgr.h"
 
 REGISTER(Window_Main)
@@ -9,6 +10,8 @@ namespace {
 
 bool IsGuideTouchClosed() { return Window_Main::IsGuideTouchClose; }
 const bool kButtonsHooked = (BaseFuncButton::isGuideTouchClosed = &IsGuideTouchClosed, true);
+const bool kStreetWindowHooked = (
+    HudScreens::openStreetWindow = [] { Window_Main::Open(); }, true);
 
 }  // namespace
 

@@ -4,9 +4,21 @@
 #include "data/player/TempUserData.h"
 #include "phone/Group_PhoneDesk.h"
 #include "phone/Pop_Phone.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(FBtn_Phone)
+
+namespace {
+
+const bool kButtonHooked = (
+    HudScreens::phoneButton = []() -> Ref<Node> {
+      const auto phone = FBtn_Phone::Instance();
+      return phone ? phone->node() : nullptr;
+    },
+    true);
+
+}  // namespace
 
 void FBtn_Phone::OnEnabled() {
   Base::OnEnabled();

@@ -4,9 +4,18 @@
 #include "core/Tools.h"
 #include "platform/analytics/MStatistics.h"
 #include "ui/UIMgr.h"
+#include "ui/hud/HudScreens.h"
+#include "ui/screens/PopMgr.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(Pop_RateUs)
+
+namespace {
+
+const bool kQuestionHooked = (
+    HudScreens::askForRating = [] { PopMgr::Instance()->Open<Pop_RateUs>(); }, true);
+
+}  // namespace
 
 void Pop_RateUs::Init(const OpenData&) {
   m_ComplainButton->onClick.Add(Bind(this, &Pop_RateUs::Complain));

@@ -16,14 +16,18 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallService.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/bustour/model/BusTourService.h"
 #include "minigames/explore/model/ExploreService.h"
 #include "minigames/openup/model/OpenUpService.h"
+#include "minigames/qte/model/QTEService.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
 #include "progression/model/OnlineTime.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/model/SpecialMissionOffers.h"
 #include "progression/model/StoryChatUserData.h"
-#include "progression/model/TravelLvBadge.h"
 #include "store/model/RewardAdService.h"
 #include "store/model/StoreDialogs.h"
 #include "tourguides/model/TourGuideService.h"
@@ -32,6 +36,7 @@
 #include "ui/UIHooks.h"
 #include "ui/hud/FuncButton.h"
 #include "ui/hud/HudCounters.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/RouteUserData.h"
@@ -74,6 +79,22 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"Tutorials::isHandTipShowing", Tutorials::isHandTipShowing != nullptr},
       {"HudCounters::flyMoney", HudCounters::flyMoney != nullptr},
       {"HudCounters::flyDiamonds", HudCounters::flyDiamonds != nullptr},
+      {"HudCounters::flyScorePoint", HudCounters::flyScorePoint != nullptr},
+      {"HudCounters::flyExplorePower", HudCounters::flyExplorePower != nullptr},
+      {"HudCounters::showExplorePowerFull", HudCounters::showExplorePowerFull != nullptr},
+      {"HudScreens::openHallWindow", HudScreens::openHallWindow != nullptr},
+      {"HudScreens::openStreetWindow", HudScreens::openStreetWindow != nullptr},
+      {"HudScreens::phoneButton", HudScreens::phoneButton != nullptr},
+      {"HudScreens::tapFlyers", HudScreens::tapFlyers != nullptr},
+      {"HudScreens::askForRating", HudScreens::askForRating != nullptr},
+      {"ProgressionService::offerSpecialMission", ProgressionService::offerSpecialMission != nullptr},
+      {"ProgressionService::offerTimedGame", ProgressionService::offerTimedGame != nullptr},
+      {"ProgressionService::playStory", ProgressionService::playStory != nullptr},
+      {"ProgressionService::openMailBox", ProgressionService::openMailBox != nullptr},
+      {"SpecialMissionOffers::released", SpecialMissionOffers::released != nullptr},
+      {"SpecialMissionOffers::take", SpecialMissionOffers::take != nullptr},
+      {"SpecialMissionOffers::waiting", SpecialMissionOffers::waiting != nullptr},
+      {"SpecialMissionOffers::answered", SpecialMissionOffers::answered != nullptr},
       {"ViewMgr::gameRoot", ViewMgr::gameRoot != nullptr},
       {"ViewMgr::beforeLoad", ViewMgr::beforeLoad != nullptr},
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
@@ -103,22 +124,27 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::isUnlock", WorldMapService::isUnlock != nullptr},
       {"WorldMapService::openAndFocus", WorldMapService::openAndFocus != nullptr},
       {"WorldMapService::show", WorldMapService::show != nullptr},
+      {"WorldMapService::markSkillBonus", WorldMapService::markSkillBonus != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
       {"TourGuideService::dispatch", TourGuideService::dispatch != nullptr},
       {"WorldMapService::isOpen", WorldMapService::isOpen != nullptr},
-      {"TravelLvBadge::flyScorePoint", TravelLvBadge::flyScorePoint != nullptr},
       {"HallService::waitingBubble", HallService::waitingBubble != nullptr},
       {"ExploreService::chooseGuide", ExploreService::chooseGuide != nullptr},
       {"OpenUpService::play", OpenUpService::play != nullptr},
       {"OnlineTime::lastOfflineTime", OnlineTime::lastOfflineTime != nullptr},
-      {"WorldMapService::attachSkillTip", WorldMapService::attachSkillTip != nullptr},
       {"ExploreService::showFoundService", ExploreService::showFoundService != nullptr},
       {"TourGuideService::showNewGuide", TourGuideService::showNewGuide != nullptr},
       {"TourGuideService::isHiring", TourGuideService::isHiring != nullptr},
+      {"TourGuideService::startTourGroups", TourGuideService::startTourGroups != nullptr},
+      {"BusTourService::openSetup", BusTourService::openSetup != nullptr},
+      {"BusTourService::openRide", BusTourService::openRide != nullptr},
+      {"QTEService::startMissionGame", QTEService::startMissionGame != nullptr},
       {"StoreDialogs::openSingleOffer", StoreDialogs::openSingleOffer != nullptr},
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
       {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
+      {"StoreDialogs::openLottery", StoreDialogs::openLottery != nullptr},
+      {"QuizService::askSpot", QuizService::askSpot != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

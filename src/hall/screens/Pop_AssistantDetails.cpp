@@ -7,6 +7,7 @@
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
 #include "data/observers/GameObserverMgr.h"
+#include "data/player/TravelScoreGain.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
@@ -14,10 +15,10 @@
 #include "hall/model/RoleCfgs.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/screens/Pop_NewAss.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
@@ -140,9 +141,7 @@ void Pop_AssistantDetails::Buy() {
 void Pop_AssistantDetails::Celebrate() {
   RefreshUI();
   Tutorials::HideHandTipClick();
-  if (const auto badge = FBtn_TravelLv::Instance()) {
-    badge->FlyScorePoint(FBtn_TravelLv::kAgencyScore, m_PriceBtn_Tpl->node()->Position());
-  }
+  HudCounters::FlyScorePoint(TravelScoreGain::kAgency, m_PriceBtn_Tpl->node()->Position());
   if (m_Record->lv == 1) {
     Pop_NewAss::Open(Common_StringArgs{m_Cfg->ID});
   } else {

@@ -13,7 +13,7 @@
 #include "hall/model/HallRedDots.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/RoleIntro.h"
-#include "progression/screens/Pop_Story.h"
+#include "progression/model/ProgressionService.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/reddot/RedDot.h"
@@ -94,7 +94,7 @@ void Sol_CusRelationAward::ClaimGoods() {
 // A story stays open to the player, but is marked too: otherwise its badge would light up again and hide later awards'.
 void Sol_CusRelationAward::WatchStory() {
   MarkAsTaken();
-  Pop_Story::PlayAndPayOut(TextAt(m_RelationCfg->UnlockArgs, 0));
+  ProgressionService::PlayStory(TextAt(m_RelationCfg->UnlockArgs, 0));
 }
 
 void Sol_CusRelationAward::MarkAsTaken() {

@@ -10,9 +10,9 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/observers/CusObserver.h"
-#include "phone/FBtn_Phone.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/screens/PopMgr.h"
 
 REGISTER(Pop_CusLvUp)
@@ -95,7 +95,7 @@ void Pop_CusLvUp::PlayExit() {
 
 void Pop_CusLvUp::FlyGiftToPhone() {
   m_Anim->SetEnabled(false);
-  const auto phone = FBtn_Phone::Instance();
+  const Ref<Node> phone = HudScreens::PhoneButton();
   if (!phone) return ShowNextOrClose();
 
   const Ref<Node> gift = m_KVImg_Gift->node();
@@ -103,7 +103,7 @@ void Pop_CusLvUp::FlyGiftToPhone() {
   gift->SetAnchoredPosition({0, 0});
   gift->SetSizeDelta(Vector2(kGiftSize));
   Tween::Resize(gift, Vector2(kLandedGiftSize), kFlightSeconds);
-  Tween::Move(gift, Vector2(phone->node()->Position()), kFlightSeconds)
+  Tween::Move(gift, Vector2(phone->Position()), kFlightSeconds)
       .SetEase(Ease::OutCubic)
       .OnComplete(Bind(this, &Pop_CusLvUp::ShowNextOrClose));
 }

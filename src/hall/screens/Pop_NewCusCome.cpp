@@ -7,9 +7,8 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "hall/screens/RoleIntro.h"
-#include "hud/FBtn_Diamond.h"
-#include "hud/FBtn_Money.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 
 REGISTER(Pop_NewCusCome)
@@ -57,7 +56,7 @@ void Pop_NewCusCome::Welcome() {
 
   const auto holds = [&](const char* goodsId) { return std::ranges::count(gift, goodsId, &GoodsItem::GoodsID) > 0; };
   const Vector3 start = m_ImgTxt_Price->node()->Position();
-  if (holds(GoodsID::ID_Money) && FBtn_Money::Instance()) FBtn_Money::Instance()->FlyMoneyToUI(0, start);
-  if (holds(GoodsID::ID_Diamond) && FBtn_Diamond::Instance()) FBtn_Diamond::Instance()->FlyDiamondToUI(0, start);
+  if (holds(GoodsID::ID_Money)) HudCounters::FlyMoney(start);
+  if (holds(GoodsID::ID_Diamond)) HudCounters::FlyDiamonds(start);
   Close();
 }

@@ -6,16 +6,17 @@
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
+#include "data/player/TravelScoreGain.h"
 #include "engine/ui/Slider.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/HallRedDots.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
@@ -177,8 +178,7 @@ void Pop_ViewEquipDetails::LevelUp(const Ref<Node>& button) {
 
   RefreshUI();
   if (!m_IsInDeliver) ShowResult();
-  if (const auto badge = FBtn_TravelLv::Instance())
-    badge->FlyScorePoint(FBtn_TravelLv::kAgencyScore, button->Position());
+  HudCounters::FlyScorePoint(TravelScoreGain::kAgency, button->Position());
 }
 
 void Pop_ViewEquipDetails::SkipDelivery() {

@@ -15,6 +15,7 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
+#include "minigames/qte/model/QTEService.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "ui/hud/FlyIn.h"
@@ -23,6 +24,8 @@
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 
 namespace {
+
+const bool kGamesHooked = (QTEService::startMissionGame = &QTESmallGameStartHelper::StartMissionGame, true);
 
 using Source = QTESmallGameStartHelper::EStartResource;
 

@@ -23,7 +23,6 @@
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/screens/UIEquip.h"
-#include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/UIMgr.h"
@@ -40,6 +39,12 @@ REGISTER(Sol_RECOMMTip)
 REGISTER(Pop_RecommendSpot)
 
 namespace {
+
+// The hall asks its customers' questions through the quiz's service.
+void AskSpot(const Pop_RecommendSpotOpenArgs& question, Action<> onCorrect, Action<bool> onFault) {
+  Pop_RecommendSpot::Open(question)->SetOnSelectCorrect(std::move(onCorrect)).SetOnSelectFault(std::move(onFault));
+}
+const bool kQuizHooked = (QuizService::askSpot = &AskSpot, true);
 
 constexpr const char* kTag = "Pop_RecommendSpot";
 constexpr int kCandidates = 3, kWrongCandidates = kCandidates - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/quiz/model/QuizService.h"
 #include "ui/screens/PopBase.h"
 #include "ui/screens/SolBase.h"
 

@@ -1,4 +1,5 @@
 #include "progression/hud/FBtn_TravelLv.h"
+#include "ui/hud/HudCounters.h"
 
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
@@ -9,7 +10,6 @@
 #include "hall/model/HallEvents.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
-#include "progression/model/TravelLvBadge.h"
 #include "progression/screens/LevelProgressBar.h"
 #include "progression/screens/Pop_TravelLvDetail.h"
 #include "tourguides/model/TGUserData.h"
@@ -35,11 +35,10 @@ Vector3 RandomBend(Vector3 start, Vector3 target) {
 }
 
 const bool kGainsHooked = (TravelScoreGain::onGain = &FBtn_TravelLv::AddAScoreChange, true);
-// The other features fly their score points through the badge's service.
-void FlyScorePoint(TravelScoreGain::Kind kind, Vector3 start) {
+void FlyScorePointToBadge(int kind, Vector3 start) {
   if (const auto badge = FBtn_TravelLv::Instance()) badge->FlyScorePoint(kind, start);
 }
-const bool kBadgeFilled = (TravelLvBadge::flyScorePoint = &FlyScorePoint, true);
+const bool kPointsHooked = (HudCounters::flyScorePoint = &FlyScorePointToBadge, true);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/observers/GameObserverMgr.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
+#include "progression/model/SpecialMissionOffers.h"
 
 REGISTER_OBSERVER(SpecialMissionObserver, 120)
 
@@ -17,6 +18,43 @@ Shared<SpecialMissionDailyUserDataArgs> Missions() {
 }
 
 int WithinLimit(int count, int64_t limit) { return std::max(std::min(count, static_cast<int>(limit)), 0); }
+
+// The hall takes the released offers and counts those that wait through SpecialMissionOffers.
+Shared<SpecialMissionObserver> MissionsObserver() { return GameObserverMgr::Instance()->Get<SpecialMissionObserver>(); }
+using OfferKind = SpecialMissionOffers::Kind;
+
+int ReleasedOffers(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return 0;
+  return kind == OfferKind::kEntrust ? missions->haveEntrustCanGen() : missions->haveQTEMissionCanGen();
+}
+void TakeOffer(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return;
+  if (kind == OfferKind::kEntrust) {
+    missions->UseHaveEntrustCanGen(1);
+    missions->AddWaiteDealEntrustNum(1);
+  } else {
+    missions->UseHaveQTEMissionCanGen(1);
+    missions->AddWaiteDealQTEMissionNum(1);
+  }
+}
+int WaitingOffers(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return 0;
+  return kind == OfferKind::kEntrust ? missions->waiteDealEntrustNum() : missions->waiteDealQTEMissionNum();
+}
+void OfferAnswered(OfferKind kind) {
+  const auto missions = MissionsObserver();
+  if (!missions) return;
+  if (kind == OfferKind::kEntrust)
+    missions->SubWaiteDealEntrustNum(1);
+  else
+    missions->SubWaiteDealQTEMissionNum(1);
+}
+const bool kOffersHooked =
+    (SpecialMissionOffers::released = &ReleasedOffers, SpecialMissionOffers::take = &TakeOffer,
+     SpecialMissionOffers::waiting = &WaitingOffers, SpecialMissionOffers::answered = &OfferAnswered, true);
 
 }  // namespace
 

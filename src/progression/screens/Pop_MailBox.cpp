@@ -7,6 +7,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "progression/model/MailboxCfgs.h"
 #include "progression/model/ProgressionEvents.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/screens/Pop_MailRead.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -25,6 +26,11 @@ std::vector<Shared<MailBoxUserDataArgs>> MailsInListOrder() {
   });
   return mails;
 }
+
+const bool kMailBoxHooked = (
+    ProgressionService::openMailBox =
+        [](Action<> onClosed) { Pop_MailBox::Open()->SetOnCloseCall(std::move(onClosed)); },
+    true);
 
 }  // namespace
 

@@ -2,11 +2,24 @@
 
 #include "data/GameDataMgr.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "progression/model/ProgressionService.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 
 REGISTER(Pop_QTEMissionGet)
+
+namespace {
+
+void OfferTimedGame(const Pop_QTEMissionGetOpenArgs& offer, ProgressionService::OfferAnswers answers) {
+  Pop_QTEMissionGet::Open(offer)
+      ->SetAcceptButtonClick([onAccept = std::move(answers.onAccept)](Ref<Pop_QTEMissionGet>) { onAccept(); })
+      ->SetRefuseButtonClick([onRefuse = std::move(answers.onRefuse)](Ref<Pop_QTEMissionGet>) { onRefuse(); })
+      ->SetCloseButtonClick([onClose = std::move(answers.onClose)](Ref<Pop_QTEMissionGet>) { onClose(); });
+}
+const bool kTimedGameOfferHooked = (ProgressionService::offerTimedGame = &OfferTimedGame, true);
+
+}  // namespace
 
 Ref<Pop_QTEMissionGet> Pop_QTEMissionGet::Open(const OpenData& data) {
   return PopMgr::Instance()->Open<Pop_QTEMissionGet>(data);

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "data/goods/GoodsItem.h"
+#include "progression/model/MissionOfferArgs.h"
 #include "progression/screens/MissionOfferPop.h"
-
-struct Pop_QTEMissionGetOpenArgs {
-  std::string m_RoleId, m_MissionCfgId;
-  std::vector<GoodsItem> m_AwardL;
-};
 
 // A visitor's plea for help with a timed game.
 class Pop_QTEMissionGet : public MissionOfferPopOf<Pop_QTEMissionGet> {

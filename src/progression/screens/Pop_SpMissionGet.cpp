@@ -6,6 +6,7 @@
 #include "data/daily/DailyUserData.h"
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/AffectUserData.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "ui/Widgets.h"
@@ -17,12 +18,28 @@
 
 REGISTER(Pop_SpMissionGet)
 
+namespace {
+
+// The street and the hall make their offers through the progression's service.
+void OfferSpecialMission(const Pop_SpMissionGetOpenArgs& offer, ProgressionService::OfferAnswers answers) {
+  Pop_SpMissionGet::Open(offer)
+      ->SetAcceptButtonClick([onAccept = std::move(answers.onAccept)](Ref<Pop_SpMissionGet>) { onAccept(); })
+      ->SetRefuseButtonClick([onRefuse = std::move(answers.onRefuse)](Ref<Pop_SpMissionGet>) { onRefuse(); })
+      ->SetCloseButtonClick([onClose = std::move(answers.onClose)](Ref<Pop_SpMissionGet>) { onClose(); })
+      ->SetCompleteButtonClick([onComplete = std::move(answers.onComplete)](Ref<Pop_SpMissionGet>) { onComplete(); });
+}
+const bool kOfferHooked = (ProgressionService::offerSpecialMission = &OfferSpecialMission, true);
+
+}  // namespace
+
 void ShowSpecialMissionAwards(GoodsItemsGroup& row, std::vector<GoodsItem> awards, bool isEntrust) {
   const int64_t bonus = isEntrust ? GameDataMgr::_AffectUserData()->entrustedGoodFeelingExtraNum() : 0;
   if (bonus > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, bonus);
   row.SetAwards(awards);
   if (bonus > 0) {
-    WorldMapService::AttachSkillTip(*row._Rendering.back(), EServiceSkillType::EntrustedGoodFeelingExtra).RefreshUI();
+    GoodsTemplete& slot = *row._Rendering.back();
+    WorldMapService::MarkSkillBonus(slot, EServiceSkillType::EntrustedGoodFeelingExtra);
+    slot.RefreshUI();
   }
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "data/goods/GoodsItem.h"
+#include "progression/model/MissionOfferArgs.h"
 #include "progression/screens/MissionOfferPop.h"
-
-struct Pop_SpMissionGetOpenArgs {
-  std::string m_RoleId, m_MissionId, m_MissionCfgId;
-  std::vector<GoodsItem> m_AwardL, m_ConsumeL;
-};
 
 // Fills a row with a special mission's awards. An entrust also shows the likability that the agency's partners add.
 void ShowSpecialMissionAwards(GoodsItemsGroup& row, std::vector<GoodsItem> awards, bool isEntrust);

@@ -8,6 +8,7 @@
 #include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/model/StoryChatUserData.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -31,6 +32,8 @@ StoryChatChooseConsume PriceInGoods(const GoodsItem& goods) {
 std::string TryGetCustomerMsg(const std::vector<CustomerChatMsgItem>& texts, const std::string& actionId) {
   return FindFirst(texts, [&](const auto& item) { return item.StoryChatActionID == actionId; }).MsgID;
 }
+
+const bool kStoryHooked = (ProgressionService::playStory = &Pop_Story::PlayAndPayOut, true);
 
 }  // namespace
 

@@ -121,11 +121,16 @@ struct StoreDialogs {
   static inline Ref<AwardChoice> (*openAwardChoice)() = nullptr;
   // Shows every goods that a draw can give.
   static inline void (*openGoodsPool)(Pop_GoodsPoolOpenArgs args) = nullptr;
+  // The street's lottery machine.
+  static inline void (*openLottery)() = nullptr;
 
   static Ref<SingleOffer> OpenSingleOffer() { return openSingleOffer ? openSingleOffer() : nullptr; }
   static Ref<AwardChoice> OpenAwardChoice() { return openAwardChoice ? openAwardChoice() : nullptr; }
   static void OpenGoodsPool(Pop_GoodsPoolOpenArgs args) {
     if (openGoodsPool) openGoodsPool(std::move(args));
+  }
+  static void OpenLottery() {
+    if (openLottery) openLottery();
   }
   static void OpenGoodsNotEnough(GoodsItem need, Action<> onJump = {}) {
     if (openGoodsNotEnough) openGoodsNotEnough(std::move(need), std::move(onJump));

@@ -16,6 +16,7 @@
 #include "minigames/bustour/model/StationAwardPreviewPools.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/model/AdsPlayMgr.h"
+#include "store/model/StoreDialogs.h"
 #include "store/model/StoreEvents.h"
 #include "store/observers/ADLotteryObserver.h"
 #include "store/screens/Pop_GoodsPool.h"
@@ -29,6 +30,9 @@
 REGISTER(Pop_Lottery)
 
 namespace {
+
+const bool kLotteryHooked = (
+    StoreDialogs::openLottery = [] { Pop_Lottery::Open(); }, true);
 
 using enum ELotteryStatus;
 

@@ -17,6 +17,8 @@ struct TourGuideService {
   static inline bool (*showNewGuide)(const std::string& guideId, Action<> onClosed) = nullptr;
   // Whether the hiring popup is in the middle of a hire.
   static inline bool (*isHiring)() = nullptr;
+  // Starts offering tour groups when the street opens, with those that came up while the player was away.
+  static inline void (*startTourGroups)() = nullptr;
 
   static void SpeedUp(const Shared<TGUserDataArgs>& guide, Action<> onClosed = {}) {
     if (speedUp) speedUp(guide, std::move(onClosed));
@@ -28,4 +30,7 @@ struct TourGuideService {
     return showNewGuide && showNewGuide(guideId, std::move(onClosed));
   }
   static bool IsHiring() { return isHiring && isHiring(); }
+  static void StartTourGroups() {
+    if (startTourGroups) startTourGroups();
+  }
 };

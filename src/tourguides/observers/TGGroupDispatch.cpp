@@ -7,6 +7,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "progression/model/OnlineTime.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/views/ViewMgr.h"
@@ -22,6 +23,12 @@ constexpr int kStoreWeights[] = {100, 50, 25, 12, 6};
 Shared<DailyTGroupUserDataArgs> Missions() { return GameDataMgr::_TGroupDispatchUserData(); }
 
 const bool kHooked = (ViewMgr::onClear = &TGGroupDispatch::DestroyInstance, true);
+const bool kServiceFilled = (
+    TourGuideService::startTourGroups =
+        [] {
+          if (const auto generator = TGGroupDispatch::Instance()) generator->Init();
+        },
+    true);
 
 }  // namespace
 

@@ -7,22 +7,23 @@
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/player/TravelScoreGain.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
-#include "progression/model/TravelLvBadge.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGRecruit.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideService.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/text/CustomImageText.h"
 
 REGISTER(Pop_NewTGInfo)
 
 void FlyGuideScore(const Ref<Node>& from) {
-  if (from) TravelLvBadge::FlyScorePoint(TravelScoreGain::kGuide, from->Position());
+  if (from) HudCounters::FlyScorePoint(TravelScoreGain::kGuide, from->Position());
 }
 
 Ref<Pop_NewTGInfo> Pop_NewTGInfo::Open(const Pop_NewTGInfoOpenArgs& args) {

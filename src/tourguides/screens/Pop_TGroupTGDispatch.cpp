@@ -212,9 +212,9 @@ void Pop_TGroupTGDispatch::DrawMission() {
   if (extra > 0) shown.emplace_back(souvenir, extra);
   m_Awards->SetGoods(shown);
   if (extra > 0 && !m_Awards->_Rendering.empty()) {
-    WorldMapService::AttachSkillTip(*m_Awards->_Rendering.back(), EServiceSkillType::DispatchTGExpExtra)
-        .SetRTTagMsg(_ToLanguage("Common_1032"))
-        .RefreshUI();
+    GoodsTemplete& slot = *m_Awards->_Rendering.back();
+    WorldMapService::MarkSkillBonus(slot, EServiceSkillType::DispatchTGExpExtra);
+    slot.SetRTTagMsg(_ToLanguage("Common_1032")).RefreshUI();
   }
 }
 

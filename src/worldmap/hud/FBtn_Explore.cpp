@@ -13,6 +13,7 @@
 #include "hall/model/HallEvents.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/StackPopMgr.h"
@@ -26,6 +27,20 @@ namespace {
 constexpr float kCountSeconds = 0.5f;
 
 bool IsMapOpen(bool showTip = false) { return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot", showTip); }
+
+bool FlyExplorePowerToButton(int64_t amount, Vector3 start, Action<> onLanded) {
+  const Ref<FBtn_Explore> button = FBtn_Explore::Instance();
+  if (!button) return false;
+  button->FlyAddExploreToUI(amount, start, "AddExplorePower_Animation", std::move(onLanded));
+  return true;
+}
+const bool kExploreCounterHooked = (
+    HudCounters::flyExplorePower = &FlyExplorePowerToButton,
+    HudCounters::showExplorePowerFull =
+        [] {
+          if (const auto button = FBtn_Explore::Instance()) button->PlayIsLimitTip(false);
+        },
+    true);
 
 }  // namespace
 

@@ -10,6 +10,15 @@
 
 REGISTER(ServiceSkillDetailTpl)
 
+namespace {
+
+const bool kSkillTipHooked = (
+    WorldMapService::markSkillBonus = [](GoodsTemplete& slot,
+                                         EServiceSkillType skill) { ServiceSkillDetailTpl::AttachTo(slot, skill); },
+    true);
+
+}  // namespace
+
 GoodsTemplete& ServiceSkillDetailTpl::AttachTo(GoodsTemplete& slot, EServiceSkillType skillType) {
   const auto tip = InstantiateWith<ServiceSkillDetailTpl>(ABNames::ui, "ServiceSkillDetail_Tpl", slot.node());
   const auto refresh = [tip, skillType](Ref<GoodsTemplete> target) { tip->RefreshUI(skillType, target->node()); };
@@ -25,8 +34,3 @@ void ServiceSkillDetailTpl::RefreshUI(EServiceSkillType skillType, const Ref<Nod
   m_KVText_Affect->SetText(table->GetGlobalAffectDes(row->ID));
   OpenTowardsScreenMiddle(node(), targetRTrans);
 }
-
-namespace {
-// The other features attach the tip through the map's service.
-const bool kSkillTipFilled = (WorldMapService::attachSkillTip = &ServiceSkillDetailTpl::AttachTo, true);
-}  // namespace

@@ -3,14 +3,12 @@
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
-#include "data/observers/GameObserverMgr.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallRules.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/SpecialMissionObserver.h"
-#include "progression/screens/Pop_SpMissionGet.h"
+#include "progression/model/SpecialMissionOffers.h"
 
 REGISTER(CustomerBehaviour_EntrustMission)
 
@@ -63,13 +61,12 @@ void CustomerBehaviour_EntrustMission::OpenOffer() {
   if (regular->EntrustLikeability > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, regular->EntrustLikeability);
   const Pop_SpMissionGetOpenArgs offer{regular->RoleID, m_EntrustUserInfo->m_MissionId, m_CfgItem->ID, awards,
                                        ToGoodsList(m_EntrustUserInfo->m_ConsumeD)};
-  Ask(Pop_SpMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse))
-      ->SetCompleteButtonClick(Bind(this, [this](Ref<Pop_SpMissionGet>) { OnComplete(); }));
+  ProgressionService::OfferSpecialMission(
+      offer, Answers(Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse), Bind(this, [this] { OnComplete(); })));
 }
 
 void CustomerBehaviour_EntrustMission::OnAccept() {
-  const int waiting =
-      GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->waiteDealEntrustNum();  // Includes this customer.
+  const int waiting = SpecialMissionOffers::Waiting(SpecialMissionOffers::kEntrust);  // Includes this customer.
   if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning()->EntrustLimit) return RefuseForWantOfRoom();
   MStatistics::OnEntrust_Receive(m_EntrustUserInfo->m_MissionCfgId, true);
   Missions()->AddEntrustMission(m_EntrustUserInfo);
@@ -97,5 +94,5 @@ void CustomerBehaviour_EntrustMission::SwitchToTargetBehav() {
 
 void CustomerBehaviour_EntrustMission::OnExit() {
   Base::OnExit();
-  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->SubWaiteDealEntrustNum(1);
+  SpecialMissionOffers::Answered(SpecialMissionOffers::kEntrust);
 }

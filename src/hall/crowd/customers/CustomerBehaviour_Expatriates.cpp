@@ -6,7 +6,6 @@
 #include "progression/model/ExpatriatesCfgs.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/screens/Pop_SpMissionGet.h"
 
 REGISTER(CustomerBehaviour_Expatriates)
 
@@ -31,8 +30,8 @@ void CustomerBehaviour_Expatriates::OpenOffer() {
   }
   const std::string& role = GameDataMgr::ExpatriatesCfgs()->GetConfig(job->m_CusId)->RoleID;
   const Pop_SpMissionGetOpenArgs offer{role, job->m_MissionCfgId, job->m_MissionCfgId, ToGoodsList(job->m_AwardD), {}};
-  Ask(Pop_SpMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse))
-      ->SetCompleteButtonClick(Bind(this, [this](Ref<Pop_SpMissionGet>) { OnComplete(); }));
+  ProgressionService::OfferSpecialMission(
+      offer, Answers(Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuse), Bind(this, [this] { OnComplete(); })));
 }
 
 void CustomerBehaviour_Expatriates::OnAccept() {

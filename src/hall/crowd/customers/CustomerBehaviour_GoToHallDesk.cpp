@@ -34,8 +34,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
-#include "minigames/bustour/screens/BusTourOpenArgs.h"
-#include "minigames/quiz/Pop_RecommendSpot.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/jumps/JumpHelper.h"
@@ -276,9 +275,7 @@ void CustomerBehaviour_GoToHallDesk::StartDealQuestion() {
   const std::string equipId = GameDataMgr::ViewEquipCfgs()->ConvertSlotTypeToID(Desk()->slotTypeStr());
   const Pop_RecommendSpotOpenArgs question{m_Customer->customerArgs->m_CusCfgId, m_SignRouteID, equipId,
                                            GameDataMgr::_ViewEquipUserData()->GetTargetEquipLv(equipId)};
-  Pop_RecommendSpot::Open(question)
-      ->SetOnSelectCorrect(Bind(this, &Self::OnSelectCorrect))
-      .SetOnSelectFault(Bind(this, &Self::OnSelectFault));
+  QuizService::AskSpot(question, Bind(this, &Self::OnSelectCorrect), Bind(this, &Self::OnSelectFault));
 }
 
 // However the question ends, answered or not, others may ask again after the interval.

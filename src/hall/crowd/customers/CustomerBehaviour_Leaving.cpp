@@ -8,7 +8,6 @@
 #include "data/draws/LotteryDailyUserDataArgs.h"
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
-#include "data/observers/GameObserverMgr.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
@@ -17,7 +16,7 @@
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
-#include "progression/observers/SpecialMissionObserver.h"
+#include "progression/model/SpecialMissionOffers.h"
 #include "ui/views/ViewMgr.h"
 
 REGISTER(CustomerBehaviour_Leaving)
@@ -53,10 +52,8 @@ void CustomerBehaviour_Leaving::ReplaceMissingData(const Shared<LeavingData>& da
 bool CustomerBehaviour_Leaving::TryEntrustMission() {
   if (std::exchange(m_BehavData->m_IsTryEntrustMission, true)) return false;
   if (m_Customer->customerArgs->m_CusType != ECusType::NormalCus) return false;
-  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
-  if (missions->haveEntrustCanGen() <= 0) return false;
-  missions->UseHaveEntrustCanGen(1);
-  missions->AddWaiteDealEntrustNum(1);
+  if (SpecialMissionOffers::Released(SpecialMissionOffers::kEntrust) <= 0) return false;
+  SpecialMissionOffers::Take(SpecialMissionOffers::kEntrust);
   const Shared<CustomerArgs>& args = m_Customer->customerArgs;
   args->AddBehavDataInFirst(MakeShared<EntrustMissionData>(args, cusFSMID(), m_BehavData));
   SetState(ECustomerFSMID::EntrustMission);

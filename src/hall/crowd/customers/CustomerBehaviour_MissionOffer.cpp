@@ -22,6 +22,12 @@ void CustomerBehaviour_MissionOffer::WaitAt(const Ref<Node>& point) {
                              }));
 }
 
+ProgressionService::OfferAnswers CustomerBehaviour_MissionOffer::Answers(Action<> onAccept, Action<> onRefuse,
+                                                                         Action<> onComplete) {
+  return {std::move(onAccept), std::move(onRefuse), Bind(this, [this] { ShowExclamationBubble(); }),
+          std::move(onComplete)};
+}
+
 void CustomerBehaviour_MissionOffer::ShowExclamationBubble() {
   m_IsStartWaiteTimer = true;
   m_Customer->AddTapArea(Bind(this, &Self::OnClickBubble));

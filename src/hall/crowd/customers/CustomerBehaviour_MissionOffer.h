@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hall/crowd/customers/CustomerBehaviour_NormalCusBase.h"
+#include "progression/model/ProgressionService.h"
 
 class SpecialMissionDailyUserDataArgs;
 
@@ -18,13 +19,8 @@ class CustomerBehaviour_MissionOffer : public CustomerBehaviour_NormalCusBase {
   void OnExit() override { HideExclamationBubble(); }
 
   void WaitAt(const Ref<Node>& point);
-  // Closing the popup puts the offer off, and the wait goes on where it stopped.
-  template <class Popup>
-  Ref<Popup> Ask(const Ref<Popup>& popup, Action<> onAccept, Action<> onRefuse) {
-    return popup->SetAcceptButtonClick([onAccept](Ref<Popup>) { onAccept(); })
-        ->SetRefuseButtonClick([onRefuse](Ref<Popup>) { onRefuse(); })
-        ->SetCloseButtonClick(Bind(this, [this](Ref<Popup>) { ShowExclamationBubble(); }));
-  }
+  // The answers to this customer's offer. Closing the popup puts the offer off, and the wait goes on where it stopped.
+  ProgressionService::OfferAnswers Answers(Action<> onAccept, Action<> onRefuse, Action<> onComplete = {});
   void RefuseForWantOfRoom();
   // `missionKind` is for the log, should the mission have no lines.
   void Grumble(const std::string& missionId, const std::vector<std::string>& lines, const std::string& missionKind);

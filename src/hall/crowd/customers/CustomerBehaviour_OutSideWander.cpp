@@ -18,8 +18,8 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
-#include "hud/FBtn_Flyer.h"
 #include "tutorials/model/Tutorials.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/views/ViewMgr.h"
 
@@ -100,7 +100,7 @@ void CustomerBehaviour_OutSideWander::OutSideWander() {
 void CustomerBehaviour_OutSideWander::TrySolicit() {
   m_Customer->HideCusBubble();
   if (Bag::GetGoods(GoodsID::ID_Leaflet)->Count() < Tuning()->PerSolicitNum) {
-    if (const auto counter = FBtn_Flyer::Instance()) counter->ClickButton();
+    HudScreens::TapFlyers();
     return;
   }
   RemoveSolicitCT();

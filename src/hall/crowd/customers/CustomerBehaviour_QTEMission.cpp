@@ -2,15 +2,13 @@
 
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
-#include "data/observers/GameObserverMgr.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
-#include "minigames/qte/QTESmallGameStartHelper.h"
+#include "minigames/qte/model/QTEService.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/SpecialMissionObserver.h"
-#include "progression/screens/Pop_QTEMissionGet.h"
+#include "progression/model/SpecialMissionOffers.h"
 
 REGISTER(CustomerBehaviour_QTEMission)
 
@@ -35,7 +33,7 @@ void CustomerBehaviour_QTEMission::OpenOffer() {
   Missions()->AddTodayQTENum(1);
   if (!mission) return LeaveByExit();
   const Pop_QTEMissionGetOpenArgs offer{m_Customer->customerArgs->m_RoleId, mission->ID, {{GoodsID::ID_Contract, 0}}};
-  Ask(Pop_QTEMissionGet::Open(offer), Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuseClick));
+  ProgressionService::OfferTimedGame(offer, Answers(Bind(this, &Self::OnAccept), Bind(this, &Self::OnRefuseClick)));
 }
 
 void CustomerBehaviour_QTEMission::OnAccept() {
@@ -48,7 +46,7 @@ void CustomerBehaviour_QTEMission::OnAccept() {
 
 void CustomerBehaviour_QTEMission::StartGame(const QTEMissionCfgsItem& row) {
   const Action<GoodsItem> onEnded = Bind(this, [this](GoodsItem winnings) { OnQTEEnd(winnings); });
-  QTESmallGameStartHelper::StartMissionGame(row, m_Customer->customerArgs->m_RoleId, onEnded);
+  QTEService::StartMissionGame(row, m_Customer->customerArgs->m_RoleId, onEnded);
 }
 
 void CustomerBehaviour_QTEMission::OnQTEEnd(const std::optional<GoodsItem>& winnings) {
@@ -70,5 +68,5 @@ void CustomerBehaviour_QTEMission::OnRefuse() {
 
 void CustomerBehaviour_QTEMission::OnExit() {
   Base::OnExit();
-  GameObserverMgr::Instance()->Get<SpecialMissionObserver>()->SubWaiteDealQTEMissionNum(1);
+  SpecialMissionOffers::Answered(SpecialMissionOffers::kTimedGame);
 }

@@ -2,7 +2,7 @@
 
 #include "characters/nodes/CharacterMoveSpeedHelper.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
-#include "progression/screens/Pop_Story.h"
+#include "progression/model/ProgressionService.h"
 
 REGISTER(CustomerBehaviour_StoryChat)
 
@@ -20,6 +20,6 @@ void CustomerBehaviour_StoryChat::OnArrived() {
 
 void CustomerBehaviour_StoryChat::OnClickBubble() {
   m_Customer->HideCusBubble();
-  Pop_Story::PlayAndPayOut(m_Customer->customerArgs->GetBehavData(CustomerArgs::m_StoryCfgId));
+  ProgressionService::PlayStory(m_Customer->customerArgs->GetBehavData(CustomerArgs::m_StoryCfgId));
   m_Customer->Dispose();
 }

@@ -6,8 +6,8 @@
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
 #include "ui/UIMgr.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/scene/ScenesNavigation.h"
-#include "worldmap/hud/FBtn_Explore.h"
 #include "worldmap/model/RouteUserData.h"
 
 namespace {
@@ -21,16 +21,15 @@ void TryAddExplorePower(int64_t amount) {
   if (!routes) Log::w("添加探索体力时,路线用户数据为空");
   const int64_t limit = routes ? routes->GetCurExplorePowerActualLimit() : 0;
   if (power->Count() < limit) Purse::Grant(GoodsID::ID_ExplorePower, amount);
-  if (power->Count() >= limit && FBtn_Explore::Instance()) FBtn_Explore::Instance()->PlayIsLimitTip(false);
+  if (power->Count() >= limit) HudCounters::ShowExplorePowerFull();
 }
 
 }  // namespace
 
 void GainExplorePower(int64_t amount, const CharacterNode& source) {
-  const Ref<FBtn_Explore> button = FBtn_Explore::Instance();
-  if (button && ScenesNavigation::IsFocused(source.curView) && !UIMgr::Instance()->HaveAnyPop()) {
-    const Vector3 above = source.node()->Position() + Vector3(0, 1, 0);
-    button->FlyAddExploreToUI(amount, above, "AddExplorePower_Animation", [amount] { TryAddExplorePower(amount); });
+  const Vector3 above = source.node()->Position() + Vector3(0, 1, 0);
+  if (ScenesNavigation::IsFocused(source.curView) && !UIMgr::Instance()->HaveAnyPop() &&
+      HudCounters::FlyExplorePower(amount, above, [amount] { TryAddExplorePower(amount); })) {
     return;
   }
   TryAddExplorePower(amount);

@@ -8,7 +8,7 @@
 #include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
-#include "worldmap/screens/ServiceSkillDetailTpl.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(CustomerBehaviour_Behav2)
 REGISTER(CustomerBehaviour_Behav3)
@@ -26,7 +26,7 @@ std::vector<GoodsItem> GoodsOf(const TextList& arguments) {
 }
 
 void MarkAsSkillBonus(Ref<GoodsTemplete> slot) {
-  ServiceSkillDetailTpl::AttachTo(*slot, EServiceSkillType::SponsorMoneyExtra);
+  WorldMapService::MarkSkillBonus(*slot, EServiceSkillType::SponsorMoneyExtra);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
-#include "hud/Window_Hall.h"
 #include "tutorials/model/Tutorials.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/WindowMgr.h"
@@ -37,7 +37,7 @@ Ref<Node> FindSignBubble() {
 
 void SceneNode_Hall::OnFocus() {
   Base::OnFocus();
-  Window_Hall::Open();
+  HudScreens::OpenHallWindow();
   if (IsBeginner()) StartRoutine("ICheck", ICheck());
 }
 

@@ -5,12 +5,11 @@
 #include "core/ExtendMethods.h"
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
-#include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallRules.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
-#include "progression/observers/SpecialMissionObserver.h"
+#include "progression/model/SpecialMissionOffers.h"
 #include "ui/views/ViewMgr.h"
 
 REGISTER(Slot_ViewHall_OtherPoints_Expatriates)
@@ -22,10 +21,11 @@ namespace {
 constexpr float kGameCheckSeconds = 2;
 
 void BringVisitorWithGameIfDue() {
-  const auto& missions = GameObserverMgr::Instance()->Get<SpecialMissionObserver>();
-  if (missions->haveQTEMissionCanGen() <= 0 || !GameDataMgr::QTEMissionCfgs()->RandomGetAFullCondMission()) return;
-  missions->UseHaveQTEMissionCanGen(1);
-  missions->AddWaiteDealQTEMissionNum(1);
+  if (SpecialMissionOffers::Released(SpecialMissionOffers::kTimedGame) <= 0 ||
+      !GameDataMgr::QTEMissionCfgs()->RandomGetAFullCondMission()) {
+    return;
+  }
+  SpecialMissionOffers::Take(SpecialMissionOffers::kTimedGame);
   GameFactoryMgr::CustomerFactory->SpawnQTEMissionCus_Hall();
 }
 

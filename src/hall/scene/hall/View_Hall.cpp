@@ -1,9 +1,8 @@
 #include "hall/scene/hall/View_Hall.h"
 
 #include "data/player/TempUserData.h"
-#include "phone/Pop_RateUs.h"
 #include "ui/UIMgr.h"
-#include "ui/screens/PopMgr.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -41,6 +40,6 @@ Routine View_Hall::ICheckNeedToShowRateUs() {
   // Not over a bus trip, which may also open while the question waits for the popups to go.
   co_await WaitUntil(
       [] { return !UIMgr::Instance()->HaveAnyPop() && !WindowMgr::Instance()->Find<UIBase>("Window_BusTourGroup"); });
-  PopMgr::Instance()->Open<Pop_RateUs>();
+  HudScreens::AskForRating();
   GameDataMgr::_TempUserData()->SetIsSeeRateUs(true);
 }

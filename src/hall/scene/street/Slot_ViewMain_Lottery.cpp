@@ -11,7 +11,7 @@
 #include "engine/input/SceneSelectable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "store/screens/Pop_Lottery.h"
+#include "store/model/StoreDialogs.h"
 
 REGISTER(Slot_ViewMain_Lottery)
 
@@ -54,4 +54,4 @@ void Slot_ViewMain_Lottery::RefreshTicketsNum() {
   m_ProgressSp->fillAmount = std::min(share, 1.0f);
 }
 
-void Slot_ViewMain_Lottery::OnSelectUp() { Pop_Lottery::Open(); }
+void Slot_ViewMain_Lottery::OnSelectUp() { StoreDialogs::OpenLottery(); }

@@ -5,7 +5,7 @@
 #include "engine/input/SceneSelectable.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/ProgressionEvents.h"
-#include "progression/screens/Pop_MailBox.h"
+#include "progression/model/ProgressionService.h"
 
 REGISTER(Slot_ViewMain_MailBox)
 
@@ -38,5 +38,5 @@ void Slot_ViewMain_MailBox::Refresh() {
 }
 
 void Slot_ViewMain_MailBox::OnSelectUp() {
-  if (!inses().empty()) Pop_MailBox::Open()->SetOnCloseCall(Bind(this, &Slot_ViewMain_MailBox::Refresh));
+  if (!inses().empty()) ProgressionService::OpenMailBox(Bind(this, &Slot_ViewMain_MailBox::Refresh));
 }

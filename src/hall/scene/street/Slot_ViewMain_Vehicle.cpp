@@ -11,8 +11,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourEvents.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
-#include "minigames/bustour/scene/View_BusTourGroup.h"
-#include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
+#include "minigames/bustour/model/BusTourService.h"
 #include "tutorials/model/GuideUserData.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/screens/PopMgr.h"
@@ -48,7 +47,7 @@ void Slot_ViewMain_Vehicle::OnDisabled() {
 void Slot_ViewMain_Vehicle::OnSelectUp() {
   Tutorials::HideHandTipClick();
   if (Tutorials::IsGuiding() && !GameDataMgr::_BusTourGroupUserData()->CheckInBusCusIsLimit()) return;
-  Pop_BusTGroupTGSet::Open();
+  BusTourService::OpenSetup();
 }
 
 void Slot_ViewMain_Vehicle::RefreshVehicleLoadInfo() {
@@ -81,7 +80,7 @@ void Slot_ViewMain_Vehicle::OpenLastNotCompleteInBusTourGroupTip(Action<> onAgre
       .SetCancelButtonTxt("Pop_HaveBusTGroupTip_1004")
       .SetCancelButtonDownTxt("Pop_HaveBusTGroupTip_1005")
       .SetAgreenAction([onAgree](Ref<Pop_CommonTip> dialog) {
-        View_BusTourGroup::OpenRide();
+        BusTourService::OpenRide();
         onAgree();
         dialog->Close();
       })

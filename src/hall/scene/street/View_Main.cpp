@@ -5,9 +5,9 @@
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_Station.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
-#include "hud/Window_Main.h"
-#include "tourguides/observers/TGGroupDispatch.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/scene/FreeSceneDrag.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
@@ -37,9 +37,7 @@ void OpenFacilityDetails(const std::string& facilityId) { Pop_ViewEquipDetails::
 
 }  // namespace
 
-void View_Main::Init() {
-  if (const auto generator = TGGroupDispatch::Instance()) generator->Init();
-}
+void View_Main::Init() { TourGuideService::StartTourGroups(); }
 
 void View_Main::OnOpen() {
   InitAllSlot();
@@ -82,7 +80,7 @@ Routine View_Main::ViewMainPerCheck() {
 void SceneNode_Main::OnFocus() {
   BaseSceneNode::OnFocus();
   freeSceneDrag->AddListener();
-  Window_Main::Open();
+  HudScreens::OpenStreetWindow();
 }
 
 void SceneNode_Main::LoseFocust() {

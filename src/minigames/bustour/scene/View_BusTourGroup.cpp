@@ -15,6 +15,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/model/BusTourService.h"
 #include "minigames/bustour/model/TGShopCfgs.h"
 #include "minigames/bustour/model/TGThemeCfg.h"
 #include "minigames/bustour/screens/BusTourCells.h"
@@ -46,6 +47,9 @@ REGISTER(View_BusTourGroup)
 REGISTER(SceneNode_BusTourGroup)
 
 namespace {
+
+const bool kRideHooked = (
+    BusTourService::openRide = [] { View_BusTourGroup::OpenRide(); }, true);
 
 using StationType = EInBusTourGroupStationType;
 constexpr char kBundle[] = "view_bustourgroup";

@@ -5,7 +5,6 @@
 #include "data/goods/GoodsItem.h"
 #include "engine/Engine.h"
 
-struct RECOMMSpotItem;
 struct TAStoreCfgsItem;
 struct TGCfgsItem;
 struct TGShopCfgsItem;
@@ -51,12 +50,6 @@ struct Pop_QTESingOpenArgs {
   float m_GoodGoodsRatio = 0;
   float m_PerfectGoodsRatio = 0;
   Action<GoodsItem> m_OnEnded;
-};
-
-struct Pop_RecommendSpotOpenArgs {
-  std::string m_CusCfgId, m_RouteCfgId, m_EquipCfgId;
-  int64_t m_EquipLv = 0;
-  Shared<const RECOMMSpotItem> m_RECOMMSpotItem;
 };
 
 struct Pop_TGShopConvertOpenArgs {

@@ -1,6 +1,7 @@
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
 
 #include <cstdio>
+#include "minigames/bustour/model/BusTourService.h"
 
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
@@ -32,6 +33,9 @@
 REGISTER(Pop_BusTGroupTGSet)
 
 namespace {
+
+const bool kSetupHooked = (
+    BusTourService::openSetup = [] { Pop_BusTGroupTGSet::Open(); }, true);
 
 constexpr char kInState[] = "Pop_BusTGroup_In";
 constexpr char kNextState[] = "Pop_BusTGroup_Next";

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "progression/model/MissionOfferArgs.h"
+
+// What the street and the hall open of the missions' and the stories' screens without seeing them. Those screens fill
+// these in when the program loads; until then nothing opens.
+struct ProgressionService {
+  // The player's answers to an offer. Closing it puts the offer off.
+  struct OfferAnswers {
+    Action<> onAccept, onRefuse, onClose;
+    // Meets a customer's request on the spot; special missions only.
+    Action<> onComplete;
+  };
+
+  static inline void (*offerSpecialMission)(const Pop_SpMissionGetOpenArgs& offer, OfferAnswers answers) = nullptr;
+  static inline void (*offerTimedGame)(const Pop_QTEMissionGetOpenArgs& offer, OfferAnswers answers) = nullptr;
+  // Plays a story chat, and pays its awards out when it closes.
+  static inline void (*playStory)(const std::string& chatId) = nullptr;
+  static inline void (*openMailBox)(Action<> onClosed) = nullptr;
+
+  static void OfferSpecialMission(const Pop_SpMissionGetOpenArgs& offer, OfferAnswers answers) {
+    if (offerSpecialMission) offerSpecialMission(offer, std::move(answers));
+  }
+  static void OfferTimedGame(const Pop_QTEMissionGetOpenArgs& offer, OfferAnswers answers) {
+    if (offerTimedGame) offerTimedGame(offer, std::move(answers));
+  }
+  static void PlayStory(const std::string& chatId) {
+    if (playStory) playStory(chatId);
+  }
+  static void OpenMailBox(Action<> onClosed) {
+    if (openMailBox) openMailBox(std::move(onClosed));
+  }
+};
