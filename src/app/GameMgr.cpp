@@ -37,6 +37,7 @@
 #include "engine/input/TapSelector.h"
 #include "engine/tween/Tween.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/scene/hall/View_Hall.h"
 #include "hall/scene/street/View_Main.h"
@@ -121,7 +122,7 @@ void InitManagers() {
 // The first tutorial starts over when it was left unfinished, and needs these full.
 void RefillTutorialSupplies() {
   Purse::SetToDefault(GoodsID::ID_Leaflet);
-  GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning()->HallSpeedMax));
+  GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning<HallTuning>()->HallSpeedMax));
 }
 
 void RedDotInit() {

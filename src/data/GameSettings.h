@@ -41,7 +41,11 @@ class GameSettings : public TableBase {
   float Zoom(const std::string& tuned, float developer) const;
 };
 
-// The tuning values in short: `Tuning()->HallSpeedMax`.
+// The tuning values in short: the row's own, `Tuning()->LoadTips`, and a feature's part, `Tuning<HallTuning>()`.
 Shared<const GameSettingsItem> Tuning();
+template <class Part>
+Shared<const Part> Tuning() {
+  return std::shared_ptr<const Part>(Tuning()->Get<Part>());
+}
 
 DECLARE_TABLE(GameSettings)

@@ -12,6 +12,7 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/observers/FlyerObserver.h"
 #include "store/model/AdsPlayMgr.h"
 #include "store/model/StoreDialogs.h"
@@ -69,7 +70,7 @@ Ref<Node> FBtn_Flyer::GetMoveTarget() const { return m_KVImg_Icon->node(); }
 
 void FBtn_Flyer::OnClickButton() {
   const bool hasRow = GameDataMgr::InBagItemCfgs()->GetDataById(GoodsID::ID_Leaflet) != nullptr;
-  if (hasRow && HeldLeaflets() < Tuning()->FlyerADAddLimit) return OpenADAddFlyerPop();
+  if (hasRow && HeldLeaflets() < Tuning<HallTuning>()->FlyerADAddLimit) return OpenADAddFlyerPop();
   UIMgr::ShowMessageCenter("Tip_FlyerIsTooMuch_1001");
 }
 
@@ -91,8 +92,8 @@ void FBtn_Flyer::FlyFlyerToUI(int count, Vector3 start, const std::string& clipN
 }
 
 void FBtn_Flyer::InitData() {
-  m_PerADAddFlyerNum = Tuning()->ADAddFlyerNum;
-  m_PerAddFlyerNum = Tuning()->PerAddFlyerNum;
+  m_PerADAddFlyerNum = Tuning<HallTuning>()->ADAddFlyerNum;
+  m_PerAddFlyerNum = Tuning<HallTuning>()->PerAddFlyerNum;
   m_MaxAmount = Leaflets()->maxRecoverAmount();
   m_CD = Leaflets()->GetRecoverFlyerNeedCD();
 }

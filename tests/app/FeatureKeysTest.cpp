@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "store/model/StoreSysIDs.h"
 #include "support/GameDataTest.h"
 #include "tourguides/model/TourGuideSysIDs.h"
+#include "tourney/model/TourneyJumpTypes.h"
 #include "tourney/model/TourneyRedDots.h"
 #include "tourney/model/TourneySysIDs.h"
 #include "worldmap/model/WorldMapSysIDs.h"
@@ -58,6 +60,51 @@ TEST_F(FeatureKeysTest, RedDotKeysKeepTheirOwnNamesAndNumbersAndTemplatesNameThe
   EXPECT_EQ(key.Name(), "99");
   EXPECT_FALSE(ParseText("Nonsense", key));
   EXPECT_FALSE(ParseText("", key));
+}
+
+// The kinds of jump too; rows and templates name them, so each keeps its name and its number.
+TEST_F(FeatureKeysTest, JumpKindsKeepTheirNamesAndNumbers) {
+  constexpr std::string_view kByNumber[] = {"JumpToHall",
+                                            "JumpToHallEquipDetail",
+                                            "JumpToOutsideEquipDetail",
+                                            "JumpToSendFlyer",
+                                            "JumpToRecruitGuide",
+                                            "JumpToAgentLvL",
+                                            "JumpToExplore",
+                                            "JumpToTourGroup",
+                                            "JumpToUpgradeGuide",
+                                            "JumpToStore",
+                                            "JumpToIncomeX2",
+                                            "JumpToRecruitEmployee",
+                                            "JumpToUpgradeEmployee",
+                                            "JumpToBuildBranch",
+                                            "JumpToHallEquipList",
+                                            "JumpToOutsideEquipList",
+                                            "JumpToOutsideLotteryMachine",
+                                            "JumpToSignSpot",
+                                            "JumpToSpotService",
+                                            "JumpToStation",
+                                            "JumpToSpotDetail",
+                                            "JumpToTourney"};
+  std::map<int, std::string> declared;
+  for (const JumpKind& kind : JumpKind::All()) {
+    EXPECT_TRUE(declared.emplace(kind.Number(), kind.Name()).second) << kind.Name() << " " << kind.Number();
+  }
+  ASSERT_EQ(declared.size(), std::size(kByNumber));
+  for (int number = 0; number < static_cast<int>(std::size(kByNumber)); ++number) {
+    EXPECT_EQ(declared[number], kByNumber[number]) << number;
+  }
+
+  // A template names a kind in any case or by its number; a request by its very name.
+  JumpKind kind;
+  ASSERT_TRUE(ParseText("jumptotourney", kind));
+  EXPECT_EQ(kind, EJumpType::JumpToTourney);
+  ASSERT_TRUE(ParseText("9", kind));
+  EXPECT_EQ(kind.Name(), "JumpToStore");
+  EXPECT_FALSE(ParseText("99", kind));
+  EXPECT_FALSE(ParseText("JumpToMoon", kind));
+  EXPECT_EQ(JumpKind::Find("JumpToTourney"), &*std::ranges::find(JumpKind::All(), EJumpType::JumpToTourney));
+  EXPECT_EQ(JumpKind::Find("jumptotourney"), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Files.h"
 #include "engine/tween/Tween.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/observers/OnlineObserver.h"
 #include "store/model/AdsPlayMgr.h"
 #include "support/GameTest.h"
@@ -39,7 +40,7 @@ TEST_F(GameMgrTest, TwentyRestartsLoseNoChangeAndLeakNothing) {
   for (int restart = 0; restart < 20; ++restart) {
     Pop_CommonTip::Open();
     const int64_t diamonds = Bag::Diamond()->Count();
-    driver.Away(static_cast<double>(Tuning()->KeepBackGroundRestart));
+    driver.Away(static_cast<double>(Tuning<ProgressionTuning>()->KeepBackGroundRestart));
     // One more in every frame, up to the very one in which the records are dropped.
     int added = 0;
     driver.Until([&] {
@@ -70,7 +71,7 @@ TEST_F(GameMgrTest, ARestartDuringARestartStillEndsOnAWorkingTitle) {
 TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime) {
   const auto power = Bag::ExplorePower();
   const auto observer = GameObserverMgr::Instance()->Get<OnlineObserver>();
-  const double interval = static_cast<double>(Tuning()->OfflineRecvExplorePowerIntv);
+  const double interval = static_cast<double>(Tuning<ProgressionTuning>()->OfflineRecvExplorePowerIntv);
   const int64_t limit = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
   BagSetUp::Release(power, power->Count());
   BagSetUp::Add(power, limit - 5);
@@ -88,7 +89,7 @@ TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime
 
 TEST_F(GameMgrTest, TheLongestAdDoesNotRestartTheGame) {
   AdsPlayMgr::Reward()->isInAd = true;
-  driver.Away(static_cast<double>(Tuning()->KeepBackGroundRestart));
+  driver.Away(static_cast<double>(Tuning<ProgressionTuning>()->KeepBackGroundRestart));
   driver.Wait(2);
   driver.Expect("hidden Window_Start");
 }

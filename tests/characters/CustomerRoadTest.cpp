@@ -42,7 +42,7 @@ class CustomerRoadTest : public EmptyAgencyTest {
  protected:
   void SetUp() override {
     EmptyAgencyTest::SetUp();
-    Tune().SignSucCusConsumePCT = 0;
+    Tune<HallTuning>().SignSucCusConsumePCT = 0;
   }
 
   static Shared<RouteLVItem> Level(const std::string& route) {
@@ -114,7 +114,7 @@ TEST_F(CustomerRoadTest, ALeafletIsSpentOnlyOnSomebodyWhoAccepts) {
   const auto leaflets = Bag::GetGoods(GoodsID::ID_Leaflet);
   const int64_t before = leaflets->Count();
 
-  Tune().WanderCusAccProb = 0;
+  Tune<HallTuning>().WanderCusAccProb = 0;
   SendStroller();
   driver.Tap("TapArea");
   const Vector3 stopped = customer->node()->Position();
@@ -125,7 +125,7 @@ TEST_F(CustomerRoadTest, ALeafletIsSpentOnlyOnSomebodyWhoAccepts) {
   UntilGone();
   EXPECT_EQ(leaflets->Count(), before);
 
-  Tune().WanderCusAccProb = GameDataMgr::CustomerCfgs()->GetConfig(kCustomer)->WanderAccProb = 100;
+  Tune<HallTuning>().WanderCusAccProb = GameDataMgr::CustomerCfgs()->GetConfig(kCustomer)->WanderAccProb = 100;
   SendStroller();
   driver.Tap("TapArea");
   EXPECT_EQ(leaflets->Count(), before - 1);
@@ -178,16 +178,16 @@ TEST_F(CustomerRoadTest, ACustomerWaitsForTheTapThenSignsPaysAndTakesTheBus) {
   const int64_t tickets = Bag::Ticket()->Count(), passengers = GameDataMgr::_BusTourGroupUserData()->inBusCusNum();
   UntilState(ECustomerFSMID::GoToStation);
   UntilGone();
-  EXPECT_EQ(Bag::Ticket()->Count(), tickets + Tune().CusTicketNum);
+  EXPECT_EQ(Bag::Ticket()->Count(), tickets + Tune<HallTuning>().CusTicketNum);
   EXPECT_EQ(GameDataMgr::_BusTourGroupUserData()->inBusCusNum(), passengers + 1);
 }
 
 TEST_F(CustomerRoadTest, DoubleIncomeSignsFasterUpToItsCapAndPaysTwice) {
   GameDataMgr::_DailyUserData()->Get<TravelHallDailyUserDataArgs>()->AddDoubleGiftKeepTime(600);
   Level(kSignedRoute)->SignTime = "10";
-  Tune().ADDoubleGiftSignSpeedBuffer = "3";
+  Tune<HallTuning>().ADDoubleGiftSignSpeedBuffer = "3";
   for (const auto& [aim, seconds] : {std::pair{"5", 5.0}, {"2", 10 / 3.0}}) {
-    Tune().AdDoubleSignMinTime = aim;
+    Tune<HallTuning>().AdDoubleSignMinTime = aim;
     SeatCustomer(kSignedRoute, Status::WaiteSign);
     TapBubble();
     EXPECT_NEAR(SecondsToSign(), seconds, 0.1);
@@ -252,8 +252,8 @@ TEST_F(CustomerRoadTest, AQuestionDrawnDuringThePreparationIsClosedByTheSigning)
 TEST_F(CustomerRoadTest, ShoppersPayAtEachStandingShopOnce) {
   Build("Hall_DrinkShop");
   Build("Hall_FoodShop");
-  Tune().SignSucCusConsumePCT = 10000;
-  Tune().SignConsuPointWeight = {"0", "0", "1"};
+  Tune<HallTuning>().SignSucCusConsumePCT = 10000;
+  Tune<HallTuning>().SignConsuPointWeight = {"0", "0", "1"};
   SeatCustomer(kSignedRoute, Status::WaiteSign);
   TapBubble();
   UntilState(ECustomerFSMID::TraveHallConsume);

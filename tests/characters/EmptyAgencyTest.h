@@ -3,6 +3,7 @@
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "data/GameSettings.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
@@ -28,5 +29,9 @@ class EmptyAgencyTest : public GameTest {
   }
 
   static GameSettingsItem& Tune() { return *GameDataMgr::GameSettings()->data; }
+  template <class Part>
+  static Part& Tune() {
+    return const_cast<Part&>(*Tuning<Part>());
+  }
   static CustomerFactory& Factory() { return *GameFactoryMgr::CustomerFactory; }
 };

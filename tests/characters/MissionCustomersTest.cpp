@@ -4,6 +4,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "drive/BagSetUp.h"
 #include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/observers/SpecialMissionObserver.h"
@@ -17,7 +18,7 @@ class MissionCustomersTest : public EmptyAgencyTest {
   void SetUp() override {
     EmptyAgencyTest::SetUp();
     Observer().Clear();
-    Tune().SpMissionWaiteDur = "10";
+    Tune<ProgressionTuning>().SpMissionWaiteDur = "10";
     Entrust().UnlockCond.clear();
     Entrust().Consume = {{GoodsID::ID_Contract, 5}};
     Entrust().Awards = {{GoodsID::ID_Diamond, 3}};
@@ -48,7 +49,7 @@ class MissionCustomersTest : public EmptyAgencyTest {
 };
 
 TEST_F(MissionCustomersTest, EntrustsAreAcceptedUpToTheLimitOrMetOnTheSpot) {
-  Tune().EntrustLimit = 1;
+  Tune<ProgressionTuning>().EntrustLimit = 1;
   for (int offer = 0; offer < 2; ++offer) {
     SendCustomerWithEntrust();
     Answer("m_UIBtn_Get");

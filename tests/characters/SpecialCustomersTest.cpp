@@ -73,8 +73,8 @@ class SpecialCustomersTest : public EmptyAgencyTest {
 };
 
 TEST_F(SpecialCustomersTest, VisitorsComeByThemselvesOneOfEachKindAtATime) {
-  Tune().SpCusBuffComeIntv = {"3", "50"};
-  Tune().SpCusDebuffComeIntv = {"2"};
+  Tune<HallTuning>().SpCusBuffComeIntv = {"3", "50"};
+  Tune<HallTuning>().SpCusDebuffComeIntv = {"2"};
   Observer().StopSpCusTimer();
   driver.Step(2);
   Observer().StartSpCusTimer();
@@ -101,7 +101,7 @@ TEST_F(SpecialCustomersTest, VisitorsComeByThemselvesOneOfEachKindAtATime) {
 TEST_F(SpecialCustomersTest, HitsPayByDamageAndExpelOnce) {
   const auto log =
       MakeShared<EventLog>(MEventType::OnBehav6Exclusion_NoArgs, MEventType::OnExpelDebuffSpcuCountChanged_NoArgs);
-  Tune().DebuffCusPerHPAddExplorePower = 3;
+  Tune<HallTuning>().DebuffCusPerHPAddExplorePower = 3;
   BagSetUp::Release(Bag::ExplorePower(), Bag::ExplorePower()->Count());
   Send(kPoacher, {"60", "10", "4", "0.5"});
   const auto poacher = visitor->GetBehaviour<CustomerBehaviour_Behav6>();

@@ -2,6 +2,7 @@
 #include "hall/crowd/assistants/AssistantBehaviour_WorkSecurity.h"
 #include "hall/crowd/special/SpecialCustomerObserver.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "support/StreetTest.h"
 
 namespace {
@@ -25,7 +26,7 @@ class StreetStaff : public StreetTest {
 
 TEST_F(StreetStaff, PublicityBringsCustomersAtEveryIntervalAndStrollsInBetween) {
   const auto promoter = Hire("Ass_Publicity");
-  GameDataMgr::_AffectUserData()->SetSubPublicityIntv(Tuning()->PubSolicitIntv - 8);
+  GameDataMgr::_AffectUserData()->SetSubPublicityIntv(Tuning<HallTuning>()->PubSolicitIntv - 8);
   UntilPlaying(promoter, "Animation_Work", 10);
   const Vector3 firstSpot = promoter->node()->Position();
   driver.Wait(1);
@@ -63,13 +64,13 @@ TEST_F(StreetStaff, TheGuardNapsAtItsPostUntilTappedAndThenAsItsLevelAllows) {
   EXPECT_FALSE(isResting());
 
   GameDataMgr::_AffectUserData()->SetSubSGSleepPCT(0);
-  driver.Wait(Tuning()->SGSleepPCTIntv - 2);
+  driver.Wait(Tuning<HallTuning>()->SGSleepPCTIntv - 2);
   EXPECT_FALSE(isResting());
   UntilPlaying(guard, "Animation_Sleep", 4);
 
   GameDataMgr::_AffectUserData()->SetSubSGSleepPCT(100);
   UntilPlaying(guard, "Animation_Awake", 11);
-  driver.Wait(Tuning()->SGSleepPCTIntv + 3);
+  driver.Wait(Tuning<HallTuning>()->SGSleepPCTIntv + 3);
   EXPECT_FALSE(isResting());
 }
 

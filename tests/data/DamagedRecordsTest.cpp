@@ -27,6 +27,7 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapTuning.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ TEST_F(DamagedRecordsTest, LoadedLevelsCountsAndTimesStayWithinTheTablesAndTheCl
   EXPECT_EQ(GameDataMgr::_RouteUserData()->GetRouteLv(high), storeRow->TravelRouteCfgs.at(0)->GetMaxLv());
   EXPECT_EQ(GameDataMgr::_RouteUserData()->GetRouteLv(low), 0);
   EXPECT_LE(GameDataMgr::_RouteUserData()->GetRouteData(low)->nextOpenUpTime(),
-            TimeHelper::GetServerTime() + Tuning()->OpenUpGameCD);
+            TimeHelper::GetServerTime() + Tuning<WorldMapTuning>()->OpenUpGameCD);
   EXPECT_EQ(GameDataMgr::_RouteUserData()->getServiceCount(), 0);
   EXPECT_FALSE(SetAside("RouteUserData")) << "a sound text whose values are out of range is no damage";
 

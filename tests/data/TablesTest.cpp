@@ -7,8 +7,10 @@
 #include "data/shell/NickNameCfgs.h"
 #include "data/shell/RedDotExCfgs.h"
 #include "data/souvenirs/SouvenirCfgs.h"
+#include "hall/model/HallTuning.h"
 #include "support/GameDataTest.h"
 #include "support/LoadBundles.h"
+#include "tourney/model/TourneyTuning.h"
 
 namespace {
 
@@ -112,9 +114,30 @@ TEST_F(TablesTest, TuningValuesHaveOverridesAndCheckedLists) {
   EXPECT_EQ(settings->wmMaxScale(), 2.5f);
   settings->m_IsDevWMConstrain = true;
   EXPECT_EQ(settings->wmMaxScale(), 1);
-  EXPECT_EQ(FloatAt(Tuning()->WanderCusIntv, 0), 1.5f);
-  EXPECT_EQ(FloatAt(Tuning()->WanderCusIntv, 1), 0);
+  EXPECT_EQ(FloatAt(Tuning<HallTuning>()->WanderCusIntv, 0), 1.5f);
+  EXPECT_EQ(FloatAt(Tuning<HallTuning>()->WanderCusIntv, 1), 0);
   EXPECT_EQ(TextAtOrLast({}, 3), "");
+}
+
+// Each feature's part reads its own keys from the one row of the file, and no key is declared twice.
+TEST_F(TablesTest, TheFeaturesTuningPartsReadTheOneRow) {
+  EXPECT_EQ(TuningParts::OrderProblem(), "");
+  std::set<std::string> keys;
+  for (const Field& field : ValueOf(*Tuning()).Fields())
+    EXPECT_TRUE(keys.insert(std::string(field.name)).second) << field.name;
+
+  GameSettings table;
+  ASSERT_TRUE(table.InitFromText(R"({"data": {"HallSpeedMax": 7, "TourneyRoundCD": 12, "LoadTips": ["a"], "New": 1}})",
+                                 "GameSettings"));
+  EXPECT_EQ(table.data->Get<HallTuning>()->HallSpeedMax, 7);
+  EXPECT_EQ(table.data->Get<TourneyTuning>()->TourneyRoundCD, 12);
+  EXPECT_THAT(table.data->LoadTips, ElementsAre("a"));
+
+  // A copy of the row has parts of its own.
+  GameSettingsItem copy = *table.data;
+  copy.Get<HallTuning>()->HallSpeedMax = 1;
+  EXPECT_EQ(table.data->Get<HallTuning>()->HallSpeedMax, 7);
+  EXPECT_EQ(copy.Get<TourneyTuning>()->TourneyRoundCD, 12);
 }
 
 TEST_F(TablesTest, TextGroupsComeInTheirDeclaredOrder) {

@@ -3,6 +3,7 @@
 #include "data/goods/Bag.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewHallUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -82,7 +83,7 @@ TEST_F(HallStateTest, GarbageStopsAtItsLimitAndShopsSpeedUp) {
   Effects()->SetConsumFoodTime(8);
   Effects()->SetSubConsumFoodDurPCT(25);
   EXPECT_EQ(Hall()->GetConsumFoodDur(), 6);
-  EXPECT_EQ(Hall()->curSpeedPower(), Tuning()->HallSpeedMax);
+  EXPECT_EQ(Hall()->curSpeedPower(), Tuning<HallTuning>()->HallSpeedMax);
 }
 
 TEST_F(HallStateTest, DoubleTimeAddsUpToTheStorageTimeAndOutlastsTheDay) {

@@ -1,5 +1,6 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "progression/model/TGroupAnswerCfgs.h"
 #include "support/GameTest.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -16,7 +17,8 @@ TEST_F(BusTourQuestionsTest, EveryStopDrawsFromEnoughQuestionsThatARideSeldomHea
   ASSERT_FALSE(places.empty());
   for (const auto& [id, place] : places) {
     std::set<std::string> pool(place->TGroupAnswerCfgID.begin(), place->TGroupAnswerCfgID.end());
-    pool.insert(Tuning()->BusTourGroupAnswerCfgPools.begin(), Tuning()->BusTourGroupAnswerCfgPools.end());
+    pool.insert(Tuning<BusTourTuning>()->BusTourGroupAnswerCfgPools.begin(),
+                Tuning<BusTourTuning>()->BusTourGroupAnswerCfgPools.end());
     EXPECT_GE(pool.size(), 15u) << id;
     for (const std::string& question : pool)
       EXPECT_TRUE(GameDataMgr::TGroupAnswerCfgs()->GetConfig(question)) << question;

@@ -7,6 +7,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "drive/BagSetUp.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "minigames/bustour/model/DailyBusTourGroupUserDataArgs.h"
 #include "minigames/bustour/puzzle/OneLineGameGridCell.h"
 #include "support/GameTest.h"
@@ -43,7 +44,7 @@ class OneLineGamePopTest : public GameTest {
     return msg;
   }
 
-  static GameSettingsItem& Settings() { return *GameDataMgr::GameSettings()->data; }
+  static BusTourTuning& Settings() { return const_cast<BusTourTuning&>(*Tuning<BusTourTuning>()); }
 
   Shared<const TAStoreCfgsItem> store;
   Ref<Pop_OneLineGame> puzzle;

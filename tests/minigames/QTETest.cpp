@@ -3,6 +3,7 @@
 #include "data/GameSettings.h"
 #include "engine/base/Random.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallTuning.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
@@ -12,6 +13,7 @@
 #include "support/GameTest.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/WorldMapTuning.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ class QTEGameTest : public GameTest {
   // A quiz about the first signed route, with every other place as a wrong answer.
   Ref<Pop_RecommendSpot> OpenQuiz(int wrongPlaces) {
     const auto places = GameDataMgr::SpawnAreaCfgs();
-    const std::string route = Tuning()->DefaultSignRoute.at(0);
+    const std::string route = Tuning<WorldMapTuning>()->DefaultSignRoute.at(0);
     right = places->GetPlaceItemByRouteId(route);
     auto quiz = MakeShared<RECOMMSpotItem>(*right->RECOMMSpot.at(0));
     quiz->WrongID.clear();
@@ -90,7 +92,7 @@ TEST_F(QTEGameTest, AQuizThatRunsOutCallsItsFaultOnce) {
   const auto faults = MakeShared<std::vector<bool>>();
   const auto quiz = OpenQuiz(2);
   quiz->SetOnSelectFault([faults](bool picked) { faults->push_back(picked); });
-  driver.Wait(ToFloat(Tuning()->RECOMMTotalDur) + 5);
+  driver.Wait(ToFloat(Tuning<HallTuning>()->RECOMMTotalDur) + 5);
   EXPECT_TRUE(PopMgr::Instance()->Find("Pop_RecommendSpot") == nullptr);
   EXPECT_EQ(*faults, std::vector<bool>{false});
 }

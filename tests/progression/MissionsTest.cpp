@@ -7,10 +7,13 @@
 #include "drive/BagSetUp.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallJumpTypes.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/AchievementCfgs.h"
 #include "progression/model/AchievementUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
+#include "progression/model/ProgressionJumpTypes.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/TutorialMissionUserData.h"
 #include "progression/observers/SpecialMissionObserver.h"
@@ -90,7 +93,7 @@ TEST_F(MissionsTest, OffersAreReleasedOneAtATimeAndWaitForRoomInTheHall) {
 
   observer->SetWaiteDealEntrustNum(99);
   observer->SetWaiteDealQTEMissionNum(1);
-  EXPECT_EQ(observer->waiteDealEntrustNum(), Tuning()->EntrustBubbleLimit);
+  EXPECT_EQ(observer->waiteDealEntrustNum(), Tuning<ProgressionTuning>()->EntrustBubbleLimit);
   checkWhenDue();
   EXPECT_EQ(observer->haveEntrustCanGen() + observer->haveQTEMissionCanGen(), 0);
   EXPECT_GT(Special()->nextEntrustTime(), now);
@@ -157,7 +160,7 @@ TEST_F(MissionsTest, OneLevelPerCheckAndThePopupWaitsForTheAwardDialog) {
 }
 
 TEST_F(MissionsTest, JumpsLeadToTheirPlaces) {
-  using enum EJumpType;
+  using namespace EJumpType;
   const std::pair<DefaultJump, const char*> cases[] = {
       {DefaultJump(JumpToHall), "visible Window_Hall"},
       {DefaultJump(JumpToSendFlyer), "visible Window_Main and tappable TapArea"},

@@ -10,6 +10,7 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "support/GameTest.h"
@@ -53,5 +54,5 @@ class HallTest : public GameTest {
   }
 
   static int64_t Money() { return Bag::Money()->Count(); }
-  static GameSettingsItem& Tuned() { return const_cast<GameSettingsItem&>(*Tuning()); }
+  static HallTuning& Tuned() { return const_cast<HallTuning&>(*Tuning<HallTuning>()); }
 };

@@ -11,6 +11,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRecruit.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGHire.h"
 #include "ui/screens/PopMgr.h"
@@ -57,7 +58,7 @@ TEST_F(RecruitingTest, TheFirstCopyOfANewGuideRecruitsItAndTheRestAreFragments) 
 
 TEST_F(RecruitingTest, ThePityCounterSendsTheBestPoolWhenItIsDueAndStartsAgain) {
   const auto pity = GameDataMgr::_LuckyDrawUserData();
-  for (int i = 0; i < Tuning()->TGXRecruitCanBest; ++i) pity->AddKeepRecruitBadTGCount();
+  for (int i = 0; i < Tuning<TourGuideTuning>()->TGXRecruitCanBest; ++i) pity->AddKeepRecruitBadTGCount();
   const auto award = TGRecruit::DrawSolo("");
   ASSERT_TRUE(award);
   EXPECT_TRUE(GameDataMgr::LuckyDrawCfgs()->CheckLuckyDrawTypeHaveAward(ELuckyDrawType::TGFinal, award->GoodsID));

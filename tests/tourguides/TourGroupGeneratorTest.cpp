@@ -4,6 +4,7 @@
 #include "drive/NewGame.h"
 #include "support/GameTest.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/observers/TGGroupDispatch.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -26,7 +27,7 @@ class TourGroupGenerator : public GameTest {
       routes->OnTAStoreBuildedWaiteCheck({store});
       routes->OnTAStoreBuilded({store});
     }
-    interval = Tuning()->TGTourMissionCD;
+    interval = Tuning<TourGuideTuning>()->TGTourMissionCD;
     ASSERT_TRUE(TGGroupDispatch::IsSystemUnlock());
   }
 

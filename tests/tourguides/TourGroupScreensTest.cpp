@@ -9,6 +9,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
@@ -102,7 +103,8 @@ TEST_F(TourGroupScreens, AnAdShortensTheWaitByItsCut) {
   SetOff(2700);
   OpenSpeedUp();
   WatchAd();
-  EXPECT_NEAR(static_cast<double>(mission->GetRemainTGroupTime()), 2700.0 - Tuning()->TourGpADSpeedTime, 8);
+  EXPECT_NEAR(static_cast<double>(mission->GetRemainTGroupTime()),
+              2700.0 - Tuning<TourGuideTuning>()->TourGpADSpeedTime, 8);
   EXPECT_EQ(closedByItself, 0);
   driver.Tap("Pop_ADSpeedTGTime.m_UIBtn_Cancel");
 
@@ -115,7 +117,7 @@ TEST_F(TourGroupScreens, AnAdShortensTheWaitByItsCut) {
   WatchAd();
   int64_t remain = 0, total = 0;
   ASSERT_TRUE(rester->CheckInExploreCD(remain, total));
-  EXPECT_NEAR(static_cast<double>(remain), 900.0 - Tuning()->ExploreADSpeedTime, 8);
+  EXPECT_NEAR(static_cast<double>(remain), 900.0 - Tuning<TourGuideTuning>()->ExploreADSpeedTime, 8);
   driver.Expect("visible Pop_ADSpeedTGTime");
 }
 

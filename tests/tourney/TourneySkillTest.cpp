@@ -5,6 +5,7 @@
 #include "tourney/board/TourneyGridCtrl.h"
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
+#include "tourney/model/TourneyTuning.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "tourney/skills/TourneyCardSkills.h"
@@ -266,7 +267,7 @@ TEST_F(TourneySkillTest, TheStunShiftsOnlyTheRivalsLinesAndThePitStopStopsAtTheL
   EXPECT_EQ(std::ranges::count(after, 'W'), 7);
   EXPECT_EQ(std::ranges::count(after, '.'), 0);
 
-  const int limit = static_cast<int>(Tuning()->TourneySkillElemLimit);
+  const int limit = static_cast<int>(Tuning<TourneyTuning>()->TourneySkillElemLimit);
   Case pitStop{.skill = "Tourney_Skill_2007", .isCard = true, .self = {"aBCABCA", "BCABCAB", "CABCABC", "ABCABCA"}};
   Prepare(pitStop);
   Release(pitStop);

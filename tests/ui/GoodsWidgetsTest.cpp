@@ -3,6 +3,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "drive/BagSetUp.h"
 #include "engine/templates/Theme.h"
+#include "progression/model/ProgressionJumpTypes.h"
 #include "support/WidgetTest.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"

@@ -9,6 +9,8 @@
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapJumpTypes.h"
+#include "worldmap/model/WorldMapTuning.h"
 #include "worldmap/screens/Pop_FindService.h"
 #include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 
@@ -109,7 +111,8 @@ TEST_F(FindServiceTest, SigningPaysThePriceWhenTheBagHoldsIt) {
     driver.Tap("Pop_FindService.m_UIBtn_Close");
     driver.Until("hidden Pop_FindService");
   }
-  EXPECT_EQ(world->GetCurGetServicePrice(), Tuning()->GetServiceBasePrice + 2 * Tuning()->GetServiceIncreasePrice);
+  EXPECT_EQ(world->GetCurGetServicePrice(),
+            Tuning<WorldMapTuning>()->GetServiceBasePrice + 2 * Tuning<WorldMapTuning>()->GetServiceIncreasePrice);
 }
 
 // The partners' jump opens the map and the overview, and points at the find button.

@@ -11,6 +11,7 @@
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/board/BusTourEliminateEle.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "tourguides/model/TGUserData.h"
@@ -42,7 +43,7 @@ Ref<View_BusTourGroup> StartBusTrip(const std::string& storeId, const std::strin
   stations.push_back(MakeShared<InBusTourGroupStationDataArgs>(StationType::End));
   const auto bus = GameDataMgr::_BusTourGroupUserData();
   bus->SetInBusCusNum(GameDataMgr::_AffectUserData()->vehicleCusNumLimit());
-  bus->StartBusTourGroup(guideId, storeId, Tuning()->BusTGroupBasePower, std::move(stations));
+  bus->StartBusTourGroup(guideId, storeId, Tuning<BusTourTuning>()->BusTGroupBasePower, std::move(stations));
   return View_BusTourGroup::OpenRide();
 }
 

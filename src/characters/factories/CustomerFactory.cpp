@@ -11,6 +11,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 #include "progression/model/ExpatriatesCfgs.h"
+#include "progression/model/ProgressionTuning.h"
 
 namespace {
 

@@ -4,13 +4,16 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 
 float CharacterMoveSpeedHelper::GetNormalCusBaseMoveSpeed(EGameView view) {
   const float bonus = view == EGameView::View_Hall ? GameDataMgr::_AffectUserData()->addNormalCusTAHallMoveSpeed() : 0;
-  return ToFloat(Tuning()->NormalCusMoveSpeed) + bonus;
+  return ToFloat(Tuning<HallTuning>()->NormalCusMoveSpeed) + bonus;
 }
 
-float CharacterMoveSpeedHelper::GetStoryChatBaseMoveSpeed() { return ToFloat(Tuning()->StoryChatCusMoveSpeed); }
+float CharacterMoveSpeedHelper::GetStoryChatBaseMoveSpeed() {
+  return ToFloat(Tuning<HallTuning>()->StoryChatCusMoveSpeed);
+}
 
 float CharacterMoveSpeedHelper::GetSpcuCusBaseMoveSpeed(const Shared<SpecCustomerCfgsItem>& row, ESpcuStatus status) {
   if (!row) return 1;

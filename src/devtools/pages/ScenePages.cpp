@@ -13,6 +13,7 @@
 #include "devtools/screens/Pop_DevRECOMM.h"
 #include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/FlyerObserver.h"
@@ -65,7 +66,7 @@ class DevelopeButtonRegister_HallScene : public DevelopeButtonRegister {
     AddDelegateButton("生成委托任务", [] { Missions()->SetNextEntrustTime(TimeHelper::GetServerTime()); });
     AddDelegateButton("生成预约任务", [] { Missions()->SetNextExpatriatesTime(TimeHelper::GetServerTime()); });
     AddDelegateButton("生成垃圾", [] { GameDataMgr::_ViewHallUserData()->AddGarbage(1); });
-    const auto settings = [] { return GameDataMgr::GameSettings()->data; };
+    const auto settings = [] { return Tuning<HallTuning>(); };
     AddOverride("非经签顾客生成间隔倍率", "输入非经签顾客生成间隔倍率",
                 Slot_ViewMain_SpawnCharacter::devNotInSceneNatureSignCusComeTimeScale,
                 [settings] { return ToFloat(settings()->NotInSceneNatureSignCusComeTimeScale); });

@@ -13,6 +13,7 @@
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/StoryChatCfgs.h"
 #include "ui/views/ViewMgr.h"
 
@@ -140,7 +141,7 @@ void CustomerFactory::SpawnExpatriateCus_Hall(const std::string& expatriateId, b
 }
 
 void CustomerFactory::SpawnQTEMissionCus_Hall(bool immediately) {
-  if (Tuning()->QTEMissionRoleID.empty()) return;
-  SpawnCusNode(Tuning()->QTEMissionRoleID, ECusType::QTEMission, kHall, ECusSource::None,
+  if (Tuning<ProgressionTuning>()->QTEMissionRoleID.empty()) return;
+  SpawnCusNode(Tuning<ProgressionTuning>()->QTEMissionRoleID, ECusType::QTEMission, kHall, ECusSource::None,
                StartIn(ECustomerFSMID::QTEMission, &PlaceAtHallEntry), immediately);
 }

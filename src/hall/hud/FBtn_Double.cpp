@@ -11,6 +11,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallTuning.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "store/model/AdsPlayMgr.h"
 #include "store/model/StoreDialogs.h"
@@ -56,7 +57,7 @@ void OnAdClick(int64_t seconds, const Ref<SingleOffer>& offer) {
 
 void FBtn_Double::ClickInvoke() {
   TipWatcher()->HideADDSTip();
-  const int64_t seconds = Tuning()->HallDoubleDur + SkillSeconds();
+  const int64_t seconds = Tuning<HallTuning>()->HallDoubleDur + SkillSeconds();
   const bool isRunning = DoubleIncome()->GetDoubleKeepTimeRemainTime() >= 1;
   StoreDialogs::OpenSingleOffer()
       ->SetTitle("Pop_TravelHallDouble_1001")

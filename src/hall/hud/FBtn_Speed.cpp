@@ -5,6 +5,7 @@
 #include "data/GameSettings.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
@@ -22,7 +23,7 @@ constexpr float kChunk = 0.2f;
 constexpr float kGaugeGrowSeconds = 1;
 
 float Power() { return GameDataMgr::_ViewHallUserData()->curSpeedPower(); }
-float FullPower() { return static_cast<float>(Tuning()->HallSpeedMax); }
+float FullPower() { return static_cast<float>(Tuning<HallTuning>()->HallSpeedMax); }
 
 void WatchAdToRefill(Ref<SingleOffer> offer) {
   const auto refill = [offer] {
@@ -82,7 +83,7 @@ void FBtn_Speed::FrameTick() {
     m_KeepTime = std::min(Power(), kChunk);
     GameObserverMgr::Instance()->Get<HallSpeedPowerObserver>()->Release(m_KeepTime);
   }
-  GameAccel::SetTravelHallTimeScale(static_cast<float>(Tuning()->TravelHallSpeed));
+  GameAccel::SetTravelHallTimeScale(static_cast<float>(Tuning<HallTuning>()->TravelHallSpeed));
   UIMgr::Instance()->ShowScreenFX(screenFXAsset);
 }
 

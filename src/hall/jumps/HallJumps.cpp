@@ -8,6 +8,7 @@
 #include "hall/hud/FBtn_Double.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallJumpTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/street/Slot_ViewMain_Station.h"

@@ -6,15 +6,17 @@
 #include "data/GameSettings.h"
 #include "data/player/TravelScoreGain.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "platform/analytics/MStatistics.h"
 
 REGISTER_RECORD(AffectUserData, 140)
 
-void AffectUserData::OnLoadFailAndNew() { SetCounterIntv(ToFloat(Tuning()->CounterDealCusDur)); }
+void AffectUserData::OnLoadFailAndNew() { SetCounterIntv(ToFloat(Tuning<HallTuning>()->CounterDealCusDur)); }
 
 float AffectUserData::GetBaseSignCusIntv() const {
-  return devNatureSignCusComeCD != kNoOverride ? devNatureSignCusComeCD : ToFloat(Tuning()->NatuCusSignIntv);
+  return devNatureSignCusComeCD != kNoOverride ? devNatureSignCusComeCD
+                                               : ToFloat(Tuning<HallTuning>()->NatuCusSignIntv);
 }
 
 float AffectUserData::GetActualSignCusIntv() const { return std::max(0.0f, GetBaseSignCusIntv() - m_SubSignCusIntv); }

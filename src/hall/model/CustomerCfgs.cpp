@@ -10,6 +10,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallSysIDs.h"
+#include "hall/model/HallTuning.h"
 
 REGISTER_TABLE(CustomerCfgs, 510)
 
@@ -19,7 +20,7 @@ constexpr int kNamedRelationLevels = 4;
 
 // How likely a customer of this relation level is to come, from the "level:weight" pairs of the settings.
 int ComeWeightOfLevel(int64_t level) {
-  for (const std::string& pair : Tuning()->CusRelationComeWeight) {
+  for (const std::string& pair : Tuning<HallTuning>()->CusRelationComeWeight) {
     const auto parts = SplitText(pair, ':');
     if (parts.size() >= 2 && ToInt(parts[0]) == level) return ToInt(parts[1]);
   }
@@ -91,7 +92,7 @@ std::string CustomerCfgs::GetALikeRouteID() {
 }
 
 bool CustomerCfgs::AsksForUnsignedRoute() const {
-  const GameSettingsItem& settings = *Tuning();
+  const HallTuning& settings = *Tuning<HallTuning>();
   if (settings.ReqNotSignSpotIntv == 0 || m_SignCusCount % settings.ReqNotSignSpotIntv != 0) return false;
   if (Random::Range(0, 100) >= settings.ReqNotSignSpotPCT) return false;
   if (SystemUnlockHelper::CheckIsUnlock(SysID::ReqNotSignSpot, false)) return true;

@@ -5,6 +5,7 @@
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/SpecCustomerCfgs.h"
 
 REGISTER_DAILY_PART(DailySpCusUserDataArgs, 50)
@@ -55,11 +56,11 @@ void DailySpCusUserDataArgs::ResetSpCount() {
 }
 
 int DailySpCusUserDataArgs::GetABuffSPComeIntv() const {
-  return IntervalAfter(m_BuffSpCount, Tuning()->SpCusBuffComeIntv);
+  return IntervalAfter(m_BuffSpCount, Tuning<HallTuning>()->SpCusBuffComeIntv);
 }
 
 int DailySpCusUserDataArgs::GetADebuffSPComeIntv() const {
-  return IntervalAfter(m_DebuffSpCount, Tuning()->SpCusDebuffComeIntv);
+  return IntervalAfter(m_DebuffSpCount, Tuning<HallTuning>()->SpCusDebuffComeIntv);
 }
 
 void DailySpCusUserDataArgs::EnqueueBuffSpCusId(const std::string& id) {

@@ -5,10 +5,13 @@
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 
 REGISTER_DAILY_PART(TravelHallDailyUserDataArgs, 20)
 
-void TravelHallDailyUserDataArgs::ResetADDoubleGiftTime() { remainADDoubleGiftTime = Tuning()->HallDoubleDailyCount; }
+void TravelHallDailyUserDataArgs::ResetADDoubleGiftTime() {
+  remainADDoubleGiftTime = Tuning<HallTuning>()->HallDoubleDailyCount;
+}
 
 void TravelHallDailyUserDataArgs::ReleaseDoubleTime(int64_t amount) {
   remainADDoubleGiftTime = std::max<int64_t>(0, remainADDoubleGiftTime - amount);
@@ -24,7 +27,7 @@ int64_t TravelHallDailyUserDataArgs::GetDoubleKeepTimeRemainTime() const {
 }
 
 void TravelHallDailyUserDataArgs::AddDoubleGiftKeepTime(int64_t keepTime) {
-  const int64_t ahead = std::min(GetDoubleKeepTimeRemainTime() + keepTime, Tuning()->HallDoubleStorageTime);
+  const int64_t ahead = std::min(GetDoubleKeepTimeRemainTime() + keepTime, Tuning<HallTuning>()->HallDoubleStorageTime);
   SetADDoubleGiftEndTime(TimeHelper::GetServerTime() + ahead);
 }
 

@@ -10,6 +10,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/HallSysIDs.h"
+#include "hall/model/HallTuning.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "tutorials/model/GuideUserData.h"
 
@@ -24,12 +25,12 @@ float Reduced(float seconds, int64_t percent) { return seconds + seconds * (stat
 }  // namespace
 
 void ViewHallUserData::OnLoadFailAndNew() {
-  m_CurSpeedPower = static_cast<float>(Tuning()->HallSpeedMax);
+  m_CurSpeedPower = static_cast<float>(Tuning<HallTuning>()->HallSpeedMax);
   SetLastSpeedPowerTime(0);
 }
 
 // Each piece becomes a node.
-void ViewHallUserData::AfterLoaded() { m_GarbageNum = std::min(m_GarbageNum, Tuning()->GarbageLimit); }
+void ViewHallUserData::AfterLoaded() { m_GarbageNum = std::min(m_GarbageNum, Tuning<HallTuning>()->GarbageLimit); }
 
 int64_t ViewHallUserData::GetLastGetOnlineOrderTimeStamps() {
   if (m_LastGetOnlineOrderTimeStamps == 0 && GameDataMgr::_AffectUserData()->perMinOnlineOrder() != 0) {
@@ -99,7 +100,7 @@ void ViewHallUserData::AddGarbage(int64_t num) {
     Log::i("垃圾生成系统未解锁,生成垃圾失败");
     return;
   }
-  const int64_t room = Tuning()->GarbageLimit - m_GarbageNum;
+  const int64_t room = Tuning<HallTuning>()->GarbageLimit - m_GarbageNum;
   if (room <= 0) return;
 
   num = std::min(num, room);

@@ -13,6 +13,7 @@
 #include "hall/crowd/assistants/AssistantBehaviour_WorkSignDesk.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallTuning.h"
 
 REGISTER_OBSERVER(AssistantObserver, 90)
 
@@ -47,7 +48,8 @@ void AskASalesmanToChat() {
 
 }  // namespace
 
-AssistantObserver::AssistantObserver() : chatIntv(FloatAt({Tuning()->SalesmanChatIntv}, 0)), nowWaitChatTime(chatIntv) {
+AssistantObserver::AssistantObserver()
+    : chatIntv(FloatAt({Tuning<HallTuning>()->SalesmanChatIntv}, 0)), nowWaitChatTime(chatIntv) {
   TimerMgr::Instance()->AddTimerRepeat(timerKey, checkIntv, Bind(this, &AssistantObserver::PerSecCheck));
   CheckHaveAssNeedSeniorityTimer();
 }

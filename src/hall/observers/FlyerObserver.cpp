@@ -14,6 +14,7 @@
 #include "data/player/TempUserData.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/UIMgr.h"
 
@@ -119,4 +120,4 @@ bool FlyerObserver::ForceSetFlyerAmount(int64_t amount) {
   return Purse::SetAmount(GoodsID::ID_Leaflet, amount);
 }
 
-void FlyerObserver::RecoverCfgPowerCD() { ForceChangeFlyerCD(Tuning()->AddFlyerIntv); }
+void FlyerObserver::RecoverCfgPowerCD() { ForceChangeFlyerCD(Tuning<HallTuning>()->AddFlyerIntv); }

@@ -7,6 +7,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/HallSysIDs.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 
 REGISTER_OBSERVER(HallAdDoubleSpeedObserver, 220)
@@ -21,8 +22,8 @@ Ref<Slot_ViewMain_TravelDoor_CustomerDeal> DoorQueue() {
 }  // namespace
 
 void HallAdDoubleSpeedObserver::Start() {
-  m_ADDSTipCD = ToFloat(Tuning()->ADDSTipCD);
-  m_ADDSTipShowDur = ToFloat(Tuning()->ADDSTipShowDur);
+  m_ADDSTipCD = ToFloat(Tuning<HallTuning>()->ADDSTipCD);
+  m_ADDSTipShowDur = ToFloat(Tuning<HallTuning>()->ADDSTipShowDur);
   remainADDSTipCD = remainADDSTipShowDur = 0;
   CoroutineMgr::Instance()->AddCoroutine(HashText(), CountDown());
 }
@@ -35,7 +36,7 @@ void HallAdDoubleSpeedObserver::Clear() {
 
 void HallAdDoubleSpeedObserver::TryPressSpeedShowTips() {
   const auto queue = DoorQueue();
-  if (queue && MayShowTip() && queue->GetQueueUserCount() >= Tuning()->ADDSTipShowQueueCount) ShowTip();
+  if (queue && MayShowTip() && queue->GetQueueUserCount() >= Tuning<HallTuning>()->ADDSTipShowQueueCount) ShowTip();
 }
 
 void HallAdDoubleSpeedObserver::TrySolicitMaxQueueShowTips() {

@@ -5,6 +5,7 @@
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
 #include "data/observers/GameObserverMgr.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 
 REGISTER_OBSERVER(HallSpeedPowerObserver, 80)
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kTimer = "HallSpeedPowerObserver";
 
 float StoredPower() { return GameDataMgr::_ViewHallUserData()->curSpeedPower(); }
-float MissingPower() { return static_cast<float>(Tuning()->HallSpeedMax) - StoredPower(); }
+float MissingPower() { return static_cast<float>(Tuning<HallTuning>()->HallSpeedMax) - StoredPower(); }
 
 int64_t SecondsIntoRecovery() {
   return TimeHelper::GetServerTime() - GameDataMgr::_ViewHallUserData()->lastSpeedPowerTime();
@@ -24,7 +25,8 @@ void RestartRecovery() { GameDataMgr::_ViewHallUserData()->SetLastSpeedPowerTime
 
 }  // namespace
 
-HallSpeedPowerObserver::HallSpeedPowerObserver() : recoveryCD(std::max<int64_t>(Tuning()->HallSpeedAddIntv, 1)) {
+HallSpeedPowerObserver::HallSpeedPowerObserver()
+    : recoveryCD(std::max<int64_t>(Tuning<HallTuning>()->HallSpeedAddIntv, 1)) {
   RecoverPower();
 }
 
@@ -38,7 +40,7 @@ bool HallSpeedPowerObserver::CheckNeedRecover() const { return MissingPower() > 
 void HallSpeedPowerObserver::RecoverPower() {
   if (!CheckNeedRecover()) return;
   const int64_t countDown = GetRecoverNeedCD();
-  const float gain = static_cast<float>(SecondsIntoRecovery() / recoveryCD * Tuning()->HallSpeedPerAddNum);
+  const float gain = static_cast<float>(SecondsIntoRecovery() / recoveryCD * Tuning<HallTuning>()->HallSpeedPerAddNum);
   if (MissingPower() < gain) {
     TimerMgr::Instance()->Destroy(kTimer);
   } else {
@@ -49,7 +51,7 @@ void HallSpeedPowerObserver::RecoverPower() {
 }
 
 bool HallSpeedPowerObserver::Add(float amount) {
-  const float cap = static_cast<float>(Tuning()->HallSpeedMax);
+  const float cap = static_cast<float>(Tuning<HallTuning>()->HallSpeedMax);
   const float power = std::min(StoredPower() + amount, cap);
   if (power == StoredPower()) {
     Log::w("想要增加的加速能量为0");

@@ -16,6 +16,7 @@
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
 #include "minigames/qte/model/QTEService.h"
+#include "minigames/qte/model/QTETuning.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "ui/hud/FlyIn.h"
@@ -78,7 +79,7 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& ids) {
 Ref<Pop_QTESing> QTESmallGameStartHelper::StartSingQTE(EStartResource startResource, const std::string& leadRoleId,
                                                        int64_t baseAwardAmount, Action<GoodsItem> onEnded) {
   const SourceTerms terms = TermsOf(startResource);
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   Pop_QTESingOpenArgs args{leadRoleId, terms.awardGoodsId, baseAwardAmount, ExtraDuration(terms)};
   args.m_MissGoodsRatio =
       Ratio(terms, settings->SingGameBusTGroupMissAwardRatio, settings->SingGameQTEMissionMissAwardRatio);
@@ -96,7 +97,7 @@ Ref<Pop_QTEFood> QTESmallGameStartHelper::StartQTEFood(EStartResource startResou
   const SourceTerms terms = TermsOf(startResource);
   std::vector<std::string> packs = WithoutRepeats(foodPackIDL.value_or(std::vector<std::string>{}));
   if (startResource == Source::BusTourGroup) {
-    for (const std::string& id : Tuning()->FoodGameCommonFoodPool) {
+    for (const std::string& id : Tuning<QTETuning>()->FoodGameCommonFoodPool) {
       if (std::ranges::find(packs, id) == packs.end()) packs.push_back(id);
     }
   }
@@ -109,7 +110,7 @@ Ref<Pop_QTELive> QTESmallGameStartHelper::StartQTELive(EStartResource startResou
                                                        int64_t baseAwardAmount, Action<GoodsItem> onEnded,
                                                        std::vector<std::string> qteLiveRoomCfgIDL) {
   const SourceTerms terms = TermsOf(startResource);
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   Pop_QTELiveOpenArgs args{leadRoleId, terms.awardGoodsId, baseAwardAmount, ExtraDuration(terms)};
   args.m_AwardRatio = Ratio(terms, settings->LiveGameBusTGroupAwardRatio, settings->LiveGameQTEMissionAwardRatio);
   args.m_PunishRatio = Ratio(terms, settings->LiveGameBusTGroupPunishRatio, settings->LiveGameQTEMissionPunishRatio);
@@ -130,7 +131,7 @@ Ref<Pop_QTEShop> QTESmallGameStartHelper::StartQTEShop(
     for (const auto& row : GameDataMgr::QTEShopItemCfgs()->datas) all.push_back(row->ID);
     wares = _GetRandElement(all, kRandomWares);
   }
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   Pop_QTEShopOpenArgs args{leadRoleId, terms.awardGoodsId, baseAwardAmount, ExtraDuration(terms)};
   args.m_AwardRatio = Ratio(terms, settings->ShopGameBusTGroupAwardRatio, settings->ShopGameQTEMissionAwardRatio);
   args.m_OnEnded = std::move(onEnded);

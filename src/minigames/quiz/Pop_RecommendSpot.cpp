@@ -20,6 +20,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/screens/UIEquip.h"
@@ -90,7 +91,7 @@ void Pop_RecommendSpot::OnOpen(const OpenData& data) {
   const auto args = data.As<Pop_RecommendSpotOpenArgs>();
   if (!args) return Log::e(kTag, "未获取到必要的打开参数");
 
-  m_TotalTime = ToFloat(Tuning()->RECOMMTotalDur);
+  m_TotalTime = ToFloat(Tuning<HallTuning>()->RECOMMTotalDur);
   m_CusCfg = GameDataMgr::CustomerCfgs()->GetConfig(args->m_CusCfgId);
   const auto places = GameDataMgr::SpawnAreaCfgs();
   m_PlaceCfg = places->GetPlaceItemByRouteId(args->m_RouteCfgId);
@@ -128,7 +129,7 @@ void Pop_RecommendSpot::OnOpen(const OpenData& data) {
 }
 
 void Pop_RecommendSpot::BuildSteps() {
-  const auto settings = Tuning();
+  const auto settings = Tuning<HallTuning>();
   const TextList& ends = settings->RECOMMStepDur;
   const int64_t likability = m_CusCfg ? m_CusCfg->SpotRecomLikeability : 0;
   m_RECOMMSetpInfoL.clear();

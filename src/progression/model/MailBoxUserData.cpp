@@ -6,6 +6,7 @@
 #include "data/GameSettings.h"
 #include "data/goods/AwardHelper.h"
 #include "progression/model/MailboxCfgs.h"
+#include "progression/model/ProgressionTuning.h"
 #include "ui/UIMgr.h"
 
 REGISTER_RECORD(MailBoxUserData, 150)
@@ -23,7 +24,8 @@ std::string NewInstanceId() {
 void MarkRead(MailBoxUserDataArgs& mail) {
   mail.m_IsNew = false;
   mail.m_IsRead = true;
-  if (mail.m_AwardIsGet) mail.m_DeleteTimeStamp = TimeHelper::GetServerTime() + Tuning()->MailKeepTime;
+  if (mail.m_AwardIsGet)
+    mail.m_DeleteTimeStamp = TimeHelper::GetServerTime() + Tuning<ProgressionTuning>()->MailKeepTime;
 }
 
 }  // namespace

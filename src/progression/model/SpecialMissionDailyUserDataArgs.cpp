@@ -16,6 +16,7 @@
 #include "progression/model/ActionCondDataHelper.h"
 #include "progression/model/ExpatriatesCfgs.h"
 #include "progression/model/ProgressionEvents.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 
 REGISTER_DAILY_PART(SpecialMissionDailyUserDataArgs, 30)
@@ -53,16 +54,16 @@ void SpecialMissionDailyUserDataArgs::Reset() {
 }
 
 void SpecialMissionDailyUserDataArgs::SetNextExpatriatesTime() {
-  SetNextExpatriatesTime(
-      DrawNextTime(Tuning()->ExpatriatesIntv, static_cast<int>(m_AreadyApearExpatriatesL.size()) - 1));
+  SetNextExpatriatesTime(DrawNextTime(Tuning<ProgressionTuning>()->ExpatriatesIntv,
+                                      static_cast<int>(m_AreadyApearExpatriatesL.size()) - 1));
 }
 
 void SpecialMissionDailyUserDataArgs::SetNextEntrustTime() {
-  SetNextEntrustTime(DrawNextTime(Tuning()->EntrustIntv, m_TodayEntrustShowCount));
+  SetNextEntrustTime(DrawNextTime(Tuning<ProgressionTuning>()->EntrustIntv, m_TodayEntrustShowCount));
 }
 
 void SpecialMissionDailyUserDataArgs::SetNextQTEMissionTime() {
-  SetNextQTEMissionTime(DrawNextTime(Tuning()->QTEMissionIntv, m_TodayQTEMissionShowCount));
+  SetNextQTEMissionTime(DrawNextTime(Tuning<ProgressionTuning>()->QTEMissionIntv, m_TodayQTEMissionShowCount));
 }
 
 void SpecialMissionDailyUserDataArgs::SetNextExpatriatesTime(int64_t time) {
@@ -112,7 +113,7 @@ void SpecialMissionDailyUserDataArgs::GenExpatriates(bool force) {
   const auto candidates = _Where(GameDataMgr::ExpatriatesCfgs()->datas, [&](const auto& row) {
     return !Contains(m_AreadyApearExpatriatesL, row->ID) && (force || ConditionHelper::IsMeetConditions(row->ComeCond));
   });
-  const bool hasRoom = force || std::ssize(m_ExcuteExpatriatesL) < Tuning()->ExpatriatesLimit;
+  const bool hasRoom = force || std::ssize(m_ExcuteExpatriatesL) < Tuning<ProgressionTuning>()->ExpatriatesLimit;
   if (candidates.empty() || !hasRoom) {
     Log::i("当前没有满足条件的预约任务可生成,开始下一轮预约任务计时");
     SetNextExpatriatesTime();

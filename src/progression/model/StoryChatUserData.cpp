@@ -7,6 +7,7 @@
 #include "data/goods/AwardHelper.h"
 #include "data/goods/AwardTip.h"
 #include "progression/model/MailBoxUserData.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/StoryChatCfgs.h"
 
 REGISTER_RECORD(StoryChatUserData, 160)
@@ -122,6 +123,6 @@ void StoryChatUserData::OnStoryChatEnd(const Shared<StoryChatCfgsItem>& storyCha
 }
 
 void StoryChatUserData::RetireStory(const std::string& id) {
-  SetNextChatTime(TimeHelper::GetServerTime() + Tuning()->StoryChatCD);
+  SetNextChatTime(TimeHelper::GetServerTime() + Tuning<ProgressionTuning>()->StoryChatCD);
   RemoveWaiteStoryChat(id);
 }

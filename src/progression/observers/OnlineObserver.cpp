@@ -15,8 +15,10 @@
 #include "engine/base/Strings.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallTuning.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/model/OnlineTime.h"
+#include "progression/model/ProgressionTuning.h"
 #include "store/model/AdsPlayMgr.h"
 #include "ui/GameRun.h"
 #include "worldmap/model/RouteUserData.h"
@@ -81,13 +83,15 @@ float OnlineObserver::IntervalsAway(float interval) const {
 }
 
 void OnlineObserver::CaluteOfflineInBusCus() {
-  const auto interval = static_cast<float>(ParseNumber(Tuning()->OfflineInBusCusIntv).value_or(0));
-  const int64_t gathered = MathTools::Clamp(FloorToLong(IntervalsAway(interval)), 0, Tuning()->OfflineInBusCusLimit);
+  const auto interval = static_cast<float>(ParseNumber(Tuning<ProgressionTuning>()->OfflineInBusCusIntv).value_or(0));
+  const int64_t gathered =
+      MathTools::Clamp(FloorToLong(IntervalsAway(interval)), 0, Tuning<ProgressionTuning>()->OfflineInBusCusLimit);
   GameDataMgr::_BusTourGroupUserData()->AddInBusCusNum(gathered);
 }
 
 void OnlineObserver::CaluteOfflineExplorePower() {
-  const int64_t regained = FloorToLong(IntervalsAway(static_cast<float>(Tuning()->OfflineRecvExplorePowerIntv)));
+  const int64_t regained =
+      FloorToLong(IntervalsAway(static_cast<float>(Tuning<ProgressionTuning>()->OfflineRecvExplorePowerIntv)));
   if (regained < 1) return;
   const auto routes = GameDataMgr::_RouteUserData();
   if (!routes) return Log::w("添加探索体力时,路线用户数据为空");
@@ -99,9 +103,11 @@ void OnlineObserver::CaluteOfflineExplorePower() {
 
 void OnlineObserver::CaluteOfflineSignCus() {
   if (IsCleared()) return;
-  const int64_t came = CeilToLong(IntervalsAway(static_cast<float>(Tuning()->OfflineNatuCusSignIntv)));
-  const int64_t places = Tuning()->CusTotalLimit + GameDataMgr::_AffectUserData()->addOutsideQueueLimit();
-  const int64_t limit = CeilToLong(static_cast<float>(Tuning()->OfflineNatuCusSignLimitQPCT * places) / 100);
+  const int64_t came =
+      CeilToLong(IntervalsAway(static_cast<float>(Tuning<ProgressionTuning>()->OfflineNatuCusSignIntv)));
+  const int64_t places = Tuning<HallTuning>()->CusTotalLimit + GameDataMgr::_AffectUserData()->addOutsideQueueLimit();
+  const int64_t limit =
+      CeilToLong(static_cast<float>(Tuning<ProgressionTuning>()->OfflineNatuCusSignLimitQPCT * places) / 100);
   for (int64_t i = 0; i < std::min(came, limit); ++i) {
     const auto customer = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCusByRelationLv();
     if (!customer) continue;
@@ -116,8 +122,8 @@ void OnlineObserver::CaluteOfflineSignCus() {
 void OnlineObserver::OnComeBackInGame_NoArgs() {
   Start();
   if (AdsPlayMgr::Reward()->isInAd) return;  // The pause was the ad's.
-  if (SecondsAway() < Tuning()->KeepBackGroundRestart) return;
-  Log::i(MString::Format("后台时长超过{0}s,重启", Tuning()->KeepBackGroundRestart));
+  if (SecondsAway() < Tuning<ProgressionTuning>()->KeepBackGroundRestart) return;
+  Log::i(MString::Format("后台时长超过{0}s,重启", Tuning<ProgressionTuning>()->KeepBackGroundRestart));
   GameRun::ReStart();
 }
 

@@ -6,6 +6,7 @@
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
 #include "data/observers/GameObserverMgr.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/SpecialMissionOffers.h"
 
@@ -79,7 +80,7 @@ void SpecialMissionObserver::OnPerSecCheck() {
   if (!missions->GetNowWaiteDealExpatriates() && now >= missions->nextExpatriatesTime()) missions->GenExpatriates();
 
   if (now >= missions->nextEntrustTime() && m_HaveEntrustCanGen == 0) {
-    if (m_WaiteDealEntrustNum < Tuning()->EntrustBubbleLimit) {
+    if (m_WaiteDealEntrustNum < Tuning<ProgressionTuning>()->EntrustBubbleLimit) {
       SetHaveEntrustCanGen(1);
     } else {
       missions->SetNextEntrustTime();
@@ -103,9 +104,9 @@ void SpecialMissionObserver::UseHaveQTEMissionCanGen(int count) {
 }
 
 void SpecialMissionObserver::SetWaiteDealEntrustNum(int count) {
-  m_WaiteDealEntrustNum = WithinLimit(count, Tuning()->EntrustBubbleLimit);
+  m_WaiteDealEntrustNum = WithinLimit(count, Tuning<ProgressionTuning>()->EntrustBubbleLimit);
 }
 
 void SpecialMissionObserver::SetWaiteDealQTEMissionNum(int count) {
-  m_WaiteDealQTEMissionNum = WithinLimit(count, Tuning()->QTEMissionBubbleLimit);
+  m_WaiteDealQTEMissionNum = WithinLimit(count, Tuning<ProgressionTuning>()->QTEMissionBubbleLimit);
 }

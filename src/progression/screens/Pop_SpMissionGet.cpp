@@ -7,6 +7,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/AffectUserData.h"
 #include "progression/model/ProgressionService.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "ui/Widgets.h"
@@ -72,7 +73,8 @@ void Pop_SpMissionGet::RefreshUI(const OpenData&) {
 
   const auto accepted = GameDataMgr::_DailyUserData()->Get<SpecialMissionDailyUserDataArgs>()->excuteEntrustL().size();
   m_KVTxt_Count->SetActive(isEntrust);
-  m_KVTxt_Count->SetText(MString::Format(_ToLanguage("Pop_SpMissionGet_1007_F2"), accepted, Tuning()->EntrustLimit));
+  m_KVTxt_Count->SetText(
+      MString::Format(_ToLanguage("Pop_SpMissionGet_1007_F2"), accepted, Tuning<ProgressionTuning>()->EntrustLimit));
 
   const bool canComplete = isEntrust && GameDataMgr::_InBagItemUserData()->CheckConsum(mission->Consume);
   m_UIBtn_Complete->SetActive(canComplete);

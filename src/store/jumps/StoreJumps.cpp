@@ -1,5 +1,6 @@
 // The jump to the store, behind its button on the HUD.
 #include "store/hud/FBtn_Shop.h"
+#include "store/model/StoreJumpTypes.h"
 #include "ui/jumps/JumpHelper.h"
 
 namespace {

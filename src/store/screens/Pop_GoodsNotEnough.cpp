@@ -59,8 +59,8 @@ void Pop_GoodsNotEnough::RefreshUI(const OpenData&) {
   m_ImgTxt_Tip->SetText(GameDataMgr::_InBagItemUserData()->GetGoodsNotEnoughTip(m_GoodsItem->GoodsID, shortfall));
 }
 
-void Pop_GoodsNotEnough::Jump(EJumpType type) {
-  const DefaultJump jump(type);
+void Pop_GoodsNotEnough::Jump(const JumpKind& kind) {
+  const DefaultJump jump(kind);
   if (!JumpHelper::CheckCanJump(jump, true)) return;
   m_OnJump();
   PopMgr::Instance()->CloseAll();

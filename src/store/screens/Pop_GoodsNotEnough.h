@@ -24,12 +24,12 @@ class Pop_GoodsNotEnough : public PopBase {
   // Where one goods comes from, and the button that leads there.
   struct Source {
     std::string goodsId;
-    EJumpType jump{};
+    JumpKind jump;
     Ref<UIButton> button;
     FIELDS(goodsId, jump, button)
   };
 
-  void Jump(EJumpType type);
+  void Jump(const JumpKind& kind);
 
   Ref<GoodsTemplete> m_Slot;
   Ref<CustomImageText> m_ImgTxt_Tip;

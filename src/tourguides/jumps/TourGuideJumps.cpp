@@ -6,6 +6,7 @@
 #include "tourguides/hud/FBtn_TourGuide.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideJumpTypes.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/model/Tutorials.h"

@@ -2,6 +2,7 @@
 
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
+#include "tourguides/model/TourGuideTuning.h"
 
 REGISTER_DAILY_PART(DailyDispatchUserDataArgs, 80)
 
@@ -16,6 +17,6 @@ void DailyDispatchUserDataArgs::AddADRefreshCount(int64_t count) {
 }
 
 int DailyDispatchUserDataArgs::GetRemainADRefreshCount() const {
-  const int64_t limit = std::max<int64_t>(Tuning()->TGTourMissionADRefreshLimit, 0);
+  const int64_t limit = std::max<int64_t>(Tuning<TourGuideTuning>()->TGTourMissionADRefreshLimit, 0);
   return static_cast<int>(std::clamp<int64_t>(limit - m_ADRefreshCount, 0, limit));
 }

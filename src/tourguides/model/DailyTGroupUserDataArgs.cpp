@@ -12,6 +12,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -36,7 +37,8 @@ void DailyTGroupUserDataArgs::ClampLoaded() {
     }
     KeepWithin(mission->m_TotalDur, 0, std::numeric_limits<int64_t>::max(), name + ".m_TotalDur");
     KeepTime(mission->m_EndTime, now, mission->m_TotalDur, name + ".m_EndTime");
-    KeepTime(mission->m_NotDispatchEndTime, now, Tuning()->TGTourMissionTime, name + ".m_NotDispatchEndTime");
+    KeepTime(mission->m_NotDispatchEndTime, now, Tuning<TourGuideTuning>()->TGTourMissionTime,
+             name + ".m_NotDispatchEndTime");
   }
   KeepTime(lastGenTime, now, 0, "lastGenTime");
 }
@@ -119,7 +121,9 @@ int64_t DailyTGroupUserDataArgs::RoomBelow(int64_t limit) const {
   return std::max<int64_t>(limit - std::ssize(GetTargetStatusData({ETGroupStatus::Waiting})), 0);
 }
 
-int64_t DailyTGroupUserDataArgs::GetNowCanGenMaxCount() const { return RoomBelow(Tuning()->TGTourMissionLimit); }
+int64_t DailyTGroupUserDataArgs::GetNowCanGenMaxCount() const {
+  return RoomBelow(Tuning<TourGuideTuning>()->TGTourMissionLimit);
+}
 
 int64_t DailyTGroupUserDataArgs::GetCanGenTGroupCount() const {
   return RoomBelow(GameDataMgr::_AffectUserData()->addTourGroupCanSelectMissionCount());

@@ -8,6 +8,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/LevelRows.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
 REGISTER_TABLE(TGCfgs, 460)
@@ -35,7 +36,8 @@ int64_t TGLevelItem::GetProperty(ETGPropertyType type) const {
 }
 
 int64_t TGLevelItem::GetTGScore() const {
-  return CeilToLong(ToFloat(Tuning()->TGScoreRate) * static_cast<float>(Property1 + Property2 + Property3));
+  return CeilToLong(ToFloat(Tuning<TourGuideTuning>()->TGScoreRate) *
+                    static_cast<float>(Property1 + Property2 + Property3));
 }
 
 bool TGCfgsItem::HasTag(ETGTags tag) const { return Contains(Tags, EnumName(tag)); }

@@ -15,6 +15,7 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideTuning.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void CountPity(const LuckyDrawAward& award) {
 }
 
 ELuckyDrawType PoolOf(ELuckyDrawType normal) {
-  const bool isDue = GameDataMgr::_LuckyDrawUserData()->keepRecruitBadTGCount() >= Tuning()->TGXRecruitCanBest;
+  const bool isDue =
+      GameDataMgr::_LuckyDrawUserData()->keepRecruitBadTGCount() >= Tuning<TourGuideTuning>()->TGXRecruitCanBest;
   return isDue ? ELuckyDrawType::TGFinal : normal;
 }
 
@@ -70,7 +72,7 @@ Shared<LuckyDrawAward> DrawSolo(const std::string& awardId) {
   if (!awardId.empty()) award = GameDataMgr::LuckyDrawCfgs()->GetLuckyDrawAwardById(awardId);
   if (!award) {
     award = GameDataMgr::LuckyDrawCfgs()->DrawAAward(PoolOf(ELuckyDrawType::TGSolo), ELuckyDrawAwardType::Goods,
-                                                     Tuning()->SoloRecruitWeightLimit);
+                                                     Tuning<TourGuideTuning>()->SoloRecruitWeightLimit);
   }
   if (award) CountPity(*award);
   return award;
@@ -81,7 +83,7 @@ Awards DrawMore() {
   Awards awards;
   for (int i = 0; i < kDraws; ++i) {
     auto award = GameDataMgr::LuckyDrawCfgs()->DrawAAward(PoolOf(ELuckyDrawType::TGMore), ELuckyDrawAwardType::Goods,
-                                                          Tuning()->MoreRecruitWeightLimit);
+                                                          Tuning<TourGuideTuning>()->MoreRecruitWeightLimit);
     if (!award) continue;
     CountPity(*award);
     awards.push_back(std::move(award));

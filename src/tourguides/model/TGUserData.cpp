@@ -13,6 +13,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/model/TourGuideRedDots.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
@@ -20,7 +21,7 @@ REGISTER_RECORD(TGUserData, 100)
 
 namespace {
 
-bool IsDefaultGuide(const std::string& guideId) { return Contains(Tuning()->DefaultTG, guideId); }
+bool IsDefaultGuide(const std::string& guideId) { return Contains(Tuning<TourGuideTuning>()->DefaultTG, guideId); }
 
 void SaveGuides() { GameDataMgr::_TGUserData()->SaveData(); }
 
@@ -83,7 +84,7 @@ ETGStatus TGUserDataArgs::GetTGNowStatus() const {
 }
 
 void TGUserData::OnLoadFailAndNew() {
-  for (const std::string& guideId : Tuning()->DefaultTG) {
+  for (const std::string& guideId : Tuning<TourGuideTuning>()->DefaultTG) {
     if (GameDataMgr::TGCfgs()->GetConfig(guideId))
       m_TGInfoD.emplace(guideId, MakeShared<TGUserDataArgs>(guideId, 1, true));
   }
@@ -168,8 +169,9 @@ void TGUserData::AddTGSoloRecruitCount(int count) {
 
 TGUserData::SoloRecruit TGUserData::GetCurSoloRecruitPriceAndTGDebris() const {
   // The first draws are scripted, each as "award id:price".
-  const TextList scripted = SplitText(TextAt(Tuning()->SoloRecruitTGAndPrice, std::max(m_SoloRecruitCount, 0)), ':');
-  if (scripted.size() < 2) return {Tuning()->TGRecruitNum, ""};
+  const TextList scripted =
+      SplitText(TextAt(Tuning<TourGuideTuning>()->SoloRecruitTGAndPrice, std::max(m_SoloRecruitCount, 0)), ':');
+  if (scripted.size() < 2) return {Tuning<TourGuideTuning>()->TGRecruitNum, ""};
   return {LongAt(scripted, 1), scripted[0]};
 }
 

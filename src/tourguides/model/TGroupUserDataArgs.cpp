@@ -17,6 +17,7 @@
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 
@@ -43,7 +44,7 @@ std::string UnusedMissionId() {
 TGroupUserDataArgs::TGroupUserDataArgs(std::string tGroupCfgId, std::string storeId)
     : taStoreID(std::move(storeId)),
       m_MissionID(UnusedMissionId()),
-      m_NotDispatchEndTime(TimeHelper::GetServerTime() + Tuning()->TGTourMissionTime),
+      m_NotDispatchEndTime(TimeHelper::GetServerTime() + Tuning<TourGuideTuning>()->TGTourMissionTime),
       m_TGroupCfgID(std::move(tGroupCfgId)) {
   if (const auto rarity = GetRarityConfig()) DrawAwards(*rarity);
 }

@@ -8,6 +8,7 @@
 #include "progression/model/OnlineTime.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TourGuideService.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
 #include "ui/views/ViewMgr.h"
@@ -46,7 +47,7 @@ void TGGroupDispatch::DestroyInstance() {
 
 void TGGroupDispatch::Init() {
   const int64_t lastOfflineTime = OnlineTime::LastOfflineTime();
-  interval = Tuning()->TGTourMissionCD;
+  interval = Tuning<TourGuideTuning>()->TGTourMissionCD;
   Missions()->ClearNotDispatchData();
   const int64_t away = TimeHelper::GetServerTime() - lastOfflineTime;
   const auto genCount = static_cast<int32_t>(interval == 0 ? 0 : away / interval);

@@ -24,6 +24,7 @@
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TourGuideService.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/observers/TGObserver.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -150,7 +151,8 @@ bool Pop_ADSpeedTGTime::StillBusy(int64_t& remain, int64_t& total) const {
 int64_t Pop_ADSpeedTGTime::CurrentPrice() const {
   int64_t remain = 0, total = 0;
   StillBusy(remain, total);
-  const auto& rate = m_DealType == kOnTour ? Tuning()->IIFEEndTourGpDiamond : Tuning()->IIFEEndExploreCDDiamond;
+  const auto& rate = m_DealType == kOnTour ? Tuning<TourGuideTuning>()->IIFEEndTourGpDiamond
+                                           : Tuning<TourGuideTuning>()->IIFEEndExploreCDDiamond;
   return Price(rate, remain);
 }
 
@@ -188,7 +190,8 @@ void Pop_ADSpeedTGTime::DrawTime() {
 }
 
 void Pop_ADSpeedTGTime::DrawAdText() {
-  const int64_t cut = m_DealType == kOnTour ? Tuning()->TourGpADSpeedTime : Tuning()->ExploreADSpeedTime;
+  const int64_t cut = m_DealType == kOnTour ? Tuning<TourGuideTuning>()->TourGpADSpeedTime
+                                            : Tuning<TourGuideTuning>()->ExploreADSpeedTime;
   m_KVTxt_AD->SetText(
       MString::Format(_ToLanguage("Pop_ADSpeedTGTime_1004_F1"), TimerMgr::FormatTime(static_cast<int>(cut))));
 }
@@ -237,10 +240,11 @@ void Pop_ADSpeedTGTime::AdWatched() {
   if (StillBusy(remain, total)) {
     if (m_DealType == kOnTour) {
       if (const auto tour = RunningTour(m_TGData->id())) {
-        EndTourAt(std::max(now, tour->endTime() - Tuning()->TourGpADSpeedTime), m_TGData->id());
+        EndTourAt(std::max(now, tour->endTime() - Tuning<TourGuideTuning>()->TourGpADSpeedTime), m_TGData->id());
       }
     } else {
-      m_TGData->SetExploreCDEndTime(std::max(now, m_TGData->exploreCDEndTime() - Tuning()->ExploreADSpeedTime));
+      m_TGData->SetExploreCDEndTime(
+          std::max(now, m_TGData->exploreCDEndTime() - Tuning<TourGuideTuning>()->ExploreADSpeedTime));
     }
   }
   if (node()) Redraw();

@@ -17,6 +17,7 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideService.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
@@ -123,7 +124,7 @@ void Pop_TGHire::DrawStartView() {
   DestroyClear(m_CardL);
   // Back from a draw, the stage drops the colour of its last guests.
   for (const auto& cage : m_KVImg_CageL) cage->color = _ToColor("#FFFFFF");
-  const int64_t best = Tuning()->TGXRecruitCanBest;
+  const int64_t best = Tuning<TourGuideTuning>()->TGXRecruitCanBest;
   m_KVTxt_Info1->SetText(MString::Format(_ToLanguage("Pop_TGHire_1014_F1"), best + 1));
   m_KVTxt_Info2->SetText(MString::Format(_ToLanguage("Pop_TGHire_1015_F1"), best + 1));
   m_KVTxt_SoloTxt->SetText(_ToLanguage("Pop_TGHire_1005"));
@@ -134,7 +135,8 @@ void Pop_TGHire::DrawStartView() {
   const int64_t price = GameDataMgr::_TGUserData()->GetCurSoloRecruitPriceAndTGDebris().price;
   m_KVTxt_SoloPrice->SetText(price < 1 ? _ToLanguage("Common_1009")
                                        : MString::Format(_ToLanguage("Pop_TGHire_1006_F1"), price));
-  m_KVTxt_MorePrice->SetText(MString::Format(_ToLanguage("Pop_TGHire_1006_F1"), Tuning()->TGRecruitMoreNum));
+  m_KVTxt_MorePrice->SetText(
+      MString::Format(_ToLanguage("Pop_TGHire_1006_F1"), Tuning<TourGuideTuning>()->TGRecruitMoreNum));
   m_KVTxt_Discount->SetText(_ToLanguage("Pop_TGHire_1007"));
   for (const auto& icon : {m_KVImg_SoloIcon, m_KVImg_MoreIcon}) {
     LoadSpriteAsync(icon, ABNames::ui, Bag::Diamond()->IconRes());
@@ -204,7 +206,7 @@ void Pop_TGHire::OnSolo() {
 
 void Pop_TGHire::OnMore() {
   if (m_RecruitStatus != ERecruitStatus::None) return;
-  const int64_t price = Tuning()->TGRecruitMoreNum;
+  const int64_t price = Tuning<TourGuideTuning>()->TGRecruitMoreNum;
   if (!Pay(price)) return;
   m_AwardId.clear();
   m_RecruitStatus = ERecruitStatus::More;

@@ -32,6 +32,7 @@
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/model/TourGuideRedDots.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/observers/TGGroupDispatch.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
@@ -160,8 +161,8 @@ void Pop_TGroupList::RefreshUI(const OpenData&) {
 
 void Pop_TGroupList::DrawCounts() {
   const int left = AdRefreshes()->GetRemainADRefreshCount();
-  m_KVTxt_ADCount->SetText(
-      MString::Format(_ToLanguage("Pop_TGroupList_1005_F2"), left, Tuning()->TGTourMissionADRefreshLimit));
+  m_KVTxt_ADCount->SetText(MString::Format(_ToLanguage("Pop_TGroupList_1005_F2"), left,
+                                           Tuning<TourGuideTuning>()->TGTourMissionADRefreshLimit));
   if (!isGuideFree) {
     if (left < 1 || !m_ADMustTGroupRCfg) {
       m_ImgTxt_RefreshTip->SetText(_ToLanguage("Pop_TGroupList_1015"));
@@ -435,7 +436,7 @@ void Sol_TGroupCell::OnGet() {
 }
 
 void Sol_TGroupCell::OnJump() {
-  const TextList& jump = Tuning()->PopTGGroupListJump;
+  const TextList& jump = Tuning<TourGuideTuning>()->PopTGGroupListJump;
   if (jump.empty()) return;
   JumpHelper::Jump(DefaultJump(jump[0], TextList(jump.begin() + 1, jump.end())), false);
   if (m_Pop) m_Pop->Close();

@@ -7,6 +7,7 @@
 #include "core/math/GridFall.h"
 #include "data/GameSettings.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
+#include "tourney/model/TourneyTuning.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ std::vector<std::string> TourneyBoard::SkillIDs() const {
 }
 
 TourneySpawnRules TourneySpawnRules::FromSettings() {
-  const auto settings = Tuning();
+  const auto settings = Tuning<TourneyTuning>();
   TourneySpawnRules rules;
   const auto& range = settings->TourneySkillElemSpawnNeedEliminate;
   if (range.size() >= 2) {

@@ -1,5 +1,6 @@
 // The jump to the tourney, whose button is on the world map.
 #include "tourney/hud/FBtn_Tourney.h"
+#include "tourney/model/TourneyJumpTypes.h"
 #include "ui/UIHooks.h"
 #include "ui/jumps/JumpHelper.h"
 #include "ui/scene/ScenesNavigation.h"

@@ -12,6 +12,7 @@
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyMatchRules.h"
 #include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyTuning.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
 #include "tourney/screens/Pop_TourneySettlement.h"
@@ -219,7 +220,7 @@ Routine TourneyProcedure_EliminateAction::IEliminateAction() {
 
 Routine TourneyProcedure_EliminateAction::IEnemyChooseEle() {
   co_await WaitUntil([] { return !UIHooks::IsGuiding(); });
-  co_await WaitSeconds(static_cast<float>(Tuning()->TourneyEliminateIntv));
+  co_await WaitSeconds(static_cast<float>(Tuning<TourneyTuning>()->TourneyEliminateIntv));
   const Ref<TourneyEliminatePlayer> panel = m_ProcedureCtrl->curRoundPlayer.Get();
   const auto side = m_ProcedureCtrl->curSideData();
   if (!panel || !side) co_return;

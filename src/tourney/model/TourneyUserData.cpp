@@ -9,6 +9,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "data/goods/Purse.h"
 #include "tourney/model/TourneyCfgs.h"
+#include "tourney/model/TourneyTuning.h"
 
 REGISTER_RECORD(TourneyUserData, 260)
 
@@ -170,7 +171,7 @@ void TourneyUserData::WinRound(Round round) {
     GetTourneyData(run->tourneyCfgID())->RecordWin(row->ID, row->Order);
   }
   if (const auto next = run->GetNextCompeteData()) {
-    next->SetStartTime(TimeHelper::GetServerTime() + std::max<int64_t>(Tuning()->TourneyRoundCD, 0));
+    next->SetStartTime(TimeHelper::GetServerTime() + std::max<int64_t>(Tuning<TourneyTuning>()->TourneyRoundCD, 0));
   } else {
     DeleteInRaceData();
   }

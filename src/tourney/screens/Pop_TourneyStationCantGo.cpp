@@ -3,6 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "data/GameSettings.h"
 #include "engine/animation/Animator.h"
+#include "tourney/model/TourneyTuning.h"
 #include "tourney/screens/TourneyStationCells.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -21,7 +22,7 @@ void Pop_TourneyStationCantGo::OnOpen(const OpenData& data) {
   Base::OnOpen(data);
   const auto args = data.As<Common_GeneralArgs>();
   m_StationData = args ? args->_obj.As<TourneyStationUserDataArgs>() : nullptr;
-  m_WaiteSecClose = GameDataMgr::GameSettings()->data->TourneyNotStationCardWaite;
+  m_WaiteSecClose = Tuning<TourneyTuning>()->TourneyNotStationCardWaite;
   m_IsClosing = false;
   m_Anim->Play("Pop_TourneyStationCantGo_Idle", 0);
   StartRoutine("IWaiteClose", IWaiteClose());

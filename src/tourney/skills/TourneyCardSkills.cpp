@@ -7,6 +7,7 @@
 #include "tourney/match/TourneyEliminatePlayer.h"
 #include "tourney/match/TourneyProcedureCtrl.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
+#include "tourney/model/TourneyTuning.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "ui/Widgets.h"
 #include "ui/hud/ResourceCollect.h"
@@ -293,7 +294,7 @@ Routine TourneySkillCard_SpawnFullSkillEle::ISpawnSkillEle() {
       current ? GameDataMgr::TourneyTAStoreCfgs()->GetConfig(current->competeTourneyTAStoreID()) : nullptr;
   const auto have = GetCurHaveSkillGrids();
   const auto plain = GetNotSkillHaveEleGrids();
-  const int missing = static_cast<int>(Tuning()->TourneySkillElemLimit) - static_cast<int>(have.size());
+  const int missing = static_cast<int>(Tuning<TourneyTuning>()->TourneySkillElemLimit) - static_cast<int>(have.size());
   if (missing < 1 || plain.empty()) co_return;
   const auto chosen = _GetRandElement(plain, std::min(missing, static_cast<int>(plain.size())));
   std::vector<Ref<Node>> effects;

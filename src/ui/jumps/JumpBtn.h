@@ -31,13 +31,13 @@ class JumpBtn : public JumpBtnBase {
  private:
   void Jump() const override;
 
-  EJumpType m_JumpType{};
+  JumpKind m_JumpType;
   TextList m_JumpArgs;
 };
 
 struct ByFocusSceneJumpInfo {
   EGameView m_FocusView{};
-  EJumpType m_JumpType{};
+  JumpKind m_JumpType;
   TextList m_JumpArgs;
   FIELDS(m_FocusView, m_JumpType, m_JumpArgs)
 };

@@ -15,21 +15,22 @@ struct JumpLock {
 
 std::vector<RoutineHandle> runningJumps;
 
-std::map<EJumpType, JumpAction::Function>& Actions() {
-  static std::map<EJumpType, JumpAction::Function> actions;
+// By the kinds' numbers.
+std::map<int, JumpAction::Function>& Actions() {
+  static std::map<int, JumpAction::Function> actions;
   return actions;
 }
 
-std::map<EJumpType, JumpLock>& Locks() {
-  static std::map<EJumpType, JumpLock> locks;
+std::map<int, JumpLock>& Locks() {
+  static std::map<int, JumpLock> locks;
   return locks;
 }
 
-std::optional<EJumpType> TypeOf(const IUIJump& request) { return ParseEnum<EJumpType>(request.GetJumpType()); }
+const JumpKind* TypeOf(const IUIJump& request) { return JumpKind::Find(request.GetJumpType()); }
 
 const JumpLock* LockOf(const IUIJump& request) {
   const auto type = TypeOf(request);
-  const auto lock = type ? Locks().find(*type) : Locks().end();
+  const auto lock = type ? Locks().find(type->Number()) : Locks().end();
   return lock == Locks().end() ? nullptr : &lock->second;
 }
 
@@ -39,19 +40,20 @@ const bool kJumpsHooked = (IUIJump::canJump = &CanJumpQuietly, IUIJump::jumpTo =
 
 }  // namespace
 
-JumpAction::JumpAction(EJumpType type, Function function, const char* lockedBy, const char* lockedReason) {
-  Actions()[type] = function;
-  if (lockedBy) Locks()[type] = JumpLock{lockedBy, lockedReason};
+JumpAction::JumpAction(const JumpKind& kind, Function function, const char* lockedBy, const char* lockedReason) {
+  Actions()[kind.Number()] = function;
+  if (lockedBy) Locks()[kind.Number()] = JumpLock{lockedBy, lockedReason};
 }
 
 void JumpHelper::Jump(const IUIJump& request, bool showMsg) {
   if (!CheckCanJump(request, showMsg)) return;
-  const auto action = Actions().find(*TypeOf(request));
+  const JumpKind& kind = *TypeOf(request);
+  const auto action = Actions().find(kind.Number());
   // Every kind has its place; a kind without one is a mistake of the build, and the tap does nothing.
   if (action == Actions().end()) return LogError("no place to jump to for " + request.GetJumpType());
 
   const RoutineHandle jump =
-      DelayCallAction::Instance()->StartRoutine(action->second(DefaultJump(action->first, request.GetJumpValues())));
+      DelayCallAction::Instance()->StartRoutine(action->second(DefaultJump(kind, request.GetJumpValues())));
   std::erase_if(runningJumps, [](const RoutineHandle& each) { return !each.IsRunning(); });
   runningJumps.push_back(jump);
 }

@@ -19,6 +19,7 @@
 #include "ui/screens/StackPopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapJumpTypes.h"
 
 REGISTER(FBtn_Explore)
 

@@ -11,6 +11,7 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapTuning.h"
 
 REGISTER_RECORD(RouteUserData, 70)
 
@@ -50,11 +51,11 @@ const bool kCustomerWishesHooked =
 }  // namespace
 
 void RouteUserData::OnLoadFailAndNew() {
-  const TextList& stores = Tuning()->DefaultBuildTAStore;
+  const TextList& stores = Tuning<WorldMapTuning>()->DefaultBuildTAStore;
   for (const std::string& storeId : stores) BuildTAStore(storeId);
   OnTAStoreBuildedWaiteCheck(stores);
   OnTAStoreBuilded(stores);
-  for (const std::string& routeId : Tuning()->DefaultSignRoute) OnFindRoute(routeId);
+  for (const std::string& routeId : Tuning<WorldMapTuning>()->DefaultSignRoute) OnFindRoute(routeId);
 }
 
 void RouteUserData::ClampLoaded() {
@@ -120,7 +121,7 @@ bool RouteUserData::BuildTAStore(const std::string& storeId) {
   if (!store) return false;
   store->SetIsBuildStatus(ETAStoreStatus::InBuilding);
   store->SetBuildEndTime(TimeHelper::GetServerTime() + GameDataMgr::TAStoreCfgs()->GetConfig(storeId)->BuildCD);
-  if (!Contains(Tuning()->DefaultBuildTAStore, storeId)) MStatistics::OnRoute_Build(storeId);
+  if (!Contains(Tuning<WorldMapTuning>()->DefaultBuildTAStore, storeId)) MStatistics::OnRoute_Build(storeId);
   SaveData();
   // The default stores of a new game are built before any observer exists.
   if (onStoreBuildStarted) onStoreBuildStarted(storeId);
@@ -285,7 +286,7 @@ void RouteUserData::SetRouteLv(const Shared<RouteUserDataArgs>& route) {
   route->SetLv(std::clamp<int64_t>(level, 0, row->GetMaxLv()));
   SaveData();
 
-  if (route->lv() > 0 || !Contains(Tuning()->DefaultSignRoute, row->ID)) {
+  if (route->lv() > 0 || !Contains(Tuning<WorldMapTuning>()->DefaultSignRoute, row->ID)) {
     TravelScoreGain::Report(TravelScoreGain::kSpot, GetCurTotalSpotScoreValue() - scoreBefore);
   }
 }
@@ -351,7 +352,8 @@ void RouteUserData::SetGetServiceCount(int64_t count) {
 }
 
 int64_t RouteUserData::GetCurGetServicePrice() const {
-  return Tuning()->GetServiceBasePrice + m_GetServiceCount * Tuning()->GetServiceIncreasePrice;
+  return Tuning<WorldMapTuning>()->GetServiceBasePrice +
+         m_GetServiceCount * Tuning<WorldMapTuning>()->GetServiceIncreasePrice;
 }
 
 void RouteUserData::SetWaiteSelectSignServiceId(std::vector<std::string> serviceIds) {
@@ -399,7 +401,7 @@ void RouteUserData::VerifyExplorePower() {
 }
 
 int64_t RouteUserData::GetCurExplorePowerLimit() const {
-  return m_ExplorePowerLimit + Tuning()->DefaultExplorePowerLimit;
+  return m_ExplorePowerLimit + Tuning<WorldMapTuning>()->DefaultExplorePowerLimit;
 }
 
 int64_t RouteUserData::GetCurExplorePowerActualLimit() const {
@@ -407,6 +409,6 @@ int64_t RouteUserData::GetCurExplorePowerActualLimit() const {
 }
 
 int64_t RouteUserData::GetCurExplorePowerConsume() const {
-  return m_ExplorePowerPerConsum + Tuning()->DefaultExplorePowerConsume -
+  return m_ExplorePowerPerConsum + Tuning<WorldMapTuning>()->DefaultExplorePowerConsume -
          GameDataMgr::_AffectUserData()->subPerExploreNeedPower();
 }

@@ -7,6 +7,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapTuning.h"
 
 void RouteUserDataArgs::SetStatus(ERouteStatus status) {
   m_Status = status;
@@ -44,7 +45,7 @@ void RouteUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& rou
   if (m_RouteId != routeId) record.NoteClamped(routeId, "takes its id from its key");
   m_RouteId = routeId;
   record.KeepWithin(m_Lv, 0, maxLv, routeId + ".m_Lv");
-  record.KeepTime(m_NextOpenUpTime, now, Tuning()->OpenUpGameCD, routeId + ".m_NextOpenUpTime");
+  record.KeepTime(m_NextOpenUpTime, now, Tuning<WorldMapTuning>()->OpenUpGameCD, routeId + ".m_NextOpenUpTime");
   record.KeepTime(m_FindTimeStamp, now, 0, routeId + ".m_FindTimeStamp");
   for (auto it = m_ServiceProvideLv.begin(); it != m_ServiceProvideLv.end(); ++it) {
     int lent = it->second;

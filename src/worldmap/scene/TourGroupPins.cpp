@@ -12,6 +12,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/model/TourGuideService.h"
+#include "tourguides/model/TourGuideTuning.h"
 #include "ui/screens/OpenData.h"
 #include "ui/screens/ScreenPart.h"
 #include "ui/widgets/SpriteCircleProgressBar.h"
@@ -139,7 +140,7 @@ void TGroupPoint::OnDestroyed() { m_PlayerTweener.Kill(); }
 // The dispatch tip
 
 void TGDispatchTip::OnFirstFrame() {
-  TourMisTime = static_cast<float>(Tuning()->TGTourMissionTime);
+  TourMisTime = static_cast<float>(Tuning<TourGuideTuning>()->TGTourMissionTime);
   TGroupMissionCountChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "data/GameDataMgr.h"
 #include "minigames/openup/model/OpenUpService.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideJumpTypes.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"

@@ -26,6 +26,7 @@
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapTuning.h"
 #include "worldmap/screens/Pop_FindService.h"
 #include "worldmap/screens/Pop_SpotServiceDetail.h"
 
@@ -136,8 +137,9 @@ void Pop_TAStoreServiceInfo::RefreshBaseInfoUI() {
                                                      std::to_string(GameDataMgr::_AffectUserData()->signCoinBuff())));
   m_ImgTxt_ServiceAffect->SetText(
       MString::Format(_ToLanguage("Pop_TAStoreServiceInfo_1004_F1"), std::to_string(SkillKindCount())));
-  m_ImgTxt_GetServicePriceTip->SetText(MString::Format(_ToLanguage("Pop_TAStoreServiceInfo_1006_F2"), icon,
-                                                       std::to_string(Tuning()->GetServiceIncreasePrice)));
+  m_ImgTxt_GetServicePriceTip->SetText(
+      MString::Format(_ToLanguage("Pop_TAStoreServiceInfo_1006_F2"), icon,
+                      std::to_string(Tuning<WorldMapTuning>()->GetServiceIncreasePrice)));
   m_ImgTxt_GetServicePrice->SetText(
       MString::Format(_ToLanguage("Common_1033_F3"), icon, std::to_string(held), std::to_string(price)),
       held < price ? m_ContractNotEnough : m_ContractEnough);

@@ -2,6 +2,7 @@
 
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "support/HallTest.h"
 
@@ -38,7 +39,7 @@ TEST_F(HallOffersTest, RunningOutOfSpeedPowerOffersARefill) {
   driver.Hold("FBtn_Speed", 1);
   WatchAd("Pop_CommonSingleAD.m_UIBtn_ADGet");
   driver.Until("hidden Pop_CommonSingleAD", 3);
-  EXPECT_EQ(GameDataMgr::_ViewHallUserData()->curSpeedPower(), Tuning()->HallSpeedMax);
+  EXPECT_EQ(GameDataMgr::_ViewHallUserData()->curSpeedPower(), Tuning<HallTuning>()->HallSpeedMax);
 }
 
 TEST_F(HallOffersTest, AnAdDoublesTheOnlineOrders) {

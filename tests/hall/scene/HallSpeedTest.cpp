@@ -1,6 +1,7 @@
 #include "core/GameAccel.h"
 #include "data/observers/GameObserverMgr.h"
 #include "hall/hud/FBtn_Speed.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
 #include "support/HallTest.h"
@@ -23,7 +24,7 @@ TEST_F(HallSpeedTest, HoldingSpendsPowerWhichComesBack) {
 TEST_F(HallSpeedTest, LeavingTheHallEndsAHoldButLeavesAnotherFactorAlone) {
   FBtn_Speed::Instance()->OnDownButton();
   driver.Step(2);
-  EXPECT_EQ(GameAccel::travelHallTimeScale(), Tuning()->TravelHallSpeed);
+  EXPECT_EQ(GameAccel::travelHallTimeScale(), Tuning<HallTuning>()->TravelHallSpeed);
   BaseSceneNode::FocusView(EGameView::View_Main);
   EXPECT_EQ(GameAccel::travelHallTimeScale(), 1);
 
@@ -44,7 +45,7 @@ TEST_F(HallSpeedTest, TimeAwayCountsInWholeStepsAndTheRestIsDropped) {
   EXPECT_EQ(observer->GetRecoverNeedCD(), 60);
   EXPECT_FALSE(observer->Release(3));
   EXPECT_TRUE(observer->Add(1000));
-  EXPECT_EQ(Power(), Tuning()->HallSpeedMax);
+  EXPECT_EQ(Power(), Tuning<HallTuning>()->HallSpeedMax);
   EXPECT_FALSE(observer->Add(1));
 }
 

@@ -1,6 +1,7 @@
 // What the hall does unasked: the litter of the time away, and the request for a rating.
 
 #include "data/player/TempUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
 #include "support/HallTest.h"
@@ -29,7 +30,7 @@ class NewHallTest : public HallTest {
 TEST_F(NewHallTest, TimeAwayLeavesLitterUpToALimitUnlessTheIntervalIsBroken) {
   Build("Hall_Trash");
   EXPECT_EQ(LitterAfterSevenSecondsAway({"3"}), 2);
-  EXPECT_EQ(LitterAfterSevenSecondsAway({"0.5"}), Tuning()->GarbageOfflineLimit);
+  EXPECT_EQ(LitterAfterSevenSecondsAway({"0.5"}), Tuning<HallTuning>()->GarbageOfflineLimit);
   EXPECT_EQ(LitterAfterSevenSecondsAway({"0"}), 0);
   {
     const ExpectedError error("GarbageIntv");

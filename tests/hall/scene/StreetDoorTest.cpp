@@ -1,4 +1,5 @@
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "support/StreetTest.h"
 
@@ -34,7 +35,7 @@ class StreetDoor : public StreetTest {
     StreetTest::SetUp();
     ViewMgr::Instance()->Close("View_Hall");
     deal = Slot_ViewMain_TravelDoor::Find()->customerDeal();
-    GameDataMgr::_AffectUserData()->SetAddOutsideQueueLimit(8 - Tuning()->CusTotalLimit);
+    GameDataMgr::_AffectUserData()->SetAddOutsideQueueLimit(8 - Tuning<HallTuning>()->CusTotalLimit);
     deal->OnEnabled();
   }
 

@@ -14,8 +14,10 @@
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/RoleCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/WorldMapTuning.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ class LineUp {
 };
 
 Shared<PlaceItem> FirstSpot() {
-  return GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(Tuning()->DefaultSignRoute.at(0));
+  return GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(Tuning<WorldMapTuning>()->DefaultSignRoute.at(0));
 }
 
 const GalleryEntry kBubbles("Characters_Bubbles", [](Driver&) {
@@ -83,13 +85,14 @@ const GalleryEntry kBubbles("Characters_Bubbles", [](Driver&) {
 
 const GalleryEntry kChats("Characters_Chats", [](Driver&) {
   LineUp line(2);
-  line.Customer()->bubblesNode()->ShowNormalChatBubble(_ToLanguage(Tuning()->Fullqueue.at(0)));
+  line.Customer()->bubblesNode()->ShowNormalChatBubble(_ToLanguage(Tuning<HallTuning>()->Fullqueue.at(0)));
   line.Customer()->bubblesNode()->ShowRefuseChatBubble(
-      MString::Format(_ToLanguage(Tuning()->NotSignSpotChats.at(1)), _ToLanguage(FirstSpot()->NameID)), true);
-  line.Customer()->bubblesNode()->ShowRefuseChatBubble(_ToLanguage(Tuning()->Dontagree_natural.at(0)));
-  line.Assistant()->bubblesNode()->ShowNormalChatBubble(_ToLanguage(Tuning()->SalesmanWalking.at(0)));
-  line.Assistant()->bubblesNode()->ShowLeftNormalChatBubble(_ToLanguage(Tuning()->SalesmanWalking.at(1)));
-  line.Assistant()->bubblesNode()->ShowRightNormalChatBubble(_ToLanguage(Tuning()->SalesmanWalking.at(1)));
+      MString::Format(_ToLanguage(Tuning<HallTuning>()->NotSignSpotChats.at(1)), _ToLanguage(FirstSpot()->NameID)),
+      true);
+  line.Customer()->bubblesNode()->ShowRefuseChatBubble(_ToLanguage(Tuning<HallTuning>()->Dontagree_natural.at(0)));
+  line.Assistant()->bubblesNode()->ShowNormalChatBubble(_ToLanguage(Tuning<HallTuning>()->SalesmanWalking.at(0)));
+  line.Assistant()->bubblesNode()->ShowLeftNormalChatBubble(_ToLanguage(Tuning<HallTuning>()->SalesmanWalking.at(1)));
+  line.Assistant()->bubblesNode()->ShowRightNormalChatBubble(_ToLanguage(Tuning<HallTuning>()->SalesmanWalking.at(1)));
 });
 
 const GalleryEntry kMoods("Characters_Moods", [](Driver& driver) {

@@ -10,6 +10,7 @@
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
+#include "worldmap/model/WorldMapTuning.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ const GalleryEntry kShopEnded("Pop_QTEShop_Result", [](Driver& driver) {
 
 void OpenQuiz() {
   const auto customer = GameDataMgr::CustomerCfgs()->datas.at(0);
-  Pop_RecommendSpot::Open(Pop_RecommendSpotOpenArgs{customer->ID, Tuning()->DefaultSignRoute.at(0), "Hall_Desk1", 2});
+  Pop_RecommendSpot::Open(
+      Pop_RecommendSpotOpenArgs{customer->ID, Tuning<WorldMapTuning>()->DefaultSignRoute.at(0), "Hall_Desk1", 2});
 }
 
 const GalleryEntry kQuiz("Pop_RecommendSpot", [](Driver& driver) {

@@ -3,6 +3,7 @@
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
 #include "hall/crowd/assistants/AssistantBehaviour_Base.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "ui/views/ViewMgr.h"
@@ -65,7 +66,7 @@ void AssistantBehaviour_WorkCashier::StartCollecting(const Till& till) {
   m_Assistant->PlayAnim("Animation_StandSign");
   const std::string timer = "AssistantBehaviour_CashierDur" + hash();
   if (TimerMgr::Instance()->IsRunning(timer)) return;
-  TimerMgr::Instance()->AddTimer(timer, ToFloat(Tuning()->CashierClaimDur),
+  TimerMgr::Instance()->AddTimer(timer, ToFloat(Tuning<HallTuning>()->CashierClaimDur),
                                  Bind(this, [this, till] { Collect(till); }));
 }
 

@@ -5,6 +5,7 @@
 #include "data/GameSettings.h"
 #include "hall/crowd/assistants/AssistantBehaviour_Base.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/hall/Slot_ViewHall_Garbage.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "ui/views/ViewMgr.h"
@@ -61,7 +62,8 @@ void AssistantBehaviour_WorkCleaner::GoRest() {
 
 void AssistantBehaviour_WorkCleaner::StartCleaning() {
   m_IsInClean = true;
-  m_RemainCleanDur = ToFloat(Tuning()->CleanerGarbageDur) - GameDataMgr::_AffectUserData()->subCleanerGarbageDur();
+  m_RemainCleanDur =
+      ToFloat(Tuning<HallTuning>()->CleanerGarbageDur) - GameDataMgr::_AffectUserData()->subCleanerGarbageDur();
   m_Assistant->PlayAnim("Animation_Work");
 }
 

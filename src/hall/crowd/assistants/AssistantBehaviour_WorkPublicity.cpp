@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/street/Slot_ViewMain_Publicity.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "ui/views/ViewMgr.h"
@@ -31,8 +32,8 @@ float AssistantBehaviour_WorkPublicity::solicitIntv() const {
 
 void AssistantBehaviour_WorkPublicity::OnEnter() {
   m_CanSolicit = m_CanWander = false;
-  m_DefaultSolicitIntv = static_cast<float>(Tuning()->PubSolicitIntv);
-  m_PerSolicitCusNum = Tuning()->PerPubSolicitNum;
+  m_DefaultSolicitIntv = static_cast<float>(Tuning<HallTuning>()->PubSolicitIntv);
+  m_PerSolicitCusNum = Tuning<HallTuning>()->PerPubSolicitNum;
   GotoWorkPoint();
 }
 

@@ -13,6 +13,7 @@
 #include "hall/crowd/special/SpecialCustomerObserver.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/ICanBeingHit.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
@@ -48,8 +49,8 @@ void AssistantBehaviour_WorkSecurity::OnEnter() {
   ReadDamage();
   m_CurStatus = ESecurityStatus::None;
   m_CanHit = true;
-  m_AtkIntv = m_NowAtkTimer = ToFloat(Tuning()->SGAtkIntv);
-  m_SleepPCTIntv = static_cast<float>(Tuning()->SGSleepPCTIntv);
+  m_AtkIntv = m_NowAtkTimer = ToFloat(Tuning<HallTuning>()->SGAtkIntv);
+  m_SleepPCTIntv = static_cast<float>(Tuning<HallTuning>()->SGSleepPCTIntv);
   m_PassSleepPCTIntv = 0;
   m_SleepTime = kNapSeconds;
   m_CurBeingHit = nullptr;

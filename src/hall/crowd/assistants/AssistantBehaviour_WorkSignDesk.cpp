@@ -12,6 +12,7 @@
 #include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallTuning.h"
 #include "hall/observers/AssistantObserver.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "ui/views/ViewMgr.h"
@@ -47,7 +48,7 @@ void AssistantBehaviour_WorkSignDesk::OnUpdate() {
   const bool isDouble = TimeHelper::GetServerTime() < DoubleIncome()->ADDoubleGiftEndTime();
   const bool isFast = m_Assistant->GetTargetMoveSpeedBuffer(kDoubleSpeedBuffer) != 0;
   if (isDouble && !isFast) {
-    m_Assistant->AddMoveSpeedBuffer(kDoubleSpeedBuffer, ToFloat(Tuning()->ADDoubleGiftMoveSpeedBuffer));
+    m_Assistant->AddMoveSpeedBuffer(kDoubleSpeedBuffer, ToFloat(Tuning<HallTuning>()->ADDoubleGiftMoveSpeedBuffer));
   } else if (!isDouble && isFast) {
     m_Assistant->RemoveMoveSpeedBuffer(kDoubleSpeedBuffer);
   }
@@ -139,7 +140,7 @@ void AssistantBehaviour_WorkSignDesk::StartWork(const Ref<CustomerBehaviour_GoTo
 }
 
 void AssistantBehaviour_WorkSignDesk::OnDealNotSignSpot() {
-  if (Tuning()->DealNotSignUseCount == 1) ChangeState(EState::DealCus);
+  if (Tuning<HallTuning>()->DealNotSignUseCount == 1) ChangeState(EState::DealCus);
 }
 
 void AssistantBehaviour_WorkSignDesk::OnCusUseEnd(const Ref<IEquipUsr>&) {
@@ -164,6 +165,6 @@ void AssistantBehaviour_WorkSignDesk::TryChat() {
   if (m_Assistant->bubblesNode()->curBubbleType() != EAssistant_BubblesType::NoBubble) return;
   if (!GameObserverMgr::Instance()->Get<AssistantObserver>()->TryUseChatCount(1)) return;
   constexpr float kChatSeconds = 3;
-  m_Assistant->bubblesNode()->ShowNormalChatBubble(_ToLanguage(_GetRandElement(Tuning()->SalesmanWalking)),
+  m_Assistant->bubblesNode()->ShowNormalChatBubble(_ToLanguage(_GetRandElement(Tuning<HallTuning>()->SalesmanWalking)),
                                                    kChatSeconds);
 }

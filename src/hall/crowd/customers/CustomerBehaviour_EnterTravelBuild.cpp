@@ -3,6 +3,7 @@
 #include "core/EngineExtensions.h"
 #include "core/Log.h"
 #include "data/GameSettings.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "ui/views/ViewMgr.h"
@@ -22,7 +23,7 @@ void CustomerBehaviour_EnterTravelBuild::OnEnter() {
 }
 
 void CustomerBehaviour_EnterTravelBuild::SetBaseMoveSpeed() {
-  SetSpeedFactor(ToFloat(Tuning()->NormalCusEntryTravelHallSpeed));
+  SetSpeedFactor(ToFloat(Tuning<HallTuning>()->NormalCusEntryTravelHallSpeed));
 }
 
 void CustomerBehaviour_EnterTravelBuild::ShowSourceBubble() {

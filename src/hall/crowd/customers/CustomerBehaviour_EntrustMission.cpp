@@ -6,6 +6,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallRules.h"
 #include "platform/analytics/MStatistics.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/SpecialMissionOffers.h"
@@ -67,7 +68,8 @@ void CustomerBehaviour_EntrustMission::OpenOffer() {
 
 void CustomerBehaviour_EntrustMission::OnAccept() {
   const int waiting = SpecialMissionOffers::Waiting(SpecialMissionOffers::kEntrust);  // Includes this customer.
-  if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning()->EntrustLimit) return RefuseForWantOfRoom();
+  if (std::ssize(Missions()->excuteEntrustL()) + waiting > Tuning<ProgressionTuning>()->EntrustLimit)
+    return RefuseForWantOfRoom();
   MStatistics::OnEntrust_Receive(m_EntrustUserInfo->m_MissionCfgId, true);
   Missions()->AddEntrustMission(m_EntrustUserInfo);
   m_Customer->emojiBubbleNode()->ShowGoodBubble();

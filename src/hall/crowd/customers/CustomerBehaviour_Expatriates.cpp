@@ -4,6 +4,7 @@
 #include "data/GameSettings.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
 #include "progression/model/ExpatriatesCfgs.h"
+#include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 
@@ -25,7 +26,8 @@ void CustomerBehaviour_Expatriates::OnEnter() {
 void CustomerBehaviour_Expatriates::OpenOffer() {
   const Shared<ExpatriatesUserInfo> job = expatriates->expatriatesUserInfo;
   if (!job) return LeaveHall();
-  if (std::ranges::count_if(Missions()->excuteExpatriatesL(), &IsUnderWay) >= Tuning()->ExpatriatesLimit) {
+  if (std::ranges::count_if(Missions()->excuteExpatriatesL(), &IsUnderWay) >=
+      Tuning<ProgressionTuning>()->ExpatriatesLimit) {
     return RefuseForWantOfRoom();
   }
   const std::string& role = GameDataMgr::ExpatriatesCfgs()->GetConfig(job->m_CusId)->RoleID;

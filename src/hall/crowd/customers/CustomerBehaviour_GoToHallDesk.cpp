@@ -28,6 +28,7 @@
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/HallSysIDs.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/RoleCfgs.h"
 #include "hall/model/TravelHallDailyUserDataArgs.h"
 #include "hall/model/ViewEquipCfgs.h"
@@ -43,6 +44,7 @@
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapEvents.h"
+#include "worldmap/model/WorldMapJumpTypes.h"
 #include "worldmap/model/WorldMapSysIDs.h"
 
 REGISTER(CustomerBehaviour_GoToHallDesk)
@@ -55,7 +57,7 @@ constexpr int64_t kShoppingChanceScale = 10000;
 
 int DrawShopCount() {
   std::vector<int> weights;
-  for (const std::string& weight : Tuning()->SignConsuPointWeight) weights.push_back(ToInt(weight));
+  for (const std::string& weight : Tuning<HallTuning>()->SignConsuPointWeight) weights.push_back(ToInt(weight));
   return weights.empty() ? 0 : static_cast<int>(PickIndexByWeight(weights)) + 1;
 }
 
@@ -81,13 +83,14 @@ float OffSceneFactor() {
     return 1;
   }
   const float developers = CustomerBehaviour_GoToHallDesk::devNotInSceneCusSignTimeScale;
-  return developers != -1 ? developers : ToFloat(Tuning()->NotInSceneCusSignTimeScale);
+  return developers != -1 ? developers : ToFloat(Tuning<HallTuning>()->NotInSceneCusSignTimeScale);
 }
 
 // During double income a signing aims at a fixed time, up to a top speed.
 float DoubleIncomeSpeed(float signSeconds) {
-  const float aim = ToFloat(Tuning()->AdDoubleSignMinTime);
-  return std::max(0.0f, std::min(signSeconds / (aim > 0 ? aim : 1), ToFloat(Tuning()->ADDoubleGiftSignSpeedBuffer)));
+  const float aim = ToFloat(Tuning<HallTuning>()->AdDoubleSignMinTime);
+  return std::max(
+      0.0f, std::min(signSeconds / (aim > 0 ? aim : 1), ToFloat(Tuning<HallTuning>()->ADDoubleGiftSignSpeedBuffer)));
 }
 
 }  // namespace
@@ -205,7 +208,8 @@ void CustomerBehaviour_GoToHallDesk::ThinkNextBehaviour() {
   if (m_NextAction == EUseHallDeskEndActionType::ExitTravelHall) return LeaveAfterVisit();
 
   const int shops = DrawShopCount();
-  const int64_t chance = Tuning()->SignSucCusConsumePCT + GameDataMgr::_AffectUserData()->addSignSucCusConsumePCT();
+  const int64_t chance =
+      Tuning<HallTuning>()->SignSucCusConsumePCT + GameDataMgr::_AffectUserData()->addSignSucCusConsumePCT();
   if (shops == 0 || !Chance(chance, kShoppingChanceScale) ||
       CustomerBehaviour_TraveHallConsume::StandingShops().empty()) {
     return LeaveAfterVisit();
@@ -259,7 +263,7 @@ bool CustomerBehaviour_GoToHallDesk::TryAskQuestion() {
     return false;
   }
   if (!Chance(GameDataMgr::GameSettings()->GetSignQuesProb())) return false;
-  if (CountOpenQuestions() >= Tuning()->SignQuesProbLimit) return false;
+  if (CountOpenQuestions() >= Tuning<HallTuning>()->SignQuesProbLimit) return false;
   const int64_t nextTime = RunTimeDataMapMgr::Instance()->GetNextRECOMMTime();
   if (nextTime == kQuestionPending || TimeHelper::GetServerTime() < nextTime) return false;
 
@@ -293,7 +297,7 @@ void CustomerBehaviour_GoToHallDesk::OnSelectCorrect() {
 void CustomerBehaviour_GoToHallDesk::OnSelectFault(bool isSelect) {
   MAudioMgr::Instance()->PlaySound("SoundEffect_RecommondFailed");
   if (!m_IsQuestionOpen) return;
-  const std::string reply = RandomLine(isSelect ? Tuning()->WrongSpot : Tuning()->CloseSpot);
+  const std::string reply = RandomLine(isSelect ? Tuning<HallTuning>()->WrongSpot : Tuning<HallTuning>()->CloseSpot);
   if (!reply.empty()) m_Customer->bubblesNode()->ShowNormalChatBubble(reply);
   LeaveUnsigned();
 }
@@ -301,9 +305,9 @@ void CustomerBehaviour_GoToHallDesk::OnSelectFault(bool isSelect) {
 void CustomerBehaviour_GoToHallDesk::OnNoSignBubbleClick() {
   if (GameDataMgr::_RouteUserData()->CheckRouteIsSign(m_SignRouteID)) return StartDealLikeSpot(nullptr);
   const auto spot = SpotOf(m_SignRouteID);
-  if (spot && !Tuning()->NotSignSpotChats.empty()) {
+  if (spot && !Tuning<HallTuning>()->NotSignSpotChats.empty()) {
     m_Customer->bubblesNode()->ShowRefuseChatBubble(
-        MString::Format(RandomLine(Tuning()->NotSignSpotChats), _ToLanguage(spot->NameID)), true,
+        MString::Format(RandomLine(Tuning<HallTuning>()->NotSignSpotChats), _ToLanguage(spot->NameID)), true,
         [routeId = m_SignRouteID] { JumpHelper::Jump(DefaultJump(EJumpType::JumpToSpotDetail, {routeId})); });
   } else {
     m_Customer->HideCusBubble();
@@ -326,14 +330,14 @@ void CustomerBehaviour_GoToHallDesk::TryPreparDealSign(const Salesman& workSignD
                              ? bubbles->ShowSignPreparBubble(SpotIcon(), head, skip)
                              : bubbles->ShowNoSignPreparBubble(SpotIcon(), head, skip);
   m_PrepareProgressMat->fillAmount = 1;
-  m_RemainPrepareDur = ToFloat(Tuning()->AssDealCusPrepareDur);
+  m_RemainPrepareDur = ToFloat(Tuning<HallTuning>()->AssDealCusPrepareDur);
   m_IsPrepareDeal = true;
 }
 
 void CustomerBehaviour_GoToHallDesk::UpdatePreparation() {
   if (m_RemainPrepareDur <= 0) return OnPrepareDealOver();
   m_RemainPrepareDur -= Time::DeltaTime() * GameAccel::GetFinalAccel(m_Customer->curView);
-  m_PrepareProgressMat->fillAmount = Clamp01(m_RemainPrepareDur / ToFloat(Tuning()->AssDealCusPrepareDur));
+  m_PrepareProgressMat->fillAmount = Clamp01(m_RemainPrepareDur / ToFloat(Tuning<HallTuning>()->AssDealCusPrepareDur));
 }
 
 void CustomerBehaviour_GoToHallDesk::OnPrepareDealOver() {
@@ -439,7 +443,7 @@ void CustomerBehaviour_GoToHallDesk::StartPay(const RouteLVItem& level) {
 void CustomerBehaviour_GoToHallDesk::TrySignSucChat(const RouteLVItem& level) {
   const int chatting = GameFactoryMgr::CustomerFactory->GetTargetViewCusBubbleCount(EGameView::View_Hall,
                                                                                     ECus_BubblesType::NormalChatBubble);
-  if (chatting >= Tuning()->HallCusChatLimit || !Chance(Tuning()->CusSignSucChatProb)) return;
+  if (chatting >= Tuning<HallTuning>()->HallCusChatLimit || !Chance(Tuning<HallTuning>()->CusSignSucChatProb)) return;
   const auto spot = SpotOf(level.FID);
   if (!spot || spot->SignSucChatIDs.empty()) return;
   m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(spot->SignSucChatIDs), kSignChatSeconds);

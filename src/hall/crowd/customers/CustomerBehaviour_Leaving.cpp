@@ -9,6 +9,7 @@
 #include "data/goods/Bag.h"
 #include "data/goods/Purse.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
@@ -38,7 +39,7 @@ bool IsStationOpen() {
 void AddTicket() {
   const int64_t need = GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>()->GetCurLotteryNeedTicketNum();
   if (Bag::Ticket()->Count() >= need) return Log::i("车票累积已达上限");
-  Purse::Grant(GoodsID::ID_Ticket, Tuning()->CusTicketNum);
+  Purse::Grant(GoodsID::ID_Ticket, Tuning<HallTuning>()->CusTicketNum);
 }
 
 }  // namespace
@@ -79,7 +80,9 @@ void CustomerBehaviour_GoToStation::OnEnter() {
   WalkToHallEntry(Bind(this, &Self::SetInMainScene));
 }
 
-void CustomerBehaviour_GoToStation::SetBaseMoveSpeed() { SetSpeedFactor(ToFloat(Tuning()->CusGoStationSpeed)); }
+void CustomerBehaviour_GoToStation::SetBaseMoveSpeed() {
+  SetSpeedFactor(ToFloat(Tuning<HallTuning>()->CusGoStationSpeed));
+}
 
 void CustomerBehaviour_GoToStation::SetInMainScene() {
   const auto door = Slot_ViewMain_TravelDoor::Find();

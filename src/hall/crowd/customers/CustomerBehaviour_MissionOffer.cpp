@@ -6,6 +6,7 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
+#include "progression/model/ProgressionTuning.h"
 #include "ui/UIMgr.h"
 
 REGISTER(CustomerBehaviour_MissionOffer)
@@ -15,7 +16,7 @@ const Shared<SpecialMissionDailyUserDataArgs>& CustomerBehaviour_MissionOffer::M
 }
 
 void CustomerBehaviour_MissionOffer::WaitAt(const Ref<Node>& point) {
-  m_WaiteDur = m_KeepWaiteDur = ToFloat(Tuning()->SpMissionWaiteDur);
+  m_WaiteDur = m_KeepWaiteDur = ToFloat(Tuning<ProgressionTuning>()->SpMissionWaiteDur);
   m_Customer->AddDestination(point->Position(), Bind(this, [this] {
                                OnArrived();
                                ShowExclamationBubble();
@@ -67,5 +68,6 @@ void CustomerBehaviour_MissionOffer::Grumble(const std::string& missionId, const
     return Log::i("CustomerBehaviour_" + std::string(EnumName(cusFSMID())),
                   "id为:" + missionId + "的" + missionKind + "未配置拒绝闲聊");
   }
-  m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(lines), ToFloat(Tuning()->SpMissionDenChatDur));
+  m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(lines),
+                                                  ToFloat(Tuning<ProgressionTuning>()->SpMissionDenChatDur));
 }

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/observers/FlyerObserver.h"
 #include "hall/observers/HallAdDoubleSpeedObserver.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
@@ -99,7 +100,7 @@ void CustomerBehaviour_OutSideWander::OutSideWander() {
 
 void CustomerBehaviour_OutSideWander::TrySolicit() {
   m_Customer->HideCusBubble();
-  if (Bag::GetGoods(GoodsID::ID_Leaflet)->Count() < Tuning()->PerSolicitNum) {
+  if (Bag::GetGoods(GoodsID::ID_Leaflet)->Count() < Tuning<HallTuning>()->PerSolicitNum) {
     HudScreens::TapFlyers();
     return;
   }
@@ -108,7 +109,7 @@ void CustomerBehaviour_OutSideWander::TrySolicit() {
   Action<> onThinkEnd;
   if (ThinkIsAcceptSolicit(onThinkEnd)) {
     FloatFX("SendLeafLet");
-    GameObserverMgr::Instance()->Get<FlyerObserver>()->ReleaseFlyer(Tuning()->PerSolicitNum);
+    GameObserverMgr::Instance()->Get<FlyerObserver>()->ReleaseFlyer(Tuning<HallTuning>()->PerSolicitNum);
     onThinkEnd = Bind(this, [this] { SetState(ECustomerFSMID::EnterTravelBuild); });
     Tutorials::HideHandTipClick();
   }
@@ -119,21 +120,22 @@ bool CustomerBehaviour_OutSideWander::ThinkIsAcceptSolicit(Action<>& reaction) {
   if (Slot_ViewMain_TravelDoor::Find()->customerDeal()->CheckQueueUserIsMax()) {
     reaction = Bind(this, [this] {
       GameObserverMgr::Instance()->Get<HallAdDoubleSpeedObserver>()->TrySolicitMaxQueueShowTips();
-      m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(Tuning()->Fullqueue));
+      m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(Tuning<HallTuning>()->Fullqueue));
     });
     return false;
   }
   const auto row = GameDataMgr::CustomerCfgs()->GetConfig(m_Customer->customerArgs->m_CusCfgId);
   if (!row) return false;
-  if (Chance(std::min(Tuning()->WanderCusAccProb, row->WanderAccProb))) return true;
-  reaction =
-      Bind(this, [this] { m_Customer->bubblesNode()->ShowRefuseChatBubble(RandomLine(Tuning()->Dontagree_natural)); });
+  if (Chance(std::min(Tuning<HallTuning>()->WanderCusAccProb, row->WanderAccProb))) return true;
+  reaction = Bind(this, [this] {
+    m_Customer->bubblesNode()->ShowRefuseChatBubble(RandomLine(Tuning<HallTuning>()->Dontagree_natural));
+  });
   return false;
 }
 
 Routine CustomerBehaviour_OutSideWander::Think(Action<> onThinkEnd) {
   m_Customer->navAgent()->SetNavEnable(false);
-  co_await WaitSeconds(ToFloat(Tuning()->ReceIntv));
+  co_await WaitSeconds(ToFloat(Tuning<HallTuning>()->ReceIntv));
   m_Customer->navAgent()->SetNavEnable(true);
   onThinkEnd();
 }

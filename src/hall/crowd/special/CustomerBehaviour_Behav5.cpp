@@ -6,6 +6,7 @@
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
 #include "hall/crowd/customers/CustomerBehaviour_OutSideWander.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "platform/analytics/MStatisticsEnum.h"
@@ -101,7 +102,7 @@ bool CustomerBehaviour_Behav5::StopIfQueueIsFull() {
 }
 
 void CustomerBehaviour_Behav5::SayQueueIsFull() {
-  m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(Tuning()->Fullqueue));
+  m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(Tuning<HallTuning>()->Fullqueue));
 }
 
 void CustomerBehaviour_Behav5::StopWork() {

@@ -6,6 +6,7 @@
 #include "data/GameSettings.h"
 #include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/crowd/customers/CustomerBehaviour_TraveHallConsume.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/hall/Slot_ViewHall_Consume.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
 #include "hall/scene/hall/Slot_ViewHall_Entry.h"
@@ -103,7 +104,7 @@ void CustomerBehaviour_Behav6::RecruitConsumeCus(const Ref<Slot_ViewHall_Consume
 template <class State>
 void CustomerBehaviour_Behav6::Lure(const Ref<State>& victim) {
   const auto sayFarewell = [](const Ref<CustomerNode>& customer) {
-    const TextList& lines = Tuning()->Behav6RecruitCusChats;
+    const TextList& lines = Tuning<HallTuning>()->Behav6RecruitCusChats;
     if (!lines.empty()) customer->bubblesNode()->ShowNormalChatBubble(RandomLine(lines), kFarewellSeconds);
   };
   victim->LeaveTheEquipGoToTarget(Exit(), sayFarewell, [](const Ref<CustomerNode>& customer) { customer->Dispose(); });

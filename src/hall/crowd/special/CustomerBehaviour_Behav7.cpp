@@ -12,6 +12,7 @@
 #include "hall/crowd/customers/CustomerBehaviour_EnterTravelBuild.h"
 #include "hall/crowd/customers/CustomerBehaviour_OutSideWander.h"
 #include "hall/crowd/special/Spcus_4050_Car.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -112,7 +113,7 @@ void CustomerBehaviour_Behav7::RecruitWanderCus() {
 }
 
 void CustomerBehaviour_Behav7::Boast() {
-  const TextList& lines = Tuning()->Behav7RecruitChats;
+  const TextList& lines = Tuning<HallTuning>()->Behav7RecruitChats;
   if (lines.empty()) return;
   m_Customer->bubblesNode()->ShowNormalChatBubble(RandomLine(lines), kBoastSeconds);
   m_Customer->bubblesNode()->SetOnHideCall(WhileAtWork(Bind(this, [this] {

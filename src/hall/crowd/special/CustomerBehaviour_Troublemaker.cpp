@@ -7,6 +7,7 @@
 #include "data/GameSettings.h"
 #include "hall/crowd/customers/ExplorePowerGain.h"
 #include "hall/crowd/special/SpecialCustomerObserver.h"
+#include "hall/model/HallTuning.h"
 #include "ui/audio/MAudioMgr.h"
 
 REGISTER(CustomerBehaviour_Troublemaker)
@@ -70,7 +71,7 @@ void CustomerBehaviour_Troublemaker::Flinch() {
 void CustomerBehaviour_Troublemaker::PayForDamage() {
   const float dealt = std::trunc(m_TotalHp - m_Hp);
   if (dealt < 1) return;
-  const int64_t earned = FloorToLong(dealt / static_cast<float>(Tuning()->DebuffCusPerHPAddExplorePower));
+  const int64_t earned = FloorToLong(dealt / static_cast<float>(Tuning<HallTuning>()->DebuffCusPerHPAddExplorePower));
   const int64_t due = earned - std::exchange(m_AreadyAddExplorePower, earned);
   if (due > 0) GainExplorePower(due, *m_Customer);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/screens/Pop_GetOnlineOrder.h"
 
@@ -56,15 +57,15 @@ void OnlineOrderBubble::CheckPlaceAward() {
 
 void OnlineOrderBubble::UpdateOnlineOrder() {
   const int64_t amount = GameDataMgr::_ViewHallUserData()->CalculateNowOnlineOrderAmount();
-  m_OnlineOrderTran->SetActive(ReachesPercentOfLimit(amount, Tuning()->HallOnlineOrderShow));
+  m_OnlineOrderTran->SetActive(ReachesPercentOfLimit(amount, Tuning<HallTuning>()->HallOnlineOrderShow));
   m_EarnTxt->SetText(std::to_string(amount));
 }
 
 void OnlineOrderBubble::OnTap() {
   const auto hall = GameDataMgr::_ViewHallUserData();
   int64_t amount = hall->CalculateNowOnlineOrderAmount();
-  if (!ReachesPercentOfLimit(amount, Tuning()->HallOnlineOrderShow)) return;
-  if (ReachesPercentOfLimit(amount, Tuning()->HallOnlineOrderDoubleGet)) {
+  if (!ReachesPercentOfLimit(amount, Tuning<HallTuning>()->HallOnlineOrderShow)) return;
+  if (ReachesPercentOfLimit(amount, Tuning<HallTuning>()->HallOnlineOrderDoubleGet)) {
     Pop_GetOnlineOrder::Open()->m_OnClose = Bind(this, &OnlineOrderBubble::UpdateOnlineOrder);
   } else {
     hall->GetNowOnlineOrder(amount, false);

@@ -12,6 +12,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallEvents.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/hall/HallStaff.h"
 
 REGISTER(Slot_ViewHall_Entry)
@@ -57,7 +58,8 @@ void Slot_ViewHall_Entry::SpawnAssistant(const std::string& assistantId) {
 
 float Slot_ViewHall_Entry::spawnCus3TypeInr() const {
   const auto effects = GameDataMgr::_AffectUserData();
-  return ToFloat(Tuning()->NatuCusCostIntv) - static_cast<float>(effects ? effects->subNatureConsumCusIntv() : 0);
+  return ToFloat(Tuning<HallTuning>()->NatuCusCostIntv) -
+         static_cast<float>(effects ? effects->subNatureConsumCusIntv() : 0);
 }
 
 Routine Slot_ViewHall_Entry::SpawnCus() {

@@ -8,6 +8,7 @@
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/AnimatorEventCT.h"
@@ -82,7 +83,7 @@ void Slot_ViewHall_Garbage::OnDisabled() { MEventCentre::RemoveListener(this); }
 void Slot_ViewHall_Garbage::ResetSpawnGarbageNeedCusCount() {
   m_NeedCusSpawnGarbageCount = 0;
   m_NeedCusSpawnGarbage.reset();
-  const TextList& range = Tuning()->PerCusGarbageRange;
+  const TextList& range = Tuning<HallTuning>()->PerCusGarbageRange;
   if (range.size() < 2) return Log::e(kLogTag, "PerCusGarbageRange needs two numbers");
   m_NeedCusSpawnGarbage = Random::Range(LongAt(range, 0), LongAt(range, 1) + 1);
 }
@@ -102,11 +103,11 @@ void Slot_ViewHall_Garbage::CaluteOfflineSpawnGarbage() {
   const auto hall = GameDataMgr::_ViewHallUserData();
   int64_t pieces = 0;
   if (hall->lastSpawnGarbageTime() != 0) {
-    if (Tuning()->GarbageIntv.empty()) return Log::e(kLogTag, "GarbageIntv needs a number");
-    const float interval = FloatAt(Tuning()->GarbageIntv, 0);
+    if (Tuning<HallTuning>()->GarbageIntv.empty()) return Log::e(kLogTag, "GarbageIntv needs a number");
+    const float interval = FloatAt(Tuning<HallTuning>()->GarbageIntv, 0);
     if (interval <= 0 || IsFirstTutorialComplete()) return;
     const float away = static_cast<float>(TimeHelper::GetServerTime() - hall->lastSpawnGarbageTime());
-    const float limit = static_cast<float>(Tuning()->GarbageOfflineLimit);
+    const float limit = static_cast<float>(Tuning<HallTuning>()->GarbageOfflineLimit);
     pieces = static_cast<int64_t>(std::max(0.0f, std::min(away / interval, limit)));
   }
   hall->AddGarbage(pieces);

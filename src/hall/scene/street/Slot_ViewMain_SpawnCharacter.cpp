@@ -14,6 +14,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallRules.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/street/Slot_ViewMain_TravelDoor.h"
 #include "hall/scene/street/View_Main.h"
 #include "progression/model/ProgressionEvents.h"
@@ -51,7 +52,7 @@ float SignClockRate() {
   if (!isAway) return 1;
   const float developerRate = Slot_ViewMain_SpawnCharacter::devNotInSceneNatureSignCusComeTimeScale;
   if (developerRate != Slot_ViewMain_SpawnCharacter::kNoOverride) return developerRate;
-  return ToFloat(Tuning()->NotInSceneNatureSignCusComeTimeScale);
+  return ToFloat(Tuning<HallTuning>()->NotInSceneNatureSignCusComeTimeScale);
 }
 
 int64_t SecondsToNextStory() { return GameDataMgr::_StoryChatUserData()->nextChatTime() - TimeHelper::GetServerTime(); }
@@ -63,7 +64,8 @@ Ref<Slot_ViewMain_SpawnCharacter> Slot_ViewMain_SpawnCharacter::Find() {
 }
 
 void Slot_ViewMain_SpawnCharacter::Init() {
-  spawnCus1TypeInrRange = {FloatAt(Tuning()->WanderCusIntv, 0), FloatAt(Tuning()->WanderCusIntv, 1)};
+  spawnCus1TypeInrRange = {FloatAt(Tuning<HallTuning>()->WanderCusIntv, 0),
+                           FloatAt(Tuning<HallTuning>()->WanderCusIntv, 1)};
   slotViewMainTravelDoor = viewMain()->FindSlot<Slot_ViewMain_TravelDoor>(ESlotViewMain::TravelDoor);
   StartRoutine("SpawnCus", SpawnCus());
 }
@@ -78,7 +80,8 @@ void Slot_ViewMain_SpawnCharacter::OnDisabled() { MEventCentre::RemoveListener(t
 
 Routine Slot_ViewMain_SpawnCharacter::SpawnCus() {
   co_await WaitUntil([] { return ScenesNavigation::IsFocused(EGameView::View_Main); });
-  if (IsFirstTutorialComplete()) SpawnOutSideWanderCus(ECusSource::None, Tuning()->LauncherSpawnWanderCusNum);
+  if (IsFirstTutorialComplete())
+    SpawnOutSideWanderCus(ECusSource::None, Tuning<HallTuning>()->LauncherSpawnWanderCusNum);
   for (;;) {
     RunClocks(Time::DeltaTime());
     co_await NextFrame();

@@ -4,6 +4,7 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/scene/hall/Slot_ViewHall_Counter.h"
 #include "ui/views/ViewMgr.h"
 
@@ -42,7 +43,7 @@ Ref<BaseUsableSlotDeal> Slot_ViewMain_TravelDoor::DealFor(EEquipUserType type) c
 }
 
 void Slot_ViewMain_TravelDoor_CustomerDeal::OnEnabled() {
-  m_DefalutMaxQueueUser = Tuning()->CusTotalLimit;
+  m_DefalutMaxQueueUser = Tuning<HallTuning>()->CusTotalLimit;
   BuildQueuePlaces();
 }
 

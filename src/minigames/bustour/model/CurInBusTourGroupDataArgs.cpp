@@ -6,6 +6,7 @@
 #include "data/BaseUserData.h"
 #include "data/GameSettings.h"
 #include "data/goods/InBagItemCfgs.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "tourguides/model/TGCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -51,7 +52,7 @@ int64_t CurInBusTourGroupDataArgs::GetCanAdAddPowerCount() const {
 }
 
 int64_t CurInBusTourGroupDataArgs::GetContractCount() const {
-  const float ratePerContract = ToFloat(Tuning()->BusTGroupGoodRateConvertToContract);
+  const float ratePerContract = ToFloat(Tuning<BusTourTuning>()->BusTGroupGoodRateConvertToContract);
   if (ratePerContract <= 0) return 0;
   return std::max<int64_t>(CeilToLong(static_cast<float>(m_GoodRate) / ratePerContract), 0);
 }

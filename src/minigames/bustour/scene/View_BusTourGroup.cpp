@@ -16,6 +16,7 @@
 #include "hall/model/RoleCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/model/BusTourService.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "minigames/bustour/model/TGShopCfgs.h"
 #include "minigames/bustour/model/TGThemeCfg.h"
 #include "minigames/bustour/screens/BusTourCells.h"
@@ -157,7 +158,8 @@ void Slot_ViewBusTourGroupCharacter::Chat(const Ref<Cus_Bubbles>& bubble, const 
   if (pool.empty()) return;
   if (needsIdle && bubble->curBubbleType() != ECus_BubblesType::NoBubble) return;
   if (percent && !Roll(*percent)) return;
-  bubble->ShowNormalChatBubble(_ToLanguage(_GetRandElement(pool)), ToFloat(Tuning()->BusTGroupCusChatBubbleDur));
+  bubble->ShowNormalChatBubble(_ToLanguage(_GetRandElement(pool)),
+                               ToFloat(Tuning<BusTourTuning>()->BusTGroupCusChatBubbleDur));
 }
 
 std::vector<std::string> Slot_ViewBusTourGroupCharacter::OutStationPool(bool forGuide) const {
@@ -175,26 +177,28 @@ std::vector<std::string> Slot_ViewBusTourGroupCharacter::OutStationPool(bool for
 }
 
 void Slot_ViewBusTourGroupCharacter::ShowCusOutStationChat() {
-  Chat(m_CusBubble, OutStationPool(false), Tuning()->BusTGroupOutStationCusChatPCT, true);
+  Chat(m_CusBubble, OutStationPool(false), Tuning<BusTourTuning>()->BusTGroupOutStationCusChatPCT, true);
 }
 void Slot_ViewBusTourGroupCharacter::ShowTGOutStationChat() {
-  Chat(m_TGBubble, OutStationPool(true), Tuning()->BusTGroupOutStationTGChatPCT, true);
+  Chat(m_TGBubble, OutStationPool(true), Tuning<BusTourTuning>()->BusTGroupOutStationTGChatPCT, true);
 }
 void Slot_ViewBusTourGroupCharacter::ShowCusInStationChat() {
   if (Trip() && Trip()->GetLastPassStationData()) {
-    Chat(m_CusBubble, Tuning()->BusTGroupInStationCusChatPools, std::nullopt, false);
+    Chat(m_CusBubble, Tuning<BusTourTuning>()->BusTGroupInStationCusChatPools, std::nullopt, false);
   }
 }
 void Slot_ViewBusTourGroupCharacter::ShowTGInStationChat() {
   if (Trip() && Trip()->GetLastPassStationData()) {
-    Chat(m_TGBubble, Tuning()->BusTGroupInStationTGChatPools, std::nullopt, false);
+    Chat(m_TGBubble, Tuning<BusTourTuning>()->BusTGroupInStationTGChatPools, std::nullopt, false);
   }
 }
 void Slot_ViewBusTourGroupCharacter::ShowCusElimateChat() {
-  Chat(m_CusBubble, Tuning()->BusTGroupElimateCusChatPools, Tuning()->BusTGroupElimateCusChatPCT, true);
+  Chat(m_CusBubble, Tuning<BusTourTuning>()->BusTGroupElimateCusChatPools,
+       Tuning<BusTourTuning>()->BusTGroupElimateCusChatPCT, true);
 }
 void Slot_ViewBusTourGroupCharacter::ShowTGElimateChat() {
-  Chat(m_TGBubble, Tuning()->BusTGroupElimateTGChatPools, Tuning()->BusTGroupElimateTGChatPCT, true);
+  Chat(m_TGBubble, Tuning<BusTourTuning>()->BusTGroupElimateTGChatPools,
+       Tuning<BusTourTuning>()->BusTGroupElimateTGChatPCT, true);
 }
 
 void Slot_ViewBusTourGroupCharacter::ShowRemainEnergyConvertAnim() {

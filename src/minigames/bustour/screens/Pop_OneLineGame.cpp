@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "minigames/bustour/model/DailyBusTourGroupUserDataArgs.h"
 #include "minigames/bustour/puzzle/OneLineGameGridCell.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
@@ -44,7 +45,7 @@ constexpr char kOffTargetColor[] = "#d55050";
 constexpr size_t kShortestRoute = 3;
 constexpr float kBoardMargin = 16;
 
-const GameSettingsItem& Settings() { return *GameDataMgr::GameSettings()->data; }
+const BusTourTuning& Settings() { return *Tuning<BusTourTuning>(); }
 
 Shared<DailyBusTourGroupUserDataArgs> Today() {
   return GameDataMgr::_DailyUserData()->Get<DailyBusTourGroupUserDataArgs>();

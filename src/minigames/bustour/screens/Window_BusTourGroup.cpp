@@ -13,6 +13,7 @@
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/board/BusTourEliminateEle.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
@@ -358,7 +359,7 @@ void Window_BusTourGroup::BankStationRewards() {
   const auto won = std::ranges::count_if(trip->inBusTourGroupStationDataL(), [](const auto& station) {
     return station->stationStatus() >= Status::TargetsMet && station->IsValidStation();
   });
-  const auto& debrisList = Tuning()->BusTGroupStationDebris;
+  const auto& debrisList = Tuning<BusTourTuning>()->BusTGroupStationDebris;
   if (debrisList.empty()) return;
   const int64_t debris = LongAt(debrisList, std::min<int64_t>(won, std::ssize(debrisList) - 1));
   const auto store = GameDataMgr::TAStoreCfgs()->GetConfig(trip->taStoreCfgID());
@@ -411,7 +412,7 @@ void Window_BusTourGroup::RefreshInSmallGameUI() {
   if (m_CurNotPassStationData->stationType() != StationType::Spot) return PrepareToNext();
   const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(m_CurNotPassStationData->routeID());
   std::vector<std::string> pool = place ? place->TGroupAnswerCfgID : std::vector<std::string>();
-  for (const std::string& id : Tuning()->BusTourGroupAnswerCfgPools) pool.push_back(id);
+  for (const std::string& id : Tuning<BusTourTuning>()->BusTourGroupAnswerCfgPools) pool.push_back(id);
   const std::string question = _GetRandElement(pool);
   const auto trip = Bus()->curInBusTourGroupData();
   const auto guide = trip ? GameDataMgr::TGCfgs()->GetConfig(trip->tgCfgID()) : nullptr;
@@ -502,7 +503,7 @@ void Window_BusTourGroup::TryConvertPowerToGoodRate() {
   m_PowerFlying = false;
   const auto trip = Bus()->curInBusTourGroupData();
   if (trip && trip->power() > 0) {
-    const float factor = ToFloat(Tuning()->BusTGroupRemainPowerConvert);
+    const float factor = ToFloat(Tuning<BusTourTuning>()->BusTGroupRemainPowerConvert);
     const int64_t power = trip->power();
     Bus()->AddGoodRate(CeilToLong(factor * static_cast<float>(power * trip->goodRate())));
     Bus()->ReleasePower(power);

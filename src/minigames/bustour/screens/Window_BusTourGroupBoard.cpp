@@ -10,6 +10,7 @@
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/board/BusTourEliminateEle.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/model/BusTourTuning.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
@@ -185,7 +186,7 @@ void Window_BusTourGroup::OnCellClick(Ref<Sol_EliminateGrid> tapped) {
 
   const int64_t pieces = std::ssize(group);
   if (pieces > BusTourBoard::kSmallestGroup) {
-    const float ratio = ToFloat(Tuning()->BusTGroupEliminateGoodRateRatio);
+    const float ratio = ToFloat(Tuning<BusTourTuning>()->BusTGroupEliminateGoodRateRatio);
     const int64_t base = GetStationPerCusRate(m_CurNotPassStationData) * Bus()->inBusCusNum() * (pieces - 1);
     const int64_t amount = CeilToLong(ratio * static_cast<float>(base));
     if (amount > 0) {
@@ -348,7 +349,7 @@ void Window_BusTourGroup::PerEliminateCheck() {
     RefreshPowerUI();
     OpenAdAddPowerPop(Bind(this,
                            [this] {
-                             Bus()->AddPower(Tuning()->BusTGroupADAddPower);
+                             Bus()->AddPower(Tuning<BusTourTuning>()->BusTGroupADAddPower);
                              RefreshPowerUI();
                            }),
                       Bind(this, &Window_BusTourGroup::PerEliminateCheck));
@@ -369,7 +370,7 @@ void Window_BusTourGroup::OnUIBtn_AddPowerClick() {
                return;
              }
              Bus()->AddOpenAdAddPowerPopCount(1);
-             Bus()->AddPower(Tuning()->BusTGroupADAddPower);
+             Bus()->AddPower(Tuning<BusTourTuning>()->BusTGroupADAddPower);
              RefreshPowerUI();
            }),
       {});
@@ -382,7 +383,7 @@ void Window_BusTourGroup::OpenAdAddPowerPop(Action<> onAdReward, Action<> onAdPo
       .SetAdBtnTxt("Pop_ADAddBusTGroupPower_1003")
       .SetIllustrationsSprite("ui", "Illu_Map_Events")
       .SetADBtnStandByEffect(UIStandby::Breath)
-      .SetGoodsInfo(std::vector{GoodsItem(GoodsID::ID_BusTGroupPower, Tuning()->BusTGroupADAddPower)})
+      .SetGoodsInfo(std::vector{GoodsItem(GoodsID::ID_BusTGroupPower, Tuning<BusTourTuning>()->BusTGroupADAddPower)})
       .SetAdClickCallBack(Keep(this,
                                [onAdReward](Ref<SingleOffer> popup) {
                                  AdsPlayMgr::Reward()->Play(

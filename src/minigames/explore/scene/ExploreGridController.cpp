@@ -6,6 +6,7 @@
 #include "data/conditions/ConditionHelper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroups.h"
+#include "minigames/explore/model/ExploreTuning.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/scene/ExploreGridAward.h"
 #include "minigames/explore/scene/ExploreNPCEventCell.h"
@@ -76,7 +77,7 @@ void ExploreGridController::RefreshMapGridUI() {
 void ExploreGridController::RefreshFinalAwardUI() {
   if (!m_Generation || m_ExploreGridD.empty()) return;
   const auto routes = GameDataMgr::_RouteUserData();
-  const auto settings = GameDataMgr::GameSettings()->data;
+  const auto settings = Tuning<ExploreTuning>();
   ExploreFinalAwardChoices choices;
   if (const auto store = m_Window->taStoreCfg()) {
     for (const auto& route : store->TravelRouteCfgs) {
@@ -147,7 +148,7 @@ Shared<NPCEventCfgsItem> ExploreGridController::TutorialEvent() const {
 
 void ExploreGridController::RefreshFragUI() {
   if (!m_Generation || m_ExploreGridD.empty()) return;
-  m_Generation->CoverWithFog(GameDataMgr::GameSettings()->data->ExploreFinalNotFragFindSpotLE);
+  m_Generation->CoverWithFog(Tuning<ExploreTuning>()->ExploreFinalNotFragFindSpotLE);
   for (const ExploreCellInfo& info : m_Generation->board.cells) {
     if (!info.frag) continue;
     const Ref<ExploreGrid> cell = GetGrid(info.index).Get();

@@ -11,10 +11,12 @@
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/openup/model/OpenUpRules.h"
+#include "minigames/openup/model/OpenUpTuning.h"
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideJumpTypes.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/jumps/JumpHelper.h"
@@ -386,7 +388,7 @@ void Group_SceneGuide::ShowGuide(const Shared<TGCfgsItem>& guide, const Shared<T
 void Group_SceneGuide::OnRoundTalk(const CompeteDataArgs& round) {
   const auto& level = m_IsOwn ? round.m_OwnTGLevelItem : round.m_OtherTGLevelItem;
   const int64_t value = level ? level->GetProperty(round.m_CompeteType) : 0;
-  const auto settings = Tuning();
+  const auto settings = Tuning<OpenUpTuning>();
   const TextList* chats[] = {&settings->OpenUpGameChats1, &settings->OpenUpGameChats2, &settings->OpenUpGameChats3};
   const TextList& pool = *chats[static_cast<int>(round.m_CompeteType)];
   RandomSource pick(static_cast<uint64_t>(GetRandomSeed()));

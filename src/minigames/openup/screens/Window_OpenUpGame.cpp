@@ -31,6 +31,7 @@
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapTuning.h"
 #include "worldmap/scene/MapPins.h"
 #include "worldmap/scene/WorldMapScene.h"
 
@@ -318,7 +319,7 @@ void Window_OpenUpGame::TryStart() {
   if (curStatus != Status::Prepare) return;
   if (GetAEmptySelectTGData()) return UIMgr::ShowMessageCenter("Window_OpenUpGame_1002", 1);
   if (const auto route = GameDataMgr::_RouteUserData()->GetRouteData(m_RouteCfgId)) {
-    route->SetNextOpenUpTime(TimeHelper::GetServerTime() + Tuning()->OpenUpGameCD);
+    route->SetNextOpenUpTime(TimeHelper::GetServerTime() + Tuning<WorldMapTuning>()->OpenUpGameCD);
   }
   ChangeSatus(Status::RoundTalk);
 }

@@ -17,6 +17,7 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/QTEFoodPack.h"
 #include "minigames/qte/model/QTERules.h"
+#include "minigames/qte/model/QTETuning.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
@@ -136,7 +137,7 @@ void Pop_QTEFood::OnOpen(const OpenData& data) {
     TakeCommonArgs(args->m_AwardGoodsID, args->m_AwardBaseAmount, args->m_ExtraDur, args->m_OnEnded);
     m_FoodPackIDL = args->m_FoodPackIdL;
   }
-  QTEGamePop::InitBaseData(Tuning()->FoodGameDurRange);
+  QTEGamePop::InitBaseData(Tuning<QTETuning>()->FoodGameDurRange);
   InitBaseData();
 }
 
@@ -155,7 +156,7 @@ bool Pop_QTEFood::IsUsablePack(const QTEFoodPacCfgsItem& pack) const {
 
 void Pop_QTEFood::InitBaseData() {
   DestroyClear(m_WaiteQTEFoodRoleL);
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   m_MoveSpeed = QTERules::DrawRange(settings->FoodGameScrollSpeed, m_Random);
   m_SpawnFoodIntv = QTERules::DrawRange(settings->FoodGameFoodIntv, m_Random);
   m_FoodPoolSize = QTERules::DrawWholeRange(settings->FoodGameFoodPoolSize, m_Random);
@@ -373,7 +374,8 @@ void Pop_QTEFood::OnSelectSucc(const Ref<KVImage>& img) {
 void Pop_QTEFood::OnSelectLose() {
   MAudioMgr::Instance()->PlaySound("SoundEffect_QTE_Wrong");
   if (!m_WaiteQTEFoodRoleL.empty()) {
-    m_WaiteQTEFoodRoleL.front()->StartFalseChat(_GetRandElement(Tuning()->FoodGameFalseChat), kFalseChatSeconds);
+    m_WaiteQTEFoodRoleL.front()->StartFalseChat(_GetRandElement(Tuning<QTETuning>()->FoodGameFalseChat),
+                                                kFalseChatSeconds);
   }
   if (m_CurQTEFoodPack) PunishAward(ToFloat(m_CurQTEFoodPack->qteFoodPacCfgsItem()->PunishRatio));
 }

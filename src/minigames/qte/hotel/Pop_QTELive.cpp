@@ -14,6 +14,7 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/hotel/QTELiveRoom.h"
 #include "minigames/qte/model/QTECast.h"
+#include "minigames/qte/model/QTETuning.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
@@ -110,7 +111,7 @@ void QTELiveRoleGroup::CusEntryScene(const Ref<Node>& inContent) {
   MoveTo(point.m_CusWaitePoint, Bind(this, [this] {
            SetRoleStop();
            ReserveRoom();
-           ShowRequest(static_cast<float>(Tuning()->LiveGameCusPatient));
+           ShowRequest(static_cast<float>(Tuning<QTETuning>()->LiveGameCusPatient));
          }));
 }
 
@@ -220,13 +221,13 @@ void QTELiveRoleGroup::ChangeStatus(EQTELiveRoleStatus status) {
 }
 
 void QTELiveRoleGroup::FrameTick() {
-  const float patience = static_cast<float>(Tuning()->LiveGameCusPatient);
+  const float patience = static_cast<float>(Tuning<QTETuning>()->LiveGameCusPatient);
   if (m_Staus == EQTELiveRoleStatus::RequestDialog) {
     if (!m_IsDrag && m_Pop && m_Pop->curStatus() == ELiveGameStatus::Start) {
       m_StatusDur -= Time::DeltaTime();
       if (m_StatusDur <= 0) {
         m_StatusDur = 0;
-        StartBoring(_GetRandElement(Tuning()->LiveGameCusLeaveChat), kLeaveChatSeconds);
+        StartBoring(_GetRandElement(Tuning<QTETuning>()->LiveGameCusLeaveChat), kLeaveChatSeconds);
         CusLeave();
         m_Pop->PunishAward();
         return;
@@ -314,7 +315,7 @@ void Pop_QTELive::OnOpen(const OpenData& data) {
     m_PunishRatio = args->m_PunishRatio;
     m_QTELiveRoomCfgIDL = args->m_QTELiveRoomCfgIDL;
   }
-  InitBaseData(Tuning()->LiveGameDurRange);
+  InitBaseData(Tuning<QTETuning>()->LiveGameDurRange);
   InitRole();
 }
 
@@ -395,7 +396,7 @@ void Pop_QTELive::SpawnLeadRole() {
   m_CusPointL.front().AddACusGroup(m_TGIns);
   m_TGIns->SetCusPoint(0);
   m_TGIns->SetCusInWaitePos();
-  m_TGIns->StartChat(_GetRandElement(Tuning()->LiveGameTGChat), kGuideChatSeconds);
+  m_TGIns->StartChat(_GetRandElement(Tuning<QTETuning>()->LiveGameTGChat), kGuideChatSeconds);
 }
 
 void Pop_QTELive::LeadRoleLeave() {

@@ -11,6 +11,7 @@
 #include "minigames/bustour/model/QTEShopItemCfgs.h"
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/model/QTECast.h"
+#include "minigames/qte/model/QTETuning.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
@@ -53,10 +54,10 @@ bool Pop_QTEShop::TakeFirstOpen() {
   return true;
 }
 
-float Pop_QTEShop::moveSpeed() const { return ToFloat(Tuning()->ShopGameMaxMoveSpeed); }
+float Pop_QTEShop::moveSpeed() const { return ToFloat(Tuning<QTETuning>()->ShopGameMaxMoveSpeed); }
 
 void Pop_QTEShop::InitData() {
-  InitBaseData(Tuning()->ShopGameDurRange);
+  InitBaseData(Tuning<QTETuning>()->ShopGameDurRange);
   InitShopItemData();
   InitRoleData();
 }
@@ -143,7 +144,7 @@ void Pop_QTEShop::RefreshWaitePoint() {
   for (const auto& cus : m_ShopCus) cus->PlayIdleAnim();
   if (!m_ShopCus.empty()) {
     m_ShopCus.at(m_Random.Range(0, static_cast<int>(m_ShopCus.size())))
-        ->StartChat(_GetRandElement(Tuning()->ShopGameCusChat), kChatSeconds);
+        ->StartChat(_GetRandElement(Tuning<QTETuning>()->ShopGameCusChat), kChatSeconds);
   }
 }
 

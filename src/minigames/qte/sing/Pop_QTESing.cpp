@@ -11,6 +11,7 @@
 #include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/model/QTECast.h"
 #include "minigames/qte/model/QTERules.h"
+#include "minigames/qte/model/QTETuning.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/screens/PopMgr.h"
@@ -84,7 +85,7 @@ void Pop_QTESing::OnOpen(const OpenData& data) {
     m_GoodGoodsRatio = args->m_GoodGoodsRatio;
     m_PerfectGoodsRatio = args->m_PerfectGoodsRatio;
   }
-  InitBaseData(Tuning()->SingGameDurRange);
+  InitBaseData(Tuning<QTETuning>()->SingGameDurRange);
   m_CurPassCheckLineEle = m_CurTapPassCheckLineEle = nullptr;
   m_IsPressed = m_IsHolding = m_IsReleased = false;
   BuildSymbols();
@@ -99,7 +100,7 @@ bool Pop_QTESing::TakeFirstOpen() {
 
 // Short notes come at most so many in a row, and long ones too when that setting allows any in a row.
 void Pop_QTESing::BuildSymbols() {
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   m_SymbolCount = QTERules::DrawWholeRange(settings->SingGameSymbolRange, m_Random);
   m_SymbolSpace = static_cast<float>(settings->SingGameSymbolSpace);
   m_StartSpace = static_cast<float>(settings->SingGameFirstSymbolOffset);
@@ -140,7 +141,7 @@ void Pop_QTESing::RefreshUI(const OpenData&) {
   }
   if (m_CurStatus == ESingGameStatus::Result) {
     for (const auto& role : SecondRowPick(m_EndChatRoleAmount)) {
-      role->StartChat(_GetRandElement(Tuning()->SingGameEndChat), kEndChatSeconds);
+      role->StartChat(_GetRandElement(Tuning<QTETuning>()->SingGameEndChat), kEndChatSeconds);
     }
   }
   m_KVTxt_Timer->SetText(QTERules::TimerText(m_CurStatus == ESingGameStatus::Result ? 0 : m_TotalDur));
@@ -166,7 +167,7 @@ void Pop_QTESing::RefreshWaiteStart() {
     }
   }
   for (const auto& role : SecondRowPick(m_StartChatRoleAmount)) {
-    role->StartChat(_GetRandElement(Tuning()->SingGameStartChat), kLongChatSeconds);
+    role->StartChat(_GetRandElement(Tuning<QTETuning>()->SingGameStartChat), kLongChatSeconds);
   }
 }
 
@@ -250,7 +251,7 @@ void Pop_QTESing::OnEleNoValid(const Ref<SymbolEle>& symbolEle) {
   if (m_CurPassCheckLineEle) m_CurPassCheckLineEle->OnTapUp();
   if (symbolEle != m_CurPassCheckLineEle) return;
   m_CurPassCheckLineEle = nullptr;
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   switch (symbolEle->symbolStatus()) {
     case ESingSymbolStatus::Miss:
       for (const auto& role : IdlePick(static_cast<int>(settings->SingGameMissRoleBoring))) {

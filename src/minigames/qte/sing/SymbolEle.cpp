@@ -1,6 +1,7 @@
 #include "minigames/qte/sing/SymbolEle.h"
 
 #include "data/GameSettings.h"
+#include "minigames/qte/model/QTETuning.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "ui/Widgets.h"
 
@@ -38,7 +39,7 @@ float SymbolEle::LineX() const {
 
 void Symbol_Single::Init(const Ref<Pop_QTESing>& popSing, const SingSymbolData& symbolData) {
   SymbolEle::Init(popSing, symbolData);
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   m_PerfectRange = RangeOf(settings->SingGameSingPerfectRange);
   m_GoodRange = RangeOf(settings->SingGameSingGoodRange);
   m_MissRange = RangeOf(settings->SingGameSingMissRange);
@@ -69,7 +70,7 @@ void Symbol_Single::OnChangeNoValid() {
 
 void Symbol_StartAnEnd::Init(const Ref<Pop_QTESing>& popSing, const SingSymbolData& symbolData) {
   SymbolEle::Init(popSing, symbolData);
-  const auto settings = Tuning();
+  const auto settings = Tuning<QTETuning>();
   m_PerfectRange = RangeOf(settings->SingGameStartAndEndPerfectRange, kPercent);
   m_GoodRange = RangeOf(settings->SingGameStartAndEndGoodRange, kPercent);
   m_MissRange = RangeOf(settings->SingGameStartAndEndMissRange, kPercent);

@@ -1,0 +1,3 @@
+#include "minigames/openup/model/OpenUpTuning.h"
+
+REGISTER_TUNING_PART(OpenUpTuning, 80)

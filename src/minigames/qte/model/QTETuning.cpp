@@ -1,0 +1,3 @@
+#include "minigames/qte/model/QTETuning.h"
+
+REGISTER_TUNING_PART(QTETuning, 90)

@@ -1,0 +1,3 @@
+#include "progression/model/ProgressionTuning.h"
+
+REGISTER_TUNING_PART(ProgressionTuning, 20)

@@ -1,0 +1,3 @@
+#include "tourguides/model/TourGuideTuning.h"
+
+REGISTER_TUNING_PART(TourGuideTuning, 50)

@@ -1,0 +1,3 @@
+#include "tourney/model/TourneyTuning.h"
+
+REGISTER_TUNING_PART(TourneyTuning, 100)

@@ -1,0 +1,3 @@
+#include "worldmap/model/WorldMapTuning.h"
+
+REGISTER_TUNING_PART(WorldMapTuning, 40)
