@@ -135,7 +135,12 @@ void Pop_TGroupList::OnCountChanged() {
 }
 
 void Pop_TGroupList::OnDispatched(const OnGeneralArgs& args) {
-  if (const auto mission = args.As<Shared<TGroupUserDataArgs>>()) m_SucAnim->ShowAnim(mission);
+  const auto mission = args.As<Shared<TGroupUserDataArgs>>();
+  if (!mission) return;
+  m_SucAnim->ShowAnim(mission);
+  // A group that sets off moves down among those on tour: the list follows it, so that it does not seem to vanish.
+  const auto sent = std::ranges::find(m_TGroupDataL, mission->missionID(), &TGroupUserDataArgs::missionID);
+  if (sent != m_TGroupDataL.end()) m_TV_Content->JumpTo(static_cast<int>(sent - m_TGroupDataL.begin()));
 }
 
 void Pop_TGroupList::InitData() {

@@ -25,6 +25,18 @@ void KeepOnScreen(const Ref<Node>& banner) {
   banner->SetLocalPosition(Vector3(std::clamp(local.x, -half, half), local.y, local.z));
 }
 
+// The banner sits just above the cell its piece was cleared from, so that the blast on the cell stays in sight and the
+// banner clears the talk that a tutorial shows along the bottom of the screen.
+void SitAboveCell(const Ref<Node>& banner, const Ref<Node>& cell) {
+  const Ref<Node> screen = banner->Parent();
+  if (!screen) return;
+  const float layerScale = screen->WorldScale().y;
+  if (layerScale <= 0) return;
+  const float cellHalf = cell->Size().y * cell->WorldScale().y / layerScale / 2;
+  const Vector3 local = screen->InverseTransformPoint(banner->Position());
+  banner->SetLocalPosition(Vector3(local.x, local.y + cellHalf + banner->Size().y / 2, local.z));
+}
+
 }  // namespace
 
 // --- TourneySkillBase
@@ -129,6 +141,7 @@ Routine TourneySkillEleBase::IPlayReleaseFX() {
   if (m_SkillReleaseGo) Destroy(m_SkillReleaseGo.Get());
   m_SkillReleaseGo = SpawnFX(m_ReleaseFX, isSelf(), m_Grid->node()->Position());
   if (!m_SkillReleaseGo) co_return;
+  SitAboveCell(m_SkillReleaseGo.Get(), m_Grid->node());
   KeepOnScreen(m_SkillReleaseGo.Get());
   RaiseAboveEffects(m_SkillReleaseGo.Get(), FXContent(isSelf()));
   const auto banner = m_SkillReleaseGo->GetComponent<Sol_TourneySkillRelease>();

@@ -95,6 +95,8 @@ STARTER_MISSIONS = [
     (facility("Hall_EquipShop", 2), coins(3000)),
     (facility("Hall_FoodShop", 3), coins(3000)),
     (count("TotalUpLvEquipCount", 44), coins(4000)),
+    # The map shelf takes some ten minutes of saving: a goal on the way.
+    (count("TotalUpLvEquipCount", 48), coins(2000)),
     (facility("Hall_Bookcase"), coins(3000)),
     (count("TotalSignSpotCount", 2), goods(NOTES, 40)),
     (train("TG2001", 3), goods(ENERGY, 20)),
@@ -107,24 +109,51 @@ STARTER_MISSIONS = [
     (facility("Outside_Station"), gems(30)),
     (count("TotalStationGroupCount", 1), goods(CONTRACT, 20)),
     (count("TotalDispatchTGTGroupCount", 1), goods(NOTES, 100)),
+    # The station's second level takes some eight minutes of saving: a goal on the way.
+    (count("TotalUpLvEquipCount", 66), coins(5000)),
     (facility("Outside_Station", 2), goods(TICKET, 8)),
     (count("TotalUseLuckyDrawCount", 1), gems(20)),
+    (count("TotalSignSpotCount", 9), goods(ENERGY, 20)),
     (count("TotalSignSpotCount", 10), goods(CONTRACT, 30)),
     (count("TotalSignServiceCount", 2), gems(50)),
     # Each later store waits for an agency level; the goals lead there before they ask for its routes.
     (count("UpTALvToLv", 5), gems(40)),
     (count("TotalBuildedTAStoreCount", 3) | jump("JumpToBuildBranch", "TAStore_1003"), goods(ENERGY, 30)),
+    # Its five routes take half an hour: a goal for each of them, which pays toward the next explore's energy.
+    (count("TotalSignSpotCount", 12), goods(ENERGY, 25)),
+    (count("TotalSignSpotCount", 13), goods(ENERGY, 25)),
+    (count("TotalSignSpotCount", 14), goods(ENERGY, 25)),
     (count("TotalSignSpotCount", 15), gems(60)),
+    # The agency's score for the sixth level comes a little after the fifteenth route; a bus tour meanwhile.
+    (count("TotalStationGroupCount", 2), goods(CONTRACT, 20)),
     (count("UpTALvToLv", 6), gems(50)),
     (count("TotalBuildedTAStoreCount", 4) | jump("JumpToBuildBranch", "TAStore_1004"), goods(ENERGY, 40)),
     # The four guides by then stop at the first level that takes badges, below what the fourth store's explores
     # recommend; the next draws bring a blue and then a purple guide for a few gems.
     (count("RecruitTGCount", 6), goods(NOTES, 200)),
-    (count("TotalSignSpotCount", 18), goods(NOTES, 400)),
+    (count("TotalSignSpotCount", 16), goods(ENERGY, 50)),
+    (count("TotalSignSpotCount", 17), goods(ENERGY, 50)),
+    (count("TotalSignSpotCount", 18), goods(NOTES, 300)),
     (count("StartTourneyCount", 1), gems(100)),
+    # Past the first cup the routes' rivals outdo every guide below the first level that takes badges. The bus tours
+    # of the first store pay the badges of its guide, the first one recruited; once past that level, travel notes
+    # train it on, and the 19th and 20th routes open the second cup.
+    (count("TotalStationGroupCount", 4), goods(NOTES, 200)),
+    (count("TotalStationGroupCount", 6), gems(40)),
+    (train("TG2001", 6), goods(NOTES, 300)),
+    (train("TG2001", 8), gems(40)),
+    (count("TotalSignSpotCount", 19), goods(ENERGY, 30)),
+    (count("TotalSignSpotCount", 20), gems(60)),
     # The last two stores open at levels 7 and 8; each level's goal is followed by the way to the new store's site.
     (count("UpTALvToLv", 7), gems(60)),
     (count("TotalBuildedTAStoreCount", 5) | jump("JumpToBuildBranch", "TAStore_1005"), goods(ENERGY, 50)),
+    # The fifth store's later routes have rivals that only guides well past their badge wall beat; a bus tour at a
+    # time leads on meanwhile.
+    (count("TotalSignSpotCount", 21), goods(ENERGY, 30)),
+    *[(count("TotalStationGroupCount", tours), goods(NOTES, 100) if tours % 2 else gems(20)) for tours in range(8, 24)],
+    (count("TotalSignSpotCount", 22), goods(ENERGY, 30)),
+    (count("TotalSignSpotCount", 23), goods(ENERGY, 30)),
+    (count("TotalSignSpotCount", 24), goods(ENERGY, 30)),
     (count("TotalSignSpotCount", 25), goods(NOTES, 600)),
     (count("UpTALvToLv", 8), gems(80)),
     (count("TotalBuildedTAStoreCount", 6) | jump("JumpToBuildBranch", "TAStore_1006"), goods(ENERGY, 60)),

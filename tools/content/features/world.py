@@ -1,7 +1,7 @@
 """The world map: sights by region, and the stores and routes that are laid over them in order."""
 
 from features.services import area_services
-from features.tourguides import BADGES_AT_LEVEL, SCHOLAR, TOP_LEVEL, badge, rival_id, score
+from features.tourguides import BADGES_AT_LEVEL, TALKER, TOP_LEVEL, badge, rival_id, score
 from features.unlocks import TOURNEY_ROUTES
 from geography import AREAS, CULTURE, FUN, NATURE, REGIONS
 from rows import CONTRACT, DIAMOND, MONEY, NOTES, PAINT, TIMBER, agency_level, condition, goods, jump, nice, strings
@@ -17,9 +17,9 @@ TILES_PER_STATION = 18  # on a bus tour, for a guide of the recommended score
 STORES = [
     (0, 0, 1, "TG2001", (4, 4), (9, 11)),
     (15_000, 120, 1, "TG1001", (4, 4), (10, 13)),
-    (60_000, 600, 5, "TG2002", (4, 5), (12, 15)),
-    (120_000, 900, 6, "TG2003", (5, 5), (15, 18)),
-    (1_500_000, 3600, 7, "TG3001", (5, 5), (17, 21)),
+    (60_000, 180, 5, "TG2002", (4, 5), (12, 15)),
+    (90_000, 180, 6, "TG2003", (5, 5), (15, 18)),
+    (200_000, 180, 7, "TG3001", (5, 5), (17, 21)),
     (5_000_000, 7200, 8, "TG3002", (5, 6), (20, 24)),
 ]
 ROUTE_COUNT = len(STORES) * ROUTES_PER_STORE
@@ -107,7 +107,7 @@ def store_row(number, price, build_seconds, level, guide, board, path):
     tiles.append({"EleType": "Goods", "Args": strings(MONEY, nice(sign_price(routes[-1]) / 2)), "Weight": 4})
     return {
         "ID": store_id(number), "Price": price, "BuildCD": build_seconds, "TABuildCond": conditions,
-        "ExplorePrice": strings(*(nice(1200 * 1.25**route) for route in routes)), "TGExploreCD": 60 * number,
+        "ExplorePrice": strings(*(nice(1200 * 1.2**route) for route in routes)), "TGExploreCD": 60 * min(number, 2),
         **{f"ExploreTGScoreRatio{name}": str(ratio) for name, ratio in zip("ABC", RECOMMENDED_SCORE)},
         "ExploreGameIDs": [f"ExploreMap{n}" for n in (number - 2, number - 1) if n >= 0],
         "ExploreAwardPools": [{"GoodsID": goods_id} for goods_id in (NOTES, MONEY, DIAMOND, TIMBER, PAINT)],
@@ -129,7 +129,7 @@ def route_row(number):
     rounds = negotiation(number)
     awards = [goods(DIAMOND, 10 + number), goods(NOTES, 15 * number)] + ([goods(CONTRACT, number)] if number >= 10 else [])
     return {
-        "ID": route_id(number), "AddExplorePowerLimit": 4, "AddExplorePowerConsume": 2,
+        "ID": route_id(number), "AddExplorePowerLimit": 4, "AddExplorePowerConsume": 2 if number <= 10 else 1,
         "OpenUpAward": awards if rounds else [], "RouteTGCfgs": rounds,
         "RouteLV": [{
             "Level": 0, "SignTime": str(8 + number // 5), "SignCoins": sign_price(number),
@@ -140,9 +140,9 @@ def route_row(number):
 
 def badge_free_rival():
     """Guides stop short of the first level that takes badges until a player has some, and nothing before the tourney
-    asks for them. Up to its route a rival is therefore kept below the knowledge of a blue scholar at that level, once
-    in each of the three properties, so that the story guides win two of three rounds."""
-    return 3 * score(2, min(BADGES_AT_LEVEL) - 1) * SCHOLAR[0]
+    asks for them. Up to its route a rival is therefore kept below the best property of a green guide at that level,
+    once in each of the three properties, so that the story guides win two of three rounds whichever two are free."""
+    return 3 * score(1, min(BADGES_AT_LEVEL) - 1) * max(TALKER)
 
 
 def negotiation(route):

@@ -20,7 +20,8 @@
 namespace {
 
 constexpr char kStore[] = "TAStore_1001";
-constexpr char kQuestionId[] = "TGroupAnswer_China";
+// Its right answer is among the longest, and the tourist's reply to it comes last in the chat.
+constexpr char kQuestionId[] = "TGroupAnswer_Lost";
 
 std::vector<std::string> Services() {
   const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(kStore);

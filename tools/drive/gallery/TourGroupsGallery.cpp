@@ -107,6 +107,19 @@ const GalleryEntry kSentOff("Pop_TGroupList.SentOff", [](Driver& driver) {
   driver.Wait(0.6);
 });
 
+// A group sent from a long list moves down among those on tour, and the list follows it there.
+const GalleryEntry kSentDown("Pop_TGroupList.SentDown", [](Driver& driver) {
+  ThreeGroups();
+  Offer("TourGroupRarity_1002");
+  Offer("TourGroupRarity_1001", "TAStore_1002");
+  const auto grand = Missions()->GetDataByTAStoreID("TAStore_1003", ETGroupStatus::Waiting);
+  Pop_TGroupList::Open();
+  driver.Wait(0.5);
+  grand->DispatchTG("TG2003");
+  MEventCentre::Broadcast(MEventType::OnTGroupDispatch, OnGeneralArgs{grand});
+  driver.Wait(2);
+});
+
 const GalleryEntry kEmptyList("Pop_TGroupList.Empty", [](Driver& driver) {
   // The last group came a moment ago, so the next one is a full wait away.
   GameDataMgr::_TGroupDispatchUserData()->lastGenTime = TimeHelper::GetServerTime();

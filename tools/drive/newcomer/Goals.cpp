@@ -44,7 +44,9 @@ bool Newcomer::FollowGoal() {
                              : jump == "JumpToSpotService"           ? CanSignService()
                              : jump == "JumpToTourGroup"             ? Reach::IsAnyGuideFree()
                              : jump == "JumpToOutsideLotteryMachine" ? CanDraw()
+                             : jump == "JumpToStation"               ? CanTour()
                                                                      : false;
+  if (!isWithinReach && GoOnBadgeTour()) return true;
   if (!isWithinReach && IsBeyondHall(jump)) {
     // Travel notes for a guide's level come from explores, which the map's own button starts; the agency's later
     // levels ask for stronger guides and more sights.

@@ -108,8 +108,8 @@ void Newcomer::MakeMove() {
   if (isExploring) return Explore();
   if (IsRiding()) return Ride();
   if (WindowMgr::Instance()->FindActive<Window_OpenUpGame>() && !IsAnyPopupOpen()) return OpenUp();
-  if (WorkAtTourney() || WorkOnTimedGame() || WorkOnMap() || WorkWithServices() || WorkWithGuides() ||
-      WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
+  if (WorkAtTourney() || WorkOnTimedGame() || WorkOnBusTour() || WorkOnMap() || WorkWithServices() ||
+      WorkWithGuides() || WorkWithTourGroups() || WorkAtLottery() || AnswerPopup() || ClaimGoal() || FollowGoal())
     return;
   if (IsOnMap()) return ChangeView();
   if (Shop() || ClaimMissions()) return;
@@ -274,7 +274,8 @@ bool Newcomer::HearVisitor() {
 // The world map, where the tutorials leave a newcomer, leads back to where they came from.
 void Newcomer::ChangeView() {
   const char* way = IsOnMap() ? "Window_WordMap.m_UIBtn_Back" : IsInHall() ? "FBtn_OutSide" : "FBtn_GoHallScene";
-  if (TapAny({way})) m_InViewSince = m_Diary.now;
+  // A tap beside the button leaves the player where they were, to try again: the shift there goes on.
+  if (!Misses(way) && m_Driver.TryTap(way)) m_InViewSince = m_Diary.now;
 }
 
 bool Newcomer::Idle() {

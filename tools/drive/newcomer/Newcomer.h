@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 
 class Driver;
+class Pop_OneLineGame;
 class TourneyProcedureCtrl;
 
 // How quickly and how surely the newcomer plays.
@@ -57,6 +58,12 @@ class Newcomer {
   // BusTour.cpp: the ride, its boards and its stops.
   static bool IsRiding();
   void Ride();
+  // The set-up and the route puzzle of a tour that a goal asks for, or that pays the badges of the goal's guide.
+  bool WorkOnBusTour();
+  static bool CanTour();
+  static std::string BadgeTourStore();
+  bool GoOnBadgeTour();
+  bool DrawBusRoute(Pop_OneLineGame& puzzle);
   // Lottery.cpp: a draw at the station's lucky machine.
   static bool CanDraw();
   bool WorkAtLottery();
@@ -116,6 +123,9 @@ class Newcomer {
   int64_t m_NextGoalTry = 0, m_TutorialQuietSince = 0;
   size_t m_NextOption = 0;
   bool m_HasPickedGuide = false;
+  // The store whose tour the set-up is to start; empty for the one it shows.
+  std::string m_BusStore;
+  int64_t m_NextBusTry = 0;
   int64_t m_NextTourneyLook = 0, m_NextRacerLook = 0, m_RacerWaitSince = -1;
   // Spots by the name on their card, and the second of play until which their open-up cools down, as the card told.
   std::map<std::string, int64_t> m_CoolingSpots;

@@ -226,7 +226,11 @@ void Newcomer::OpenUp() {
           if (!best || total(*cell->tgArgs) > total(*best->tgArgs)) best = cell;
         }
       }
-      if (best && m_Driver.TryTap(best->m_SelectBtn->node())) return;
+      // The list scrolls sideways: a guide beyond its edge is dragged into view first.
+      if (best) {
+        m_Driver.Tap(best->m_SelectBtn->node());
+        return;
+      }
       // Fewer guides than places: the game cannot start, and the player leaves it.
       m_Driver.TryTap(game->m_Group_Select->m_UIBtn_Exit->node());
       return;
