@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/GoodsCounter.h"
 #include "store/model/StoreEntrance.h"
+#include "ui/hud/GoodsCounter.h"
 
 // The diamond counter. A tap opens the store.
 class FBtn_Diamond : public GoodsCounter<FBtn_Diamond> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/GoodsCounter.h"
 #include "store/model/StoreEntrance.h"
+#include "ui/hud/GoodsCounter.h"
 
 struct OnTillMoneyCollectedArgs;
 

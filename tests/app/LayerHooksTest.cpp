@@ -15,13 +15,17 @@
 #include "hall/model/AssistantUserData.h"
 #include "hall/model/CustomerAlbum.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallService.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourService.h"
+#include "minigames/explore/model/ExploreService.h"
+#include "minigames/openup/model/OpenUpService.h"
 #include "minigames/qte/model/QTEService.h"
 #include "minigames/quiz/model/QuizService.h"
 #include "platform/model/PlatformServices.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
+#include "progression/model/OnlineTime.h"
 #include "progression/model/ProgressionService.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/SpecialMissionOffers.h"
@@ -128,6 +132,15 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"CustomerAlbum::open", CustomerAlbum::open != nullptr},
       {"PlatformServices::showWeb", PlatformServices::showWeb != nullptr},
       {"StoreEntrance::openFromCounter", StoreEntrance::openFromCounter != nullptr},
+      {"TourGuideService::dispatch", TourGuideService::dispatch != nullptr},
+      {"WorldMapService::isOpen", WorldMapService::isOpen != nullptr},
+      {"HallService::waitingBubble", HallService::waitingBubble != nullptr},
+      {"ExploreService::chooseGuide", ExploreService::chooseGuide != nullptr},
+      {"OpenUpService::play", OpenUpService::play != nullptr},
+      {"OnlineTime::lastOfflineTime", OnlineTime::lastOfflineTime != nullptr},
+      {"ExploreService::showFoundService", ExploreService::showFoundService != nullptr},
+      {"TourGuideService::showNewGuide", TourGuideService::showNewGuide != nullptr},
+      {"TourGuideService::isHiring", TourGuideService::isHiring != nullptr},
       {"TourGuideService::startTourGroups", TourGuideService::startTourGroups != nullptr},
       {"BusTourService::openSetup", BusTourService::openSetup != nullptr},
       {"BusTourService::openRide", BusTourService::openRide != nullptr},

@@ -18,6 +18,7 @@
 #include "hall/model/HallTuning.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "progression/model/PlayTime.h"
+#include "progression/model/OnlineTime.h"
 #include "progression/model/ProgressionTuning.h"
 #include "store/model/AdsPlayMgr.h"
 #include "ui/GameRun.h"
@@ -123,3 +124,12 @@ void OnlineObserver::OnComeBackInGame_NoArgs() {
   Log::i(MString::Format("后台时长超过{0}s,重启", Tuning<ProgressionTuning>()->KeepBackGroundRestart));
   GameRun::ReStart();
 }
+
+namespace {
+// The other features read when the game last ran through the observer's service; the present while it does not run.
+int64_t LastOfflineTimeNow() {
+  const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
+  return online ? online->LastOfflineTime() : TimeHelper::GetServerTime();
+}
+const bool kOnlineTimeFilled = (OnlineTime::lastOfflineTime = &LastOfflineTimeNow, true);
+}  // namespace

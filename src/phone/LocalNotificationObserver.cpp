@@ -1,4 +1,4 @@
-#include "progression/observers/LocalNotificationObserver.h"
+#include "phone/LocalNotificationObserver.h"
 
 #include "core/GetServerTime.h"
 #include "core/Log.h"

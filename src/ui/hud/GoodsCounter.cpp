@@ -1,4 +1,4 @@
-#include "hud/GoodsCounter.h"
+#include "ui/hud/GoodsCounter.h"
 
 #include "core/ExtendMethods.h"
 #include "data/goods/Bag.h"
