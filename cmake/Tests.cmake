@@ -107,7 +107,8 @@ set(rest_probes
     "minigames-quiz-rest:hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h,worldmap/hud/FBtn_Explore.h,minigames/bustour/screens/BusTourOpenArgs.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "worldmap-rest:tourguides/screens/Pop_TGMap.h,tourguides/screens/Pop_TGroupTGDispatch.h,minigames/explore/screens/Pop_ExploreTGSelect.h,minigames/openup/screens/Window_OpenUpGame.h,minigames/bustour/screens/Pop_BusTGroupTGSet.h,progression/hud/FBtn_TravelLv.h,hall/scene/street/Slot_ViewMain_NeedSign.h,store/screens/Pop_CommonSingleAD.h,app/GameMgr.h"
     "tourguides-rest:worldmap/hud/WorldMapButtons.h,worldmap/screens/ServiceSkillDetailTpl.h,progression/observers/OnlineObserver.h,progression/hud/FBtn_TravelLv.h,minigames/explore/screens/Pop_ExploreGameFindService.h,store/screens/Pop_AwardGetTip.h,hud/FBtn_Money.h,app/GameMgr.h"
-    "progression-rest:minigames/explore/screens/Pop_ExploreGameFindSpot.h,minigames/bustour/screens/BusTourOpenArgs.h,worldmap/hud/Window_WordMap.h,tourguides/screens/Pop_TGMap.h,hall/scene/hall/View_Hall.h,hud/FBtn_Money.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h")
+    "progression-rest:minigames/explore/screens/Pop_ExploreGameFindSpot.h,minigames/bustour/screens/BusTourOpenArgs.h,worldmap/hud/Window_WordMap.h,tourguides/screens/Pop_TGMap.h,hall/scene/hall/View_Hall.h,hud/FBtn_Money.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
+    "minigames-openup-rest:worldmap/hud/Window_WordMap.h,worldmap/scene/MapPins.h,worldmap/scene/WorldMapScene.h,minigames/explore/screens/Pop_ExploreGameFindSpot.h,minigames/bustour/screens/BusTourOpenArgs.h,progression/screens/Pop_Story.h,hud/FBtn_Money.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
 foreach(entry ${model_probes} ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})

@@ -1,5 +1,6 @@
 #include "worldmap/hud/WorldMapButtons.h"
 
+#include "core/DelayCallAction.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"
@@ -9,7 +10,11 @@
 #include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 #include "ui/reddot/ReddotMgr.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
+#include "ui/widgets/WidgetHelpers.h"
+#include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapService.h"
@@ -31,12 +36,44 @@ void Show(const OptionalRef<Node>& node, bool active) {
   if (node) node->SetActive(active);
 }
 
+// After a won open-up game and its awards: the map turns to the spot's store and the sign effect (a template of the
+// bundle "ui") plays over it. The input is held while it plays.
+void PlaySignNewSpotEffect(const std::string& secondAreaId, const std::string& effectTemplate) {
+  const auto map = ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
+  const auto closeMask = [] {
+    if (const auto mask = PopMgr::Instance()->Find<Pop_Mask>()) mask->Close();
+  };
+  if (!map) return;
+  if (!map->FindTAStorePointBySecondAreaItemId(secondAreaId)) return closeMask();
+  const Ref<Slot_ViewWordMap_Map> slot = map;
+  map->FocusTargetTAStoreBySecondAreaID(
+      secondAreaId,
+      [slot, secondAreaId, effectTemplate, closeMask] {
+        const auto pin = slot ? slot->FindTAStorePointBySecondAreaItemId(secondAreaId) : nullptr;
+        const Ref<Node> effect = pin ? InstantiateFrom("ui", effectTemplate, pin->node()) : nullptr;
+        if (!effect) return closeMask();
+        effect->SetLocalPosition(Vector3(0, 1, 0));
+        effect->SetActive(true);
+        DelayCallAction::Instance()->DelayAction(2, [effect, closeMask] {
+          if (effect) Destroy(effect);
+          closeMask();
+        });
+      },
+      0.5f, false);
+}
+
 // The other features open the map through its service.
 const bool kWorldMapServiceFilled = (
     WorldMapService::isUnlock = [] { return FBtn_Spot::IsUnlock(); },
     WorldMapService::openAndFocus = [] { View_WordMap::OpenAndFocus(); },
     WorldMapService::show = &FBtn_Spot::ClickInvoke,
-    WorldMapService::isOpen = [] { return static_cast<bool>(ViewMgr::Instance()->Find<View_WordMap>()); }, true);
+    WorldMapService::isOpen = [] { return static_cast<bool>(ViewMgr::Instance()->Find<View_WordMap>()); },
+    WorldMapService::openWindow = [] { Window_WordMap::Open(); },
+    WorldMapService::closeWindow =
+        [] {
+          if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
+        },
+    WorldMapService::playSignNewSpotEffect = &PlaySignNewSpotEffect, true);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 
 class GoodsTemplete;
@@ -16,6 +18,13 @@ struct WorldMapService {
   static inline void (*show)() = nullptr;
   // Whether the map is open, with or without the focus.
   static inline bool (*isOpen)() = nullptr;
+  // Opens the map's window over the map, and closes it when it is open.
+  static inline void (*openWindow)() = nullptr;
+  static inline void (*closeWindow)() = nullptr;
+  // After a won open-up game and its awards: the map turns to the spot's store and the sign effect (a template of the
+  // bundle "ui") plays over it. The input is held while it plays.
+  static inline void (*playSignNewSpotEffect)(const std::string& secondAreaId,
+                                              const std::string& effectTemplate) = nullptr;
   // Marks a goods slot, after its Init, as the bonus of a skill, and gives it the skill's tip in place of its own.
   static inline void (*markSkillBonus)(GoodsTemplete& slot, EServiceSkillType skill) = nullptr;
 
@@ -27,6 +36,15 @@ struct WorldMapService {
     if (show) show();
   }
   static bool IsOpen() { return isOpen && isOpen(); }
+  static void OpenWindow() {
+    if (openWindow) openWindow();
+  }
+  static void CloseWindow() {
+    if (closeWindow) closeWindow();
+  }
+  static void PlaySignNewSpotEffect(const std::string& secondAreaId, const std::string& effectTemplate) {
+    if (playSignNewSpotEffect) playSignNewSpotEffect(secondAreaId, effectTemplate);
+  }
   static void MarkSkillBonus(GoodsTemplete& slot, EServiceSkillType skill) {
     if (markSkillBonus) markSkillBonus(slot, skill);
   }

@@ -18,6 +18,8 @@ struct ExploreService {
   static inline void (*showFoundService)(const Shared<const SpotServiceCfgsItem>& service,
                                          const Shared<SpotServiceUserDataArgs>& record,
                                          const std::vector<Shared<const TravelRouteCfgsItem>>& raised) = nullptr;
+  // Shows the spot that a route found, and runs onClose when the player closes it.
+  static inline void (*showFoundSpot)(const std::string& routeId, Action<> onClose) = nullptr;
 
   static void ChooseGuide(const std::string& storeId) {
     if (chooseGuide) chooseGuide(storeId);
@@ -26,5 +28,8 @@ struct ExploreService {
                                const Shared<SpotServiceUserDataArgs>& record,
                                const std::vector<Shared<const TravelRouteCfgsItem>>& raised) {
     if (showFoundService) showFoundService(service, record, raised);
+  }
+  static void ShowFoundSpot(const std::string& routeId, Action<> onClose) {
+    if (showFoundSpot) showFoundSpot(routeId, std::move(onClose));
   }
 };

@@ -4,6 +4,7 @@
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/AffectUserData.h"
+#include "minigames/explore/model/ExploreService.h"
 #include "progression/hud/FBtn_TravelLv.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -23,6 +24,16 @@ namespace {
 constexpr const char* kSpotBundle = "travelspoticon";
 
 bool IsSign(const Shared<RouteUserDataArgs>& route) { return route && route->status() == ERouteStatus::Sign; }
+
+// The other features show a found spot through the explore's service.
+const bool kFoundSpotFilled = (
+    ExploreService::showFoundSpot =
+        [](const std::string& routeId, Action<> onClose) {
+          Pop_ExploreGameFindSpot::Open(routeId)->SetOnCloseCallBack([onClose](const Ref<Pop_ExploreGameFindSpot>&) {
+            if (onClose) onClose();
+          });
+        },
+    true);
 
 }  // namespace
 

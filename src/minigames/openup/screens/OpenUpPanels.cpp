@@ -24,10 +24,10 @@
 #include "ui/screens/WindowMgr.h"
 #include "ui/widgets/GrayCT.h"
 #include "ui/widgets/WidgetHelpers.h"
-#include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Sol_OpenUpCompeteCell)
 REGISTER(Group_Round)
@@ -447,7 +447,7 @@ void Group_OpenUpLose::Restart() {
         if (const auto route = GameDataMgr::_RouteUserData()->GetRouteData(routeId)) {
           route->SetNextOpenUpTime(TimeHelper::GetServerTime());
         }
-        if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
+        WorldMapService::CloseWindow();
         Window_OpenUpGame::Open(routeId);
         PopMgr::Instance()->CloseAll({});
       },

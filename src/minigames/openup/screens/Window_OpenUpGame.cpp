@@ -13,7 +13,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "minigames/explore/model/ExploreEvents.h"
-#include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
+#include "minigames/explore/model/ExploreService.h"
 #include "minigames/openup/model/OpenUpRules.h"
 #include "minigames/openup/model/OpenUpService.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
@@ -27,13 +27,11 @@
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/WidgetHelpers.h"
-#include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 #include "worldmap/model/WorldMapTuning.h"
-#include "worldmap/scene/MapPins.h"
-#include "worldmap/scene/WorldMapScene.h"
 
 REGISTER(Window_OpenUpGame)
 
@@ -356,8 +354,7 @@ void Window_OpenUpGame::EnterWin() {
   GameDataMgr::_RouteUserData()->OnOpenUpRoute(routeCfg->ID);
   // Granted with the signing, so that quitting on the found-spot popup keeps them; the tip shows them at the end.
   AwardHelper::GetAwards(winAwardL);
-  Pop_ExploreGameFindSpot::Open(routeCfg->ID)
-      ->SetOnCloseCallBack(Bind(this, [this](const Ref<Pop_ExploreGameFindSpot>&) { ChangeSatus(Status::End); }));
+  ExploreService::ShowFoundSpot(routeCfg->ID, Bind(this, [this] { ChangeSatus(Status::End); }));
 }
 
 void Window_OpenUpGame::EnterLose() {
@@ -370,42 +367,18 @@ void Window_OpenUpGame::EnterLose() {
 
 void Window_OpenUpGame::EnterEnd() {
   StopRoundTimers();
-  Window_WordMap::Open();
+  WorldMapService::OpenWindow();
   if (result == EOpenUpGameResult::Win) {
     // The window is gone by the time the effect plays: it takes copies.
     const std::string area = placeCfg ? placeCfg->FID : "";
     const std::string effect = m_SignNewSpotFX ? m_SignNewSpotFX->Name() : "";
     if (winAwardL.empty()) {
-      PlaySignNewSpotEffect(area, effect);
+      WorldMapService::PlaySignNewSpotEffect(area, effect);
     } else {
-      ShowAwardTip(winAwardL, [area, effect] { PlaySignNewSpotEffect(area, effect); });
+      ShowAwardTip(winAwardL, [area, effect] { WorldMapService::PlaySignNewSpotEffect(area, effect); });
     }
   }
   Close();
-}
-
-void PlaySignNewSpotEffect(const std::string& secondAreaId, const std::string& effectTemplate) {
-  const auto map = ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
-  const auto closeMask = [] {
-    if (const auto mask = PopMgr::Instance()->Find<Pop_Mask>()) mask->Close();
-  };
-  if (!map) return;
-  if (!map->FindTAStorePointBySecondAreaItemId(secondAreaId)) return closeMask();
-  const Ref<Slot_ViewWordMap_Map> slot = map;
-  map->FocusTargetTAStoreBySecondAreaID(
-      secondAreaId,
-      [slot, secondAreaId, effectTemplate, closeMask] {
-        const auto pin = slot ? slot->FindTAStorePointBySecondAreaItemId(secondAreaId) : nullptr;
-        const Ref<Node> effect = pin ? InstantiateFrom("ui", effectTemplate, pin->node()) : nullptr;
-        if (!effect) return closeMask();
-        effect->SetLocalPosition(Vector3(0, 1, 0));
-        effect->SetActive(true);
-        DelayCallAction::Instance()->DelayAction(2, [effect, closeMask] {
-          if (effect) Destroy(effect);
-          closeMask();
-        });
-      },
-      0.5f, false);
 }
 
 namespace {

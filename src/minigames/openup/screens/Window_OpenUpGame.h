@@ -112,7 +112,3 @@ class Window_OpenUpGame : public WindowBase {
   Ref<Animator> m_WindowAnimator;
   Ref<Node> m_SignNewSpotFX;
 };
-
-// After a won open-up game and its awards: the map turns to the spot's store and the sign effect (a template of the
-// bundle "ui") plays over it. The input is held while it plays.
-void PlaySignNewSpotEffect(const std::string& secondAreaId, const std::string& effectTemplate);
