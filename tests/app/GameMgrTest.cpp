@@ -7,6 +7,7 @@
 #include "data/GameSettings.h"
 #include "data/goods/Bag.h"
 #include "data/observers/GameObserverMgr.h"
+#include "drive/AdvancedGame.h"
 #include "drive/BagSetUp.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Files.h"
@@ -116,6 +117,22 @@ TEST(LaunchTest, AGameKilledInTheBackgroundHasSavedEverything) {
   ReachTitle(driver);
   ContinueGame(driver);
   EXPECT_EQ(Bag::Diamond()->Count(), 77);
+}
+
+// The curtain covers the screen for a second before the save is read; a late save, with every customer met and their
+// costumes to ask for, then takes a few frames more and not one per costume.
+TEST(LaunchTest, ALateSaveIsOnTheStreetSoonAfterTheCurtainCovers) {
+  Driver driver;
+  InChildProcess([&] {
+    StartAdvancedGame(driver);
+    driver.Wait(5);
+    driver.Quit();
+  });
+  ReachTitle(driver);
+  const int64_t tapped = Time::FrameCount();
+  driver.Tap("Window_Start/Start");
+  driver.Until([] { return GameMgr::IsGameInied; });
+  EXPECT_LE(Time::FrameCount() - tapped, std::lround(1.25 / Frame::kVirtualSeconds));
 }
 
 // Replaces the content by links to its bundles, leaving one out.

@@ -184,14 +184,18 @@ const Ref<Node>& CustomerFactory::rolePoolContent() {
   return m_RolePoolContent;
 }
 
+// Each costume costs well under a millisecond, so all of them are asked for at once: a frame apiece kept the curtain
+// up for a second on a save with every customer met.
 Routine CustomerFactory::IPreLoadCusSkin() {
+  bool asked = false;
   for (const ChangeSkinInfo& part : CostumesOfUnlockedCustomers()) {
     if (part.resName.empty() || allCharacterSkinResInfoD.contains(part.resName)) continue;
     AssetBundleMgr::Instance()->LoadSpriteAsync(
         part.abName, part.resName,
         Bind(this, [this, name = part.resName](Sprite sprite) { SetSkinSprite(name, sprite); }));
-    co_await NextFrame();
+    asked = true;
   }
+  if (asked) co_await NextFrame();
 }
 
 Sprite CustomerFactory::GetSkinSprite(const std::string& resName) {

@@ -2,6 +2,7 @@
 
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "tourguides/screens/Pop_TGroupList.h"
+#include "ui/Widgets.h"
 
 REGISTER(FBtn_TGDispatch)
 

@@ -2,6 +2,7 @@
 
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "tourguides/screens/Pop_TGMap.h"
+#include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 
 REGISTER(FBtn_TourGuide)

@@ -4,6 +4,7 @@
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
+#include "ui/Widgets.h"
 
 REGISTER(FBtn_BusTourGroup)
 
