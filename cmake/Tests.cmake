@@ -80,12 +80,13 @@ endforeach()
 # A feature's model sees the models before it in `feature_models` and no model after it, nor any screen, scene or
 # observer, its own feature's included.
 set(model_probes
+    "platform-model:tutorials/model/Tutorials.h,platform/sdk/KSDK.h,platform/analytics/AnalyticsGA.h"
     "tutorials-model:progression/model/ActionCondDataHelper.h,tutorials/GuideManager.h"
     "progression-model:hall/model/AffectUserData.h,progression/observers/MailObserver.h"
     "hall-model:worldmap/model/RouteUserData.h,minigames/bustour/model/BusTourGroupUserData.h,hall/observers/AssistantObserver.h,hall/scene/street/Slot_ViewMain_SpawnCharacter.h"
     "worldmap-model:tourguides/model/TGCfgs.h,worldmap/observers/TAStoreObServer.h,progression/observers/StoryChatObserver.h"
     "tourguides-model:minigames/bustour/model/BusTourGroupUserData.h,tourguides/screens/Pop_TGHire.h"
-    "minigames-bustour-model:tourney/model/TourneyUserData.h,worldmap/screens/Notification_ServiceSkill.h"
+    "minigames-bustour-model:tourney/model/TourneyUserData.h,minigames/qte/model/QTEMissionCfgs.h,worldmap/screens/Notification_ServiceSkill.h"
     "minigames-explore-model:minigames/openup/model/OpenUpGameData.h,minigames/explore/scene/ExploreGrid.h"
     "minigames-openup-model:tourney/model/TourneyUserData.h,minigames/openup/screens/Window_OpenUpGame.h"
     "minigames-qte-model:tourney/model/TourneyUserData.h,minigames/qte/QTESmallGameStartHelper.h"
@@ -98,7 +99,14 @@ set(rest_probes
     "update-rest:tutorials/GuideManager.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
     "store-rest:tutorials/GuideManager.h,hud/FBtn_Money.h,platform/ads/AdManager.h,phone/Pop_Phone.h,app/GameMgr.h"
     "tourney-rest:worldmap/scene/WorldMapScene.h,worldmap/hud/WorldMapButtons.h,tourguides/screens/Pop_ADSpeedTGTime.h,hall/scene/street/Slot_ViewMain_NeedSign.h,app/GameMgr.h"
-    "hall-rest:progression/screens/Pop_SpMissionGet.h,progression/observers/SpecialMissionObserver.h,minigames/quiz/Pop_RecommendSpot.h,minigames/bustour/scene/View_BusTourGroup.h,hud/Window_Hall.h,phone/Pop_RateUs.h,worldmap/hud/FBtn_Explore.h,tourguides/observers/TGGroupDispatch.h,store/screens/Pop_Lottery.h,tutorials/GuideManager.h,app/GameMgr.h")
+    "hall-rest:progression/screens/Pop_SpMissionGet.h,progression/observers/SpecialMissionObserver.h,minigames/quiz/Pop_RecommendSpot.h,minigames/bustour/scene/View_BusTourGroup.h,hud/Window_Hall.h,phone/Pop_RateUs.h,worldmap/hud/FBtn_Explore.h,tourguides/observers/TGGroupDispatch.h,store/screens/Pop_Lottery.h,tutorials/GuideManager.h,app/GameMgr.h"
+    "platform-rest:phone/Pop_Phone.h,phone/Pop_OpenNotification.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
+    "phone-rest:hall/screens/Pop_CusMap.h,progression/observers/OnlineObserver.h,platform/sdk/KSDK.h,hud/FBtn_Money.h,store/screens/Pop_Store.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
+    "hud-rest:hall/scene/hall/Slot_ViewHall_Till.h,hall/observers/HallSpeedPowerObserver.h,store/screens/Pop_Store.h,store/screens/Pop_CommonSingleAD.h,phone/FBtn_Phone.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
+    "minigames-qte-rest:minigames/bustour/screens/BusTourOpenArgs.h,minigames/bustour/scene/View_BusTourGroup.h,hall/crowd/customers/CustomerBehaviour_QTEMission.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
+    "minigames-quiz-rest:hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h,worldmap/hud/FBtn_Explore.h,minigames/bustour/screens/BusTourOpenArgs.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
+    "worldmap-rest:tourguides/screens/Pop_TGMap.h,tourguides/screens/Pop_TGroupTGDispatch.h,minigames/explore/screens/Pop_ExploreTGSelect.h,minigames/openup/screens/Window_OpenUpGame.h,minigames/bustour/screens/Pop_BusTGroupTGSet.h,progression/hud/FBtn_TravelLv.h,hall/scene/street/Slot_ViewMain_NeedSign.h,store/screens/Pop_CommonSingleAD.h,app/GameMgr.h"
+    "tourguides-rest:worldmap/hud/WorldMapButtons.h,worldmap/screens/ServiceSkillDetailTpl.h,progression/observers/OnlineObserver.h,progression/hud/FBtn_TravelLv.h,minigames/explore/screens/Pop_ExploreGameFindService.h,store/screens/Pop_AwardGetTip.h,hud/FBtn_Money.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
 foreach(entry ${model_probes} ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "hud/GoodsCounter.h"
+#include "store/model/StoreEntrance.h"
+#include "ui/hud/GoodsCounter.h"
 
 // The diamond counter. A tap opens the store.
 class FBtn_Diamond : public GoodsCounter<FBtn_Diamond> {
@@ -11,7 +12,7 @@ class FBtn_Diamond : public GoodsCounter<FBtn_Diamond> {
   void FlyDiamondToUI(int64_t count, Vector3 start, const std::string& clipName = kResourceCollectClip,
                       Action<> callback = {});
 
-  void OnClickButton() override { OpenStoreFromCounter(); }
+  void OnClickButton() override { StoreEntrance::OpenFromCounter(); }
   Ref<Node> GetMoveTarget() const override;
 
  private:

@@ -1,6 +1,7 @@
 #include "hud/FBtn_Money.h"
 
-#include "hall/scene/hall/Slot_ViewHall_Till.h"
+#include "core/MEventCentre.h"
+#include "hall/model/HallEvents.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/hud/HudCounters.h"
@@ -17,20 +18,16 @@ const bool kMoneyCounterHooked = (HudCounters::flyMoney = &FlyMoneyToCounter, tr
 
 }  // namespace
 
+// The counter stops hearing when it is disabled, with its other listeners.
 void FBtn_Money::OnEnabled() {
   Base::OnEnabled();
-  Slot_ViewHall_Till::onMoneyCollected.Add(Bind(this, &FBtn_Money::OnTillCollected));
+  MEventCentre::AddListener(this, MEventType::OnTillMoneyCollectedArgs, Bind(this, &FBtn_Money::OnTillCollected));
 }
 
-void FBtn_Money::OnDisabled() {
-  Base::OnDisabled();
-  Slot_ViewHall_Till::onMoneyCollected.RemoveOwnedBy(this);
-}
-
-void FBtn_Money::OnTillCollected(int64_t amount, Vector3 start) {
+void FBtn_Money::OnTillCollected(const OnTillMoneyCollectedArgs& collected) {
   // Staff go on collecting behind a popup, and the coins would fly across it.
   const bool isInSight = ScenesNavigation::IsFocused(EGameView::View_Hall) && !UIMgr::Instance()->HaveAnyPop();
-  if (isInSight) FlyMoneyToUI(amount, start);
+  if (isInSight) FlyMoneyToUI(collected.amount, collected.position);
 }
 
 void FBtn_Money::FlyMoneyToUI(int64_t count, Vector3 start, const std::string& clipName, Action<> callback) {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "hud/GoodsCounter.h"
+#include "store/model/StoreEntrance.h"
+#include "ui/hud/GoodsCounter.h"
+
+struct OnTillMoneyCollectedArgs;
 
 // The money counter. A tap opens the store.
 class FBtn_Money : public GoodsCounter<FBtn_Money> {
@@ -12,12 +15,11 @@ class FBtn_Money : public GoodsCounter<FBtn_Money> {
                     Action<> callback = {});
 
   void OnEnabled() override;
-  void OnDisabled() override;
-  void OnClickButton() override { OpenStoreFromCounter(); }
+  void OnClickButton() override { StoreEntrance::OpenFromCounter(); }
   Ref<Node> GetMoveTarget() const override;
 
  private:
-  void OnTillCollected(int64_t amount, Vector3 start);
+  void OnTillCollected(const OnTillMoneyCollectedArgs& collected);
   std::string goodsId() const override { return GoodsID::ID_Money; }
   Ref<KVText> amountText() const override { return m_KVTxt_CashAmount; }
 

@@ -1,7 +1,7 @@
 #include "phone/Group_PhoneDesk.h"
 
 #include "core/ExtendMethods.h"
-#include "hall/screens/Pop_CusMap.h"
+#include "hall/model/CustomerAlbum.h"
 #include "phone/Group_MoreGame.h"
 #include "phone/Group_Setting.h"
 #include "phone/Pop_Phone.h"
@@ -17,7 +17,7 @@ void Group_PhoneDesk::OnCreated() {
   SetOnClick(m_UIBtn_Setting, Bind(this, &Group_PhoneDesk::OpenSettings));
   SetOnClick(m_UIBtn_MoreGame, Bind(this, &Group_PhoneDesk::OpenMoreGames));
   SetOnClick(m_UIBtn_Cheats, Bind(this, &Group_PhoneDesk::OpenSecrets));
-  SetOnClick(m_UIBtn_HandBook, [] { Pop_CusMap::Open(Common_StringArgs{"CusMap"}); });
+  SetOnClick(m_UIBtn_HandBook, [] { CustomerAlbum::Open("CusMap"); });
   SetOnClick(m_UIBtn_Warehouse, [] { Pop_Warehouse::Open(); });
 }
 

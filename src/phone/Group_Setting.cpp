@@ -5,11 +5,10 @@
 #include "core/MString.h"
 #include "core/TimerMgr.h"
 #include "core/Tools.h"
-#include "data/observers/GameObserverMgr.h"
 #include "phone/Group_Language.h"
 #include "phone/Pop_Phone.h"
 #include "phone/UserPermission.h"
-#include "progression/observers/OnlineObserver.h"
+#include "progression/model/PlayTime.h"
 #include "store/model/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
@@ -96,8 +95,7 @@ void Group_GlobalGameInfo::RefreshUI() {
   const auto clock = [](auto seconds) { return TimerMgr::FormatTime(static_cast<int>(seconds)); };
   m_KVTxt_ADCount->SetText(MString::Format(_ToLanguage("广告次数:{0}"), AdsPlayMgr::Reward()->adsRewardRequestCount()));
   m_KVTxt_CurTime->SetText(_ToLanguage("本次时长:") + clock(Time::Now()));
-  m_KVTxt_TotalTime->SetText(_ToLanguage("总时长:") +
-                             clock(GameObserverMgr::Instance()->Get<OnlineObserver>()->gameTotalTime()));
+  m_KVTxt_TotalTime->SetText(_ToLanguage("总时长:") + clock(PlayTime::TotalSeconds()));
 }
 
 Routine Group_GlobalGameInfo::IPerSecCheck() {

@@ -7,7 +7,7 @@
 #include "data/GameSettings.h"
 #include "data/goods/AwardTip.h"
 #include "data/goods/Purse.h"
-#include "phone/MLocalNotificationMgr.h"
+#include "platform/model/MLocalNotificationMgr.h"
 #include "ui/GameRun.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"

@@ -2,19 +2,19 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "platform/sdk/KSDK.h"
+#include "platform/model/PlatformServices.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(UserPermission)
 
 void UserPermission::OpenUserAgreement(const std::string& url) {
   LogInfo("点击 用户协议 按钮");
-  KSDK::Instance()->ShowWeb(url);
+  PlatformServices::ShowWeb(url);
 }
 
 void UserPermission::OpenPrivacyPolicy(const std::string& url) {
   LogInfo("点击 隐私政策 按钮");
-  KSDK::Instance()->ShowWeb(url);
+  PlatformServices::ShowWeb(url);
 }
 
 void UserPermission::OnCreated() {

@@ -13,19 +13,26 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/CustomerAlbum.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/HallService.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "minigames/bustour/model/BusTourService.h"
+#include "minigames/explore/model/ExploreService.h"
+#include "minigames/openup/model/OpenUpService.h"
 #include "minigames/qte/model/QTEService.h"
 #include "minigames/quiz/model/QuizService.h"
+#include "platform/model/PlatformServices.h"
 #include "progression/model/MailBoxUserData.h"
 #include "progression/model/NewsTabloidUserData.h"
+#include "progression/model/OnlineTime.h"
 #include "progression/model/ProgressionService.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/SpecialMissionOffers.h"
 #include "progression/model/StoryChatUserData.h"
 #include "store/model/RewardAdService.h"
 #include "store/model/StoreDialogs.h"
+#include "store/model/StoreEntrance.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/GameRun.h"
@@ -122,6 +129,18 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"WorldMapService::show", WorldMapService::show != nullptr},
       {"WorldMapService::markSkillBonus", WorldMapService::markSkillBonus != nullptr},
       {"TourGuideService::speedUp", TourGuideService::speedUp != nullptr},
+      {"CustomerAlbum::open", CustomerAlbum::open != nullptr},
+      {"PlatformServices::showWeb", PlatformServices::showWeb != nullptr},
+      {"StoreEntrance::openFromCounter", StoreEntrance::openFromCounter != nullptr},
+      {"TourGuideService::dispatch", TourGuideService::dispatch != nullptr},
+      {"WorldMapService::isOpen", WorldMapService::isOpen != nullptr},
+      {"HallService::waitingBubble", HallService::waitingBubble != nullptr},
+      {"ExploreService::chooseGuide", ExploreService::chooseGuide != nullptr},
+      {"OpenUpService::play", OpenUpService::play != nullptr},
+      {"OnlineTime::lastOfflineTime", OnlineTime::lastOfflineTime != nullptr},
+      {"ExploreService::showFoundService", ExploreService::showFoundService != nullptr},
+      {"TourGuideService::showNewGuide", TourGuideService::showNewGuide != nullptr},
+      {"TourGuideService::isHiring", TourGuideService::isHiring != nullptr},
       {"TourGuideService::startTourGroups", TourGuideService::startTourGroups != nullptr},
       {"BusTourService::openSetup", BusTourService::openSetup != nullptr},
       {"BusTourService::openRide", BusTourService::openRide != nullptr},
@@ -130,6 +149,10 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"StoreDialogs::openGoodsNotEnough", StoreDialogs::openGoodsNotEnough != nullptr},
       {"StoreDialogs::openAwardChoice", StoreDialogs::openAwardChoice != nullptr},
       {"StoreDialogs::openGoodsPool", StoreDialogs::openGoodsPool != nullptr},
+      {"QTEService::startSing", QTEService::startSing != nullptr},
+      {"QTEService::startFood", QTEService::startFood != nullptr},
+      {"QTEService::startLive", QTEService::startLive != nullptr},
+      {"QTEService::startShop", QTEService::startShop != nullptr},
       {"StoreDialogs::openLottery", StoreDialogs::openLottery != nullptr},
       {"QuizService::askSpot", QuizService::askSpot != nullptr},
   };

@@ -3,7 +3,7 @@
 #include "data/goods/Bag.h"
 #include "data/observers/GameObserverMgr.h"
 #include "drive/BagSetUp.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "progression/model/ProgressionTuning.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"

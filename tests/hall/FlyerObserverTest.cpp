@@ -1,4 +1,4 @@
-#include "hall/observers/FlyerObserver.h"
+#include "hall/model/FlyerObserver.h"
 
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"

@@ -1,6 +1,6 @@
-#include "minigames/bustour/model/QTEMissionCfgs.h"
 #include "minigames/explore/model/ExploreMapCfg.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "support/SmallWorldTest.h"
 #include "worldmap/model/RouteUserData.h"
 

@@ -1,15 +1,18 @@
+#include <functional>
+
 #include "core/EngineExtensions.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/base/Random.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallTuning.h"
-#include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/model/QTERules.h"
+#include "minigames/qte/model/QTEService.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "support/GameTest.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -155,6 +158,27 @@ TEST_F(QTEGameTest, GamesWithoutUsableDataEndAtOnceWithNothing) {
   shop->Close();
   driver.Step(2);
   EXPECT_EQ(*ended, (std::vector<int64_t>{0, 0}));
+}
+
+// The other features see only the service: each of its starts opens its own game, from either source.
+TEST_F(QTEGameTest, TheServiceOpensEachGameFromEitherSource) {
+  const std::vector<std::string> rooms{"LiveRoom_1001", "LiveRoom_1002"};
+  const std::vector<std::pair<const char*, std::function<void(Source)>>> starts{
+      {"Pop_QTESing", [](Source from) { QTEService::StartSing(from, "Role_Host", 10, {}); }},
+      {"Pop_QTEFood",
+       [](Source from) { QTEService::StartFood(from, 10, std::vector<std::string>{"FoodPack_1001"}, {}); }},
+      {"Pop_QTELive", [rooms](Source from) { QTEService::StartLive(from, "Role_Host", 10, {}, rooms); }},
+      {"Pop_QTEShop", [](Source from) { QTEService::StartShop(from, "Role_Host", 10, {}, std::nullopt); }},
+  };
+  for (const Source from : {Source::BusTourGroup, Source::QTEMission}) {
+    for (const auto& [popup, start] : starts) {
+      start(from);
+      driver.Wait(0.5);
+      EXPECT_TRUE(driver.Holds(std::string("visible ") + popup)) << popup << " " << static_cast<int>(from);
+      PopMgr::Instance()->CloseAll();
+      driver.Step(2);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ REGISTER(DrawModifier)
 
 namespace {
 
+// Items that a spare list may hold room for beyond four times what its group last filled.
+constexpr size_t kSpareRoom = 256;
+
 // What the last walk down the tree found, kept while the tree stays as it was: each active node from the top down,
 // with its running modifiers and drawables, so that the next walk looks at nothing else.
 struct Visit {
@@ -351,7 +354,14 @@ std::vector<DrawOrder::Item> DrawOrder::SpareGroup() {
 }
 
 DrawOrder::~DrawOrder() {
-  for (std::vector<Item>& group : m_Groups) SpareGroups().push_back(std::move(group));
+  // Given back last first, so that the next order, which takes them as this one did, gives each group its own list
+  // again: passed round, every list would grow to the size of the largest group, and stay so. One that holds far more
+  // room than its group filled is let go of.
+  std::vector<std::vector<Item>>& spare = SpareGroups();
+  for (auto group = m_Groups.rbegin(); group != m_Groups.rend(); ++group) {
+    if (group->capacity() > kSpareRoom && group->capacity() > 4 * group->size()) continue;
+    spare.push_back(std::move(*group));
+  }
 }
 
 DrawOrder::DrawOrder(Listing listing) : m_Listing(listing) {

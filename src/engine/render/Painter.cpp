@@ -522,6 +522,7 @@ void Painter::RasteriseAhead(const Wants::Later& later) {
     if (cache.Has(key) || cache.IsMaking(key)) continue;
     auto making = std::make_shared<AheadText>(*text.layout, text.paint, text.scale);
     cache.KeepMaking(key, making);
+    if (text.changedWords) cache.KeepBriefly(key);
     g_Ahead.push_back(key);
     PixelWorkers::Start([making = std::move(making)] { making->Do(0); });
   }
@@ -796,7 +797,10 @@ bool Painter::DrawStandIn(const TextRaster& raster, const Affine& blockToLocal, 
   if (!standIn) return false;
   shown.last->frame = frame;
   shown.next = {key.source, key.variant, raster.ToPixels(blockToLocal), frame};
-  if (g_Wanted) g_Wanted->later.texts.push_back(text);
+  if (g_Wanted) {
+    g_Wanted->later.texts.push_back(text);
+    g_Wanted->later.texts.back().changedWords = true;
+  }
   const ShownText::Raster& drawn = *shown.last;
   const Affine toPixels = m_Placement.toPixels * drawn.toLocal;
   const Pixel tint = Tint({1, 1, 1, text.paint.color.a});

@@ -81,6 +81,8 @@ class Painter {
     const TextLayout* layout;
     TextPaint paint;
     float scale;
+    // New words of a text that showed others the frame before: kept only while drawn (RasterCache::KeepBriefly).
+    bool changedWords = false;
   };
   struct Wants {
     std::vector<Wanted> art;

@@ -11,6 +11,12 @@ struct OnMainTAScoreChangedArgs {
   int64_t pre = 0, now = 0;
 };
 
+// Money collected from a till, and where it lay. The HUD flies the coins when the hall is in sight.
+struct OnTillMoneyCollectedArgs {
+  int64_t amount = 0;
+  Vector3 position;
+};
+
 // The events of the hall, its facilities, staff and customers.
 namespace MEventType {
 inline constexpr EventOf<> OnHallSpeedPowerChange_NoArgs{6000, "OnHallSpeedPowerChange_NoArgs"};
@@ -22,6 +28,7 @@ inline constexpr EventOf<> OnTravelHallDoubleAd_NoArgs{6050, "OnTravelHallDouble
 inline constexpr EventOf<OnCommonStringArgs> OnGarbageAddArgs{6080, "OnGarbageAddArgs"};
 inline constexpr EventOf<> OnCleanGarbage_NoArgs{6100, "OnCleanGarbage_NoArgs"};
 inline constexpr EventOf<> OnHallDoubleTimeChanged_NoArgs{6110, "OnHallDoubleTimeChanged_NoArgs"};
+inline constexpr EventOf<OnTillMoneyCollectedArgs> OnTillMoneyCollectedArgs{6120, "OnTillMoneyCollectedArgs"};
 inline constexpr EventOf<> OnRecoverFlyerLimitChanged_NoArgs{7050, "OnRecoverFlyerLimitChanged_NoArgs"};
 inline constexpr EventOf<OnCommonStringArgs> OnAssistantLvChangeArgs{8000, "OnAssistantLvChangeArgs"};
 inline constexpr EventOf<OnCommonStringArgs> OnAddAssMoveSpeedChanged_Args{8010, "OnAddAssMoveSpeedChanged_Args"};

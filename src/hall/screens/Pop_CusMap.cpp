@@ -9,6 +9,7 @@
 #include "data/souvenirs/SouvenirCfgs.h"
 #include "data/souvenirs/SouvenirUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "hall/model/CustomerAlbum.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/HallSysIDs.h"
@@ -29,6 +30,9 @@ REGISTER(Group_SouvenirMap)
 REGISTER(Pop_CusMap)
 
 namespace {
+
+void OpenCustomerAlbum(const std::string& tab) { Pop_CusMap::Open(Common_StringArgs{tab}); }
+const bool kCustomerAlbumHooked = (CustomerAlbum::open = &OpenCustomerAlbum, true);
 
 bool HasMet(const CusMapInfo& customer) {
   const auto record = GameDataMgr::_CustomerUserData();

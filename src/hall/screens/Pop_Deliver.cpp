@@ -10,11 +10,11 @@
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/observers/ViewEquipDeliverObServer.h"
-#include "hall/screens/GlidingBar.h"
 #include "store/model/AdsPlayMgr.h"
 #include "ui/Widgets.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/widgets/GlidingBar.h"
 
 REGISTER(Sol_EquipDeliver)
 REGISTER(Pop_Deliver)

@@ -1,6 +1,5 @@
 #include "minigames/qte/QTESmallGameStartHelper.h"
 
-#include "core/AssetBundleMgr.h"
 #include "core/Collections.h"
 #include "core/EngineExtensions.h"
 #include "core/ExtendMethods.h"
@@ -8,31 +7,24 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/goods/GoodsID.h"
-#include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
-#include "minigames/bustour/model/QTEShopItemCfgs.h"
-#include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "minigames/qte/model/QTEService.h"
+#include "minigames/qte/model/QTEShopItemCfgs.h"
 #include "minigames/qte/model/QTETuning.h"
+#include "minigames/qte/screens/QTEOpenArgs.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
-#include "ui/hud/FlyIn.h"
-#include "ui/widgets/FlyToUINeedCloneChildItem.h"
-#include "ui/widgets/KVImage.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 
 namespace {
-
-const bool kGamesHooked = (QTEService::startMissionGame = &QTESmallGameStartHelper::StartMissionGame, true);
 
 using Source = QTESmallGameStartHelper::EStartResource;
 
 constexpr float kSkillExtraSeconds = 5;
 constexpr int kRandomWares = 10;
-constexpr float kFlightSeconds = 0.5f, kStaggerSeconds = 0.01f;
 
 // What a source pays and how the game's ratios are read from it.
 struct SourceTerms {
@@ -73,6 +65,27 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& ids) {
   }
   return distinct;
 }
+
+const bool kGamesHooked = (
+    QTEService::startSing =
+        [](Source source, const std::string& leadRoleId, int64_t base, QTEService::OnEnded onEnded) {
+          QTESmallGameStartHelper::StartSingQTE(source, leadRoleId, base, std::move(onEnded));
+        },
+    QTEService::startFood =
+        [](Source source, int64_t base, const std::optional<QTEService::Ids>& packs, QTEService::OnEnded onEnded) {
+          QTESmallGameStartHelper::StartQTEFood(source, base, packs, std::move(onEnded));
+        },
+    QTEService::startLive =
+        [](Source source, const std::string& leadRoleId, int64_t base, QTEService::OnEnded onEnded,
+           QTEService::Ids rooms) {
+          QTESmallGameStartHelper::StartQTELive(source, leadRoleId, base, std::move(onEnded), std::move(rooms));
+        },
+    QTEService::startShop =
+        [](Source source, const std::string& leadRoleId, int64_t base, QTEService::OnEnded onEnded,
+           const std::optional<QTEService::Ids>& wares) {
+          QTESmallGameStartHelper::StartQTEShop(source, leadRoleId, base, std::move(onEnded), wares);
+        },
+    QTEService::startMissionGame = &QTESmallGameStartHelper::StartMissionGame, true);
 
 }  // namespace
 
@@ -137,47 +150,6 @@ Ref<Pop_QTEShop> QTESmallGameStartHelper::StartQTEShop(
   args.m_OnEnded = std::move(onEnded);
   args.m_QTEShopItemCfgIDL = std::move(wares);
   return Pop_QTEShop::Open(std::move(args));
-}
-
-Sequence QTESmallGameStartHelper::FlyGoodRateToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos,
-                                                  Vector3 startPos, Ref<FlyToUINeedCloneChildItem>& forMove,
-                                                  const std::string& clipName) {
-  return FlyCollectFx(num, content, targetPos, startPos, GoodsID::ID_BusTGroupGoodRate, "PraiseCollect_FX_Variant",
-                      forMove, clipName);
-}
-
-Sequence QTESmallGameStartHelper::FlyConstractToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos,
-                                                   Vector3 startPos, Ref<FlyToUINeedCloneChildItem>& forMove,
-                                                   const std::string& clipName) {
-  return FlyCollectFx(num, content, targetPos, startPos, GoodsID::ID_Contract, "TicketCollect_FX_Variant", forMove,
-                      clipName);
-}
-
-Sequence QTESmallGameStartHelper::FlyCollectFx(int64_t num, const Ref<Node>& content, Vector3 targetPos,
-                                               Vector3 startPos, const std::string& itemId,
-                                               const std::string& fxPreName, Ref<FlyToUINeedCloneChildItem>& forMove,
-                                               const std::string& clipName) {
-  const auto effect = AssetBundleMgr::Instance()->LoadAsset<Template>(ABNames::ui, fxPreName);
-  forMove = FlyIn::ShowEffect(effect, num, startPos, clipName, itemId);
-  return AnimOverMoveToWithEff(1, content, targetPos, forMove);
-}
-
-Sequence QTESmallGameStartHelper::AnimOverMoveToWithEff(float delay, const Ref<Node>& content, Vector3 targetPos,
-                                                        const Ref<FlyToUINeedCloneChildItem>& forMove) {
-  if (!forMove) return {};
-  forMove->node()->SetParent(content);
-  if (forMove->m_NeedClones.empty()) return {};
-  const Sequence flight = Sequence::Create().AppendInterval(delay).AppendCallback([forMove] {
-    if (!forMove) return;
-    if (const auto animator = forMove->GetComponent<Animator>()) animator->SetEnabled(false);
-  });
-  int index = 0;
-  for (const auto& image : forMove->m_NeedClones) {
-    const Ref<Node> icon = image->node();
-    const Vector2 landing(icon->Parent()->InverseTransformPoint(targetPos));
-    flight.Insert(delay + kStaggerSeconds * index++, Tween::MoveLocal(icon, landing, kFlightSeconds));
-  }
-  return flight;
 }
 
 void QTESmallGameStartHelper::StartMissionGame(const QTEMissionCfgsItem& row, const std::string& leadRoleId,

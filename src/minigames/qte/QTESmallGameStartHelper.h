@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/tween/Tween.h"
+#include "minigames/qte/model/QTEService.h"
 
-class FlyToUINeedCloneChildItem;
 class Pop_QTEFood;
 class Pop_QTELive;
 class Pop_QTEShop;
@@ -15,11 +14,11 @@ class Pop_QTESing;
 struct GoodsItem;
 struct QTEMissionCfgsItem;
 
-// The one way into the four timed games. Where a game comes from decides what it pays, at which ratios, and whether
-// the service skill grants it extra time.
+// The one way into the four timed games (the other features go through `QTEService`). Where a game comes from decides
+// what it pays, at which ratios, and whether the service skill grants it extra time.
 class QTESmallGameStartHelper {
  public:
-  enum class EStartResource { BusTourGroup = 0, QTEMission = 1 };
+  using EStartResource = QTEService::EStartResource;
 
   static Ref<Pop_QTESing> StartSingQTE(EStartResource startResource, const std::string& leadRoleId,
                                        int64_t baseAwardAmount, Action<GoodsItem> onEnded);
@@ -37,16 +36,4 @@ class QTESmallGameStartHelper {
 
   // Starts the game that a QTE mission asks for: its first singing, food, hotel or shop entry, in that order.
   static void StartMissionGame(const QTEMissionCfgsItem& row, const std::string& leadRoleId, Action<GoodsItem> onEnded);
-
-  // Icons that burst at `startPos` and fly into `targetPos` a second later. `forMove` is the effect, which the caller
-  // destroys when the returned sequence completes; the sequence is empty when there is nothing to fly.
-  static Sequence FlyGoodRateToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos, Vector3 startPos,
-                                  Ref<FlyToUINeedCloneChildItem>& forMove, const std::string& clipName);
-  static Sequence FlyConstractToUI(int64_t num, const Ref<Node>& content, Vector3 targetPos, Vector3 startPos,
-                                   Ref<FlyToUINeedCloneChildItem>& forMove, const std::string& clipName);
-  static Sequence FlyCollectFx(int64_t num, const Ref<Node>& content, Vector3 targetPos, Vector3 startPos,
-                               const std::string& itemId, const std::string& fxPreName,
-                               Ref<FlyToUINeedCloneChildItem>& forMove, const std::string& clipName);
-  static Sequence AnimOverMoveToWithEff(float delay, const Ref<Node>& content, Vector3 targetPos,
-                                        const Ref<FlyToUINeedCloneChildItem>& forMove);
 };

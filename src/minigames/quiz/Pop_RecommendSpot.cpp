@@ -23,15 +23,15 @@
 #include "hall/model/HallTuning.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "hall/screens/UIEquip.h"
+#include "minigames/quiz/UIEquip.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GrayCT.h"
 #include "ui/widgets/UIProgressBar.h"
-#include "worldmap/hud/FBtn_Explore.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -287,9 +287,7 @@ void Pop_RecommendSpot::PayRightPick() {
     const int64_t cap = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
     const int64_t added = held + amount <= cap ? amount : cap - held;
     if (added >= 1) Purse::Grant(GoodsID::ID_ExplorePower, added);
-    if ((added < 1 || Bag::ExplorePower()->Count() >= cap) && FBtn_Explore::Instance()) {
-      FBtn_Explore::Instance()->PlayIsLimitTip(false);
-    }
+    if (added < 1 || Bag::ExplorePower()->Count() >= cap) HudCounters::ShowExplorePowerFull();
     awards.emplace_back(GoodsID::ID_ExplorePower, amount);
   }
   if (step->m_GoodfeelingAmount >= 1 && m_CusCfg) {

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/AnalyzeInit.h"
+#include "platform/model/PlatformServices.h"
 #include "platform/sdk/AndroidJavaClassMgr.h"
 
 REGISTER(KSDK)
@@ -35,6 +36,9 @@ K_SDK::KSDKSetting LoadSetting() {
 EventCenter::Handler LogAdStart(std::string prefix) {
   return [prefix](const std::any& network) { Log::i(prefix + std::any_cast<std::string>(network) + " 广告"); };
 }
+
+void ShowWebPage(const std::string& url) { KSDK::Instance()->ShowWeb(url); }
+const bool kWebPagesHooked = (PlatformServices::showWeb = &ShowWebPage, true);
 
 }  // namespace
 

@@ -35,7 +35,6 @@ Vector3 RandomBend(Vector3 start, Vector3 target) {
 }
 
 const bool kGainsHooked = (TravelScoreGain::onGain = &FBtn_TravelLv::AddAScoreChange, true);
-
 void FlyScorePointToBadge(int kind, Vector3 start) {
   if (const auto badge = FBtn_TravelLv::Instance()) badge->FlyScorePoint(kind, start);
 }

@@ -17,6 +17,8 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/HallTuning.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "progression/model/OnlineTime.h"
+#include "progression/model/PlayTime.h"
 #include "progression/model/ProgressionTuning.h"
 #include "store/model/AdsPlayMgr.h"
 #include "ui/GameRun.h"
@@ -26,7 +28,7 @@ REGISTER_OBSERVER(OnlineObserver, 190)
 
 namespace {
 
-constexpr const char *kLastOnlineKey = "LastOnlineTimeKey", *kTotalTimeKey = "GameTotalTimeKey";
+constexpr const char* kLastOnlineKey = "LastOnlineTimeKey";
 constexpr const char* kTimerKey = "LastOnlineTimeTimerKey";
 constexpr int kTickSeconds = 5;
 // Of the customers who came meanwhile; the others queue in the street.
@@ -59,10 +61,7 @@ int64_t OnlineObserver::lastOnlineTime() const {
   return record->GetLong(kLastOnlineKey);
 }
 
-int64_t OnlineObserver::gameTotalTime() const {
-  const auto record = RecordOrError();
-  return record ? record->GetLong(kTotalTimeKey) : 0;
-}
+int64_t OnlineObserver::gameTotalTime() const { return PlayTime::TotalSeconds(); }
 
 void OnlineObserver::ReStartRecord() {
   lastOfflineTime = lastOnlineTime();
@@ -72,7 +71,7 @@ void OnlineObserver::ReStartRecord() {
 
 void OnlineObserver::RecordTick() {
   GameDataMgr::_TempUserData()->Set(kLastOnlineKey, TimeHelper::GetServerTime());
-  GameDataMgr::_TempUserData()->Set(kTotalTimeKey, gameTotalTime() + kTickSeconds);
+  GameDataMgr::_TempUserData()->Set(PlayTime::kTotalKey, gameTotalTime() + kTickSeconds);
 }
 
 int64_t OnlineObserver::SecondsAway() const { return TimeHelper::GetServerTime() - lastOfflineTime; }
@@ -125,3 +124,12 @@ void OnlineObserver::OnComeBackInGame_NoArgs() {
   Log::i(MString::Format("后台时长超过{0}s,重启", Tuning<ProgressionTuning>()->KeepBackGroundRestart));
   GameRun::ReStart();
 }
+
+namespace {
+// The other features read when the game last ran through the observer's service; the present while it does not run.
+int64_t LastOfflineTimeNow() {
+  const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
+  return online ? online->LastOfflineTime() : TimeHelper::GetServerTime();
+}
+const bool kOnlineTimeFilled = (OnlineTime::lastOfflineTime = &LastOfflineTimeNow, true);
+}  // namespace

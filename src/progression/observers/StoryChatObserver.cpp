@@ -10,7 +10,7 @@
 #include "progression/screens/Pop_Story.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
-#include "tourguides/screens/Pop_NewTGInfo.h"
+#include "tourguides/model/TourGuideService.h"
 #include "ui/UIMgr.h"
 #include "worldmap/model/RouteStoryCfgs.h"
 #include "worldmap/model/RouteUserData.h"
@@ -72,11 +72,9 @@ void PayRouteStory(const RouteStoryCfgsItem& story, const Pop_Story::PlayedActio
   }
   if (newGuide.empty()) return ShowAwards(awards, onShown);
   // The new guide's card comes first, and the awards when it has closed.
-  const auto card = Pop_NewTGInfo::Open({true, false, 1, newGuide});
-  if (!card) return ShowAwards(awards, onShown);
-  card->SetIsShowLight(true)->SetIsShowTitle(true)->SetIsShowCloseTxt(true)->SetOnCloseCall(
-      [awards, onShown](Ref<Pop_NewTGInfo>) { ShowAwards(awards, onShown); });
-  card->RefreshUI();
+  if (!TourGuideService::ShowNewGuide(newGuide, [awards, onShown] { ShowAwards(awards, onShown); })) {
+    ShowAwards(awards, onShown);
+  }
 }
 
 }  // namespace

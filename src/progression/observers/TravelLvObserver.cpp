@@ -10,7 +10,7 @@
 #include "progression/screens/Pop_TravelLvUpLv.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
-#include "tourguides/screens/Pop_TGHire.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -31,8 +31,7 @@ bool IsPlayerBusy() {
   for (const char* popup : kAnnouncements) {
     if (PopMgr::Instance()->Find(popup)) return true;
   }
-  const auto hire = PopMgr::Instance()->Find<Pop_TGHire>();
-  if (hire && hire->recruitStatus() != Pop_TGHire::ERecruitStatus::None) return true;
+  if (TourGuideService::IsHiring()) return true;
   return Tutorials::IsGuiding();
 }
 

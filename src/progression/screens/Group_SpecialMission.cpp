@@ -7,12 +7,12 @@
 #include "data/goods/InBagItemUserData.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/RoleCfgs.h"
-#include "hall/screens/GlidingBar.h"
 #include "progression/model/ExpatriatesCfgs.h"
 #include "progression/model/SpecialMissionCfgs.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/screens/Pop_SpMissionGet.h"
 #include "ui/Widgets.h"
+#include "ui/widgets/GlidingBar.h"
 #include "ui/widgets/GoodsItemsGroup.h"
 
 REGISTER(Group_SpecialMission)

@@ -1,7 +1,7 @@
 #include "progression/screens/Pop_QTEMissionGet.h"
 
 #include "data/GameDataMgr.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "progression/model/ProgressionService.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"

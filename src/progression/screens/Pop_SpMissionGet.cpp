@@ -15,7 +15,7 @@
 #include "ui/widgets/GoodsItemsGroup.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
-#include "worldmap/screens/ServiceSkillDetailTpl.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Pop_SpMissionGet)
 
@@ -38,7 +38,9 @@ void ShowSpecialMissionAwards(GoodsItemsGroup& row, std::vector<GoodsItem> award
   if (bonus > 0) awards.emplace_back(GoodsID::ID_Goodfeeling, bonus);
   row.SetAwards(awards);
   if (bonus > 0) {
-    ServiceSkillDetailTpl::AttachTo(*row._Rendering.back(), EServiceSkillType::EntrustedGoodFeelingExtra).RefreshUI();
+    GoodsTemplete& slot = *row._Rendering.back();
+    WorldMapService::MarkSkillBonus(slot, EServiceSkillType::EntrustedGoodFeelingExtra);
+    slot.RefreshUI();
   }
 }
 

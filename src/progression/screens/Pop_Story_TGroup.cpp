@@ -9,9 +9,9 @@
 #include "data/goods/InBagItemUserData.h"
 #include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
-#include "minigames/qte/QTESmallGameStartHelper.h"
 #include "progression/model/TGroupAnswerCfgs.h"
 #include "ui/Widgets.h"
+#include "ui/hud/CollectFx.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"
@@ -115,7 +115,7 @@ Routine Pop_Story_TGroup::ShowPickThenGoOn(Shared<ChatActionArgs> action, bool i
   if (isRight && !chatCellL().empty()) {
     Ref<FlyToUINeedCloneChildItem> effect;
     const Ref<Node> score = m_KVImg_Score->node();
-    const Sequence flight = QTESmallGameStartHelper::FlyGoodRateToUI(
+    const Sequence flight = CollectFx::FlyGoodRateToUI(
         0, score, score->Position(), chatCellL().back()->node()->Position(), effect, kResourceCollectClip);
     if (flight) {
       m_SeqTweenerL.push_back(flight);

@@ -6,13 +6,32 @@
 #include "data/shop/ShopAdsAwardCfgs.h"
 #include "data/shop/StoreUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "store/model/StoreEntrance.h"
 #include "store/model/StoreRedDots.h"
+#include "store/model/StoreSysIDs.h"
 #include "store/screens/Pop_Store.h"
 #include "ui/Widgets.h"
 #include "ui/hud/SystemUnlockSwitchForBtn.h"
 #include "ui/reddot/ReddotMgr.h"
+#include "ui/screens/TopResCT.h"
 
 REGISTER(FBtn_Shop)
+
+namespace {
+
+void OpenStoreFromCounter() {
+  if (!SystemUnlockHelper::CheckIsUnlock(SysID::FBtn_Shop, true)) return;
+  // The store has counters of its own, so a bar that a popup has lifted makes way until it closes.
+  const Ref<TopResCT> bar = TopResCT::ins();
+  const bool wasLifted = bar && bar->IsLifted();
+  if (wasLifted) bar->RecoverTopGroupOrder();
+  Pop_Store::Open()->SetOnClose([wasLifted] {
+    if (wasLifted) TopResCT::LiftAbovePopups();
+  });
+}
+const bool kStoreEntranceHooked = (StoreEntrance::openFromCounter = &OpenStoreFromCounter, true);
+
+}  // namespace
 
 void FBtn_Shop::ClickInvoke() {
   if (const auto button = Instance()) button->OnClickButton();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/GoodsCounter.h"
+#include "ui/hud/GoodsCounter.h"
 
 // The counter of the tour guides' experience books.
 class FBtn_TGExpBook : public GoodsCounter<FBtn_TGExpBook> {

@@ -2,6 +2,8 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/RoleCfgs.h"
+#include "tourguides/hud/FBtn_TGDispatch.h"
+#include "tourguides/hud/FBtn_TourGuide.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideJumpTypes.h"
@@ -13,11 +15,13 @@
 #include "ui/jumps/JumpHelper.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/PriceBtnTpl.h"
-#include "worldmap/hud/WorldMapButtons.h"
+#include "worldmap/model/WorldMapService.h"
 
 namespace {
 
 constexpr float kGuideJumpSettleSeconds = 0.3f;  // For the collection to come to rest before the hand points.
+constexpr float kMapSettleSeconds = 0.3f;        // For the map's buttons to come in.
+constexpr int kDispatchTaps = 3;
 
 void PointAtGuide(const Ref<Node>& target, int taps) {
   if (target) Tutorials::ShowHandTip(target, Vector2(), taps);
@@ -58,9 +62,21 @@ Routine JumpToUpgradeGuide(DefaultJump request) {
   FBtn_TourGuide::ClickInvoke();
 }
 
+// The tour groups wait on the world map, whose button for them the hand points at.
+Routine JumpToTourGroup(DefaultJump) {
+  if (!WorldMapService::IsOpen()) {
+    WorldMapService::Show();
+    co_await WaitSeconds(kMapSettleSeconds);
+  }
+  if (const auto button = FBtn_TGDispatch::Instance(); button && button->node()->ActiveInHierarchy()) {
+    Tutorials::ShowHandTip(button->node(), kDispatchTaps);
+  }
+}
+
 const JumpAction kTourGuideJumps[] = {
     {EJumpType::JumpToRecruitGuide, &JumpToRecruitGuide},
     {EJumpType::JumpToUpgradeGuide, &JumpToUpgradeGuide},
+    {EJumpType::JumpToTourGroup, &JumpToTourGroup},
 };
 
 }  // namespace

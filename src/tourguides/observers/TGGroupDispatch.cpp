@@ -4,9 +4,8 @@
 #include "core/TimeHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
-#include "data/observers/GameObserverMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
-#include "progression/observers/OnlineObserver.h"
+#include "progression/model/OnlineTime.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tourguides/model/TourGuideTuning.h"
@@ -47,8 +46,7 @@ void TGGroupDispatch::DestroyInstance() {
 }
 
 void TGGroupDispatch::Init() {
-  const auto online = GameObserverMgr::Instance()->Get<OnlineObserver>();
-  const int64_t lastOfflineTime = online ? online->LastOfflineTime() : TimeHelper::GetServerTime();
+  const int64_t lastOfflineTime = OnlineTime::LastOfflineTime();
   interval = Tuning<TourGuideTuning>()->TGTourMissionCD;
   Missions()->ClearNotDispatchData();
   const int64_t away = TimeHelper::GetServerTime() - lastOfflineTime;

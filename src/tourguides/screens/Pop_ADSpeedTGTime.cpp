@@ -47,7 +47,7 @@ void SpeedUp(const Shared<TGUserDataArgs>& guide, Action<> onClosed) {
   const Ref<Pop_ADSpeedTGTime> popup = Pop_ADSpeedTGTime::Open({guide});
   if (popup && onClosed) popup->SetCloseCall([onClosed = std::move(onClosed)](Ref<Pop_ADSpeedTGTime>) { onClosed(); });
 }
-const bool kServiceFilled = (TourGuideService::speedUp = &SpeedUp, true);
+const bool kTourGuideServiceFilled = (TourGuideService::speedUp = &SpeedUp, true);
 
 }  // namespace
 

@@ -7,23 +7,23 @@
 #include "data/draws/LuckyDrawCfgs.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
+#include "data/player/TravelScoreGain.h"
 #include "engine/animation/Animator.h"
 #include "hall/model/RoleCfgs.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGRecruit.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideService.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/text/CustomImageText.h"
 
 REGISTER(Pop_NewTGInfo)
 
 void FlyGuideScore(const Ref<Node>& from) {
-  if (const auto badge = FBtn_TravelLv::Instance(); badge && from) {
-    badge->FlyScorePoint(FBtn_TravelLv::kGuideScore, from->Position(), FBtn_TravelLv::kFlightSeconds);
-  }
+  if (from) HudCounters::FlyScorePoint(TravelScoreGain::kGuide, from->Position());
 }
 
 Ref<Pop_NewTGInfo> Pop_NewTGInfo::Open(const Pop_NewTGInfoOpenArgs& args) {
@@ -151,3 +151,16 @@ void Pop_NewTGInfo::OnContinue() {
 void Pop_NewTGInfo::OnRecycled() {
   if (m_OnClose) m_OnClose(this);
 }
+
+namespace {
+// The other features show a new guide's card through the guides' service.
+bool ShowNewGuide(const std::string& guideId, Action<> onClosed) {
+  const auto card = Pop_NewTGInfo::Open({true, false, 1, guideId});
+  if (!card) return false;
+  card->SetIsShowLight(true)->SetIsShowTitle(true)->SetIsShowCloseTxt(true)->SetOnCloseCall(
+      [onClosed = std::move(onClosed)](Ref<Pop_NewTGInfo>) { onClosed(); });
+  card->RefreshUI();
+  return true;
+}
+const bool kNewGuideFilled = (TourGuideService::showNewGuide = &ShowNewGuide, true);
+}  // namespace

@@ -16,6 +16,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tourguides/model/TourGuideTuning.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
 #include "tutorials/model/Tutorials.h"
@@ -32,7 +33,7 @@ REGISTER(Pop_TGHire)
 
 namespace {
 
-constexpr char kTag[] = "Pop_TGHire";
+constexpr char kHireLogTag[] = "Pop_TGHire";
 constexpr int kPicturesPerRow = 5;
 
 }  // namespace
@@ -114,7 +115,7 @@ void Pop_TGHire::RefreshUI(const OpenData&) {
       DrawResults();
       return DrawCards();
     default:
-      Log::w(kTag, MString::Format("未处理的招聘类型:{0}", static_cast<int>(m_RecruitStatus)));
+      Log::w(kHireLogTag, MString::Format("未处理的招聘类型:{0}", static_cast<int>(m_RecruitStatus)));
   }
 }
 
@@ -245,3 +246,12 @@ void Pop_TGHire::Close() {
   if (m_OnClose) m_OnClose();
   if (const auto bar = TopResCT::ins()) bar->RecoverTopGroupOrder();
 }
+
+namespace {
+// The other features ask whether a hire is under way through the guides' service.
+bool IsHiring() {
+  const auto hire = PopMgr::Instance()->Find<Pop_TGHire>();
+  return hire && hire->recruitStatus() != Pop_TGHire::ERecruitStatus::None;
+}
+const bool kHiringFilled = (TourGuideService::isHiring = &IsHiring, true);
+}  // namespace

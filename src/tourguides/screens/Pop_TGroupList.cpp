@@ -20,7 +20,7 @@
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
-#include "minigames/explore/screens/Pop_ExploreGameFindService.h"
+#include "minigames/explore/model/ExploreService.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/DailyDispatchUserDataArgs.h"
@@ -282,7 +282,7 @@ void Pop_TGroupList::GetTGroupAward(const Shared<TGroupUserDataArgs>& mission, b
       for (const auto& route : record->SetLv(GameDataMgr::_RouteUserData()->GetSpotServiceLv(found->ID) + 1)) {
         if (const auto row = GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(route->routeId())) raised.push_back(row);
       }
-      Pop_ExploreGameFindService::Open({found, record, raised});
+      ExploreService::ShowFoundService(found, record, raised);
     });
   }
   if (!node()) return;

@@ -21,6 +21,7 @@
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/model/Tutorials.h"
@@ -33,7 +34,7 @@
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/GrayCT.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
-#include "worldmap/screens/ServiceSkillDetailTpl.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Sol_TGroupTGCell)
 REGISTER(Sol_TGroupTGHLayout)
@@ -211,9 +212,9 @@ void Pop_TGroupTGDispatch::DrawMission() {
   if (extra > 0) shown.emplace_back(souvenir, extra);
   m_Awards->SetGoods(shown);
   if (extra > 0 && !m_Awards->_Rendering.empty()) {
-    ServiceSkillDetailTpl::AttachTo(*m_Awards->_Rendering.back(), EServiceSkillType::DispatchTGExpExtra)
-        .SetRTTagMsg(_ToLanguage("Common_1032"))
-        .RefreshUI();
+    GoodsTemplete& slot = *m_Awards->_Rendering.back();
+    WorldMapService::MarkSkillBonus(slot, EServiceSkillType::DispatchTGExpExtra);
+    slot.SetRTTagMsg(_ToLanguage("Common_1032")).RefreshUI();
   }
 }
 
@@ -328,3 +329,11 @@ void Pop_TGroupTGDispatch::Close() {
 }
 
 void Pop_TGroupTGDispatch::OnRecycled() { MEventCentre::RemoveListener(this); }
+
+namespace {
+// The other features open the choice of guides through the guides' service.
+const bool kDispatchServiceFilled = (
+    TourGuideService::dispatch =
+        [](const Shared<TGroupUserDataArgs>& tourGroup) { Pop_TGroupTGDispatch::Open(Common_GeneralArgs{tourGroup}); },
+    true);
+}  // namespace

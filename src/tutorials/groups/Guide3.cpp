@@ -11,6 +11,7 @@
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/screens/Pop_Story.h"
+#include "tourguides/hud/FBtn_TourGuide.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGMap.h"

@@ -1,6 +1,7 @@
 #include "data/GameDataMgr.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "platform/analytics/MStatistics.h"
+#include "tourguides/hud/FBtn_TourGuide.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/screens/Pop_NewTGInfo.h"
 #include "tourguides/screens/Pop_TGHire.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/TableView.h"
 #include "hall/model/HallEvents.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "tourguides/hud/FBtn_TGDispatch.h"
 #include "tourguides/model/TGroupRCfgs.h"
 #include "tourguides/model/TGroupUserDataArgs.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"

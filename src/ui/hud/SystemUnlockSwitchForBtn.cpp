@@ -54,3 +54,15 @@ Routine HideUntilUnlocked(Ref<Node> button, Ref<Node> badge) {
   }
   badge->SetActive(true);
 }
+
+Routine LightWhenUnlocked(Ref<Node> button, OptionalRef<Node> first, OptionalRef<Node> second) {
+  bool seenOpen = false;
+  while (true) {
+    const bool open = SystemUnlockHelper::CheckIsUnlock(button);
+    if (first) first->SetActive(open);
+    if (second) second->SetActive(open);
+    if (seenOpen) co_return;
+    seenOpen = open;
+    co_await WaitSeconds(1);
+  }
+}

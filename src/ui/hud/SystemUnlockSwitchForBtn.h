@@ -43,3 +43,6 @@ class GuideUnlockSwitchForBtn : public Component {
 
 // Keeps `badge` hidden until the feature of the lock switch on `button` is unlocked, looking once a second.
 Routine HideUntilUnlocked(Ref<Node> button, Ref<Node> badge);
+// Lights the holders once the feature of the lock switch on `button` opens, looking once a second; after that they
+// follow their own keys.
+Routine LightWhenUnlocked(Ref<Node> button, OptionalRef<Node> first, OptionalRef<Node> second);

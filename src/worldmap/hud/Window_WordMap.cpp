@@ -5,7 +5,7 @@
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
 #include "data/player/PlayerUserData.h"
-#include "hall/scene/street/Slot_ViewMain_NeedSign.h"
+#include "hall/model/HallService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -60,7 +60,7 @@ void Window_WordMap::Back() {
   const EGameView view = last ? last->viewType() : EGameView::View_Main;
   Tutorials::HideHandTipClick();
   Ref<Node> bubble;
-  if (view == EGameView::View_Hall) bubble = Slot_ViewMain_NeedSign::Check(true);
+  if (view == EGameView::View_Hall) bubble = HallService::WaitingBubble();
   const Ref<ViewBase> open = ViewMgr::Instance()->Find(EnumName(view));
   if (!open) return;
   open->sceneNode->Focus();

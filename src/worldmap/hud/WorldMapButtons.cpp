@@ -3,15 +3,11 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"
-#include "hall/model/AffectUserData.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
-#include "minigames/bustour/model/BusTourGroupUserData.h"
-#include "minigames/bustour/screens/Pop_BusTGroupTGSet.h"
-#include "tourguides/screens/Pop_TGMap.h"
-#include "tourguides/screens/Pop_TGroupList.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
+#include "ui/hud/SystemUnlockSwitchForBtn.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -24,39 +20,23 @@
 REGISTER(FBtn_Spot)
 REGISTER(FBtn_Build)
 REGISTER(FBtn_SpotService)
-REGISTER(FBtn_TourGuide)
-REGISTER(FBtn_TGDispatch)
-REGISTER(FBtn_BusTourGroup)
 
 namespace {
 
 constexpr float kCheckSeconds = 1;
 constexpr float kServiceCheckSeconds = 1.6f;
-constexpr float kBusCheckSeconds = 5;
 constexpr const char* kServiceDot = "Service_Dot";
 
 void Show(const OptionalRef<Node>& node, bool active) {
   if (node) node->SetActive(active);
 }
 
-// Lights the holders once the button's feature opens; after that they follow their own keys.
-Routine LightWhenUnlocked(Ref<Node> button, OptionalRef<Node> first, OptionalRef<Node> second) {
-  bool seenOpen = false;
-  while (true) {
-    const bool open = SystemUnlockHelper::CheckIsUnlock(button);
-    Show(first, open);
-    Show(second, open);
-    if (seenOpen) co_return;
-    seenOpen = open;
-    co_await WaitSeconds(kCheckSeconds);
-  }
-}
-
 // The other features open the map through its service.
-const bool kServiceFilled = (
+const bool kWorldMapServiceFilled = (
     WorldMapService::isUnlock = [] { return FBtn_Spot::IsUnlock(); },
     WorldMapService::openAndFocus = [] { View_WordMap::OpenAndFocus(); },
-    WorldMapService::show = &FBtn_Spot::ClickInvoke, true);
+    WorldMapService::show = &FBtn_Spot::ClickInvoke,
+    WorldMapService::isOpen = [] { return static_cast<bool>(ViewMgr::Instance()->Find<View_WordMap>()); }, true);
 
 }  // namespace
 
@@ -176,54 +156,3 @@ void FBtn_SpotService::OnClickButton() {
   const auto services = Pop_TAStoreServiceInfo::Open();
   if (services && !lastBuilt.empty()) services->JumpToTAStore(lastBuilt);
 }
-
-// Tour guides
-
-bool FBtn_TourGuide::IsUnlock() { return SystemUnlockHelper::CheckIsUnlock(node(), true); }
-void FBtn_TourGuide::ClickInvoke() { Pop_TGMap::Open(); }
-
-void FBtn_TourGuide::OnClickButton() {
-  if (IsUnlock()) ClickInvoke();
-}
-
-void FBtn_TourGuide::OnEnabled() {
-  Base::OnEnabled();
-  StartRoutine("ICheck", LightWhenUnlocked(node(), redDotObj, redDotUpObj));
-}
-
-void FBtn_TourGuide::OnDisabled() {
-  Base::OnDisabled();
-  StopRoutine("ICheck");
-}
-
-// Tour groups
-
-bool FBtn_TGDispatch::IsUnlock() { return SystemUnlockHelper::CheckIsUnlock(node(), true); }
-
-void FBtn_TGDispatch::OnClickButton() {
-  if (IsUnlock()) Pop_TGroupList::Open();
-}
-
-void FBtn_TGDispatch::OnDisabled() {
-  Base::OnDisabled();
-  for (const Tween& tween : m_TweenerL) tween.Kill();
-  m_TweenerL.clear();
-}
-
-// Bus tour
-
-void FBtn_BusTourGroup::OnEnabled() {
-  Base::OnEnabled();
-  StartRoutine("CheckCanTourGroup", CheckCanTourGroup());
-}
-
-Routine FBtn_BusTourGroup::CheckCanTourGroup() {
-  while (true) {
-    const int64_t limit = GameDataMgr::_AffectUserData()->vehicleCusNumLimit();
-    const auto bus = GameDataMgr::_BusTourGroupUserData();
-    Show(m_Tran_Btn, limit >= 1 && bus->inBusCusNum() >= limit && !bus->curInBusTourGroupData());
-    co_await WaitSeconds(kBusCheckSeconds);
-  }
-}
-
-void FBtn_BusTourGroup::OnClickButton() { Pop_BusTGroupTGSet::Open(); }

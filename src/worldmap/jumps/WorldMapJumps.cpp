@@ -32,7 +32,6 @@ constexpr float kMenuSettle = 0.5f;
 constexpr float kBuildSettle = 1;
 constexpr float kButtonSettle = 0.3f;
 constexpr int kTaps = 2;
-constexpr int kDispatchTaps = 3;
 
 Shared<RouteUserData> World() { return GameDataMgr::_RouteUserData(); }
 
@@ -95,14 +94,6 @@ Routine IExplore(std::string storeId) {
 }
 
 Routine JumpToExplore(DefaultJump request) { co_await IExplore(request.GetMainJumpValue()); }
-
-Routine JumpToTourGroup(DefaultJump) {
-  if (!ViewMgr::Instance()->Find<View_WordMap>()) {
-    FBtn_Spot::ClickInvoke();
-    co_await WaitSeconds(kButtonSettle);
-  }
-  if (const auto button = FBtn_TGDispatch::Instance()) PointAt(button->node(), kDispatchTaps);
-}
 
 Routine IBuildBranch(std::string storeId) {
   if (!SystemUnlockHelper::CheckIsUnlock("FBtn_Spot", true)) co_return;
@@ -191,7 +182,6 @@ Routine JumpToSpotDetail(DefaultJump request) {
 
 const JumpAction kWorldMapJumps[] = {
     {EJumpType::JumpToExplore, &JumpToExplore, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
-    {EJumpType::JumpToTourGroup, &JumpToTourGroup},
     {EJumpType::JumpToBuildBranch, &JumpToBuildBranch},
     {EJumpType::JumpToSignSpot, &JumpToSignSpot, SysID::FBtn_Spot, "JumpFalse_JumpToExplore"},
     {EJumpType::JumpToSpotService, &JumpToSpotService},

@@ -14,6 +14,8 @@ struct WorldMapService {
   static inline void (*openAndFocus)() = nullptr;
   // Brings the map to the front and gives it the focus, as its button does.
   static inline void (*show)() = nullptr;
+  // Whether the map is open, with or without the focus.
+  static inline bool (*isOpen)() = nullptr;
   // Marks a goods slot, after its Init, as the bonus of a skill, and gives it the skill's tip in place of its own.
   static inline void (*markSkillBonus)(GoodsTemplete& slot, EServiceSkillType skill) = nullptr;
 
@@ -24,6 +26,7 @@ struct WorldMapService {
   static void Show() {
     if (show) show();
   }
+  static bool IsOpen() { return isOpen && isOpen(); }
   static void MarkSkillBonus(GoodsTemplete& slot, EServiceSkillType skill) {
     if (markSkillBonus) markSkillBonus(slot, skill);
   }

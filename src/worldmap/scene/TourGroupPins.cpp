@@ -11,8 +11,8 @@
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TourGuideEvents.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tourguides/model/TourGuideTuning.h"
-#include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "ui/screens/OpenData.h"
 #include "ui/screens/ScreenPart.h"
 #include "ui/widgets/SpriteCircleProgressBar.h"
@@ -181,5 +181,5 @@ Routine TGDispatchTip::CountDown(Shared<TGroupUserDataArgs> mission) {
 
 void TGDispatchTip::Btn_OnClick() {
   const auto mission = GameDataMgr::_TGroupDispatchUserData()->GetDataByTAStoreID(taStoreID, ETGroupStatus::Waiting);
-  if (mission) Pop_TGroupTGDispatch::Open(Common_GeneralArgs{mission});
+  if (mission) TourGuideService::Dispatch(mission);
 }

@@ -9,13 +9,14 @@
 #include "data/effects/AffectHelper.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/Purse.h"
+#include "data/player/TravelScoreGain.h"
 #include "engine/animation/Animator.h"
 #include "platform/analytics/MStatistics.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "progression/model/ActionCondDataHelper.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/TopResCT.h"
 #include "ui/widgets/PropertyChangeTemplete.h"
@@ -222,9 +223,7 @@ void Pop_FindService::OnUIBtn_SignClick() {
     MEventCentre::Broadcast(MEventType::OnGetService);
     MStatistics::OnBuy_Provider(next->ID, price);
   }
-  if (const auto badge = FBtn_TravelLv::Instance()) {
-    badge->FlyScorePoint(FBtn_TravelLv::kSpotScore, m_SelectServiceCell->node()->Position());
-  }
+  HudCounters::FlyScorePoint(TravelScoreGain::kSpot, m_SelectServiceCell->node()->Position());
   const Ref<Node> part = m_SelectServiceCell->m_RTran_ServiceCell;
   if (glm::distance(part->Position(), *target) < kMoveMinDistance) return RefreshUI();
   Tween move = Tween::Move(part, *target, kMoveSeconds).SetEase(Ease::Linear);

@@ -4,7 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
-#include "minigames/openup/screens/Window_OpenUpGame.h"
+#include "minigames/openup/model/OpenUpService.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideJumpTypes.h"
 #include "tutorials/model/Tutorials.h"
@@ -94,7 +94,7 @@ void Pop_NewSpotGoOpenUp::Agree() {
   CloseWithResult();
   if (!enough) return ShowGuidesNotEnough(rounds);
   if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
-  Window_OpenUpGame::Open(m_RouteCfgId);
+  OpenUpService::Play(m_RouteCfgId);
 }
 
 void Pop_NewSpotGoOpenUp::Cancel() {

@@ -14,7 +14,7 @@
 #include "data/goods/Purse.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "engine/render/Camera.h"
-#include "minigames/explore/screens/Pop_ExploreTGSelect.h"
+#include "minigames/explore/model/ExploreService.h"
 #include "store/model/AdsPlayMgr.h"
 #include "store/model/StoreDialogs.h"
 #include "ui/UIMgr.h"
@@ -260,7 +260,7 @@ void Pop_SpotMenue::GoService() {
 
 void Pop_SpotMenue::GoExplore() {
   if (!m_TAStoreCfg) return;
-  Pop_ExploreTGSelect::Open(m_TAStoreCfg->ID);
+  ExploreService::ChooseGuide(m_TAStoreCfg->ID);
   Close();
 }
 

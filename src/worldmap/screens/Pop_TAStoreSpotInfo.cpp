@@ -9,8 +9,8 @@
 #include "core/Tools.h"
 #include "data/GameDataMgr.h"
 #include "hall/model/AffectUserData.h"
-#include "minigames/explore/screens/Pop_ExploreTGSelect.h"
-#include "minigames/openup/screens/Window_OpenUpGame.h"
+#include "minigames/explore/model/ExploreService.h"
+#include "minigames/openup/model/OpenUpService.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
@@ -170,7 +170,7 @@ Ref<Node> Group_TAStoreSpotList::GetTargetRouteCell(const std::string& routeId) 
 }
 
 void Group_TAStoreSpotList::GoExplore() {
-  if (popTaStore && popTaStore->taStoreCfg()) Pop_ExploreTGSelect::Open(popTaStore->taStoreCfg()->ID);
+  if (popTaStore && popTaStore->taStoreCfg()) ExploreService::ChooseGuide(popTaStore->taStoreCfg()->ID);
   if (popTaStore) popTaStore->Close();
 }
 
@@ -296,14 +296,14 @@ void Pop_SpotSign::OnClosed() {
 
 void Pop_SpotSign::GoExplore() {
   PopMgr::Instance()->CloseAll();
-  if (m_RouteCfg) Pop_ExploreTGSelect::Open(m_RouteCfg->FID);
+  if (m_RouteCfg) ExploreService::ChooseGuide(m_RouteCfg->FID);
 }
 
 void Pop_SpotSign::TryStartOpenUp() {
   const int rounds = m_RouteCfg ? static_cast<int>(m_RouteCfg->RouteTGCfgs.size()) : 0;
   if (GameDataMgr::_TGUserData()->GetRecruitTGNum() < rounds) return ShowGuidesNotEnough(rounds);
   PopMgr::Instance()->CloseAll();
-  Window_OpenUpGame::Open(m_RouteId);
+  OpenUpService::Play(m_RouteId);
 }
 
 void Pop_SpotSign::WatchAd() {

@@ -1008,6 +1008,41 @@ TEST(RasterCacheTest, ARasterBeingMadeIsGivenOutOnlyOnceFinished) {
   EXPECT_EQ(unasked->finishes, 0);
 }
 
+// The new words of a changing text are kept only while drawn: a few frames after they were last drawn they are gone,
+// well within the budget, while what was kept as ever stays; words that come back by turns within those frames, and
+// words drawn on and on, are not made again.
+TEST(RasterCacheTest, WordsKeptBrieflyGoAFewFramesAfterTheyWereLastDrawn) {
+  RasterCache cache;
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    return Bitmap(40, 10);
+  };
+  const RasterCache::Key kept{1}, counted{2}, byTurns{3}, onAndOn{4};
+  cache.Get(kept, make);
+  const size_t keptBytes = cache.Bytes();
+  for (const RasterCache::Key& key : {counted, byTurns, onAndOn}) {
+    cache.KeepMaking(key, std::make_shared<RasterCacheTestMaking>());
+    cache.KeepBriefly(key);
+    cache.Await(key);
+  }
+  for (int frame = 0; frame < 100; ++frame) {
+    if (frame % 20 == 0) cache.Get(byTurns, make);
+    cache.Get(onAndOn, make);
+    cache.EndFrame();
+  }
+  EXPECT_TRUE(cache.Has(kept));
+  EXPECT_FALSE(cache.Has(counted));
+  EXPECT_TRUE(cache.Has(byTurns));
+  EXPECT_TRUE(cache.Has(onAndOn));
+  EXPECT_EQ(made, 1);
+  for (int frame = 0; frame < 100; ++frame) cache.EndFrame();
+  EXPECT_TRUE(cache.Has(kept));
+  EXPECT_FALSE(cache.Has(byTurns));
+  EXPECT_FALSE(cache.Has(onAndOn));
+  EXPECT_EQ(cache.Bytes(), keptBytes);
+}
+
 // A large window's art, some of it drawn only every other frame as animations swap pictures, fits its budget: none of
 // it is rasterised again.
 TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {

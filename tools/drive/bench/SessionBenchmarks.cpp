@@ -26,6 +26,9 @@
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
 
+// The thread-caching allocator's count of what the program holds; absent without it.
+extern "C" int MallocExtension_GetNumericProperty(const char* property, size_t* value) __attribute__((weak));
+
 namespace {
 
 constexpr double kHourSeconds = 3600;
@@ -85,9 +88,19 @@ double ResidentMegabytes() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
 }
 
-// At the end of each hour: the resident memory, and what the raster cache held of it.
+// What the program holds on the heap, without what the allocator keeps free for it; 0 where that is not known.
+double HeapMegabytes() {
+  size_t bytes = 0;
+  if (MallocExtension_GetNumericProperty) {
+    MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes);
+  }
+  return static_cast<double>(bytes) / kBytesPerMegabyte;
+}
+
+// At the end of each hour: the resident memory, what the program held on the heap of it, and what the raster cache
+// held of that.
 struct HourMemory {
-  double resident = 0, rasters = 0;
+  double resident = 0, heap = 0, rasters = 0;
 };
 
 // From the agency at the end of the game, with every feature open and the first cup won, for that many hours. Gives
@@ -105,7 +118,7 @@ double PlayHours(Driver& driver, double hours, bool quick, std::vector<HourMemor
     Visit(driver, EGameView::View_WordMap,
           {"FBtn_Tourney", "FBtn_TourGuide", "FBtn_BusTourGroup", "FBtn_SpotService", "FBtn_TGDispatch"});
     if (eachHour && Host::RealSeconds() >= nextHour) {
-      eachHour->push_back({ResidentMegabytes(), RasterCache::Shared().Bytes() / kBytesPerMegabyte});
+      eachHour->push_back({ResidentMegabytes(), HeapMegabytes(), RasterCache::Shared().Bytes() / kBytesPerMegabyte});
       nextHour += kHourSeconds;
     }
   }
@@ -136,6 +149,7 @@ void Benchmark::Memory(Driver& driver, bool quick) {
   Report("disk_mb_per_hour", disk);
   for (size_t hour = 0; hour < hours.size(); ++hour) {
     Report(fmt::format("rss_mb_hour_{}", hour + 1), hours[hour].resident);
+    Report(fmt::format("heap_mb_hour_{}", hour + 1), hours[hour].heap);
     Report(fmt::format("raster_cache_mb_hour_{}", hour + 1), hours[hour].rasters);
   }
 }

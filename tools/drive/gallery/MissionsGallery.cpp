@@ -6,7 +6,7 @@
 #include "drive/gallery/Gallery.h"
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/TALvUserData.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "progression/model/AchievementUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
 #include "progression/model/ExpatriatesCfgs.h"

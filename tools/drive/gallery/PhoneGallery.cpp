@@ -8,7 +8,6 @@
 #include "drive/BagSetUp.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/animation/Animator.h"
-#include "phone/Pop_News.h"
 #include "phone/Pop_OpenNotification.h"
 #include "phone/Pop_Phone.h"
 #include "phone/Pop_RateUs.h"
@@ -16,6 +15,7 @@
 #include "phone/Pop_Warehouse.h"
 #include "phone/Pop_Warning.h"
 #include "progression/model/NewsTabloidCfgs.h"
+#include "progression/screens/Pop_News.h"
 #include "ui/screens/PopMgr.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include "data/GameSettings.h"
 #include "drive/gallery/Gallery.h"
 #include "hall/model/CustomerCfgs.h"
-#include "minigames/bustour/screens/BusTourOpenArgs.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/food/Pop_QTEFood.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "minigames/qte/sing/Pop_QTESing.h"
 #include "minigames/quiz/Pop_RecommendSpot.h"
+#include "minigames/quiz/model/QuizService.h"
 #include "worldmap/model/WorldMapTuning.h"
 
 namespace {

@@ -7,10 +7,14 @@
 
 namespace {
 
-// For a picture of 540 x 960; larger pictures get more, in proportion, up to the most.
-constexpr size_t kBudget = size_t{64} << 20;
+// For a picture of 540 x 960, about twice what its busiest frames draw (the hall, a popup over the world map); larger
+// pictures get more, in proportion, up to the most: that of a high-density screen of 1080 x 1920.
+constexpr size_t kBudget = size_t{24} << 20;
 constexpr double kBudgetPixels = 540.0 * 960;
-constexpr size_t kMostBudget = size_t{192} << 20;
+constexpr size_t kMostBudget = 4 * kBudget;
+// How long what is kept briefly stays undrawn before it is forgotten: a text whose words come and go by turns finds
+// them again.
+constexpr uint64_t kBriefFrames = 30;
 
 }  // namespace
 
@@ -85,6 +89,7 @@ void RasterCache::DropUnmade(const Key& key) {
 }
 
 void RasterCache::Forget(const Item& item) {
+  m_Brief.erase(item.first);
   DropPlace(item);
   const auto found = m_BySource.find(item.first.source);
   std::erase(found->second, &item);
@@ -116,6 +121,19 @@ const Bitmap* RasterCache::Await(const Key& key) {
 void RasterCache::EndFrame() {
   for (const auto& [key, making] : m_Making) making->Abandon();
   m_Making.clear();
+  std::vector<Key> undrawn;
+  std::erase_if(m_Brief, [&](const Key& key) {
+    const Item* item = Locate(key);
+    if (item && item->second.lastUsed + kBriefFrames >= m_Frame) return false;
+    // Let go of unmade too, as when what was making it was abandoned.
+    if (item) undrawn.push_back(key);
+    return true;
+  });
+  for (const Key& key : undrawn) {
+    const auto found = m_Entries.find(key);
+    Forget(*found);
+    m_Entries.erase(found);
+  }
   if (m_Bytes > m_Budget) {
     std::vector<std::pair<uint64_t, Key>> idleByAge;
     for (const auto& [key, entry] : m_Entries) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/raster/Bitmap.h"
@@ -86,6 +87,10 @@ class RasterCache {
   bool IsMaking(const Key& key) const { return m_Making.contains(key); }
   // Where `key` is being made, finishes it, helping, and keeps it; nullptr where it is not being made.
   const Bitmap* Await(const Key& key);
+  // Keeps `key`, once made, only while it is drawn: gone undrawn for a few frames, it is forgotten rather than left to
+  // the budget. For the words of a text that changes from frame to frame, such as a number counting up, which are
+  // seldom shown again and would otherwise crowd out what is.
+  void KeepBriefly(const Key& key) { m_Brief.insert(key); }
 
   // Calls `visit(variant, bitmap)` for each bitmap made of `source`, in the order of their variants.
   template <class Visit>
@@ -108,8 +113,8 @@ class RasterCache {
     RasterCache& m_Cache;
   };
 
-  // Abandons whatever is still being made that the frame did not ask for. Once over budget, forgets what has gone
-  // unused for longest.
+  // Abandons whatever is still being made that the frame did not ask for, and forgets what is kept briefly and has gone
+  // undrawn for a few frames. Once over budget, forgets what has gone unused for longest.
   void EndFrame();
   // The budget grows with the pictures drawn, so that a large window's art is not rasterised again and again.
   void FitBudgetTo(int width, int height);
@@ -172,6 +177,7 @@ class RasterCache {
   std::unordered_map<uint64_t, std::vector<const Item*>> m_BySource;
   // Not counted in the bytes until kept.
   std::unordered_map<Key, std::shared_ptr<Making>, KeyHash> m_Making;
+  std::unordered_set<Key, KeyHash> m_Brief;
   size_t m_Bytes = 0;
   size_t m_Budget;
   uint64_t m_Frame = 1;

@@ -3,7 +3,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardHelper.h"
 #include "hall/scene/hall/Slot_ViewHall_OtherPoints.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "minigames/qte/model/QTEService.h"
 #include "platform/analytics/MStatistics.h"
 #include "progression/model/ActionCondDataHelper.h"

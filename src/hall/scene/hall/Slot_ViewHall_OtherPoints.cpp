@@ -6,7 +6,7 @@
 #include "core/MEventCentre.h"
 #include "data/daily/DailyUserData.h"
 #include "hall/model/HallRules.h"
-#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 #include "progression/model/ProgressionEvents.h"
 #include "progression/model/SpecialMissionDailyUserDataArgs.h"
 #include "progression/model/SpecialMissionOffers.h"

@@ -1,6 +1,8 @@
 #include "hall/scene/hall/Slot_ViewHall_Till.h"
 
+#include "core/MEventCentre.h"
 #include "engine/input/SceneSelectable.h"
+#include "hall/model/HallEvents.h"
 #include "hall/model/HallRules.h"
 #include "hall/model/ViewEquipUserData.h"
 
@@ -37,6 +39,7 @@ int64_t Slot_ViewHall_Till::GetAwardNum() const {
 void Slot_ViewHall_Till::GetAward() {
   int64_t amount = 0;
   GameDataMgr::_ViewEquipUserData()->GetAward(slotID, amount);
-  if (amount > 0) onMoneyCollected.Invoke(amount, m_EarnPoint->node()->Position());
+  if (amount > 0)
+    MEventCentre::Broadcast(MEventType::OnTillMoneyCollectedArgs, {amount, m_EarnPoint->node()->Position()});
   m_EarnPoint->RefreshEarnPoint();
 }

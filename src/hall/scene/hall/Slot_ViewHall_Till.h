@@ -26,9 +26,6 @@ class Slot_ViewHall_Till : public Slot_ViewHall_Ins, public IUsableSlot, public 
   const Ref<EarnPointBubble>& earnPoint() const { return m_EarnPoint; }
   const Ref<SceneSelectable>& earnSelect() const { return m_EarnSelect; }
 
-  // Money collected from a till, and where it lay. The HUD hears it and flies the coins when the hall is in sight.
-  static inline Event<int64_t, Vector3> onMoneyCollected;
-
  private:
   Ref<EarnPointBubble> m_EarnPoint;
   Ref<SceneSelectable> m_EarnSelect;

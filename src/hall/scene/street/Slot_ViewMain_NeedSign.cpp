@@ -8,6 +8,7 @@
 #include "engine/input/SceneSelectable.h"
 #include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/HallService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/UIEvents.h"
 #include "ui/scene/ScenesNavigation.h"
@@ -99,3 +100,9 @@ void Slot_ViewMain_NeedSign::OnSelectUp() {
 void Slot_ViewMain_NeedSign::ShowHandTip() {
   if (!IsPopupOpen() && !Tutorials::IsHandTipShowing()) Tutorials::ShowHandTipTrace(node(), kHandTaps);
 }
+
+namespace {
+// The other features find the waiting customer's bubble through the hall's service.
+const bool kHallServiceFilled = (
+    HallService::waitingBubble = [] { return Slot_ViewMain_NeedSign::Check(true); }, true);
+}  // namespace

@@ -22,11 +22,11 @@
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
-#include "minigames/qte/QTESmallGameStartHelper.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
+#include "ui/hud/CollectFx.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
@@ -212,9 +212,9 @@ void Slot_ViewBusTourGroupCharacter::HideRemainEnergyConvertAnim() {
   const Ref<Window_BusTourGroup> window = Window_BusTourGroup::Find();
   if (m_RemainEnergyConvert->ActiveSelf() && window) {
     Ref<FlyToUINeedCloneChildItem> flying;
-    const Sequence flight = QTESmallGameStartHelper::FlyGoodRateToUI(
-        0, window->m_Tran_FxContent, window->m_KVTxt_GoodRate->node()->Position(), m_RemainEnergyConvert->Position(),
-        flying, "ResourceCollect_Animation");
+    const Sequence flight =
+        CollectFx::FlyGoodRateToUI(0, window->m_Tran_FxContent, window->m_KVTxt_GoodRate->node()->Position(),
+                                   m_RemainEnergyConvert->Position(), flying, "ResourceCollect_Animation");
     if (flight) {
       window->SetPowerFlying(true);
       flight.OnComplete(Keep(window, [window, flying] {
@@ -238,7 +238,7 @@ void Slot_ViewBusTourGroupCharacter::TryGetStartTGDebris() {
   const auto cell = store ? window->awardCellDic().find(store->BusTGroupAwardGoodsId) : window->awardCellDic().end();
   if (cell == window->awardCellDic().end() || !cell->second) return;
   Ref<FlyToUINeedCloneChildItem> flying;
-  const Sequence flight = QTESmallGameStartHelper::FlyCollectFx(
+  const Sequence flight = CollectFx::FlyCollectFx(
       debris, window->m_Tran_FxContent, cell->second->amountNode()->Position(),
       m_RemainEnergyConvert->Position() + Vector3(0, kDebrisRise, 0), store->BusTGroupAwardGoodsId,
       "TGDebrisCollect_FX_Variant", flying, "ResourceCollect_Animation");

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the screens of the bus tour and the short mini-games are opened with.
+// What the screens of the bus tour and its shop are opened with.
 
 #include "data/goods/GoodsItem.h"
 #include "engine/Engine.h"
@@ -13,43 +13,6 @@ struct TGShopLv;
 struct Pop_OneLineGameOpenArgs {
   Shared<const TAStoreCfgsItem> m_TAStoreCfg;
   Shared<const TGCfgsItem> m_CurSelectTGCfgsItem;
-};
-
-struct Pop_QTEFoodOpenArgs {
-  std::string m_AwardGoodsID;
-  float m_ExtraDur = 0;
-  int64_t m_AwardBaseAmount = 0;
-  Action<GoodsItem> m_OnEnded;
-  std::vector<std::string> m_FoodPackIdL;
-};
-
-struct Pop_QTELiveOpenArgs {
-  std::string m_LeadRoleID, m_AwardGoodsID;
-  int64_t m_AwardBaseAmount = 0;
-  float m_ExtraDur = 0;
-  float m_AwardRatio = 0;
-  float m_PunishRatio = 0;
-  Action<GoodsItem> m_OnEnded;
-  std::vector<std::string> m_QTELiveRoomCfgIDL;
-};
-
-struct Pop_QTEShopOpenArgs {
-  std::string m_LeadRoleID, m_AwardGoodsID;
-  int64_t m_AwardBaseAmount = 0;
-  float m_ExtraDur = 0;
-  float m_AwardRatio = 0;
-  Action<GoodsItem> m_OnEnded;
-  std::vector<std::string> m_QTEShopItemCfgIDL;
-};
-
-struct Pop_QTESingOpenArgs {
-  std::string m_LeadRoleID, m_AwardGoodsID;
-  int64_t m_AwardBaseAmount = 0;
-  float m_ExtraDur = 0;
-  float m_MissGoodsRatio = 0;
-  float m_GoodGoodsRatio = 0;
-  float m_PerfectGoodsRatio = 0;
-  Action<GoodsItem> m_OnEnded;
 };
 
 struct Pop_TGShopConvertOpenArgs {

@@ -17,7 +17,7 @@
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
-#include "minigames/qte/QTESmallGameStartHelper.h"
+#include "minigames/qte/model/QTEService.h"
 #include "progression/screens/Pop_Story_TGroup.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
@@ -424,7 +424,7 @@ void Window_BusTourGroup::RefreshInSmallGameUI() {
 }
 
 void Window_BusTourGroup::StartServiceGame(int64_t base) {
-  using Helper = QTESmallGameStartHelper;
+  using Games = QTEService;
   const auto trip = Bus()->curInBusTourGroupData();
   const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(m_CurNotPassStationData->serviceID());
   const auto type = service ? ParseEnum<ESpotServiceType>(service->Type) : std::nullopt;
@@ -434,23 +434,23 @@ void Window_BusTourGroup::StartServiceGame(int64_t base) {
   const auto area = GameDataMgr::SpawnAreaCfgs()->GetSecondAreaByTAStoreId(trip->taStoreCfgID());
   const auto store = GameDataMgr::TAStoreCfgs()->GetConfig(trip->taStoreCfgID());
   const auto onEnd = Bind(this, &Window_BusTourGroup::OnSmallGameEnd);
-  const auto source = Helper::EStartResource::BusTourGroup;
+  const auto source = Games::EStartResource::BusTourGroup;
   switch (*type) {
     case ESpotServiceType::Food:
-      Helper::StartQTEFood(source, base, area ? std::optional(area->QTEFoodPool) : std::nullopt, onEnd);
+      Games::StartFood(source, base, area ? std::optional(area->QTEFoodPool) : std::nullopt, onEnd);
       break;
     case ESpotServiceType::Live:
-      Helper::StartQTELive(
+      Games::StartLive(
           source, role, base, onEnd,
           store ? DistinctIds(store->QTELiveRoom, &QTELiveRoomIdsCfgs::QTELiveRoomID) : std::vector<std::string>());
       break;
     case ESpotServiceType::Buy:
-      Helper::StartQTEShop(
+      Games::StartShop(
           source, role, base, onEnd,
           area ? DistinctIds(area->QTEShopItem, &QTEShopItemIdsCfgs::QTEShopItemID) : std::vector<std::string>());
       break;
     default:
-      Helper::StartSingQTE(source, role, base, onEnd);
+      Games::StartSing(source, role, base, onEnd);
       break;
   }
 }

@@ -3,6 +3,7 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/draws/LuckyDrawCfgs.h"
+#include "minigames/explore/model/ExploreService.h"
 #include "minigames/explore/screens/Pop_ExploreGameBag.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
 #include "ui/Widgets.h"
@@ -87,3 +88,12 @@ void Pop_ExploreGameFindService::OnClosed() {
   Base::OnClosed();
   if (m_OnClose) std::exchange(m_OnClose, {})(this);
 }
+
+namespace {
+// The other features show a found service through the explore's service.
+void ShowFoundService(const Shared<const SpotServiceCfgsItem>& service, const Shared<SpotServiceUserDataArgs>& record,
+                      const std::vector<Shared<const TravelRouteCfgsItem>>& raised) {
+  Pop_ExploreGameFindService::Open({service, record, raised});
+}
+const bool kFoundServiceFilled = (ExploreService::showFoundService = &ShowFoundService, true);
+}  // namespace

@@ -13,6 +13,7 @@
 #include "data/goods/Purse.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/explore/model/ExploreEvents.h"
+#include "minigames/explore/model/ExploreService.h"
 #include "minigames/explore/screens/ExploreOpenArgs.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
 #include "progression/model/ActionCondDataHelper.h"
@@ -332,3 +333,9 @@ void Pop_ExploreTGSelect::PreviewAward() {
   for (const auto& pool : m_TAStoreCfg->ExploreAwardPools) args.m_Ids.push_back(pool.GoodsID);
   StoreDialogs::OpenGoodsPool(std::move(args));
 }
+
+namespace {
+// The other features offer an explore through the explore's service.
+const bool kExploreServiceFilled = (
+    ExploreService::chooseGuide = [](const std::string& storeId) { Pop_ExploreTGSelect::Open(storeId); }, true);
+}  // namespace

@@ -15,6 +15,7 @@
 #include "minigames/explore/model/ExploreEvents.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindSpot.h"
 #include "minigames/openup/model/OpenUpRules.h"
+#include "minigames/openup/model/OpenUpService.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
 #include "platform/analytics/MStatistics.h"
 #include "tourguides/model/TGUserData.h"
@@ -406,3 +407,9 @@ void PlaySignNewSpotEffect(const std::string& secondAreaId, const std::string& e
       },
       0.5f, false);
 }
+
+namespace {
+// The other features start the game through its service.
+const bool kOpenUpServiceFilled = (
+    OpenUpService::play = [](const std::string& routeId) { Window_OpenUpGame::Open(routeId); }, true);
+}  // namespace

@@ -2,8 +2,8 @@
 
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
-#include "minigames/bustour/model/QTEFoodCfgs.h"
-#include "minigames/bustour/model/QTEFoodPacCfgs.h"
+#include "minigames/qte/model/QTEFoodCfgs.h"
+#include "minigames/qte/model/QTEFoodPacCfgs.h"
 #include "ui/widgets/KVImage.h"
 
 REGISTER(QTEFoodPack)

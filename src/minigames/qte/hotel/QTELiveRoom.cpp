@@ -4,9 +4,9 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "engine/render/Camera.h"
-#include "minigames/bustour/model/QTELiveEquipCfgs.h"
-#include "minigames/bustour/model/QTELiveRoomCfgs.h"
 #include "minigames/qte/hotel/Pop_QTELive.h"
+#include "minigames/qte/model/QTELiveEquipCfgs.h"
+#include "minigames/qte/model/QTELiveRoomCfgs.h"
 #include "ui/Widgets.h"
 
 REGISTER(QTELivePerEquip)

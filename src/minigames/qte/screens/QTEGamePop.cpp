@@ -5,10 +5,10 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemCfgs.h"
-#include "minigames/qte/QTESmallGameStartHelper.h"
 #include "minigames/qte/model/QTERules.h"
 #include "ui/Widgets.h"
 #include "ui/audio/MAudioMgr.h"
+#include "ui/hud/CollectFx.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
 
@@ -110,11 +110,9 @@ void QTEGamePop::FlyCollectFX(Vector3 startPos) {
   Ref<FlyToUINeedCloneChildItem> effect;
   Sequence flight;
   if (m_AwardGoodsID == GoodsID::ID_Contract) {
-    flight =
-        QTESmallGameStartHelper::FlyConstractToUI(0, icon, icon->Position(), startPos, effect, kResourceCollectClip);
+    flight = CollectFx::FlyConstractToUI(0, icon, icon->Position(), startPos, effect, kResourceCollectClip);
   } else if (m_AwardGoodsID == GoodsID::ID_BusTGroupGoodRate) {
-    flight =
-        QTESmallGameStartHelper::FlyGoodRateToUI(0, icon, icon->Position(), startPos, effect, kResourceCollectClip);
+    flight = CollectFx::FlyGoodRateToUI(0, icon, icon->Position(), startPos, effect, kResourceCollectClip);
   } else {
     return;
   }

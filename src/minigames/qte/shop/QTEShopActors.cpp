@@ -8,7 +8,7 @@
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "engine/animation/Animator.h"
-#include "minigames/bustour/model/QTEShopItemCfgs.h"
+#include "minigames/qte/model/QTEShopItemCfgs.h"
 #include "minigames/qte/shop/Pop_QTEShop.h"
 #include "ui/Widgets.h"
 #include "ui/widgets/DisplayTargetChildSwitchTool.h"

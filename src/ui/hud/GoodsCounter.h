@@ -15,9 +15,6 @@ class GoodsAmountLabel {
   Tween m_Counting;
 };
 
-// What a tap on money or diamonds does, once the store is unlocked.
-void OpenStoreFromCounter();
-
 // A HUD button that follows the amount of one goods.
 template <class T>
 class GoodsCounter : public FuncButton<T> {

@@ -1,4 +1,4 @@
-#include "minigames/bustour/model/QTEMissionCfgs.h"
+#include "minigames/qte/model/QTEMissionCfgs.h"
 
 #include "core/ExtendMethods.h"
 #include "data/conditions/ConditionHelper.h"

@@ -1,4 +1,4 @@
-#include "minigames/bustour/model/QTELiveEquipCfgs.h"
+#include "minigames/qte/model/QTELiveEquipCfgs.h"
 
 #include "core/Collections.h"
 

@@ -1,4 +1,4 @@
-#include "hall/observers/FlyerObserver.h"
+#include "hall/model/FlyerObserver.h"
 
 #include "core/Log.h"
 #include "core/MEventCentre.h"

@@ -1,11 +1,11 @@
-#include "progression/observers/LocalNotificationObserver.h"
+#include "phone/LocalNotificationObserver.h"
 
 #include "core/GetServerTime.h"
 #include "core/Log.h"
 #include "core/MEventCentre.h"
 #include "core/time/DateTime.h"
 #include "data/observers/GameObserverMgr.h"
-#include "phone/MLocalNotificationMgr.h"
+#include "platform/model/MLocalNotificationMgr.h"
 
 REGISTER_OBSERVER(LocalNotificationObserver, 60)
 

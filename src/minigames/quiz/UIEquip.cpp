@@ -1,4 +1,4 @@
-#include "hall/screens/UIEquip.h"
+#include "minigames/quiz/UIEquip.h"
 
 #include "data/GameDataMgr.h"
 #include "engine/render/SpriteRenderer.h"

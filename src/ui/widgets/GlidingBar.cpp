@@ -1,4 +1,4 @@
-#include "hall/screens/GlidingBar.h"
+#include "ui/widgets/GlidingBar.h"
 
 #include "engine/ui/Slider.h"
 

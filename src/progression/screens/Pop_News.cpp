@@ -1,4 +1,4 @@
-#include "phone/Pop_News.h"
+#include "progression/screens/Pop_News.h"
 
 #include "core/ExtendMethods.h"
 #include "core/MString.h"

@@ -1,4 +1,4 @@
-#include "phone/MLocalNotificationMgr.h"
+#include "platform/model/MLocalNotificationMgr.h"
 
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
