@@ -1,28 +1,15 @@
 #include "ui/jumps/EJumpType.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/base/Strings.h"
-
-namespace {
-
-std::vector<JumpKind>& DeclaredJumpKinds() {
-  static auto* kinds = new std::vector<JumpKind>();
-  return *kinds;
-}
-
-bool SameJumpLetters(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-}  // namespace
+#include "ui/DeclaredKeys.h"
 
 JumpKind::JumpKind(int number, std::string_view name) : m_Number(number), m_Name(name) {
-  DeclaredJumpKinds().push_back(*this);
+  DeclaredKeys<JumpKind>().push_back(*this);
 }
 
-const std::vector<JumpKind>& JumpKind::All() { return DeclaredJumpKinds(); }
+const std::vector<JumpKind>& JumpKind::All() { return DeclaredKeys<JumpKind>(); }
 
 const JumpKind* JumpKind::Find(std::string_view name) {
   const auto& kinds = All();
@@ -35,7 +22,7 @@ bool ParseText(std::string_view text, JumpKind& kind) {
   const auto number = ParseInteger(text);
   const auto it =
       number ? std::ranges::find(kinds, *number, [](const JumpKind& each) { return int64_t{each.Number()}; })
-             : std::ranges::find_if(kinds, [text](const JumpKind& each) { return SameJumpLetters(each.Name(), text); });
+             : std::ranges::find_if(kinds, [text](const JumpKind& each) { return SameKeyLetters(each.Name(), text); });
   if (it == kinds.end()) return false;
   kind = *it;
   return true;

@@ -1,28 +1,15 @@
 #include "ui/reddot/RedDotTypes.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/base/Strings.h"
-
-namespace {
-
-std::vector<RedDotType>& Declared() {
-  static auto* keys = new std::vector<RedDotType>();
-  return *keys;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-}  // namespace
+#include "ui/DeclaredKeys.h"
 
 RedDotType::RedDotType(int number, std::string_view name) : m_Number(number), m_Name(name) {
-  Declared().push_back(*this);
+  DeclaredKeys<RedDotType>().push_back(*this);
 }
 
-const std::vector<RedDotType>& RedDotType::All() { return Declared(); }
+const std::vector<RedDotType>& RedDotType::All() { return DeclaredKeys<RedDotType>(); }
 
 bool ParseText(std::string_view text, RedDotType& key) {
   const auto& keys = RedDotType::All();
@@ -33,7 +20,8 @@ bool ParseText(std::string_view text, RedDotType& key) {
         it != keys.end() ? *it : RedDotType(RedDotType::Unlisted{}, static_cast<int>(*number), std::to_string(*number));
     return true;
   }
-  const auto it = std::ranges::find_if(keys, [text](const RedDotType& each) { return SameLetters(each.Name(), text); });
+  const auto it =
+      std::ranges::find_if(keys, [text](const RedDotType& each) { return SameKeyLetters(each.Name(), text); });
   if (it == keys.end()) return false;
   key = *it;
   return true;
