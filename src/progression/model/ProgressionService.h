@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "progression/model/MissionOfferArgs.h"
+#include "progression/model/StoryChat.h"
 
 // What the street and the hall open of the missions' and the stories' screens without seeing them. Those screens fill
 // these in when the program loads; until then nothing opens.
@@ -30,5 +31,16 @@ struct ProgressionService {
   }
   static void OpenMailBox(Action<> onClosed) {
     if (openMailBox) openMailBox(std::move(onClosed));
+  }
+
+  // Opens a story chat with the options that the caller has priced; empty when none could open.
+  static inline Ref<StoryChat> (*openStory)(const Pop_StoryOpenArd& args) = nullptr;
+  // Plays the story of a found route that waits to be told, and pays out what it gives; `onSeen` runs once the player
+  // has seen that, or at once when no story waits.
+  static inline void (*playFoundRouteStory)(Action<> onSeen) = nullptr;
+
+  static Ref<StoryChat> OpenStory(const Pop_StoryOpenArd& args) { return openStory ? openStory(args) : nullptr; }
+  static void PlayFoundRouteStory(Action<> onSeen) {
+    if (playFoundRouteStory) playFoundRouteStory(std::move(onSeen));
   }
 };
