@@ -17,9 +17,11 @@
 #include "tourney/screens/Pop_TourneyTGSelect.h"
 #include "tourney/screens/Pop_TourneyWaiteStart.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tutorials/GuideManager.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "tutorials/groups/FreeTourGuide.h"
 #include "tutorials/model/GuideUserData.h"
+#include "tutorials/tips/AnimCharacterTips.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/WindowMgr.h"
@@ -57,6 +59,7 @@ class Guide12 : public FeatureGuide {
     return GameDataMgr::_SystemUnlockUserData() && SystemUnlockHelper::CheckIsUnlock(kFeature, false);
   }
   Routine IStart() override;
+  void OnLeaveForNextGuide() override;
   Routine IFirstConversation();
   Routine ISecondConversation();
   Routine IThirdConversation();
@@ -81,6 +84,11 @@ Routine Guide12::IStart() {
     co_await IThirdConversation();
   }
   co_await NextFrame();
+}
+
+void Guide12::OnLeaveForNextGuide() {
+  Base::OnLeaveForNextGuide();
+  if (const auto& speaker = GuideManager::Instance()->_CharacterTips()) speaker->RestAtBottom();
 }
 
 Routine Guide12::IShowWorldMap() {
@@ -197,6 +205,10 @@ Routine Guide12::IThirdConversation() {
     return match->curProcedure() && match->curProcedure()->type() == ETourneyProcedureType::EliminateAction;
   });
 
+  // The turn is the player's, on the lower board: Pip talks from over the rival's board, so that the player's name,
+  // targets and skill banner stay in sight.
+  const Ref<AnimCharacterTips> speaker = GuideManager::Instance()->_CharacterTips();
+  speaker->RestOn(match->m_Enemy->node()->WorldRect().min.y);
   SetHighlight(window->m_Tran_SelfTargetContent, true);
   co_await IShowCharacterIfNeed("cguide_12010");
   SetHighlight(window->m_Tran_SelfTargetContent, false);
@@ -215,4 +227,5 @@ Routine Guide12::IThirdConversation() {
   SetHighlight(window->m_UIBtn_Help->node(), true);
   co_await IShowCharacterIfNeed("cguide_12013");
   SetHighlight(window->m_UIBtn_Help->node(), false);
+  if (speaker) speaker->RestAtBottom();
 }

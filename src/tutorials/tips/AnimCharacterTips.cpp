@@ -71,6 +71,17 @@ void AnimCharacterTips::ShowGuide(const std::string& _roleID, const std::vector<
   ShowGuide(languages, std::move(onCompleteAllCallback));
 }
 
+void AnimCharacterTips::RestOn(float worldY) {
+  const Ref<Node> screen = _Dialogue->Parent();
+  if (!m_AtBottom) m_AtBottom = _Dialogue->AnchoredPosition();
+  const float fromBottom = screen->InverseTransformPoint(Vector3(0, worldY, 0)).y - screen->LocalRect().min.y;
+  _Dialogue->SetAnchoredPosition({m_AtBottom->x, std::max(m_AtBottom->y, fromBottom)});
+}
+
+void AnimCharacterTips::RestAtBottom() {
+  if (m_AtBottom) _Dialogue->SetAnchoredPosition(*m_AtBottom);
+}
+
 void AnimCharacterTips::SetLanAndCallBack(const std::vector<std::string>& languages, Action<> onCompleteAllCallback) {
   std::exchange(onCompleteAll, {})();
   onCompleteAll = std::move(onCompleteAllCallback);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 
 class Animator;
@@ -10,8 +12,8 @@ class UIButton;
 
 // The tutorials' dialogue box. It types one line at a time; a tap finishes the line, and the next tap moves on.
 class AnimCharacterTips : public Component {
-  COMPONENT(AnimCharacterTips, Component, _VisibleNode, _DialogAnimator, _CharacterAnimator, _MouthAnimator, _TextName,
-            _ContentText, _CharacterSkeletonTran, _CharacterIconTran, _Mask, _BtnNext, _CharacterIconImg,
+  COMPONENT(AnimCharacterTips, Component, _VisibleNode, _Dialogue, _DialogAnimator, _CharacterAnimator, _MouthAnimator,
+            _TextName, _ContentText, _CharacterSkeletonTran, _CharacterIconTran, _Mask, _BtnNext, _CharacterIconImg,
             _TypeWordsSound, _TypeWordsSoundChangeIntv, _PerWordSpeed)
   METHODS(Btn_Click, StartAnimSetText, StartAnimEnd, TypeWords, ExitEnd)
 
@@ -21,6 +23,10 @@ class AnimCharacterTips : public Component {
   // Spoken by that role, or without one by the agency's parrot.
   void ShowGuide(const std::string& _roleID, const std::vector<std::string>& languages, Action<> onCompleteAllCallback);
   void ForceComplete() { OnDialogueCompleteAll(); }
+  // The dialogue runs along the bottom of the screen. A tutorial that speaks of what lies there lifts it to rest on
+  // that height instead (a world y), until it lowers it again.
+  void RestOn(float worldY);
+  void RestAtBottom();
 
   // For the template and its animations.
   void Btn_Click();
@@ -40,7 +46,7 @@ class AnimCharacterTips : public Component {
   void OnLineTyped();
   void OnDialogueCompleteAll();
 
-  Ref<Node> _VisibleNode, _CharacterSkeletonTran, _CharacterIconTran, _Mask;
+  Ref<Node> _VisibleNode, _Dialogue, _CharacterSkeletonTran, _CharacterIconTran, _Mask;
   Ref<Animator> _DialogAnimator, _CharacterAnimator, _MouthAnimator;
   Ref<Text> _TextName, _ContentText;
   Ref<UIButton> _BtnNext;
@@ -49,6 +55,7 @@ class AnimCharacterTips : public Component {
   float _TypeWordsSoundChangeIntv = 0.09f;
   float _PerWordSpeed = 0.1f;  // Seconds for each character.
 
+  std::optional<Vector2> m_AtBottom;
   Action<> onCompleteAll;
   std::vector<std::string> _languages;
   size_t _NowIndex = 0;
