@@ -62,6 +62,8 @@ Routine UITransitions::CallWhenCovered(Action<> onCovered) {
   onCovered();
 }
 
+bool UITransitions::IsHeld() const { return Time::Now() + kLingerSeconds < m_ShownUntil; }
+
 void UITransitions::Hide(Action<> onFadeOut) {
   const float linger = std::max(kLingerSeconds, static_cast<float>(m_ShownUntil - Time::Now()));
   DelayCallAction::Instance()->DelayAction(linger, Bind(this, [this, onFadeOut] {

@@ -20,6 +20,8 @@ class UITransitions : public Component {
   // it shows anyway. A Hide after it still keeps the curtain up as long as after a Play.
   void Cover(Action<> onCovered);
   void Hide(Action<> onFadeOut = {});
+  // After a Cover, while a Hide would keep the curtain up longer than it lingers after a Play.
+  bool IsHeld() const;
 
   bool IsPlay = false;
   bool isFadeInOk = false;
