@@ -317,6 +317,8 @@ Routine GameMgr::LoadData() {
   if (!IsFirstTutorialComplete()) RefillTutorialSupplies();
 
   if (!Window_Comics::WasSeen()) {
+    // Its first panel is timed to arrive as the curtain lifts, a linger after it is opened.
+    co_await WaitWhile([curtain] { return curtain->IsHeld(); });
     curtain->Hide();
     const Ref<Window_Comics> comic = Window_Comics::Open();
     if (!Opened(comic)) co_return;

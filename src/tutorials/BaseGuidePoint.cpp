@@ -241,7 +241,7 @@ Routine BaseGuidePoint::PointAtButton(Ref<UIButton> button, std::string configID
   const Ref<Node> target = NodeOfTarget(button, configID);
   ListenForTap(button->onClick);
   co_await Introduce(configID, options);
-  if (button) SetFocusOn(isLifted ? target : nullptr, button->tweenNode());
+  if (button) SetFocusOn(isLifted ? target : nullptr, button->tweenNode(), Vector3(options.handOffset, 0));
   co_await AwaitTap(target, options.completeIfInvisible);
   if (button) button->onClick.RemoveOwnedBy(this);
   SetFocusOff(target);

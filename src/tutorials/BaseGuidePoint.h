@@ -23,6 +23,7 @@ class BaseGuidePoint : public Component {
     int hintConfigIndex = 0;
     bool showCharacter = true;
     bool completeIfInvisible = false;  // A target that is hidden or gone counts as tapped.
+    Vector2 handOffset;                // Off the button's place, in world units (a vector starts at zero).
   };
 
   // In the order in which they were enabled.

@@ -26,6 +26,15 @@ TEST_F(FirstRunTest, TheTitleWaitsForATrustedClock) {
   driver.Until("visible Window_Comics");
 }
 
+// The first panel slides in as the curtain that covered the title lifts, however soon the new save was ready.
+TEST_F(FirstRunTest, TheComicsFirstPanelArrivesAsTheCurtainLifts) {
+  driver.Tap("Window_Start/Start");
+  driver.Until([] { return WindowMgr::Instance()->Find<Window_Comics>() != nullptr; }, 3);
+  const int64_t opened = Time::FrameCount();
+  driver.Until("hidden UITransitions/Curtain", 2);
+  EXPECT_NEAR(static_cast<double>(Time::FrameCount() - opened) * Frame::kVirtualSeconds, 0.8, 0.05);
+}
+
 TEST_F(FirstRunTest, EveryComicPageCountsOnceWhetherWatchedOrTappedToItsEnd) {
   driver.Tap("Window_Start/Start");
   driver.Until("visible Window_Comics.Tran_Tips");

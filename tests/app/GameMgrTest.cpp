@@ -12,11 +12,13 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Files.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "progression/model/ProgressionTuning.h"
 #include "progression/observers/OnlineObserver.h"
 #include "store/model/AdsPlayMgr.h"
 #include "support/GameTest.h"
 #include "ui/screens/Pop_CommonTip.h"
+#include "ui/screens/UITransitions.h"
 #include "worldmap/model/RouteUserData.h"
 
 namespace {
@@ -119,8 +121,8 @@ TEST(LaunchTest, AGameKilledInTheBackgroundHasSavedEverything) {
   EXPECT_EQ(Bag::Diamond()->Count(), 77);
 }
 
-// The curtain covers the screen for a second before the save is read; a late save, with every customer met and their
-// costumes to ask for, then takes a few frames more and not one per costume.
+// The save loads as soon as the curtain covers the title, and a late save, with every customer met and their costumes
+// to ask for, takes a few frames more and not one per costume. The player still sees the curtain for as long as ever.
 TEST(LaunchTest, ALateSaveIsOnTheStreetSoonAfterTheCurtainCovers) {
   Driver driver;
   InChildProcess([&] {
@@ -129,10 +131,20 @@ TEST(LaunchTest, ALateSaveIsOnTheStreetSoonAfterTheCurtainCovers) {
     driver.Quit();
   });
   ReachTitle(driver);
-  const int64_t tapped = Time::FrameCount();
+  const Ref<UITransitions> curtain = UITransitions::Instance();
+  const Ref<CanvasGroup> cover = curtain->node()->Find("Curtain")->GetComponent<CanvasGroup>();
   driver.Tap("Window_Start/Start");
+  driver.Until([&] { return curtain->IsPlay; }, 0.5);
+  const int64_t raised = Time::FrameCount();
+  const auto since = [&] { return static_cast<double>(Time::FrameCount() - raised) * Frame::kVirtualSeconds; };
   driver.Until([] { return GameMgr::IsGameInied; });
-  EXPECT_LE(Time::FrameCount() - tapped, std::lround(1.25 / Frame::kVirtualSeconds));
+  EXPECT_LE(since(), 0.5);
+  driver.Until([&] {
+    EXPECT_EQ(cover->alpha, 1) << "lifted after " << since() << " s";
+    return since() >= 1.45;
+  });
+  driver.Until("hidden UITransitions/Curtain and tappable FBtn_Flyer", 0.5);
+  EXPECT_LE(since(), 1.85);
 }
 
 // Replaces the content by links to its bundles, leaving one out.

@@ -60,4 +60,19 @@ TEST_F(ScreenDefectsTest, EachDefectAPlayerWouldSeeIsNamed) {
               IsEmpty());
 }
 
+// A picture of another screen over part of a text leaves a fragment to read; over all of it, or dimming it, it does
+// not.
+TEST_F(ScreenDefectsTest, ATextHalfUnderAnotherScreensPictureIsNamed) {
+  const auto over = [](const char* picture) {
+    return std::string(R"(<Node size="400 200"><Node name="Window_Back" anchor="fill"><Label text="Common_1015"/></Node>
+                          <Node name="Window_Front" anchor="fill">)") +
+           picture + "</Node></Node>";
+  };
+  EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="34 60"/>)")),
+              ElementsAre(HasSubstr("is half hidden under")));
+  EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="400 200"/>)")), IsEmpty());
+  EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="34 60" color="#1e140e80"/>)")), IsEmpty());
+  EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="34 60" pos="120 0"/>)")), IsEmpty());
+}
+
 }  // namespace

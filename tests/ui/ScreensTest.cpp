@@ -3,6 +3,7 @@
 #include "core/assets/Asset.h"
 #include "data/language/LanguageMgr.h"
 #include "engine/base/Files.h"
+#include "engine/base/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "support/UiTest.h"
@@ -119,6 +120,27 @@ TEST_F(Screens, TheCurtainBlocksTapsUntilItIsHidden) {
   driver.Expect("not tappable m_UIBtn_Agreen");
   UITransitions::Instance()->Hide();
   driver.Tap("m_UIBtn_Agreen");
+}
+
+// Work behind the curtain may start once it is opaque; lifting it at once still leaves it up as long as after Play.
+TEST_F(Screens, TheCurtainCallsBackOnceOpaqueAndStaysUpItsFullTime) {
+  OpenQuestion();
+  const Ref<CanvasGroup> curtain = UITransitions::Instance()->node()->Find("Curtain")->GetComponent<CanvasGroup>();
+  const double start = Time::Now();
+  double covered = -1;
+  float alphaThen = 0;
+  UITransitions::Instance()->Cover([&] {
+    covered = Time::Now() - start;
+    alphaThen = curtain->alpha;
+    UITransitions::Instance()->Hide();
+  });
+  driver.Until([&] { return covered >= 0; }, 1);
+  EXPECT_EQ(alphaThen, 1);
+  EXPECT_LT(covered, 0.5);
+  driver.Until([&] { return Time::Now() - start >= 1.45; });
+  driver.Expect("not tappable m_UIBtn_Agreen");
+  EXPECT_EQ(curtain->alpha, 1);
+  driver.Until("tappable m_UIBtn_Agreen", 0.4);
 }
 
 TEST_F(Screens, TheLiftedBarStaysAboveTheMaskUntilTheLastPopupCloses) {

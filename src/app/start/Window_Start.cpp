@@ -71,7 +71,8 @@ bool Window_Start::StartCheck() {
 
 void Window_Start::RunStartGame() {
   if (UpdateVersionHelper::CheckVersionIsExpirationTime()) return;
-  UITransitions::Instance()->Play(Bind(this, [this] {
+  // The save loads as soon as the curtain hides the title.
+  UITransitions::Instance()->Cover(Bind(this, [this] {
     GameDataSaveHelper::Start();
     MAudioMgr::Instance()->PlayBGM("BGM_InGame");
     GameMgr::Instance()->LoadEntryGameData();

@@ -31,6 +31,8 @@ void ChatBalloon::SetText(const std::string& text) {
   if (m_TouchArea) m_TouchArea->box = size + 2 * kTouchMargin;
 }
 
+// The body leans as asked, but never past the screen's edges: by a speaker at the edge it slides past its tail's
+// usual reach, and the tail leans over to keep pointing from the body down at the speaker.
 void ChatBalloon::LateFrameTick() {
   const float halfWidth = m_Body->Size().x / 2;
   const float reach = std::max(0.0f, halfWidth - kTailInset);
@@ -40,6 +42,14 @@ void ChatBalloon::LateFrameTick() {
   const Rect screen = Camera::VisibleRect();
   const float leftmost = (screen.min.x + kScreenMargin - tailX) / scale + halfWidth;
   const float rightmost = (screen.max.x - kScreenMargin - tailX) / scale - halfWidth;
-  const float x = std::clamp(std::min(std::max(lean * reach, leftmost), rightmost), -reach, reach);
+  float x = std::clamp(lean * reach, -reach, reach);
+  // A body wider than the screen keeps to the left edge; a speaker well beyond an edge takes the balloon along.
+  if (leftmost <= rightmost) x = std::min(std::max(x, leftmost), rightmost);
+  x = std::clamp(x, -reach - kTailInset, reach + kTailInset);
   m_Body->SetLocalPosition(Vector2(x, m_Body->LocalPosition().y));
+  if (m_Tail) {
+    const float beyond = x - std::clamp(x, -reach, reach);
+    m_Tail->SetLocalRotation(-glm::degrees(std::atan2(beyond, kTailHeight)));
+    m_Tail->SetLocalScale(Vector3(1, std::hypot(beyond, kTailHeight) / kTailHeight, 1));
+  }
 }

@@ -5,9 +5,10 @@
 class TouchArea;
 class WorldText;
 
-// A speech balloon that fits itself to its text, and leans aside rather than hang over the edge of the screen.
+// A speech balloon that fits itself to its text, and leans aside rather than hang over the edge of the screen. Its
+// node sits on the speaker, where the tail points.
 class ChatBalloon : public Component {
-  COMPONENT(ChatBalloon, Component, m_Body, m_Text, m_Badge, m_TouchArea, lean)
+  COMPONENT(ChatBalloon, Component, m_Body, m_Tail, m_Text, m_Badge, m_TouchArea, lean)
 
  public:
   void SetText(const std::string& text);
@@ -15,6 +16,7 @@ class ChatBalloon : public Component {
 
  private:
   Ref<Node> m_Body;
+  OptionalRef<Node> m_Tail;  // Its tip on the speaker.
   Ref<WorldText> m_Text;
   OptionalRef<Node> m_Badge;  // Sits on the top right corner.
   OptionalRef<TouchArea> m_TouchArea;

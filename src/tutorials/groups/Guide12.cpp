@@ -17,9 +17,11 @@
 #include "tourney/screens/Pop_TourneyTGSelect.h"
 #include "tourney/screens/Pop_TourneyWaiteStart.h"
 #include "tourney/screens/Window_Tourney.h"
+#include "tutorials/GuideManager.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "tutorials/groups/FreeTourGuide.h"
 #include "tutorials/model/GuideUserData.h"
+#include "tutorials/tips/AnimCharacterTips.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/WindowMgr.h"
@@ -46,6 +48,8 @@ class Guide12 : public FeatureGuide {
   static constexpr Vector2 kHintAboveEntry{0, 1.7f};
   static constexpr Vector2 kHintBelowSlot{0, -1.2f};
   static constexpr Vector2 kHintBelowGuide{1.2f, -1.3f};
+  // The raised glove would hide the team's name over the slot: the hand taps the slot's lower half.
+  static constexpr Vector2 kHandLowInSlot{0, -0.45f};
   // Beside the map's cup button, clear of the store's bar at the top.
   static constexpr Vector2 kHintBesideCup{-2.6f, 0};
 
@@ -57,11 +61,13 @@ class Guide12 : public FeatureGuide {
     return GameDataMgr::_SystemUnlockUserData() && SystemUnlockHelper::CheckIsUnlock(kFeature, false);
   }
   Routine IStart() override;
+  void OnLeaveForNextGuide() override;
   Routine IFirstConversation();
   Routine ISecondConversation();
   Routine IThirdConversation();
   Routine IShowWorldMap();
-  Routine IWaitUntilClickButtonHintAt(Ref<UIButton> button, std::string configID, Vector2 offset);
+  Routine IWaitUntilClickButtonHintAt(Ref<UIButton> button, std::string configID, Vector2 offset,
+                                      Vector2 handOffset = {});
   static void PrepareBoards(const Window_Tourney& window);
   static bool IsRecorded(const char* id) { return GameDataMgr::_GuideUserData()->IsGuideIdComplete(id); }
   static void Record(const char* id) { GameDataMgr::_GuideUserData()->SetGuideIdComplete(id); }
@@ -83,6 +89,11 @@ Routine Guide12::IStart() {
   co_await NextFrame();
 }
 
+void Guide12::OnLeaveForNextGuide() {
+  Base::OnLeaveForNextGuide();
+  if (const auto& speaker = GuideManager::Instance()->_CharacterTips()) speaker->RestAtBottom();
+}
+
 Routine Guide12::IShowWorldMap() {
   // As the map button does: a map loaded before is focused again.
   if (!ScenesNavigation::IsFocused(EGameView::View_WordMap)) FBtn_Spot::ClickInvoke();
@@ -90,10 +101,11 @@ Routine Guide12::IShowWorldMap() {
 }
 
 // A tap step whose hint shows at that offset from the button, in world units.
-Routine Guide12::IWaitUntilClickButtonHintAt(Ref<UIButton> button, std::string configID, Vector2 offset) {
+Routine Guide12::IWaitUntilClickButtonHintAt(Ref<UIButton> button, std::string configID, Vector2 offset,
+                                             Vector2 handOffset) {
   co_await IShowCharacterIfNeed(configID);
   SetGuideText(HintOf(configID, 0), Vector2(button->node()->Position()) + offset);
-  co_await IWaitUntilClickButton(button, "", {0, false, false});
+  co_await IWaitUntilClickButton(button, "", {0, false, false, handOffset});
   HideGuideText();
 }
 
@@ -138,8 +150,8 @@ Routine Guide12::ISecondConversation() {
   const Ref<Node> slotIcon = prepare->node()->FindDescendant(kSlotIcon);
   SetHighlight(slotBg, true);
   SetHighlight(slotIcon, true);
-  co_await IWaitUntilClickButtonHintAt(prepare->m_Tran_SelfTG->GetComponent<UIButton>(), "cguide_12005",
-                                       kHintBelowSlot);
+  co_await IWaitUntilClickButtonHintAt(prepare->m_Tran_SelfTG->GetComponent<UIButton>(), "cguide_12005", kHintBelowSlot,
+                                       kHandLowInSlot);
   SetHighlight(slotBg, false);
   SetHighlight(slotIcon, false);
   co_await WaitSeconds(kSettleSeconds);
@@ -197,6 +209,10 @@ Routine Guide12::IThirdConversation() {
     return match->curProcedure() && match->curProcedure()->type() == ETourneyProcedureType::EliminateAction;
   });
 
+  // The turn is the player's, on the lower board: Pip talks from over the rival's board, perched on the right of the
+  // race, where the buses have yet to go, so that the player's name, targets and skill banner stay in sight.
+  const Ref<AnimCharacterTips> speaker = GuideManager::Instance()->_CharacterTips();
+  speaker->RestUnder(match->m_Enemy->node()->WorldRect().max.y, true);
   SetHighlight(window->m_Tran_SelfTargetContent, true);
   co_await IShowCharacterIfNeed("cguide_12010");
   SetHighlight(window->m_Tran_SelfTargetContent, false);
@@ -215,4 +231,5 @@ Routine Guide12::IThirdConversation() {
   SetHighlight(window->m_UIBtn_Help->node(), true);
   co_await IShowCharacterIfNeed("cguide_12013");
   SetHighlight(window->m_UIBtn_Help->node(), false);
+  if (speaker) speaker->RestAtBottom();
 }

@@ -71,6 +71,39 @@ void AnimCharacterTips::ShowGuide(const std::string& _roleID, const std::vector<
   ShowGuide(languages, std::move(onCompleteAllCallback));
 }
 
+void AnimCharacterTips::RestUnder(float worldY, bool speakerOnTheRight) {
+  const Ref<Node> screen = _Dialogue->Parent();
+  if (!m_AtBottom) m_AtBottom = _Dialogue->AnchoredPosition();
+  const float top = screen->InverseTransformPoint(Vector3(0, worldY, 0)).y - screen->LocalRect().min.y;
+  const float fromBottom = top - _Dialogue->Size().y;
+  _Dialogue->SetAnchoredPosition({m_AtBottom->x, std::max(m_AtBottom->y, fromBottom)});
+  SetSpeakerOnTheRight(speakerOnTheRight);
+}
+
+void AnimCharacterTips::RestAtBottom() {
+  if (m_AtBottom) _Dialogue->SetAnchoredPosition(*m_AtBottom);
+  SetSpeakerOnTheRight(false);
+}
+
+// The speaker goes to the other end of the box, Pip turned round to face the text, and the name plate to the box's
+// far left, clear of what the dialogue was lifted next to.
+void AnimCharacterTips::SetSpeakerOnTheRight(bool onTheRight) {
+  constexpr float kPlateAloneX = 24;
+  if (onTheRight == std::exchange(m_SpeakerOnTheRight, onTheRight)) return;
+  for (const Ref<Node>& part : {_CharacterSkeletonTran, _CharacterIconTran}) {
+    const Vector2 min = part->AnchorMin(), max = part->AnchorMax(), pivot = part->Pivot(),
+                  at = part->AnchoredPosition();
+    part->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    part->SetPivot({1 - pivot.x, pivot.y});
+    part->SetAnchoredPosition({-at.x, at.y});
+  }
+  const Vector3 scale = _CharacterSkeletonTran->LocalScale();
+  _CharacterSkeletonTran->SetLocalScale({-scale.x, scale.y, scale.z});
+  const Vector2 plate = _NamePlate->AnchoredPosition();
+  if (onTheRight) m_PlateX = plate.x;
+  _NamePlate->SetAnchoredPosition({onTheRight ? kPlateAloneX : m_PlateX, plate.y});
+}
+
 void AnimCharacterTips::SetLanAndCallBack(const std::vector<std::string>& languages, Action<> onCompleteAllCallback) {
   std::exchange(onCompleteAll, {})();
   onCompleteAll = std::move(onCompleteAllCallback);

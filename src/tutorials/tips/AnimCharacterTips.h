@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 
 class Animator;
@@ -10,9 +12,9 @@ class UIButton;
 
 // The tutorials' dialogue box. It types one line at a time; a tap finishes the line, and the next tap moves on.
 class AnimCharacterTips : public Component {
-  COMPONENT(AnimCharacterTips, Component, _VisibleNode, _DialogAnimator, _CharacterAnimator, _MouthAnimator, _TextName,
-            _ContentText, _CharacterSkeletonTran, _CharacterIconTran, _Mask, _BtnNext, _CharacterIconImg,
-            _TypeWordsSound, _TypeWordsSoundChangeIntv, _PerWordSpeed)
+  COMPONENT(AnimCharacterTips, Component, _VisibleNode, _Dialogue, _NamePlate, _DialogAnimator, _CharacterAnimator,
+            _MouthAnimator, _TextName, _ContentText, _CharacterSkeletonTran, _CharacterIconTran, _Mask, _BtnNext,
+            _CharacterIconImg, _TypeWordsSound, _TypeWordsSoundChangeIntv, _PerWordSpeed)
   METHODS(Btn_Click, StartAnimSetText, StartAnimEnd, TypeWords, ExitEnd)
 
  public:
@@ -21,6 +23,11 @@ class AnimCharacterTips : public Component {
   // Spoken by that role, or without one by the agency's parrot.
   void ShowGuide(const std::string& _roleID, const std::vector<std::string>& languages, Action<> onCompleteAllCallback);
   void ForceComplete() { OnDialogueCompleteAll(); }
+  // The dialogue runs along the bottom of the screen, the speaker on the box's left end. A tutorial that speaks of what
+  // lies there lifts it, its box's top edge at that height (a world y), the speaker on whichever end it asks, until it
+  // lowers it again.
+  void RestUnder(float worldY, bool speakerOnTheRight);
+  void RestAtBottom();
 
   // For the template and its animations.
   void Btn_Click();
@@ -40,7 +47,9 @@ class AnimCharacterTips : public Component {
   void OnLineTyped();
   void OnDialogueCompleteAll();
 
-  Ref<Node> _VisibleNode, _CharacterSkeletonTran, _CharacterIconTran, _Mask;
+  void SetSpeakerOnTheRight(bool onTheRight);
+
+  Ref<Node> _VisibleNode, _Dialogue, _NamePlate, _CharacterSkeletonTran, _CharacterIconTran, _Mask;
   Ref<Animator> _DialogAnimator, _CharacterAnimator, _MouthAnimator;
   Ref<Text> _TextName, _ContentText;
   Ref<UIButton> _BtnNext;
@@ -49,6 +58,9 @@ class AnimCharacterTips : public Component {
   float _TypeWordsSoundChangeIntv = 0.09f;
   float _PerWordSpeed = 0.1f;  // Seconds for each character.
 
+  std::optional<Vector2> m_AtBottom;
+  bool m_SpeakerOnTheRight = false;
+  float m_PlateX = 0;
   Action<> onCompleteAll;
   std::vector<std::string> _languages;
   size_t _NowIndex = 0;

@@ -1,11 +1,14 @@
 #include "ui/screens/UITransitions.h"
 
+#include <algorithm>
+
 #include "core/AssetBundleMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
 #include "ui/UIMgr.h"
 #include "ui/widgets/KVText.h"
 
@@ -31,20 +34,39 @@ Ref<UITransitions> UITransitions::Instance() {
   return instance;
 }
 
-void UITransitions::Play(Action<> onFadeIn) {
+void UITransitions::Raise() {
   tip->SetText(RandomTip());
   _BlockClick->SetActive(true);
   isFadeInOk = false;
   _Animator->Play("FadeIn");
   IsPlay = true;
+}
+
+void UITransitions::Play(Action<> onFadeIn) {
+  Raise();
   DelayCallAction::Instance()->DelayAction(kFadeInSeconds, Bind(this, [this, onFadeIn] {
                                              isFadeInOk = true;
                                              onFadeIn();
                                            }));
 }
 
+void UITransitions::Cover(Action<> onCovered) {
+  Raise();
+  m_ShownUntil = Time::Now() + kFadeInSeconds + kLingerSeconds;
+  StartRoutine(CallWhenCovered(std::move(onCovered)));
+}
+
+Routine UITransitions::CallWhenCovered(Action<> onCovered) {
+  co_await WaitUntil([this] { return !_Animator->HasRequest() && !_Animator->IsInState("FadeIn"); });
+  isFadeInOk = true;
+  onCovered();
+}
+
+bool UITransitions::IsHeld() const { return Time::Now() + kLingerSeconds < m_ShownUntil; }
+
 void UITransitions::Hide(Action<> onFadeOut) {
-  DelayCallAction::Instance()->DelayAction(kLingerSeconds, Bind(this, [this, onFadeOut] {
+  const float linger = std::max(kLingerSeconds, static_cast<float>(m_ShownUntil - Time::Now()));
+  DelayCallAction::Instance()->DelayAction(linger, Bind(this, [this, onFadeOut] {
                                              _Animator->Play("FadeOut");
                                              _BlockClick->SetActive(false);
                                              onFadeOut();

@@ -9,6 +9,7 @@
 #include "hall/model/CustomerCfgs.h"
 #include "hall/model/CustomerUserData.h"
 #include "hall/model/SpecCustomerCfgs.h"
+#include "hall/model/ViewEquipUserData.h"
 #include "hud/FBtn_Diamond.h"
 #include "hud/FBtn_Money.h"
 #include "progression/hud/FBtn_TravelLv.h"
@@ -59,5 +60,12 @@ std::function<void(Driver&)> Busy(EGameView view) {
 
 const GalleryEntry kBusyStreet("Window_Main_Busy", Busy(EGameView::View_Main));
 const GalleryEntry kBusyHall("Window_Hall_Busy", Busy(EGameView::View_Hall));
+
+// A facility on its way: the delivery's button joins the street's left edge, above the lottery's gauge.
+const GalleryEntry kDelivery("Window_Main_Delivery", [](Driver& driver) {
+  Busy(EGameView::View_Main)(driver);
+  GameDataMgr::_ViewEquipUserData()->UpLvEquip("Hall_Plant", 3, true);
+  driver.Wait(3);
+});
 
 }  // namespace

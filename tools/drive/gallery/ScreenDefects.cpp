@@ -1,9 +1,11 @@
 #include <array>
+#include <map>
 #include <regex>
 
 #include "drive/ScreenProbe.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -29,6 +31,7 @@ class Inspection {
       if (control->IsInteractable() && IsOffScreen(*control)) Report(*control, "is a tap target off the screen");
     }
     InspectOverlappingTexts();
+    InspectHalfHiddenTexts();
     InspectTopTitle();
     InspectStackedTitles();
     InspectTapTargets();
@@ -142,6 +145,121 @@ class Inspection {
                "is drawn over " + a->Path() + ": " + front.text->PlainText() + " over " + back.text->PlainText());
       }
     }
+  }
+
+  // A picture drawn over a text, and where on the screen it might lie.
+  struct Cover {
+    const DrawOrder::Entry* entry;
+    Rect onScreen;
+  };
+
+  // Whether the picture leaves ink at that point of the world: its art is looked at, since a figure or an icon fills
+  // only part of its box. Panels, which stretch, fill it.
+  bool HasInkAt(const DrawOrder::Entry& entry, Vector2 world) {
+    constexpr float kInk = 0.5f;
+    constexpr int kRasterSide = 48;
+    if (!entry.clip.Contains(world)) return false;
+    Rect area;
+    const Sprite* art = nullptr;
+    bool flipX = false, flipY = false;
+    if (const auto* image = dynamic_cast<const Image*>(entry.drawable)) {
+      area = entry.node->LocalRect();
+      if (image->sprite) {
+        art = &image->sprite;
+        if (image->preserveAspect || art->GetPicture().keepsAspect) {
+          const Vector2 room = area.Size() / art->Size();
+          const Vector2 half = art->Size() * (std::min(room.x, room.y) / 2);
+          area = {area.Center() - half, area.Center() + half};
+        }
+      }
+    } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.drawable)) {
+      area = sprite->LocalBounds();
+      if (sprite->sprite) art = &sprite->sprite;
+      flipX = sprite->flipX;
+      flipY = sprite->flipY;
+    }
+    const Vector2 local(entry.node->InverseTransformPoint(Vector3(world, 0)));
+    if (area.IsEmpty() || !area.Contains(local)) return false;
+    if (!art || art->GetPicture().IsSliced()) return true;
+    const Picture& picture = art->GetPicture();
+    auto raster = m_Rasters.find(&picture);
+    if (raster == m_Rasters.end()) {
+      const float longest = std::max({picture.size.x, picture.size.y, 1.0f});
+      const int width = std::max(1, static_cast<int>(kRasterSide * picture.size.x / longest));
+      const int height = std::max(1, static_cast<int>(kRasterSide * picture.size.y / longest));
+      raster = m_Rasters.emplace(&picture, picture.Rasterise(width, height)).first;
+    }
+    const Bitmap& pixels = raster->second;
+    Vector2 at = (local - area.min) / area.Size();
+    if (flipX) at.x = 1 - at.x;
+    if (flipY) at.y = 1 - at.y;
+    const int x = std::clamp(static_cast<int>(at.x * pixels.Width()), 0, pixels.Width() - 1);
+    const int y = std::clamp(static_cast<int>((1 - at.y) * pixels.Height()), 0, pixels.Height() - 1);
+    return static_cast<float>(pixels.At(x, y) >> 24) >= kInk * 255;
+  }
+
+  // A picture of another screen that covers a screen's text in part leaves a fragment to read ("Early" of "Early Bird
+  // Trips"); one that covers it whole hides it, and a popup hides what lies behind it. The scene's texts lie under the
+  // HUD by nature.
+  void InspectHalfHiddenTexts() {
+    constexpr float kLeastShare = 0.15f, kMostShare = 0.9f, kStep = 3;
+    const auto& entries = m_Order.Entries();
+    const std::vector<Ref<Node>> screens = m_Probe.OpenScreens();
+    for (const Ref<Text>& text : Node::SceneRoot().GetComponentsInChildren<Text>()) {
+      const Ref<Node> node = text->node(), screen = ScreenOf(node);
+      const Rect lines = screen ? ShownLines(*text) : Rect();
+      if (lines.IsEmpty()) continue;
+      const int placeOfText = m_Order.PlaceOf(node);
+      std::vector<Cover> covers;
+      for (int place = placeOfText + 1; place < static_cast<int>(entries.size()); ++place) {
+        const DrawOrder::Entry& entry = entries[place];
+        const Ref<Node> picture(entry.node);
+        if (ScreenOf(picture) == screen || node->IsChildOf(picture)) continue;
+        const Rect onScreen = OpaqueOnScreen(entry).Intersection(lines);
+        if (onScreen.IsEmpty()) continue;
+        if (PopupBetween(placeOfText, place, screens)) break;
+        covers.push_back({&entry, onScreen});
+      }
+      if (covers.empty()) continue;
+      int samples = 0, covered = 0;
+      const Cover* first = nullptr;
+      for (const float row : {0.3f, 0.5f, 0.7f}) {
+        for (float x = lines.min.x + kStep / 2; x < lines.max.x; x += kStep) {
+          const Vector2 point(x, glm::mix(lines.min.y, lines.max.y, row));
+          ++samples;
+          const Vector2 world = Camera::ScreenToWorld(point);
+          const auto inked = std::ranges::find_if(covers, [&](const Cover& cover) {
+            return cover.onScreen.Contains(point) && HasInkAt(*cover.entry, world);
+          });
+          if (inked == covers.end()) continue;
+          ++covered;
+          if (!first) first = &*inked;
+        }
+      }
+      const float share = static_cast<float>(covered) / static_cast<float>(std::max(1, samples));
+      if (share > kLeastShare && share < kMostShare) {
+        Report(*text, "is half hidden under " + first->entry->node->Path() + ": " + text->PlainText());
+      }
+    }
+  }
+
+  // Where a picture is drawn, as far as its clip lets it show: empty for one that lets a text behind it read, as a
+  // dimming does.
+  static Rect OpaqueOnScreen(const DrawOrder::Entry& entry) {
+    constexpr float kMostSeeThrough = 0.75f;
+    Rect world;
+    if (const auto* image = dynamic_cast<const Image*>(entry.drawable)) {
+      if (image->color.a < kMostSeeThrough || !image->IsEnabled()) return {};
+      world = entry.node->WorldRect();
+    } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.drawable)) {
+      if (sprite->color.a < kMostSeeThrough || !sprite->IsEnabled()) return {};
+      world = sprite->Bounds();
+    } else {
+      return {};
+    }
+    if (entry.alpha < kMostSeeThrough) return {};
+    const Rect shown = world.Intersection(entry.clip);
+    return shown.IsEmpty() ? Rect() : ScreenProbe::OnScreen(shown);
   }
 
   // Nothing from behind may be drawn over the title of the popup on top: not the tutorial's words, nor a counter.
@@ -272,6 +390,7 @@ class Inspection {
 
   ScreenProbe m_Probe;
   DrawOrder m_Order;
+  std::map<const Picture*, Bitmap> m_Rasters;
   std::vector<std::string> m_Defects;
 };
 

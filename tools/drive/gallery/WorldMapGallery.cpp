@@ -3,6 +3,7 @@
 #include "data/GameDataMgr.h"
 #include "data/GameSettings.h"
 #include "data/daily/DailyUserData.h"
+#include "drive/AdvancedGame.h"
 #include "drive/gallery/Gallery.h"
 #include "hall/model/TALvUserData.h"
 #include "progression/model/DailyMissionUserDataArgs.h"
@@ -29,6 +30,13 @@ Ref<Slot_ViewWordMap_Map> OpenMap(Driver& driver) {
 }
 
 const GalleryEntry kMap("View_WordMap", [](Driver& driver) { OpenMap(driver); });
+
+// A few hours in, with the bus full at the street's station: the map's right edge shows the bus tour's button.
+const GalleryEntry kLate("View_WordMap_Late", [](Driver& driver) {
+  AdvanceAgency(driver, 3);
+  OpenMap(driver);
+  driver.Wait(kGlideSeconds);
+});
 
 // The same missions as in the hall, open, with a daily mission done and its prize waiting.
 const GalleryEntry kMissions("Window_WordMap_Missions", [](Driver& driver) {
