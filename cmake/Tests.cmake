@@ -73,7 +73,8 @@ foreach(header ui/UIMgr.h app/GameMgr.h hall/model/AffectUserData.h progression/
   add_layer_probe(data ${header})
 endforeach()
 foreach(header app/GameMgr.h app/RedDotListener.h hall/model/AffectUserData.h tourguides/model/TGUserData.h
-               worldmap/model/WorldMapEvents.h)
+               worldmap/model/WorldMapEvents.h tourguides/model/TGCfgs.h worldmap/model/SpotServiceCfgs.h
+               tourguides/screens/Pop_TGroupTGDispatch.h worldmap/screens/Pop_TAStoreServiceInfo.h)
   add_layer_probe(ui ${header})
 endforeach()
 
@@ -108,7 +109,8 @@ set(rest_probes
     "worldmap-rest:tourguides/screens/Pop_TGMap.h,tourguides/screens/Pop_TGroupTGDispatch.h,minigames/explore/screens/Pop_ExploreTGSelect.h,minigames/openup/screens/Window_OpenUpGame.h,minigames/bustour/screens/Pop_BusTGroupTGSet.h,progression/hud/FBtn_TravelLv.h,hall/scene/street/Slot_ViewMain_NeedSign.h,store/screens/Pop_CommonSingleAD.h,app/GameMgr.h"
     "tourguides-rest:worldmap/hud/WorldMapButtons.h,worldmap/screens/ServiceSkillDetailTpl.h,progression/observers/OnlineObserver.h,progression/hud/FBtn_TravelLv.h,minigames/explore/screens/Pop_ExploreGameFindService.h,store/screens/Pop_AwardGetTip.h,hud/FBtn_Money.h,app/GameMgr.h"
     "progression-rest:minigames/explore/screens/Pop_ExploreGameFindSpot.h,minigames/bustour/screens/BusTourOpenArgs.h,worldmap/hud/Window_WordMap.h,tourguides/screens/Pop_TGMap.h,hall/scene/hall/View_Hall.h,hud/FBtn_Money.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
-    "minigames-openup-rest:worldmap/hud/Window_WordMap.h,worldmap/scene/MapPins.h,worldmap/scene/WorldMapScene.h,minigames/explore/screens/Pop_ExploreGameFindSpot.h,minigames/bustour/screens/BusTourOpenArgs.h,progression/screens/Pop_Story.h,hud/FBtn_Money.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h")
+    "minigames-openup-rest:worldmap/hud/Window_WordMap.h,worldmap/scene/MapPins.h,worldmap/scene/WorldMapScene.h,minigames/explore/screens/Pop_ExploreGameFindSpot.h,minigames/bustour/screens/BusTourOpenArgs.h,progression/screens/Pop_Story.h,hud/FBtn_Money.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
+    "minigames-bustour-rest:tourguides/screens/Pop_TGroupTGDispatch.h,tourguides/screens/Pop_ADSpeedTGTime.h,tourguides/screens/Pop_TGMap.h,worldmap/screens/Pop_TAStoreServiceInfo.h,progression/screens/Pop_Story_TGroup.h,minigames/qte/QTESmallGameStartHelper.h,hall/scene/street/View_Main.h,worldmap/hud/WorldMapButtons.h,progression/observers/StoryChatObserver.h,hud/FBtn_Money.h,tutorials/GuideManager.h,tutorials/groups/FeatureGuide.h,app/GameMgr.h")
 # Each entry is a target, then the headers that it must be refused.
 foreach(entry ${model_probes} ${rest_probes})
   string(REPLACE ":" ";" parts ${entry})

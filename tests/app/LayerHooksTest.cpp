@@ -42,6 +42,8 @@
 #include "ui/hud/HudScreens.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
+#include "ui/widgets/Sol_TAStoreServiceCell.h"
+#include "ui/widgets/Sol_TGroupTGCell.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/RouteUserDataArgs.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
@@ -103,6 +105,9 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
       {"GoodsTemplete::describeSpecialUse", GoodsTemplete::describeSpecialUse != nullptr},
       {"BaseFuncButton::isGuideTouchClosed", BaseFuncButton::isGuideTouchClosed != nullptr},
+      {"Sol_TGroupTGCell::faceOf", Sol_TGroupTGCell::faceOf != nullptr},
+      {"Sol_TAStoreServiceCell::faceOf", Sol_TAStoreServiceCell::faceOf != nullptr},
+      {"Sol_TAStoreServiceCell::openDetail", Sol_TAStoreServiceCell::openDetail != nullptr},
       // The models' hooks, filled in by the models, observers and scenes above them.
       {"AffectUserData::onBusSeatsAdded", AffectUserData::onBusSeatsAdded != nullptr},
       {"AssistantUserData::onSeniorityStarted", AssistantUserData::onSeniorityStarted != nullptr},
@@ -159,6 +164,8 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"QTEService::startShop", QTEService::startShop != nullptr},
       {"StoreDialogs::openLottery", StoreDialogs::openLottery != nullptr},
       {"QuizService::askSpot", QuizService::askSpot != nullptr},
+      {"TourGuideService::openGuides", TourGuideService::openGuides != nullptr},
+      {"ProgressionService::askAtStation", ProgressionService::askAtStation != nullptr},
   };
   for (const auto& [name, filled] : hooks) EXPECT_TRUE(filled) << name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/goods/GoodsItem.h"
 #include "engine/Engine.h"
 #include "progression/model/MissionOfferArgs.h"
 
@@ -30,5 +31,15 @@ struct ProgressionService {
   }
   static void OpenMailBox(Action<> onClosed) {
     if (openMailBox) openMailBox(std::move(onClosed));
+  }
+
+  // The tourists' question at a bus station, answered by the guide of role `guideRoleId` as a chat. `onEnd` gets
+  // what the chat collected and the good rate it earned once it is gone. False when no chat could open.
+  using OnStationChatEnd = Action<std::vector<GoodsItem>, int64_t>;
+  static inline bool (*askAtStation)(const std::string& routeId, const std::string& questionId,
+                                     const std::string& guideRoleId, OnStationChatEnd onEnd) = nullptr;
+  static bool AskAtStation(const std::string& routeId, const std::string& questionId, const std::string& guideRoleId,
+                           OnStationChatEnd onEnd) {
+    return askAtStation && askAtStation(routeId, questionId, guideRoleId, std::move(onEnd));
   }
 };

@@ -9,6 +9,7 @@
 #include "data/goods/InBagItemUserData.h"
 #include "data/goods/Purse.h"
 #include "engine/animation/Animator.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/model/TGroupAnswerCfgs.h"
 #include "ui/Widgets.h"
 #include "ui/hud/CollectFx.h"
@@ -31,6 +32,18 @@ std::string IconOf(const std::string& goodsId) { return GoodsItem(goodsId, int64
 Ref<Pop_Story_TGroup> Pop_Story_TGroup::Open(const Pop_StoryTGroupOpenArgs& args) {
   return PopMgr::Instance()->Open<Pop_Story_TGroup>(args);
 }
+
+namespace {
+// The bus tour asks its stations' questions through the progression's service.
+bool AskAtStation(const std::string& routeId, const std::string& questionId, const std::string& guideRoleId,
+                  ProgressionService::OnStationChatEnd onEnd) {
+  const Ref<Pop_Story_TGroup> chat = Pop_Story_TGroup::Open(Pop_StoryTGroupOpenArgs(routeId, questionId, guideRoleId));
+  if (!chat) return false;
+  chat->SetOnChatEnd(std::move(onEnd));
+  return true;
+}
+const bool kStationChatFilled = (ProgressionService::askAtStation = &AskAtStation, true);
+}  // namespace
 
 Ref<Pop_Story_TGroup> Pop_Story_TGroup::SetOnChatEnd(OnChatEnd callback) {
   m_OnChatEnd = std::move(callback);

@@ -33,4 +33,10 @@ struct TourGuideService {
   static void StartTourGroups() {
     if (startTourGroups) startTourGroups();
   }
+
+  // Opens the list of every guide who can be recruited.
+  static inline void (*openGuides)() = nullptr;
+  static void OpenGuides() {
+    if (openGuides) openGuides();
+  }
 };

@@ -11,6 +11,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGHire.h"
 #include "ui/UIMgr.h"
@@ -137,6 +138,11 @@ void Sol_TGMapCell::OnTap() {
 }
 
 Ref<Pop_TGMap> Pop_TGMap::Open() { return PopMgr::Instance()->Open<Pop_TGMap>(); }
+
+namespace {
+const bool kGuidesOpenFilled = (
+    TourGuideService::openGuides = [] { Pop_TGMap::Open(); }, true);
+}  // namespace
 
 void Pop_TGMap::Init(const OpenData&) {
   SetOnClick(m_UIBtn_Close, Bind(this, &Pop_TGMap::Close));

@@ -36,8 +36,6 @@
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/WorldMapService.h"
 
-REGISTER(Sol_TGroupTGCell)
-REGISTER(Sol_TGroupTGHLayout)
 REGISTER(Pop_TGroupTGDispatch)
 
 namespace {
@@ -58,59 +56,26 @@ int64_t WithBonus(int64_t count, const Shared<TGCfgsItem>& guide) {
   return count + CeilToLong(static_cast<float>(rarity->TGroupAwardBuffPCT) / 100.0f * static_cast<float>(count));
 }
 
+// How a guide's head looks, wherever a list of guides shows it.
+bool FaceOf(const Shared<TGCfgsItem>& guide, const Shared<TGCfgsItem>& chosen, Sol_TGroupTGCell::Face& face) {
+  face.record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
+  const auto rarity = RarityOf(*guide);
+  const auto role = GameDataMgr::RoleCfgs()->GetConfig(guide->RoleID);
+  if (!rarity || !role) return false;
+  face.bgRes = rarity->TGHeadBgRes;
+  face.borderRes = rarity->TGBorderRes;
+  face.borderColor = rarity->Color;
+  face.iconRes = role->IconRes;
+  face.level = face.record ? face.record->lv() : 0;
+  face.isChosen = chosen && chosen->ID == guide->ID;
+  const ETGStatus status = face.record ? face.record->GetTGNowStatus() : ETGStatus::None;
+  face.isResting = status == ETGStatus::InExploreCD;
+  face.isOnTour = status == ETGStatus::InTourGp;
+  return true;
+}
+const bool kGuideFaceFilled = (Sol_TGroupTGCell::faceOf = &FaceOf, true);
+
 }  // namespace
-
-// The guide's cell
-
-void Sol_TGroupTGCell::Init(const Shared<TGCfgsItem>& _tgCfgsItem, const Shared<TGCfgsItem>& _curSelect,
-                            bool _isSelectCell) {
-  m_TGCfg = _tgCfgsItem;
-  m_CurSelect = _curSelect;
-  m_IsSelectCell = _isSelectCell;
-  m_TGUserData = m_TGCfg ? GameDataMgr::_TGUserData()->GetTGUserData(m_TGCfg->ID) : nullptr;
-  m_TGRarityCfg = m_TGCfg ? RarityOf(*m_TGCfg) : nullptr;
-  m_RoleCfg = m_TGCfg ? GameDataMgr::RoleCfgs()->GetConfig(m_TGCfg->RoleID) : nullptr;
-  if (m_UIBtn_CellBtn) SetOnClick(m_UIBtn_CellBtn, Bind(this, &Sol_TGroupTGCell::OnClick));
-  RefreshUI();
-}
-
-void Sol_TGroupTGCell::RefreshUI() {
-  if (!m_TGCfg || !m_TGRarityCfg || !m_RoleCfg) return;
-  LoadSpriteAsync(m_KVImg_Bg, ABNames::ui, m_TGRarityCfg->TGHeadBgRes);
-  LoadSpriteAsync(m_KVImg_Border, ABNames::ui, m_TGRarityCfg->TGBorderRes);
-  m_KVImg_Border->color = _ToColor(m_TGRarityCfg->Color);
-  LoadSpriteAsync(m_KVImg_Icon, ABNames::character, m_RoleCfg->IconRes);
-  m_KVImg_Highlight->SetActive(!m_IsSelectCell && m_CurSelect && m_CurSelect->ID == m_TGCfg->ID);
-  m_KVTxt_Lv->SetText(MString::Format(_ToLanguage("Common_1012_F1"), m_TGUserData ? m_TGUserData->lv() : 0));
-  const ETGStatus status = m_TGUserData ? m_TGUserData->GetTGNowStatus() : ETGStatus::None;
-  m_Tran_Rest->SetActive(status == ETGStatus::InExploreCD);
-  m_Tran_OnTour->SetActive(status == ETGStatus::InTourGp);
-  m_KVImg_GreyMask->SetActive(status != ETGStatus::None);
-}
-
-void Sol_TGroupTGCell::OnClick() {
-  if (m_IsSelectCell) return;
-  if (onTapped) onTapped(this);
-}
-
-// A row of cells
-
-void Sol_TGroupTGHLayout::Init(const std::vector<Shared<TGCfgsItem>>& _tgCfgL, const Ref<Sol_TGroupTGCell>& _sol,
-                               const Shared<TGCfgsItem>& _curSelectTG, const Action<Ref<Sol_TGroupTGCell>>& onTapped) {
-  for (const auto& cell : m_SolTGroupTgCellL) {
-    if (cell) Destroy(cell->node());
-  }
-  m_SolTGroupTgCellL.clear();
-  m_TGCfgL = _tgCfgL;
-  m_CurSelectTG = _curSelectTG;
-  for (const auto& guide : m_TGCfgL) {
-    const Ref<Sol_TGroupTGCell> cell = Instantiate(_sol, node());
-    cell->SetActive(true);
-    cell->onTapped = onTapped;
-    cell->Init(guide, m_CurSelectTG, false);
-    m_SolTGroupTgCellL.push_back(cell);
-  }
-}
 
 // The popup
 

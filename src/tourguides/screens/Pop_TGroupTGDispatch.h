@@ -2,11 +2,11 @@
 
 #include "data/goods/GoodsItem.h"
 #include "ui/screens/PopBase.h"
+#include "ui/widgets/Sol_TGroupTGCell.h"
 
 struct OnGeneralArgs;
 class Animator;
 class GoodsItemsGroup;
-class Sol_TGroupTGCell;
 class TableView;
 class TGroupUserDataArgs;
 class TGUserDataArgs;
@@ -15,51 +15,6 @@ struct TGCfgsItem;
 struct TGRarityCfgsItem;
 struct TGroupCfgsItem;
 struct TGroupRCfgsItem;
-
-// One guide's head: its rarity, level and whether it is free. Tapping it picks the guide, unless it is the slot that
-// shows the pick.
-class Sol_TGroupTGCell : public Component {
-  COMPONENT(Sol_TGroupTGCell, Component, m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_Highlight, m_KVTxt_Lv,
-            m_KVImg_GreyMask, m_Tran_Rest, m_Tran_OnTour, m_UIBtn_CellBtn)
-
- public:
-  void Init(const Shared<TGCfgsItem>& _tgCfgsItem, const Shared<TGCfgsItem>& _curSelect, bool _isSelectCell);
-  void RefreshUI();
-
-  Shared<TGCfgsItem> tgCfg() const { return m_TGCfg; }
-  Shared<TGUserDataArgs> tgUserData() const { return m_TGUserData; }
-  bool isSelectCell() const { return m_IsSelectCell; }
-
-  Ref<UIButton> m_UIBtn_CellBtn;
-  Action<Ref<Sol_TGroupTGCell>> onTapped;
-
- private:
-  void OnClick();
-
-  Ref<KVImage> m_KVImg_Bg, m_KVImg_Border, m_KVImg_Icon, m_KVImg_Highlight, m_KVImg_GreyMask;
-  Ref<KVText> m_KVTxt_Lv;
-  Ref<Node> m_Tran_Rest, m_Tran_OnTour;
-  Shared<TGCfgsItem> m_TGCfg, m_CurSelect;
-  Shared<TGUserDataArgs> m_TGUserData;
-  Shared<TGRarityCfgsItem> m_TGRarityCfg;
-  Shared<RoleCfgsItem> m_RoleCfg;
-  bool m_IsSelectCell = false;
-};
-
-// A row of up to five guide heads in the dispatch list.
-class Sol_TGroupTGHLayout : public Component {
-  COMPONENT(Sol_TGroupTGHLayout, Component)
-
- public:
-  void Init(const std::vector<Shared<TGCfgsItem>>& _tgCfgL, const Ref<Sol_TGroupTGCell>& _sol,
-            const Shared<TGCfgsItem>& _curSelectTG, const Action<Ref<Sol_TGroupTGCell>>& onTapped);
-
-  std::vector<Ref<Sol_TGroupTGCell>> m_SolTGroupTgCellL;
-
- private:
-  Shared<TGCfgsItem> m_CurSelectTG;
-  std::vector<Shared<TGCfgsItem>> m_TGCfgL;
-};
 
 // Picks the guide for one waiting tour group and sends it. The awards show what the chosen guide adds.
 class Pop_TGroupTGDispatch : public PopBase {

@@ -30,7 +30,6 @@
 #include "worldmap/screens/Pop_FindService.h"
 #include "worldmap/screens/Pop_SpotServiceDetail.h"
 
-REGISTER(Sol_TAStoreServiceCell)
 REGISTER(Sol_TAStoreService)
 REGISTER(Pop_TAStoreServiceInfo)
 
@@ -56,25 +55,22 @@ int64_t ServiceLimit() {
   return level ? level->ServiceLimit : 0;
 }
 
+// How a partner's cell looks, and the details its tap opens, wherever a list of partners shows it.
+bool ServiceFace(const std::string& serviceId, Sol_TAStoreServiceCell::Face& face) {
+  const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId);
+  if (!service) return false;
+  face.iconRes = service->IconRes;
+  face.bgRes = service->BgSmallRes;
+  face.level = World()->GetSpotServiceLv(serviceId);
+  return true;
+}
+void OpenServiceDetail(const std::string& serviceId) {
+  PopMgr::Instance()->Open<Pop_SpotServiceDetail>(Common_StringArgs{serviceId});
+}
+const bool kServiceCellFilled =
+    (Sol_TAStoreServiceCell::faceOf = &ServiceFace, Sol_TAStoreServiceCell::openDetail = &OpenServiceDetail, true);
+
 }  // namespace
-
-// Partner icon
-
-void Sol_TAStoreServiceCell::Init(const std::string& serviceId) {
-  m_ServiceCfg = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId);
-  SetOnClick(m_UIBtn_Cell, Bind(this, &Sol_TAStoreServiceCell::OpenDetail));
-  if (!m_ServiceCfg) return;
-  m_KVImg_Icon->SetSprite(UISprite(m_ServiceCfg->IconRes));
-  m_KVImg_Bg->SetSprite(UISprite(m_ServiceCfg->BgSmallRes));
-  const int64_t level = World()->GetSpotServiceLv(serviceId);
-  m_Tran_Star->SetActive(level >= 1);
-  m_KVImg_Lock->SetActive(level < 1);
-  m_KVTxt_Star->SetText(std::to_string(level));
-}
-
-void Sol_TAStoreServiceCell::OpenDetail() {
-  if (m_ServiceCfg) PopMgr::Instance()->Open<Pop_SpotServiceDetail>(Common_StringArgs{m_ServiceCfg->ID});
-}
 
 // Store row
 

@@ -2,30 +2,11 @@
 
 #include "ui/screens/PopBase.h"
 #include "ui/screens/SolBase.h"
+#include "ui/widgets/Sol_TAStoreServiceCell.h"
 
 class TableView;
 struct SecondAreaItem;
-struct SpotServiceCfgsItem;
 struct TAStoreCfgsItem;
-
-// One partner of a store's area: its icon, and its level or a lock. A tap shows its details.
-class Sol_TAStoreServiceCell : public SolBase {
-  COMPONENT(Sol_TAStoreServiceCell, SolBase, m_KVImg_Bg, m_KVImg_Icon, m_KVImg_Lock, m_Tran_Star, m_KVTxt_Star,
-            m_UIBtn_Cell)
-
- public:
-  void Init(const std::string& serviceId);
-  const Shared<SpotServiceCfgsItem>& serviceCfg() const { return m_ServiceCfg; }
-
- private:
-  void OpenDetail();
-
-  Ref<KVImage> m_KVImg_Bg, m_KVImg_Icon, m_KVImg_Lock;
-  Ref<Node> m_Tran_Star;
-  Ref<KVText> m_KVTxt_Star;
-  Ref<UIButton> m_UIBtn_Cell;
-  Shared<SpotServiceCfgsItem> m_ServiceCfg;
-};
 
 // A branch store's row: its picture, or a plain one while it is not built, and its area's partners.
 class Sol_TAStoreService : public SolBase {

@@ -9,10 +9,10 @@
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
+#include "ui/widgets/Sol_TAStoreServiceCell.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/screens/Pop_TAStoreServiceInfo.h"
 
 REGISTER(Sol_BusTGroupTA)
 REGISTER(Pop_BusTGroupTASelect)

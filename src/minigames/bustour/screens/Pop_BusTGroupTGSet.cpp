@@ -18,13 +18,12 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
-#include "tourguides/screens/Pop_ADSpeedTGTime.h"
-#include "tourguides/screens/Pop_TGMap.h"
-#include "tourguides/screens/Pop_TGroupTGDispatch.h"
+#include "tourguides/model/TourGuideService.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
+#include "ui/widgets/Sol_TGroupTGCell.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -190,11 +189,11 @@ void Pop_BusTGroupTGSet::OnGuideTapped(Ref<Sol_TGroupTGCell> cell) {
   const Shared<TGCfgsItem> guide = cell->tgCfg();
   const auto record = GameDataMgr::_TGUserData()->GetTGUserData(guide->ID);
   if (record && record->GetTGNowStatus() != ETGStatus::None) {
-    Pop_ADSpeedTGTime::Open(Pop_ADSpeedTGTimeOpenArgs{record})->SetCloseCall(Bind(this, [this](Ref<Pop_ADSpeedTGTime>) {
-      ListGuides();
-      m_CurSelectTGCfgsItem = nullptr;
-      RefreshUI();
-    }));
+    TourGuideService::SpeedUp(record, Bind(this, [this] {
+                                ListGuides();
+                                m_CurSelectTGCfgsItem = nullptr;
+                                RefreshUI();
+                              }));
     return;
   }
   m_CurSelectTGCfgsItem = guide;
@@ -232,7 +231,7 @@ void Pop_BusTGroupTGSet::OnChangeTA() {
 
 void Pop_BusTGroupTGSet::OnSeeTG() {
   PopMgr::Instance()->CloseAll({});
-  Pop_TGMap::Open();
+  TourGuideService::OpenGuides();
 }
 
 void Pop_BusTGroupTGSet::OnClose() {

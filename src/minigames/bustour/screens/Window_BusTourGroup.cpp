@@ -18,7 +18,7 @@
 #include "minigames/bustour/screens/BusTourCells.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
 #include "minigames/qte/model/QTEService.h"
-#include "progression/screens/Pop_Story_TGroup.h"
+#include "progression/model/ProgressionService.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
@@ -416,11 +416,10 @@ void Window_BusTourGroup::RefreshInSmallGameUI() {
   const std::string question = _GetRandElement(pool);
   const auto trip = Bus()->curInBusTourGroupData();
   const auto guide = trip ? GameDataMgr::TGCfgs()->GetConfig(trip->tgCfgID()) : nullptr;
-  const auto chat = Pop_Story_TGroup::Open(
-      Pop_StoryTGroupOpenArgs(m_CurNotPassStationData->routeID(), question, guide ? guide->RoleID : ""));
-  if (!chat) return OnChatEnd(std::nullopt, 0);
-  chat->SetOnChatEnd(
+  const bool asked = ProgressionService::AskAtStation(
+      m_CurNotPassStationData->routeID(), question, guide ? guide->RoleID : "",
       Bind(this, [this](std::vector<GoodsItem> goods, int64_t goodRate) { OnChatEnd(std::move(goods), goodRate); }));
+  if (!asked) OnChatEnd(std::nullopt, 0);
 }
 
 void Window_BusTourGroup::StartServiceGame(int64_t base) {
