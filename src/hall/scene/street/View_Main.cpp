@@ -23,7 +23,7 @@ namespace {
 constexpr char kFlagExit[] = "Double_Flag_Animation_Exit";
 
 // The street left alone, with nothing over it, moves slowly and steadily: people stroll and breathe, the lottery's
-// rays turn a degree in a sixtieth of a second. Half the display's frames show that as smoothly, at half the cost.
+// rays turn a degree in a sixtieth of a second. 30 frames a second still show that as smooth motion, at half the cost.
 constexpr int kStreetRestingRate = 30;
 
 // A flag that is no longer wanted is lowered before it disappears.
