@@ -106,6 +106,7 @@ set(rest_probes
     "hud-rest:hall/scene/hall/Slot_ViewHall_Till.h,hall/observers/HallSpeedPowerObserver.h,store/screens/Pop_Store.h,store/screens/Pop_CommonSingleAD.h,phone/FBtn_Phone.h,tutorials/GuideManager.h,devtools/DevelopeManager.h,app/GameMgr.h"
     "minigames-qte-rest:minigames/bustour/screens/BusTourOpenArgs.h,minigames/bustour/scene/View_BusTourGroup.h,hall/crowd/customers/CustomerBehaviour_QTEMission.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
     "minigames-quiz-rest:hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h,worldmap/hud/FBtn_Explore.h,minigames/bustour/screens/BusTourOpenArgs.h,store/screens/Pop_AwardGetTip.h,app/GameMgr.h"
+    "minigames-explore-rest:progression/screens/Pop_Story.h,progression/observers/StoryChatObserver.h,progression/hud/FBtn_TravelLv.h,tourguides/screens/Pop_ADSpeedTGTime.h,worldmap/hud/Window_WordMap.h,worldmap/scene/MapPins.h,worldmap/scene/WorldMapScene.h,worldmap/screens/Pop_NewSpotGoOpenUp.h,minigames/openup/screens/Window_OpenUpGame.h,minigames/bustour/scene/View_BusTourGroup.h,hall/scene/street/Slot_ViewMain_NeedSign.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
     "worldmap-rest:tourguides/screens/Pop_TGMap.h,tourguides/screens/Pop_TGroupTGDispatch.h,minigames/explore/screens/Pop_ExploreTGSelect.h,minigames/openup/screens/Window_OpenUpGame.h,minigames/bustour/screens/Pop_BusTGroupTGSet.h,progression/hud/FBtn_TravelLv.h,hall/scene/street/Slot_ViewMain_NeedSign.h,store/screens/Pop_CommonSingleAD.h,app/GameMgr.h"
     "tourguides-rest:worldmap/hud/WorldMapButtons.h,worldmap/screens/ServiceSkillDetailTpl.h,progression/observers/OnlineObserver.h,progression/hud/FBtn_TravelLv.h,minigames/explore/screens/Pop_ExploreGameFindService.h,store/screens/Pop_AwardGetTip.h,hud/FBtn_Money.h,app/GameMgr.h"
     "progression-rest:minigames/explore/screens/Pop_ExploreGameFindSpot.h,minigames/bustour/screens/BusTourOpenArgs.h,worldmap/hud/Window_WordMap.h,tourguides/screens/Pop_TGMap.h,hall/scene/hall/View_Hall.h,hud/FBtn_Money.h,store/screens/Pop_AwardGetTip.h,tutorials/GuideManager.h,app/GameMgr.h"
@@ -121,11 +122,14 @@ foreach(entry ${model_probes} ${rest_probes})
     add_layer_probe(${target} ${header})
   endforeach()
 endforeach()
-# The features sit under the top floor: the app that composes them, the developer's tools and the tutorials' steps.
+# The features sit under the top floor: the app that composes them, the developer's tools and the tutorials' steps. Each
+# rest above refuses the app; the hall's, the largest, is tried on more of the top floor.
 foreach(header app/GameMgr.h app/RedDotListener.h app/start/Window_Start.h devtools/DevelopeManager.h
                devtools/screens/Pop_DevAddGoods.h tutorials/GuideManager.h tutorials/mask/GuideMask.h
                tutorials/groups/FeatureGuide.h)
-  add_layer_probe(features ${header})
+  if(NOT TEST layers.hall-rest-cannot-include-${header})
+    add_layer_probe(hall-rest ${header})
+  endif()
 endforeach()
 
 # Only Purse changes what the bag holds: each probe changes it directly from game code, and must be refused for want
@@ -136,7 +140,7 @@ function(add_bag_probe name refused code)
                       "#include \"data/goods/InBagItemUserData.h\"\n\nvoid Probe() { ${code}; }\n")
   add_test(NAME bag.probe-${name}
            COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -DGLM_FORCE_CTOR_INIT
-                   "-I$<JOIN:$<TARGET_PROPERTY:features,INCLUDE_DIRECTORIES>,;-I>" ${probe}
+                   "-I$<JOIN:$<TARGET_PROPERTY:hall-rest,INCLUDE_DIRECTORIES>,;-I>" ${probe}
            COMMAND_EXPAND_LISTS)
   if(refused)
     set_tests_properties(bag.probe-${name} PROPERTIES PASS_REGULAR_EXPRESSION "is a private member of")

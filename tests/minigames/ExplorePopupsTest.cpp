@@ -15,6 +15,7 @@
 #include "ui/screens/PopMgr.h"
 #include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 
 namespace {
@@ -173,34 +174,37 @@ TEST_F(ExplorePopupsTest, TakingTheResultTwiceForAnAdGrantsEachPickUpTwice) {
 }
 
 // After the result, on the map: a route that still needs opening up is offered for it; one signed at once gets a short
-// effect over its store, after which the input mask goes; nothing found leads nowhere.
+// effect over its store, after which the input mask goes, and so does a found service over its pin; nothing found
+// leads nowhere.
 TEST_F(ExplorePopupsTest, TheResultLeadsOnByWhatWasFound) {
   const auto world = GameDataMgr::_RouteUserData();
   FBtn_Spot::ClickInvoke();
   driver.Step();
   struct Case {
-    std::string route;
+    std::string route, service;
     std::string meanwhile, then;
   };
   const std::string quiet = "hidden Pop_NewSpotGoOpenUp and hidden Pop_Mask";
-  for (const Case& each :
-       std::vector<Case>{{"", quiet, quiet},
-                         {"Route_1003", "visible Pop_NewSpotGoOpenUp", "visible Pop_NewSpotGoOpenUp"},
-                         {"Route_1002", "visible FX_ExploreSignNewSpot", quiet}}) {
+  for (const Case& each : std::vector<Case>{
+           {"", "", quiet, quiet},
+           {"Route_1003", "", "visible Pop_NewSpotGoOpenUp", "visible Pop_NewSpotGoOpenUp"},
+           {"Route_1002", "", "visible FX_ExploreSignNewSpot", quiet},
+           {"", "SpotService_Food_101", "visible FX_ExploreSignNewService", "hidden FX_ExploreSignNewService"}}) {
     Pop_ExploreGameResultOpenArgs args{kStore, 0, 100, false, "", {}, {}, {}};
     if (!each.route.empty()) {
       world->OnFindRoute(each.route);
       args.m_TravelRouteL.push_back(GameDataMgr::TAStoreCfgs()->GetTravelRouteCfgById(each.route));
     }
+    if (!each.service.empty()) args.m_SpotServiceL.push_back(GameDataMgr::SpotServiceCfgs()->GetConfig(each.service));
     Pop_ExploreGameResult::Open(args);
     EXPECT_TRUE(driver.Holds("hidden Pop_ExploreGameResult.m_UIBtn_Get")) << each.route;
     driver.Tap("Pop_ExploreGameResult.m_UIBtn_Continue");
     driver.Until("hidden Pop_ExploreGameResult and visible Window_WordMap", 3);
     driver.Until("hidden UITransitions/Curtain", 3);
     driver.Wait(1);
-    EXPECT_TRUE(driver.Holds(each.meanwhile)) << each.route;
+    EXPECT_TRUE(driver.Holds(each.meanwhile)) << each.route << each.service;
     driver.Wait(2);
-    EXPECT_TRUE(driver.Holds(each.then)) << each.route;
+    EXPECT_TRUE(driver.Holds(each.then)) << each.route << each.service;
     PopMgr::Instance()->CloseAll();
     driver.Step();
   }

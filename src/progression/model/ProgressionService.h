@@ -3,6 +3,7 @@
 #include "data/goods/GoodsItem.h"
 #include "engine/Engine.h"
 #include "progression/model/MissionOfferArgs.h"
+#include "progression/model/StoryChat.h"
 
 // What the street and the hall open of the missions' and the stories' screens without seeing them. Those screens fill
 // these in when the program loads; until then nothing opens.
@@ -41,5 +42,16 @@ struct ProgressionService {
   static bool AskAtStation(const std::string& routeId, const std::string& questionId, const std::string& guideRoleId,
                            OnStationChatEnd onEnd) {
     return askAtStation && askAtStation(routeId, questionId, guideRoleId, std::move(onEnd));
+  }
+
+  // Opens a story chat with the options that the caller has priced; empty when none could open.
+  static inline Ref<StoryChat> (*openStory)(const Pop_StoryOpenArd& args) = nullptr;
+  // Plays the story of a found route that waits to be told, and pays out what it gives; `onSeen` runs once the player
+  // has seen that, or at once when no story waits.
+  static inline void (*playFoundRouteStory)(Action<> onSeen) = nullptr;
+
+  static Ref<StoryChat> OpenStory(const Pop_StoryOpenArd& args) { return openStory ? openStory(args) : nullptr; }
+  static void PlayFoundRouteStory(Action<> onSeen) {
+    if (playFoundRouteStory) playFoundRouteStory(std::move(onSeen));
   }
 };

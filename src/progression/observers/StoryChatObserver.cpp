@@ -6,6 +6,7 @@
 #include "data/goods/AwardTip.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/observers/GameObserverMgr.h"
+#include "progression/model/ProgressionService.h"
 #include "progression/observers/ProgressBindings.h"
 #include "progression/screens/Pop_Story.h"
 #include "tourguides/model/TGCfgs.h"
@@ -26,6 +27,14 @@ const bool kRouteFoundHooked = (
             stories->CheckHaveMainSpotStory();
         },
     true);
+
+// An explore that finds a route plays its story through the progression's service.
+void PlayFoundRouteStory(Action<> onSeen) {
+  const auto story = StoryChatObserver::GetACanShowRouteMainStory();
+  if (!story) return onSeen();
+  GameObserverMgr::Instance()->Get<StoryChatObserver>()->OpenRouteMainStory(story->StoryChatID, std::move(onSeen));
+}
+const bool kFoundRouteStoryHooked = (ProgressionService::playFoundRouteStory = &PlayFoundRouteStory, true);
 }  // namespace
 
 namespace {

@@ -33,7 +33,10 @@ std::string TryGetCustomerMsg(const std::vector<CustomerChatMsgItem>& texts, con
   return FindFirst(texts, [&](const auto& item) { return item.StoryChatActionID == actionId; }).MsgID;
 }
 
-const bool kStoryHooked = (ProgressionService::playStory = &Pop_Story::PlayAndPayOut, true);
+const bool kStoryHooked = (
+    ProgressionService::playStory = &Pop_Story::PlayAndPayOut,
+    ProgressionService::openStory = [](const Pop_StoryOpenArd& args) { return Ref<StoryChat>(Pop_Story::Open(args)); },
+    true);
 
 }  // namespace
 
@@ -62,6 +65,12 @@ Pop_Story& Pop_Story::SetOnCloseCallBack(CloseCallBack callBack) {
 Pop_Story& Pop_Story::SetOnChatEnd(Action<> callBack) {
   m_OnChatEnd = std::move(callBack);
   return *this;
+}
+
+void Pop_Story::RefreshBubbles() {
+  for (const auto& cell : m_ChatCellL) {
+    if (cell) cell->RefreshUI();
+  }
 }
 
 void Pop_Story::Init(const OpenData&) {

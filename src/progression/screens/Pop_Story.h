@@ -1,21 +1,11 @@
 #pragma once
 
-#include "minigames/explore/model/NPCEventCfgs.h"
+#include "progression/model/StoryChat.h"
 #include "progression/model/StoryChatCfgs.h"
 #include "progression/screens/StoryChatCells.h"
 #include "ui/screens/PopBase.h"
 
 class UICharacter;
-
-struct Pop_StoryOpenArd {
-  std::string m_StoryChatCfgId;
-  std::string m_CurPlayerRoleID;  // whom "CurPlayer" stands for; empty for the manager
-  // Options whose prices the opener has worked out. Without them an option costs the goods that its row names.
-  std::optional<Sol_ChooseStoryChatCell::Options> m_StoryChatChooseInfoL;
-  std::vector<CustomerChatMsgItem> m_CustomerChatMsgL;
-
-  void SetCustomerChatMsg(std::vector<CustomerChatMsgItem> texts) { m_CustomerChatMsgL = std::move(texts); }
-};
 
 // One of the two people in a chat, and the bubbles that they speak in.
 struct StorySide {
@@ -31,21 +21,18 @@ struct StorySide {
 
 // Plays a chat as a column of bubbles. It takes the price of a picked option, and leaves the awards to the close
 // callback, which gets every line that was spoken and every option that was picked. Call RefreshUI after the setters.
-class Pop_Story : public PopBase {
+class Pop_Story : public PopBase, public StoryChat {
   COMPONENT(Pop_Story, PopBase, m_UIBtn_Close, m_UIBtn_Skip, m_UIBtn_Next, m_ScrrBtn_Next, m_Scrr_Chat, m_Left, m_Right)
 
  public:
-  using PlayedActions = std::vector<Shared<ChatActionArgs>>;
-  using CloseCallBack = Action<Shared<StoryChatCfgsItem>, const PlayedActions&>;
-
   static Ref<Pop_Story> Open(const OpenData& data = {});
   // Plays a chat that gives the awards and mails written in its own row.
   static void PlayAndPayOut(const std::string& chatId);
 
-  Pop_Story& SetIsShowSkip(bool show);
-  Pop_Story& SetOnCloseCallBack(CloseCallBack callBack);
-  // Runs at every press of Next that ends at, or comes after, the last message.
-  Pop_Story& SetOnChatEnd(Action<> callBack);
+  Pop_Story& SetIsShowSkip(bool show) override;
+  Pop_Story& SetOnCloseCallBack(CloseCallBack callBack) override;
+  Pop_Story& SetOnChatEnd(Action<> callBack) override;
+  void RefreshBubbles() override;
   void SetCurActionArgs(Shared<ChatActionArgs> action) { m_CurActionArgs = std::move(action); }
   const std::vector<Ref<Sol_BaseStoryChatCell>>& chatCellL() const { return m_ChatCellL; }
 

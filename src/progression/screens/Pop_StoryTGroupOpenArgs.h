@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/explore/model/NPCEventCfgs.h"
+#include "progression/model/StoryChat.h"
 
 // What the chat of a tourists' question at a bus station is opened with.
 struct Pop_StoryTGroupOpenArgs {

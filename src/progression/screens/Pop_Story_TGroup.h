@@ -18,7 +18,9 @@ class Pop_Story_TGroup : public Pop_Story {
   using OnChatEnd = Action<std::vector<GoodsItem>, int64_t>;
 
   static Ref<Pop_Story_TGroup> Open(const Pop_StoryTGroupOpenArgs& args);
+  // Runs once the popup has closed; the plain story's callback at its last message stays beside it.
   Ref<Pop_Story_TGroup> SetOnChatEnd(OnChatEnd callback);
+  using Pop_Story::SetOnChatEnd;
 
   void OnOpen(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;

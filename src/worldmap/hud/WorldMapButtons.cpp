@@ -4,6 +4,7 @@
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "engine/templates/Template.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "tutorials/model/Tutorials.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
 #include "worldmap/model/WorldMapService.h"
 #include "worldmap/scene/MapPins.h"
@@ -62,6 +64,70 @@ void PlaySignNewSpotEffect(const std::string& secondAreaId, const std::string& e
       0.5f, false);
 }
 
+// The effects after an explore's result: a signed spot's, and a found service's with its words.
+constexpr float kResultFocusSeconds = 0.5f;
+constexpr float kResultEffectSeconds = 2;
+
+void CloseInputMask() {
+  if (const auto mask = PopMgr::Instance()->Find<Pop_Mask>()) mask->Close();
+}
+
+// Shows the effect under the pin for a while. Without a pin or an effect there is nothing to show, and the mask that
+// the focus left open goes at once.
+Ref<Node> PlaceEffect(const Template& effect, const Ref<Node>& pin, Vector3 at) {
+  if (!pin || !effect) return nullptr;
+  const Ref<Node> shown = effect.Instantiate(pin);
+  if (!shown) return nullptr;
+  shown->SetLocalPosition(at);
+  shown->SetActive(true);
+  return shown;
+}
+
+void PlaySignedSpotEffect(const std::string& routeId, const Template& spotFx) {
+  const Ref<Slot_ViewWordMap_Map> map =
+      ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
+  const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeId);
+  if (!map || !place) return;
+  const std::string areaId = place->FID;
+  const Template effect = spotFx;
+  map->FocusTargetTAStoreBySecondAreaID(
+      areaId,
+      [map, areaId, effect] {
+        const auto pin = map ? map->FindTAStorePointBySecondAreaItemId(areaId) : nullptr;
+        const Ref<Node> shown = PlaceEffect(effect, pin ? pin->node() : nullptr, Vector3(0, 1, 0));
+        if (!shown) return CloseInputMask();
+        DelayCallAction::Instance()->DelayAction(kResultEffectSeconds, [shown] {
+          if (shown) Destroy(shown);
+          CloseInputMask();
+        });
+      },
+      kResultFocusSeconds, false);
+}
+
+void PlayFoundServiceEffect(const std::string& serviceId, const std::string& homeStoreId, const Template& serviceFx) {
+  const Ref<Slot_ViewWordMap_Map> map =
+      ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
+  if (!map) return;
+  const Template effect = serviceFx;
+  const std::string store = homeStoreId;
+  const Vector3 scale = map->preFocusScale();
+  map->FocusService(
+      serviceId,
+      [map, serviceId, store, effect, scale] {
+        const auto pin = map ? map->FindServiceById(serviceId) : nullptr;
+        const Ref<Node> shown = PlaceEffect(effect, pin ? pin->node() : nullptr, Vector3(0, 0.5f, 0));
+        if (!shown) return CloseInputMask();
+        if (const auto words = shown->GetComponent<FXSignOrUpLvService>()) words->Init(serviceId);
+        DelayCallAction::Instance()->DelayAction(kResultEffectSeconds, [shown, map, store, scale] {
+          if (shown) Destroy(shown);
+          const auto home = map ? map->FindTAStorePointByTAStoreCfgsItemId(store) : nullptr;
+          if (!home) return CloseInputMask();
+          map->FocusToTargetPoint(home->node()->Position(), scale, {}, kResultFocusSeconds, false, true);
+        });
+      },
+      kResultFocusSeconds, false);
+}
+
 // The other features open the map through its service.
 const bool kWorldMapServiceFilled = (
     WorldMapService::isUnlock = [] { return FBtn_Spot::IsUnlock(); },
@@ -73,7 +139,9 @@ const bool kWorldMapServiceFilled = (
         [] {
           if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
         },
-    WorldMapService::playSignNewSpotEffect = &PlaySignNewSpotEffect, true);
+    WorldMapService::playSignNewSpotEffect = &PlaySignNewSpotEffect,
+    WorldMapService::playSignedSpotEffect = &PlaySignedSpotEffect,
+    WorldMapService::playFoundServiceEffect = &PlayFoundServiceEffect, true);
 
 }  // namespace
 

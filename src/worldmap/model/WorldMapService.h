@@ -2,13 +2,24 @@
 
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 
 class GoodsTemplete;
+class Template;
+struct TravelRouteCfgsItem;
+
+// The card of a route's spot (its picture, name and description) as the screens that carry it in their templates see
+// it. The map's card implements it.
+class SpotCard {
+ public:
+  virtual ~SpotCard() = default;
+  virtual void Init(const Shared<TravelRouteCfgsItem>& route) = 0;
+};
 
 // What other features ask of the world map without seeing its scene or its buttons: whether the player may open it,
-// opening it, and the tip of a partner service's skill. The map fills these in when the program loads; until then it
-// stays shut.
+// opening it, the tip of a partner service's skill, and what the map shows after an explore. The map fills these in
+// when the program loads; until then it stays shut.
 struct WorldMapService {
   // Whether the map is open to the player; when it is not, the reason floats over the screen.
   static inline bool (*isUnlock)() = nullptr;
@@ -47,5 +58,26 @@ struct WorldMapService {
   }
   static void MarkSkillBonus(GoodsTemplete& slot, EServiceSkillType skill) {
     if (markSkillBonus) markSkillBonus(slot, skill);
+  }
+
+  // What follows an explore's result on the map. The offer to open up a route that it found:
+  static inline void (*offerOpenUp)(const std::string& routeId) = nullptr;
+  // The map turns to the store of a route's signed spot and shows `effect` over its pin for a while. The input is held
+  // until it is over.
+  static inline void (*playSignedSpotEffect)(const std::string& routeId, const Template& effect) = nullptr;
+  // The map turns to a found service and shows `effect`, with the service's words, over its pin for a while, then
+  // turns back to the store `homeStoreId`. The input is held until it is over.
+  static inline void (*playFoundServiceEffect)(const std::string& serviceId, const std::string& homeStoreId,
+                                               const Template& effect) = nullptr;
+
+  static void OfferOpenUp(const std::string& routeId) {
+    if (offerOpenUp) offerOpenUp(routeId);
+  }
+  static void PlaySignedSpotEffect(const std::string& routeId, const Template& effect) {
+    if (playSignedSpotEffect) playSignedSpotEffect(routeId, effect);
+  }
+  static void PlayFoundServiceEffect(const std::string& serviceId, const std::string& homeStoreId,
+                                     const Template& effect) {
+    if (playFoundServiceEffect) playFoundServiceEffect(serviceId, homeStoreId, effect);
   }
 };

@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kSpotBundle = "travelspoticon";
 constexpr const char* kExploreResult = "Pop_ExploreGameResult";
 
+// After an explore's result, the map offers to open up a found route through its service.
+const bool kOpenUpOfferFilled = (
+    WorldMapService::offerOpenUp = [](const std::string& routeId) { Pop_NewSpotGoOpenUp::Open(routeId); }, true);
+
 }  // namespace
 
 void ShowGuidesNotEnough(int rounds) {

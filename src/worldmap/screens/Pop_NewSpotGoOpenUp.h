@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PopBase.h"
+#include "worldmap/model/WorldMapService.h"
 
 class KVImage;
 class KVText;
@@ -8,11 +9,11 @@ class UIButton;
 struct TravelRouteCfgsItem;
 
 // A route's spot as a card: its picture, name and description.
-class Sol_ExploreGameBagSpot : public Component {
+class Sol_ExploreGameBagSpot : public Component, public SpotCard {
   COMPONENT(Sol_ExploreGameBagSpot, Component, m_KVImg_Icon, m_KVTxt_Name, m_KVTxt_Des)
 
  public:
-  void Init(const Shared<TravelRouteCfgsItem>& route);
+  void Init(const Shared<TravelRouteCfgsItem>& route) override;
 
  private:
   Ref<KVImage> m_KVImg_Icon;

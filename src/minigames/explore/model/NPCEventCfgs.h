@@ -4,6 +4,7 @@
 #include "data/conditions/Condition.h"
 #include "data/goods/GoodsItem.h"
 #include "minigames/explore/model/ExploreAPItem.h"
+#include "progression/model/StoryChat.h"
 
 // What one answer of an encounter's story costs.
 struct NPCEventConsumeAction {
@@ -23,14 +24,6 @@ struct NPCEventAwardAction {
   std::vector<ExploreAPItem> APAward;
   std::vector<GoodsItem> GoodsAward;
   FIELDS(FID, ID, StoryChatActionID, APAward, GoodsAward)
-};
-
-// The text that a chat bubble shows in place of the answer's own, once it is chosen.
-struct CustomerChatMsgItem {
-  std::string FID;
-  std::string StoryChatActionID;
-  std::string MsgID;
-  FIELDS(FID, StoryChatActionID, MsgID)
 };
 
 struct NPCEventCfgsItem {

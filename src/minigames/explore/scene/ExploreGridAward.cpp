@@ -3,20 +3,18 @@
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendMethods.h"
 #include "data/goods/InBagItemCfgs.h"
-#include "data/observers/GameObserverMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/explore/scene/ExploreGrid.h"
 #include "minigames/explore/scene/ExploreGridController.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
-#include "progression/observers/StoryChatObserver.h"
+#include "progression/model/ProgressionService.h"
 #include "ui/AnimatorEventCT.h"
 #include "ui/Widgets.h"
 #include "ui/hud/FlyIn.h"
 #include "ui/screens/ScreenPart.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
-#include "worldmap/model/RouteStoryCfgs.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/ServiceSkillTypeCfgs.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
@@ -140,12 +138,7 @@ void ExploreSpotOrServiceCell::TrrigerAward(Action<> end) {
       routes->SetContinueExploreServiceCount(storeId, 0);
     }
     routes->AddExploreFindServiceSpotCount(storeId, 1);
-    window->AddTravelRouteInBag(routeCfg, Bind(window, [goOn] {
-                                  const auto story = StoryChatObserver::GetACanShowRouteMainStory();
-                                  if (!story) return goOn();
-                                  GameObserverMgr::Instance()->Get<StoryChatObserver>()->OpenRouteMainStory(
-                                      story->StoryChatID, goOn);
-                                }));
+    window->AddTravelRouteInBag(routeCfg, Bind(window, [goOn] { ProgressionService::PlayFoundRouteStory(goOn); }));
   } else if (serviceCfg) {
     if (m_IsFinalAward) {
       routes->SetLastExploreServiceId(storeId, serviceCfg->ID);

@@ -11,7 +11,7 @@
 #include "minigames/explore/scene/ExploreGridController.h"
 #include "minigames/explore/screens/Pop_ExploreGameFloatNPCEvent.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
-#include "progression/screens/Pop_Story.h"
+#include "progression/model/ProgressionService.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
 #include "ui/screens/ScreenPart.h"
@@ -99,7 +99,7 @@ void ExploreNPCEventCell::TrrigerAward(Action<> end) {
   args.SetCustomerChatMsg(m_NPCEventCfg->CustomerChatMsg);
   const Ref<ExploreNPCEventCell> self(this);
   const auto row = m_NPCEventCfg;
-  const Ref<Pop_Story> story = Pop_Story::Open(args);
+  const Ref<StoryChat> story = ProgressionService::OpenStory(args);
   const Action<> goOn = Bind(window, [window, end] {
     if (end) return end();
     window->exploreGridController()->CheckGameCanAutoEnd();
@@ -108,7 +108,7 @@ void ExploreNPCEventCell::TrrigerAward(Action<> end) {
     story->SetIsShowSkip(false)
         .SetOnCloseCallBack(
             Bind(window,
-                 [window, row, goOn](Shared<StoryChatCfgsItem>, const Pop_Story::PlayedActions& chosen) {
+                 [window, row, goOn](Shared<StoryChatCfgsItem>, const StoryChat::PlayedActions& chosen) {
                    ExploreNPCEventCell::PayOut(window, row, chosen);
                    goOn();
                  }))

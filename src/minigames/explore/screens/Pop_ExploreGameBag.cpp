@@ -9,7 +9,7 @@
 #include "ui/widgets/WidgetHelpers.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Sol_ExploreGameBagGood)
 REGISTER(Sol_ExploreGameBagService)

@@ -5,7 +5,7 @@
 
 class Animator;
 class GoodsTemplete;
-class Sol_ExploreGameBagSpot;
+class SpotCard;
 struct Pop_ExploreGameBagOpenArgs;
 struct SpotServiceCfgsItem;
 struct TravelRouteCfgsItem;
@@ -55,7 +55,7 @@ class ExploreFindsView {
   struct Parts {
     Ref<Node> services, spot;
     Ref<Sol_ExploreGameBagService> serviceCell;
-    Ref<Sol_ExploreGameBagSpot> spotCell;
+    Ref<SpotCard> spotCell;
   };
 
   static void ShowServices(const Parts& parts, const std::vector<Shared<const SpotServiceCfgsItem>>& services,
@@ -90,5 +90,5 @@ class Pop_ExploreGameBag : public PopBase {
   Ref<Node> m_Tran_Empty, m_Tran_Service, m_Tran_Goods, m_Tran_Spot;
   Ref<Sol_ExploreGameBagService> m_Sol_Service;
   Ref<Sol_ExploreGameBagGood> m_Sol_Good;
-  Ref<Sol_ExploreGameBagSpot> m_Sol_Spot;
+  Ref<SpotCard> m_Sol_Spot;
 };

@@ -3,10 +3,11 @@
 #include "core/ExtendMethods.h"
 #include "core/MString.h"
 #include "data/GameDataMgr.h"
+#include "data/player/TravelScoreGain.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/explore/model/ExploreService.h"
-#include "progression/hud/FBtn_TravelLv.h"
 #include "ui/Widgets.h"
+#include "ui/hud/HudCounters.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/widgets/PropertyChangeTemplete.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -58,9 +59,7 @@ void ShowRouteLevelEffects(const Ref<PropertyChangeList>& list, const TravelRout
 }
 
 void FlySpotScorePoint(const Ref<Node>& from) {
-  if (const auto button = FBtn_TravelLv::Instance(); button && from) {
-    button->FlyScorePoint(FBtn_TravelLv::kSpotScore, from->Position(), FBtn_TravelLv::kFlightSeconds);
-  }
+  if (from) HudCounters::FlyScorePoint(TravelScoreGain::kSpot, from->Position());
 }
 
 // The spot card.

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/explore/scene/ExploreGridController.h"
 #include "minigames/explore/screens/Window_ExploreGame.h"
-#include "progression/screens/Pop_Story.h"
+#include "progression/model/StoryChat.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tourguides/model/TGCfgs.h"
 #include "ui/Widgets.h"
@@ -17,7 +17,7 @@ Ref<Pop_ExploreGameFloatNPCEvent> Pop_ExploreGameFloatNPCEvent::Open() {
 }
 
 Ref<Pop_ExploreGameFloatNPCEvent> Pop_ExploreGameFloatNPCEvent::OpenBeside(const Ref<Window_ExploreGame>& window,
-                                                                           const Ref<Pop_Story>& story) {
+                                                                           const Ref<StoryChat>& story) {
   const auto popup = Open();
   if (!popup) return nullptr;
   popup->SetWindowExploreGame(window).SetPopStory(story).RefreshUI();
@@ -40,7 +40,7 @@ Pop_ExploreGameFloatNPCEvent& Pop_ExploreGameFloatNPCEvent::SetWindowExploreGame
   return *this;
 }
 
-Pop_ExploreGameFloatNPCEvent& Pop_ExploreGameFloatNPCEvent::SetPopStory(const Ref<Pop_Story>& story) {
+Pop_ExploreGameFloatNPCEvent& Pop_ExploreGameFloatNPCEvent::SetPopStory(const Ref<StoryChat>& story) {
   m_PopStory = story;
   return *this;
 }
@@ -64,15 +64,17 @@ void Pop_ExploreGameFloatNPCEvent::RefreshUI(const OpenData&) {
 }
 
 void Pop_ExploreGameFloatNPCEvent::LateFrameTick() {
-  if (!m_PopStory || !m_PopStory->IsActiveAndEnabled()) return Close();
+  const auto story = m_PopStory.As<PopBase>();
+  if (!story || !story->IsActiveAndEnabled()) return Close();
   RefreshUI();
   KeepMaskUnderStory();
 }
 
 void Pop_ExploreGameFloatNPCEvent::KeepMaskUnderStory() const {
   const auto mask = PopMgr::Instance()->_PopMask();
-  if (!mask || !m_PopStory) return;
-  const Ref<Node> story = m_PopStory->node();
+  const auto popup = m_PopStory.As<PopBase>();
+  if (!mask || !popup) return;
+  const Ref<Node> story = popup->node();
   if (mask->node()->Parent() != story->Parent()) return;
   const int place = story->SiblingIndex();
   if (mask->node()->SiblingIndex() != place - 1)
@@ -91,10 +93,7 @@ void Pop_ExploreGameFloatNPCEvent::WatchAd() {
                                     if (!grid) return;
                                     window->AddAllActionPoint(grid->adAddActionCount);
                                     if (node()) RefreshUI();
-                                    if (!m_PopStory) return;
-                                    for (const auto& cell : m_PopStory->chatCellL()) {
-                                      if (cell) cell->RefreshUI();
-                                    }
+                                    if (m_PopStory) m_PopStory->RefreshBubbles();
                                   }),
                              EADReson::探索NPC广告加行动点, "");
 }

@@ -2,7 +2,7 @@
 
 #include "ui/screens/PopBase.h"
 
-class Pop_Story;
+class StoryChat;
 class Window_ExploreGame;
 
 // Floats beside the story of an explore meeting: the guide's three pools, which the answers may cost, and an ad that
@@ -15,12 +15,12 @@ class Pop_ExploreGameFloatNPCEvent : public PopBase {
   static Ref<Pop_ExploreGameFloatNPCEvent> Open();
   // Opens it over the meeting's story, and closes it when the story reaches its last message.
   static Ref<Pop_ExploreGameFloatNPCEvent> OpenBeside(const Ref<Window_ExploreGame>& window,
-                                                      const Ref<Pop_Story>& story);
+                                                      const Ref<StoryChat>& story);
   // While the float is open, what the window's gains fly to.
   static std::optional<std::vector<Ref<Node>>> OpenPropertyIcons();
 
   Pop_ExploreGameFloatNPCEvent& SetWindowExploreGame(const Ref<Window_ExploreGame>& window);
-  Pop_ExploreGameFloatNPCEvent& SetPopStory(const Ref<Pop_Story>& story);
+  Pop_ExploreGameFloatNPCEvent& SetPopStory(const Ref<StoryChat>& story);
   void Init(const OpenData& data) override;
   void RefreshUI(const OpenData& data = {}) override;
   void LateFrameTick() override;
@@ -28,7 +28,7 @@ class Pop_ExploreGameFloatNPCEvent : public PopBase {
   std::vector<Ref<Node>> PropertyIcons() const;
 
   Ref<Window_ExploreGame> m_WindowExploreGame;
-  Ref<Pop_Story> m_PopStory;
+  Ref<StoryChat> m_PopStory;
   Ref<UIButton> m_UIBtn_ADAddAction;
 
  private:

@@ -1,6 +1,5 @@
 #include "minigames/explore/screens/Pop_ExploreGameResult.h"
 
-#include "core/DelayCallAction.h"
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/AwardTip.h"
@@ -13,42 +12,16 @@
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/UITransitions.h"
 #include "ui/screens/WindowMgr.h"
-#include "ui/views/ViewMgr.h"
-#include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/RouteUserData.h"
-#include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
-#include "worldmap/scene/MapPins.h"
-#include "worldmap/scene/WorldMapScene.h"
-#include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Pop_ExploreGameResult)
 
 namespace {
 
-constexpr float kFocusSeconds = 0.5f;
-constexpr float kEffectSeconds = 2;
 constexpr const char* kExploreWindow = "Window_ExploreGame";
-
-Ref<Slot_ViewWordMap_Map> Map() {
-  return ViewMgr::Instance()->FindSlot_WordMap<Slot_ViewWordMap_Map>(ESlotViewWordMap::Map);
-}
-
-void CloseInputMask() {
-  if (const auto mask = PopMgr::Instance()->Find<Pop_Mask>()) mask->Close();
-}
-
-// Shows the effect under the pin for a while. Without a pin or an effect there is nothing to show, and the mask that
-// the focus left open goes at once.
-Ref<Node> PlaceEffect(const Template& effect, const Ref<Node>& pin, Vector3 at) {
-  if (!pin || !effect) return nullptr;
-  const Ref<Node> shown = effect.Instantiate(pin);
-  if (!shown) return nullptr;
-  shown->SetLocalPosition(at);
-  shown->SetActive(true);
-  return shown;
-}
 
 }  // namespace
 
@@ -59,7 +32,7 @@ void ExploreFollowUp::TryOpenOpenUpPop() const {
     const ERouteStatus status = GameDataMgr::_RouteUserData()->GetRouteStatus(routeId);
     if (status == ERouteStatus::Sign) return ShowSignedSpot(routeId);
     if (status == ERouteStatus::Find) {
-      Pop_NewSpotGoOpenUp::Open(routeId);
+      WorldMapService::OfferOpenUp(routeId);
       return;
     }
   }
@@ -67,46 +40,11 @@ void ExploreFollowUp::TryOpenOpenUpPop() const {
 }
 
 void ExploreFollowUp::ShowSignedSpot(const std::string& routeId) const {
-  const auto map = Map();
-  const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeId);
-  if (!map || !place) return;
-  const std::string areaId = place->FID;
-  const Template effect = spotFx;
-  map->FocusTargetTAStoreBySecondAreaID(
-      areaId,
-      [map, areaId, effect] {
-        const auto pin = map ? map->FindTAStorePointBySecondAreaItemId(areaId) : nullptr;
-        const Ref<Node> shown = PlaceEffect(effect, pin ? pin->node() : nullptr, Vector3(0, 1, 0));
-        if (!shown) return CloseInputMask();
-        DelayCallAction::Instance()->DelayAction(kEffectSeconds, [shown] {
-          if (shown) Destroy(shown);
-          CloseInputMask();
-        });
-      },
-      kFocusSeconds, false);
+  WorldMapService::PlaySignedSpotEffect(routeId, spotFx);
 }
 
 void ExploreFollowUp::ShowService(const std::string& serviceId) const {
-  const auto map = Map();
-  if (!map) return;
-  const Template effect = serviceFx;
-  const std::string store = storeId;
-  const Vector3 scale = map->preFocusScale();
-  map->FocusService(
-      serviceId,
-      [map, serviceId, store, effect, scale] {
-        const auto pin = map ? map->FindServiceById(serviceId) : nullptr;
-        const Ref<Node> shown = PlaceEffect(effect, pin ? pin->node() : nullptr, Vector3(0, 0.5f, 0));
-        if (!shown) return CloseInputMask();
-        if (const auto words = shown->GetComponent<FXSignOrUpLvService>()) words->Init(serviceId);
-        DelayCallAction::Instance()->DelayAction(kEffectSeconds, [shown, map, store, scale] {
-          if (shown) Destroy(shown);
-          const auto home = map ? map->FindTAStorePointByTAStoreCfgsItemId(store) : nullptr;
-          if (!home) return CloseInputMask();
-          map->FocusToTargetPoint(home->node()->Position(), scale, {}, kFocusSeconds, false, true);
-        });
-      },
-      kFocusSeconds, false);
+  WorldMapService::PlayFoundServiceEffect(serviceId, storeId, serviceFx);
 }
 
 // Result
@@ -156,7 +94,7 @@ void Pop_ExploreGameResult::RefreshUI(const OpenData&) {
 void Pop_ExploreGameResult::OnClosed() {
   const auto window = WindowMgr::Instance()->Find<WindowBase>(kExploreWindow);
   if (window && window->IsActiveAndEnabled()) window->Close();
-  Window_WordMap::Open();
+  WorldMapService::OpenWindow();
   Base::OnClosed();
 }
 

@@ -6,7 +6,7 @@
 
 class Sol_ExploreGameBagGood;
 class Sol_ExploreGameBagService;
-class Sol_ExploreGameBagSpot;
+class SpotCard;
 struct SpotServiceCfgsItem;
 struct TravelRouteCfgsItem;
 
@@ -60,6 +60,6 @@ class Pop_ExploreGameResult : public PopBase {
   Ref<Node> m_Tran_Result, m_Tran_HaveAward, m_Tran_NotAward, m_Tran_Service, m_Tran_Spot, m_Tran_GoodsItem,
       m_Tran_Continue;
   Ref<Sol_ExploreGameBagService> m_Sol_Service;
-  Ref<Sol_ExploreGameBagSpot> m_Sol_Spot;
+  Ref<SpotCard> m_Sol_Spot;
   Ref<Sol_ExploreGameBagGood> m_Sol_Good;
 };

@@ -22,19 +22,18 @@
 #include "tourguides/model/TGRarityCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TourGuideEvents.h"
-#include "tourguides/screens/Pop_ADSpeedTGTime.h"
+#include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/UITransitions.h"
-#include "ui/screens/WindowMgr.h"
 #include "ui/widgets/GoodsItemsGroup.h"
-#include "worldmap/hud/Window_WordMap.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/model/WorldMapService.h"
 
 REGISTER(Sol_ExploreTGCell)
 REGISTER(Sol_ExploreTGSelectHorLayout)
@@ -260,7 +259,7 @@ void Pop_ExploreTGSelect::OnSelectCell(const Sol_ExploreTGCell& cell) {
   const auto record = guide ? GameDataMgr::_TGUserData()->GetTGUserData(guide->ID) : nullptr;
   if (!record) return;
   if (record->GetTGNowStatus() != ETGStatus::None) {
-    Pop_ADSpeedTGTime::Open({record})->SetCloseCall(Bind(this, [this](auto) { RefreshUI(); }));
+    TourGuideService::SpeedUp(record, Bind(this, [this] { RefreshUI(); }));
     return;
   }
   m_SelectTG = guide;
@@ -316,7 +315,7 @@ bool Pop_ExploreTGSelect::GoExploreGame() {
   UITransitions::Instance()->Play(Keep(this, [args] {
     ActionCondDataHelper::exploreGameCount.Add(1);
     Window_ExploreGame::Open(args);
-    if (const auto map = WindowMgr::Instance()->Find<Window_WordMap>()) map->Close();
+    WorldMapService::CloseWindow();
     MEventCentre::Broadcast(MEventType::OnStartExploreGame_NoArgs);
     UITransitions::Instance()->Hide();
   }));
