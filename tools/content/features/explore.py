@@ -8,12 +8,14 @@ KNOWLEDGE, ELOQUENCE, STAMINA = "Property1", "Property2", "Property3"
 ON_THE_WAY, FINAL = "NormalNPC1", "FinalAward"
 
 # Columns, rows, the fog tiles that a guide of the recommended score can pay for, and the nearest and farthest that
-# the goal lies. Each map lets the guide walk a little more than twice the way there.
+# the goal lies. Each map lets the guide walk a little more than twice the way there. The third and fourth maps serve
+# the third to fifth stores, whose explores the guides meet at the badge wall, three quarters of the recommended score
+# or less: their fog is priced so that such a guide still reaches the goal on most tries.
 MAPS = [
     (5, 5, 12, (3, 5)),
     (5, 6, 13, (4, 6)),
-    (6, 6, 15, (4, 7)),
-    (6, 7, 16, (5, 7)),
+    (6, 6, 19, (4, 7)),
+    (6, 7, 20, (5, 7)),
     (7, 7, 18, (5, 8)),
     (7, 8, 20, (6, 9)),
 ]

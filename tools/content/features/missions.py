@@ -123,14 +123,14 @@ STARTER_MISSIONS = [
     (count("TotalSignSpotCount", 12), goods(ENERGY, 25)),
     (count("TotalSignSpotCount", 13), goods(ENERGY, 25)),
     (count("TotalSignSpotCount", 14), goods(ENERGY, 25)),
+    # The four guides by then stop at the first level that takes badges, below what the third store's last explores
+    # and all of the fourth's recommend; the next draws bring a blue and then a purple guide for a few gems.
+    (count("RecruitTGCount", 6), goods(NOTES, 200)),
     (count("TotalSignSpotCount", 15), gems(60)),
     # The agency's score for the sixth level comes a little after the fifteenth route; a bus tour meanwhile.
     (count("TotalStationGroupCount", 2), goods(CONTRACT, 20)),
     (count("UpTALvToLv", 6), gems(50)),
     (count("TotalBuildedTAStoreCount", 4) | jump("JumpToBuildBranch", "TAStore_1004"), goods(ENERGY, 40)),
-    # The four guides by then stop at the first level that takes badges, below what the fourth store's explores
-    # recommend; the next draws bring a blue and then a purple guide for a few gems.
-    (count("RecruitTGCount", 6), goods(NOTES, 200)),
     (count("TotalSignSpotCount", 16), goods(ENERGY, 50)),
     (count("TotalSignSpotCount", 17), goods(ENERGY, 50)),
     (count("TotalSignSpotCount", 18), goods(NOTES, 300)),

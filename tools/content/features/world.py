@@ -18,7 +18,7 @@ STORES = [
     (0, 0, 1, "TG2001", (4, 4), (9, 11)),
     (15_000, 120, 1, "TG1001", (4, 4), (10, 13)),
     (60_000, 180, 5, "TG2002", (4, 5), (12, 15)),
-    (90_000, 180, 6, "TG2003", (5, 5), (15, 18)),
+    (60_000, 180, 6, "TG2003", (5, 5), (15, 18)),
     (150_000, 180, 7, "TG3001", (5, 5), (17, 21)),
     (5_000_000, 7200, 8, "TG3002", (5, 6), (20, 24)),
 ]
@@ -107,7 +107,7 @@ def store_row(number, price, build_seconds, level, guide, board, path):
     tiles.append({"EleType": "Goods", "Args": strings(MONEY, nice(sign_price(routes[-1]) / 2)), "Weight": 4})
     return {
         "ID": store_id(number), "Price": price, "BuildCD": build_seconds, "TABuildCond": conditions,
-        "ExplorePrice": strings(*(nice(1200 * 1.2**route) for route in routes)), "TGExploreCD": 60 * min(number, 2),
+        "ExplorePrice": strings(*(explore_price(route) for route in routes)), "TGExploreCD": 60 * min(number, 2),
         **{f"ExploreTGScoreRatio{name}": str(ratio) for name, ratio in zip("ABC", RECOMMENDED_SCORE)},
         "ExploreGameIDs": [f"ExploreMap{n}" for n in (number - 2, number - 1) if n >= 0],
         "ExploreAwardPools": [{"GoodsID": goods_id} for goods_id in (NOTES, MONEY, DIAMOND, TIMBER, PAINT)],
@@ -120,6 +120,12 @@ def store_row(number, price, build_seconds, level, guide, board, path):
     }
 
 
+def explore_price(route):
+    """A fifth more a route up to the fifteenth, a tenth more after it: from the fourth store on an explore is often
+    paid for twice, and at a fifth a route the fifth store's took all the coins saved between two tries."""
+    return nice(1200 * 1.2 ** min(route, 15) * 1.1 ** max(route - 15, 0))
+
+
 def sign_price(route):
     """The first route carries the agency through its first hour, so the second is a leap."""
     return 60 if route == 1 else nice(130 * 1.18 ** (route - 2))
@@ -129,7 +135,8 @@ def route_row(number):
     rounds = negotiation(number)
     awards = [goods(DIAMOND, 10 + number), goods(NOTES, 15 * number)] + ([goods(CONTRACT, number)] if number >= 10 else [])
     return {
-        "ID": route_id(number), "AddExplorePowerLimit": 4, "AddExplorePowerConsume": 2 if number <= 10 else 1,
+        # From the third store on an explore is tried again as often as the energy allows: its cost stops growing.
+        "ID": route_id(number), "AddExplorePowerLimit": 4, "AddExplorePowerConsume": 2 if number <= 10 else 0,
         "OpenUpAward": awards if rounds else [], "RouteTGCfgs": rounds,
         "RouteLV": [{
             "Level": 0, "SignTime": str(8 + number // 5), "SignCoins": sign_price(number),
