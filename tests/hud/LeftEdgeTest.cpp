@@ -38,15 +38,17 @@ Rect Drawn(const Ref<Node>& node) {
   return {extent->min + touch, extent->max - touch};
 }
 
+// The left edge's column, and the special customers' buttons beside it.
 std::vector<Ref<Node>> ShownOnLeftEdge() {
   std::vector<Ref<Node>> shown;
-  const Ref<Node> edge = Scene::Find("LeftEdge");
-  if (!edge) return shown;
-  for (const auto& column : edge->Children()) {
-    for (const auto& button : column->Children()) {
-      if (button->ActiveInHierarchy() && !button->WorldRect().IsEmpty()) shown.push_back(button);
-    }
+  const auto add = [&](const Ref<Node>& button) {
+    if (button && button->ActiveInHierarchy() && !button->WorldRect().IsEmpty()) shown.push_back(button);
+  };
+  if (const Ref<Node> edge = Scene::Find("LeftEdge")) {
+    for (const auto& button : edge->Children()) add(button);
   }
+  add(Scene::Find("FBtn_BuffSpcu"));
+  add(Scene::Find("FBtn_DebuffSpcu"));
   return shown;
 }
 
