@@ -1,6 +1,8 @@
 // Set-up for scripts: `visit SpeCus_3` has a special customer come now, whatever its conditions. Its node is
 // named after it: `tap SpeCus_3/TapArea`.
 
+#include "drive/Visitors.h"
+
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "data/GameDataMgr.h"
@@ -10,10 +12,7 @@
 #include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/model/SpecCustomerCfgs.h"
 
-namespace {
-
-const ScriptCommand kVisit("visit", [](Driver&, Words& words) {
-  const std::string id = words.Take("the special customer");
+void SendVisitor(const std::string& id) {
   const auto row = GameDataMgr::SpecCustomerCfgs()->GetConfig(id);
   if (!row) throw DriveFailure("there is no special customer " + id);
   const auto& observer = SpecialCustomerObserver::Instance();
@@ -26,6 +25,10 @@ const ScriptCommand kVisit("visit", [](Driver&, Words& words) {
     observer->TrySpawnBuffSpCus(id);
   }
   GameFactoryMgr::CustomerFactory->allCusGroupD.back().second->m_Ins->node()->SetName(id);
-});
+}
+
+namespace {
+
+const ScriptCommand kVisit("visit", [](Driver&, Words& words) { SendVisitor(words.Take("the special customer")); });
 
 }  // namespace

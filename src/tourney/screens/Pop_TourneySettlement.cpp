@@ -110,7 +110,8 @@ void Pop_TourneySettlement::ShowWin() {
     const auto& record = m_InRaceRoundDataL[i];
     cell->SetActive(true);
     cell->Init(m_TourneyCfg, record);
-    cell->Refresh(record->status(), record->result(), false);
+    // Until the win plays out, the round just played is the one lit up.
+    cell->Refresh(record->status(), record->result(), record == m_CurRoundData);
   }
   for (size_t i = m_InRaceRoundDataL.size(); i < m_TourneyScheduleCellL.size(); ++i) {
     m_TourneyScheduleCellL[i]->SetActive(false);
@@ -151,9 +152,10 @@ Routine Pop_TourneySettlement::IWinRound() {
     const auto& cell = m_TourneyScheduleCellL[i];
     if (record == m_CurRoundData) {
       cell->SetStatusAnimName(m_IsFinal ? "TourneyFinalSchedule_Animation_Win" : "TourneySchedule_Animation_Win");
-      cell->Refresh(ETourneyRoundStatus::Won, ETourneyRoundResult::Won, true);
+      cell->Refresh(ETourneyRoundStatus::Won, ETourneyRoundResult::Won, false);
     } else {
-      cell->Refresh(record->status(), record->result(), false);
+      // The light passes on to the round that comes next.
+      cell->Refresh(record->status(), record->result(), cell->isNextRound);
     }
   }
   co_await WaitSeconds(0.5f);

@@ -4,6 +4,7 @@
 #include "data/goods/Bag.h"
 #include "drive/AdvancedGame.h"
 #include "drive/BagSetUp.h"
+#include "drive/Visitors.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
 #include "hall/model/CustomerCfgs.h"
@@ -66,6 +67,26 @@ const GalleryEntry kDelivery("Window_Main_Delivery", [](Driver& driver) {
   Busy(EGameView::View_Main)(driver);
   GameDataMgr::_ViewEquipUserData()->UpLvEquip("Hall_Plant", 3, true);
   driver.Wait(3);
+});
+
+// The left edge at its fullest. A special customer's button shows while the player looks at the other view: on the
+// street that is the poacher at work in the hall beside a delivery under way; in the hall, a sponsor and a scalper
+// out on the street, so every button that comes and goes shows at once.
+const GalleryEntry kStreetLeftEdge("Window_Main_LeftEdgeFull", [](Driver& driver) {
+  kDelivery.stage(driver);
+  SendVisitor("SpeCus_6");
+  // The mailbox's notice would hide the top of the column.
+  driver.Until("visible FBtn_DebuffSpcu and visible FBtn_Deliver and hidden Notification_Normal", 30);
+  driver.Wait(0.5);
+});
+
+const GalleryEntry kHallLeftEdge("Window_Hall_LeftEdgeFull", [](Driver& driver) {
+  kDelivery.stage(driver);
+  BaseSceneNode::FocusView(EGameView::View_Hall);
+  SendVisitor("SpeCus_3");
+  SendVisitor("SpeCus_2");
+  driver.Until("visible FBtn_BuffSpcu and visible FBtn_DebuffSpcu and visible FBtn_Deliver", 30);
+  driver.Wait(1);
 });
 
 }  // namespace
