@@ -16,6 +16,7 @@ constexpr double kLongestFrame = 1.0 / 3;
 constexpr int kPhaseCount = static_cast<int>(FramePhase::Background) + 1;
 
 double g_FixedTime = 0;
+int g_RestingRate = 0;
 
 std::vector<void (*)()>& StepsOf(FramePhase phase) {
   static std::array<std::vector<void (*)()>, kPhaseCount> steps;
@@ -63,4 +64,14 @@ bool Frame::RunUntil(const std::function<bool()>& condition, double limitSeconds
     Step();
   }
   return true;
+}
+
+void Frame::SetRestingRate(int framesPerSecond) { g_RestingRate = std::max(0, framesPerSecond); }
+
+int Frame::RestingRate() { return g_RestingRate; }
+
+double Frame::ShortestFrameSeconds(double quietSeconds) {
+  constexpr double kDisplayRate = 60, kSpare = 1e-3;
+  const bool resting = g_RestingRate > 0 && g_RestingRate < kDisplayRate && quietSeconds >= kRestingAfterSeconds;
+  return 1.0 / (resting ? g_RestingRate : kDisplayRate) - kSpare;
 }

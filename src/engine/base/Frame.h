@@ -38,4 +38,14 @@ class Frame {
   static void RunFor(double seconds);
   // False when the condition still does not hold after `limitSeconds`.
   static bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 10);
+
+  // A window steps frames at the display's pace. Once nothing has been touched for kRestingAfterSeconds, it steps only
+  // the frames a second that the view on show asks for here, where its motion needs no more (the street left alone);
+  // 0 asks for the display's pace. The first touch brings that back for the frame that reads it.
+  static constexpr double kRestingAfterSeconds = 3;
+  static void SetRestingRate(int framesPerSecond);
+  static int RestingRate();
+  // The least time from one frame's start to the next one's that a window keeps to, given how long nothing has been
+  // touched, with a millisecond to spare so that where the display paces the frames this does not interfere.
+  static double ShortestFrameSeconds(double quietSeconds);
 };

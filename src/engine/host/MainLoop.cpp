@@ -12,6 +12,7 @@
 #include "engine/host/DataDirLock.h"
 #include "engine/host/DesktopEvents.h"
 #include "engine/host/Window.h"
+#include "engine/input/Input.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Scene.h"
 
@@ -53,6 +54,13 @@ void RunFrames(Window& window, const std::function<void()>& afterFrame) {
     const Clock::time_point now = Clock::now();
     Frame::Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
     if (afterFrame) afterFrame();
+    const auto shortest = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(Frame::ShortestFrameSeconds(Input::QuietSeconds())));
+    if (shortest > kShortestFrame) {
+      // At rest: whatever the player does ends the wait, to be answered in the next frame.
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(now + shortest - Clock::now()).count();
+      if (left > 0) WaitForDesktopEvent(static_cast<int>(left));
+    }
     std::this_thread::sleep_until(now + kShortestFrame);
   }
 }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/base/Frame.h"
+#include "engine/base/Time.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/TapSelector.h"
 
@@ -29,6 +30,7 @@ struct InputState {
   std::optional<Key> key;
   std::string typed, composition;
   std::optional<Rect> textEntryArea;
+  double stirred = 0;  // When the last frame that read an event, or had a finger down, began.
 } g_Input;
 
 // While text is entered these are typing, not shortcuts.
@@ -73,6 +75,7 @@ void ReadEvents() {
   g_Input.key.reset();
   g_Input.typed.clear();
 
+  if (g_Input.held || !g_Input.waiting.empty()) g_Input.stirred = Time::UnscaledNow();
   for (bool full = false; !full && !g_Input.waiting.empty(); g_Input.waiting.pop_front()) {
     Apply(g_Input.waiting.front());
     full = g_Input.waiting.front().NeedsItsOwnFrame();
@@ -100,6 +103,8 @@ bool Input::KeyPressed(Key key) { return g_Input.key == key; }
 const std::string& Input::TypedText() { return g_Input.typed; }
 const std::string& Input::Composition() { return g_Input.composition; }
 std::optional<Rect> Input::TextEntryArea() { return g_Input.textEntryArea; }
+
+double Input::QuietSeconds() { return Time::UnscaledNow() - g_Input.stirred; }
 
 void Input::SetTextEntryArea(std::optional<Rect> area) {
   g_Input.textEntryArea = area;

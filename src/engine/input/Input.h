@@ -37,6 +37,10 @@ class Input {
   static std::optional<Rect> TextEntryArea();
   static void SetTextEntryArea(std::optional<Rect> area);
 
+  // Of the frames' unscaled time, how long it is since a frame last read something the player did, or had a finger
+  // down.
+  static double QuietSeconds();
+
   // For the window and the driver. Events wait in line, and each press, release, key or text gets a frame of its own,
   // so that a quick click is never lost.
   static void FeedPress(Vector2 position);

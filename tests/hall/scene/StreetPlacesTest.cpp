@@ -3,6 +3,8 @@
 #include "data/goods/Bag.h"
 #include "drive/BagSetUp.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Frame.h"
+#include "engine/input/Input.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/OutsideTrainAudioPlayer.h"
@@ -13,6 +15,9 @@
 #include "progression/model/ProgressionEvents.h"
 #include "support/StreetTest.h"
 #include "tutorials/model/GuideUserData.h"
+#include "ui/UIMgr.h"
+#include "ui/screens/PopMgr.h"
+#include "ui/screens/Pop_CommonWarning.h"
 
 namespace {
 
@@ -117,6 +122,44 @@ TEST_F(Street, TheTrainIsHeardOnlyInTheStreetAndResumesWhereItIs) {
   driver.Wait(10);
   BaseSceneNode::FocusView(EGameView::View_Main);
   EXPECT_FALSE(playing());
+}
+
+// Left alone with nothing over it, the street lets a window step half the display's frames, from a few seconds after
+// the last touch; a touch, a popup or another view brings the display's pace back.
+TEST_F(Street, TheStreetLeftAloneIsSteppedAtHalfTheFrames) {
+  constexpr double kDisplay = 1.0 / 60 - 1e-3, kResting = 1.0 / 30 - 1e-3;
+  const auto shortest = [] { return Frame::ShortestFrameSeconds(Input::QuietSeconds()); };
+  driver.Wait(Frame::kRestingAfterSeconds);
+  EXPECT_NEAR(shortest(), kResting, 1e-9) << "left alone";
+
+  Input::FeedPress({100, 230});
+  driver.Step();
+  EXPECT_NEAR(shortest(), kDisplay, 1e-9) << "touched";
+  driver.Wait(Frame::kRestingAfterSeconds);
+  EXPECT_NEAR(shortest(), kDisplay, 1e-9) << "held down";
+  Input::FeedCancel();
+  driver.Wait(Frame::kRestingAfterSeconds - 0.5);
+  EXPECT_NEAR(shortest(), kDisplay, 1e-9) << "soon after the touch";
+  driver.Wait(1);
+  // A newcomer may have been introduced meanwhile.
+  PopMgr::Instance()->CloseAll();
+  driver.Until([] { return !UIMgr::Instance()->HaveAnyPop(); }, 2);
+  driver.Step();
+  EXPECT_NEAR(shortest(), kResting, 1e-9) << "long after the touch";
+
+  const Ref<Pop_CommonWarning> warning = Pop_CommonWarning::Open();
+  driver.Step();
+  EXPECT_NEAR(shortest(), kDisplay, 1e-9) << "under a popup";
+  warning->Close();
+  driver.Step(2);
+  EXPECT_NEAR(shortest(), kResting, 1e-9) << "the popup closed";
+
+  BaseSceneNode::FocusView(EGameView::View_Hall);
+  driver.Step();
+  EXPECT_NEAR(shortest(), kDisplay, 1e-9) << "in the hall";
+  BaseSceneNode::FocusView(EGameView::View_Main);
+  driver.Step();
+  EXPECT_NEAR(shortest(), kResting, 1e-9) << "back in the street";
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ int DefaultWideThreads() { return std::clamp(Cores() - kCoresLeft, DefaultThread
 // The helpers wait here between pictures. Left alive to the end of the process, which ends them where they wait.
 struct Crew {
   std::mutex lock;
-  std::condition_variable started, finished;
+  // Each helper waits on its own, so that a round wakes only the helpers it has parts for.
+  std::deque<std::condition_variable> wakes;
+  std::condition_variable finished;
   uint64_t round = 0;                              // Raised for each Share that hands out work.
   const std::function<void(int)>* work = nullptr;  // Of the round under way; none between rounds.
   int count = 0;
@@ -44,10 +46,10 @@ struct Crew {
 
   // Made between rounds, having seen the last one. A round goes before started jobs; a helper that was busy with a
   // job for a whole round leaves that round out.
-  void Help(int index, uint64_t seen) {
+  void Help(int index, uint64_t seen, std::condition_variable& wake) {
     std::unique_lock guard(lock);
     while (true) {
-      started.wait(guard, [&] { return (work && round != seen) || (!jobs.empty() && index < takingJobs); });
+      wake.wait(guard, [&] { return (work && round != seen) || (!jobs.empty() && index < takingJobs); });
       if (work && round != seen) {
         seen = round;
         if (index >= taking) continue;
@@ -74,29 +76,34 @@ Crew& CrewOf(int helpers) {
   if (!g_Crew || g_Crew->owner != getpid()) g_Crew = new Crew{.owner = getpid()};
   while (g_Crew->helpers < helpers) {
     Crew* crew = g_Crew;
-    std::thread([crew, index = crew->helpers, seen = crew->round] { crew->Help(index, seen); }).detach();
+    std::condition_variable* wake = &crew->wakes.emplace_back();
+    std::thread([crew, index = crew->helpers, seen = crew->round, wake] { crew->Help(index, seen, *wake); }).detach();
     ++g_Crew->helpers;
   }
   return *g_Crew;
 }
 
 // Over at most `threads` threads, the calling one included.
-void ShareOver(int threads, int count, const std::function<void(int)>& work, const std::function<void()>& alongside) {
+void ShareOver(int threads, int count, const std::function<void(int)>& work, const std::function<void()>& alongside,
+               bool busyAlongside) {
   if (count == 0 || threads <= 1) {
     alongside();
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
   Crew& crew = CrewOf(threads - 1);
+  // The calling thread takes parts too, once done with its own work: a helper more than the parts left for them would
+  // only wake to find none.
+  const int taking = std::min(threads - 1, busyAlongside ? count : count - 1);
   {
     const std::lock_guard guard(crew.lock);
     crew.work = &work;
     crew.count = count;
     crew.next = 0;
-    crew.taking = threads - 1;
+    crew.taking = taking;
     ++crew.round;
   }
-  crew.started.notify_all();
+  for (int i = 0; i < taking; ++i) crew.wakes[i].notify_one();
   alongside();
   crew.TakeParts();
   // Every part has been taken once the calling thread finds none left; those that helpers took are done once no
@@ -122,11 +129,12 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work) {
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
-  Share(count, work, [] {});
+  ShareOver(
+      g_Threads, count, work, [] {}, false);
 }
 
 void PixelWorkers::Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside) {
-  ShareOver(g_Threads, count, work, alongside);
+  ShareOver(g_Threads, count, work, alongside, true);
 }
 
 void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work) {
@@ -134,7 +142,8 @@ void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work) {
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
-  ShareOver(g_WideThreads, count, work, [] {});
+  ShareOver(
+      g_WideThreads, count, work, [] {}, false);
 }
 
 void PixelWorkers::Start(std::function<void()> job) {
@@ -145,6 +154,6 @@ void PixelWorkers::Start(std::function<void()> job) {
     crew.jobs.push_back(std::move(job));
     crew.takingJobs = g_Threads - 1;
   }
-  // Only some of the helpers take jobs, and one woken alone might not.
-  crew.started.notify_all();
+  // Only some of the helpers take jobs, and one woken alone might be busy.
+  for (int i = 0; i < g_Threads - 1; ++i) crew.wakes[i].notify_one();
 }

@@ -1,14 +1,17 @@
 #include "hall/scene/street/View_Main.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Frame.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/model/HallRules.h"
 #include "hall/scene/street/Slot_ViewMain_Station.h"
 #include "hall/screens/Pop_ViewEquipDetails.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tutorials/model/Tutorials.h"
+#include "ui/UIMgr.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/scene/FreeSceneDrag.h"
+#include "ui/scene/ScenesNavigation.h"
 #include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 
@@ -18,6 +21,10 @@ REGISTER(SceneNode_Main)
 namespace {
 
 constexpr char kFlagExit[] = "Double_Flag_Animation_Exit";
+
+// The street left alone, with nothing over it, moves slowly and steadily: people stroll and breathe, the lottery's
+// rays turn a degree in a sixtieth of a second. 30 frames a second still show that as smooth motion, at half the cost.
+constexpr int kStreetRestingRate = 30;
 
 // A flag that is no longer wanted is lowered before it disappears.
 void UpdateFlag(const Ref<Animator>& flag, bool isWanted) {
@@ -52,9 +59,11 @@ void View_Main::OnEnabled() {
   m_StationBoard->onTap.Add(Bind(this, &View_Main::OnStationBoardClick));
   m_CampingStartingBoard->onTap.Add(Bind(this, &View_Main::OnCampingStartingBoardClick));
   StartRoutine("ViewMainPerCheck", ViewMainPerCheck());
+  StartRoutine("StreetPace", StreetPace());
 }
 
 void View_Main::OnDisabled() {
+  Frame::SetRestingRate(0);
   m_StationBoard->onTap.RemoveOwnedBy(this);
   m_CampingStartingBoard->onTap.RemoveOwnedBy(this);
 }
@@ -74,6 +83,15 @@ Routine View_Main::ViewMainPerCheck() {
     UpdateFlag(m_DoubleFlagL, isDoubleTime);
     UpdateFlag(m_DoubleFlagR, isDoubleTime);
     co_await WaitSeconds(1);
+  }
+}
+
+Routine View_Main::StreetPace() {
+  for (;;) {
+    const Ref<UIMgr> ui = UIMgr::Instance();
+    const bool alone = ScenesNavigation::IsFocused(EGameView::View_Main) && ui && !ui->HaveAnyPop();
+    Frame::SetRestingRate(alone ? kStreetRestingRate : 0);
+    co_await NextFrame();
   }
 }
 

@@ -28,6 +28,8 @@ class View_Main : public ViewBase {
  private:
   void InitAllSlot();
   Routine ViewMainPerCheck();
+  // Lets the window step fewer frames while the street is on show alone and nothing is touched.
+  Routine StreetPace();
 
   Ref<Node> m_CharacterContent;
   Ref<SceneSelectable> m_StationBoard, m_CampingStartingBoard;
