@@ -54,6 +54,29 @@ TEST_F(CharactersTest, QueuedCustomersComeTwoASecondAndAFailureDoesNotStopThem) 
   EXPECT_EQ(Factory().GetTargetViewCus(EGameView::View_Main).size(), 2u);
 }
 
+// Each view's crowd in the order its customers were made, whoever moved between views, left or lost the figure.
+TEST_F(CharactersTest, AViewsCrowdIsWhoIsInItOldestFirst) {
+  const Ref<CustomerNode> first = Spawn(), second = Spawn(), third = Spawn(EGameView::View_Hall), fourth = Spawn();
+  const auto crowd = [](EGameView view) { return Factory().GetTargetViewCus(view); };
+  using Crowd = std::vector<Ref<CustomerNode>>;
+  EXPECT_EQ(crowd(EGameView::View_Main), (Crowd{first, second, fourth}));
+  EXPECT_EQ(crowd(EGameView::View_Hall), (Crowd{third}));
+
+  first->SetCurView(EGameView::View_Hall);
+  second->SetCurView(EGameView::View_Main);  // Set again where it is.
+  EXPECT_EQ(crowd(EGameView::View_Main), (Crowd{second, fourth}));
+  EXPECT_EQ(crowd(EGameView::View_Hall), (Crowd{first, third}));
+  first->SetCurView(EGameView::View_Main);
+  EXPECT_EQ(crowd(EGameView::View_Main), (Crowd{first, second, fourth}));
+
+  const std::string lostId = fourth->insId();
+  second->Dispose();
+  DestroyImmediate(fourth->node());
+  EXPECT_EQ(crowd(EGameView::View_Main), (Crowd{first}));
+  EXPECT_EQ(Factory().GetCustomerNodeByInsID(lostId), nullptr);
+  EXPECT_EQ(Factory().GetTargetViewCusBubbleCount(EGameView::View_Hall, ECus_BubblesType::NoBubble), 1);
+}
+
 TEST_F(CharactersTest, ADisposedCustomerHandsOnACleanFigureAndStaysDisposed) {
   const Ref<CustomerNode> first = Spawn();
   const Ref<Node> figure = first->roleIns();

@@ -66,6 +66,7 @@ CustomerFactory::CustomerFactory() {
 void CustomerFactory::Clear() {
   CoroutineMgr::Instance()->RemoveCoroutine(kRoutineName);
   waiteSpawnCusInfos.clear();
+  m_ByView.clear();
   for (const auto& [insId, record] : std::exchange(allCusGroupD, {})) {
     if (record->m_Ins) DestroyImmediate(record->m_Ins->node());
   }
@@ -108,6 +109,7 @@ Ref<CustomerNode> CustomerFactory::MakeCustomer(const WaiteSpawnCusInfo& request
   const auto customer = agentCusAStarPrefab.Instantiate()->GetComponent<CustomerNode>();
   const auto record = MakeShared<CustomerArgs>(request.m_CfgID, roleId, request.m_CusType, customer, request.m_Source);
   customer->node()->SetName(fmt::format("[{}_{}_{}]", request.m_CfgID, roleId, record->m_InsId));
+  record->m_Made = m_Made++;
   allCusGroupD[record->m_InsId] = record;
   customer->OnCreate(record->m_InsId, figure);
   customer->boneNode->m_CharacterSkin->ChangeSkin(role->CostumeIDs);
@@ -119,26 +121,46 @@ Shared<CustomerArgs> CustomerFactory::GetCustomerNodeByInsID(const std::string& 
   return _TryGetValueSafely(allCusGroupD, insId);
 }
 
+// Customers whose figures are gone by now are dropped on the way, with their records.
 std::vector<Ref<CustomerNode>> CustomerFactory::GetTargetViewCus(EGameView view) {
   std::vector<Ref<CustomerNode>> customers;
-  for (auto entry = allCusGroupD.begin(); entry != allCusGroupD.end();) {
-    const Ref<CustomerNode> customer = entry->second->m_Ins;
+  const auto listed = m_ByView.find(view);
+  if (listed == m_ByView.end()) return customers;
+  for (auto entry = listed->second.begin(); entry != listed->second.end();) {
+    const Shared<CustomerArgs>& record = entry->second;
+    const Ref<CustomerNode> customer = record->m_Ins;
     if (customer && customer->curView == view) customers.push_back(customer);
-    entry = customer ? std::next(entry) : allCusGroupD.erase(entry);
+    if (customer) {
+      ++entry;
+    } else {
+      allCusGroupD.erase(record->m_InsId);
+      entry = listed->second.erase(entry);
+    }
   }
   return customers;
 }
 
+void CustomerFactory::MoveToView(const Shared<CustomerArgs>& record, EGameView from) {
+  if (!record->m_Ins || !allCusGroupD.contains(record->m_InsId)) return;
+  if (const auto listed = m_ByView.find(from); listed != m_ByView.end()) listed->second.erase(record->m_Made);
+  m_ByView[record->m_Ins->curView].emplace(record->m_Made, record);
+}
+
 int CustomerFactory::GetTargetViewCusBubbleCount(EGameView view, ECus_BubblesType type) const {
-  return static_cast<int>(std::ranges::count_if(allCusGroupD, [&](const auto& entry) {
+  const auto listed = m_ByView.find(view);
+  if (listed == m_ByView.end()) return 0;
+  return static_cast<int>(std::ranges::count_if(listed->second, [&](const auto& entry) {
     const Ref<CustomerNode>& customer = entry.second->m_Ins;
     return customer && customer->curView == view && customer->CurCusBubbleType() == type;
   }));
 }
 
 void CustomerFactory::DestroyCusGroup(const std::string& insId) {
-  DestroyTargetNode(GetCustomerNodeByInsID(insId));
+  const Shared<CustomerArgs> record = GetCustomerNodeByInsID(insId);
+  DestroyTargetNode(record);
   allCusGroupD.erase(insId);
+  if (!record) return;
+  for (auto& [view, listed] : m_ByView) listed.erase(record->m_Made);
 }
 
 void CustomerFactory::DestroyTargetNode(const Shared<CustomerArgs>& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "characters/nodes/CustomerNode.h"
 #include "core/LinkedMap.h"
@@ -44,6 +45,8 @@ class CustomerFactory : public Object, public ISkinSpriteCache {
   Shared<CustomerArgs> GetCustomerNodeByInsID(const std::string& insId) const;
   // Oldest first.
   std::vector<Ref<CustomerNode>> GetTargetViewCus(EGameView view);
+  // Lists the customer of `record` under the view it is in now, no longer under `from`.
+  void MoveToView(const Shared<CustomerArgs>& record, EGameView from);
   int GetTargetViewCusBubbleCount(EGameView view, ECus_BubblesType type) const;
 
   void DestroyCusGroup(const std::string& insId);
@@ -84,4 +87,8 @@ class CustomerFactory : public Object, public ISkinSpriteCache {
   std::map<std::string, Template> m_RolePreDic;
   std::map<std::string, std::deque<Ref<Node>>> m_RolePoolDic;
   std::unordered_map<std::string, SpriteInfo> allCharacterSkinResInfoD;
+  // Every customer of `allCusGroupD` under the view it is in, in the order they were made, so that asking for one
+  // view's crowd goes through that view alone.
+  std::map<EGameView, std::map<uint64_t, Shared<CustomerArgs>>> m_ByView;
+  uint64_t m_Made = 0;
 };

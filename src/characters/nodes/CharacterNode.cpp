@@ -1,5 +1,7 @@
 #include "characters/nodes/CharacterNode.h"
 
+#include <utility>
+
 #include "characters/nodes/CharacterBehaviour.h"
 #include "core/EngineExtensions.h"
 #include "core/GameAccel.h"
@@ -42,7 +44,8 @@ void CharacterNode::OnDisabled() {
 }
 
 void CharacterNode::SetCurView(EGameView view) {
-  curView = view;
+  const EGameView from = std::exchange(curView, view);
+  OnViewChanged(from);
   if (boneNode) boneNode->m_CharacterSkin->node()->SetLocalScale(GetCurViewScale());
   SetBubbleNodePos();
   UpdateRealitySpeed();

@@ -87,6 +87,8 @@ class CharacterNode : public GameBase, public ICanDispose, public IEquipUsr, pub
   virtual Vector3& TargetPos() const = 0;
   virtual float SpeedBufferFactor() const { return 1; }
   virtual void SetBubbleNodePos();
+  // After `curView` has changed from `from`, or been set again.
+  virtual void OnViewChanged(EGameView /*from*/) {}
   void PlaceBubble(const Ref<Component>& bubble, Vector3 offset) const;
 
   Vector3 m_BubbleOffset;

@@ -55,6 +55,8 @@ class CustomerArgs : public Object {
   ECusType m_CusType;
   Vector3 m_TargetPos;
   Ref<CustomerNode> m_Ins;
+  // How many customers the factory had made before this one: the order of its lists by view.
+  uint64_t m_Made = 0;
 
  private:
   Shared<BaseCusBehavData> OldestDataOf(ECustomerFSMID fsmID) const;

@@ -11,6 +11,10 @@ void CustomerNode::OnCreate(const std::string& insId, const Ref<Node>& roleIns) 
   cusFsmSystem = MakeShared<CustomerFSMSystem>(this);
 }
 
+void CustomerNode::OnViewChanged(EGameView from) {
+  if (customerArgs) GameFactoryMgr::CustomerFactory->MoveToView(customerArgs, from);
+}
+
 void CustomerNode::Dispose() { GameFactoryMgr::CustomerFactory->DestroyCusGroup(insId()); }
 
 const Ref<Cus_Bubbles>& CustomerNode::bubblesNode() {

@@ -28,6 +28,7 @@ class CustomerNode : public CharacterNode {
  private:
   Vector3& TargetPos() const override { return customerArgs->m_TargetPos; }
   void SetBubbleNodePos() override;
+  void OnViewChanged(EGameView from) override;
 
   Ref<Node> m_BubblesNodeContent;
   Template m_BubblesNodePre;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -97,6 +98,60 @@ double HeapMegabytes() {
   return static_cast<double>(bytes) / kBytesPerMegabyte;
 }
 
+// Where the resident memory lies, for `--verbose`: the mappings' resident megabytes by kind, the largest files, and
+// what the allocator keeps free beside what it hands out.
+void LogWhereMemoryLies(int hour) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, double> kinds, files;
+  std::string line, kind;
+  while (std::getline(smaps, line)) {
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, device, inode, path;
+      fields >> range >> perms >> offset >> device >> inode;
+      std::getline(fields >> std::ws, path);
+      kind = path.empty()            ? (perms.starts_with("rw") ? "anonymous" : "anonymous-other")
+             : path.starts_with("[") ? path
+                                     : "file";
+      if (kind == "file") kind += ":" + path;
+    } else if (line.starts_with("Rss:")) {
+      const double megabytes = std::stod(line.substr(4)) / kKilobytesPerMegabyte;
+      if (kind.starts_with("file:")) {
+        files[kind.substr(5)] += megabytes;
+        kinds["file"] += megabytes;
+      } else {
+        kinds[kind] += megabytes;
+      }
+    }
+  }
+  std::string text = fmt::format("hour {} resident by kind:", hour);
+  for (const auto& [name, megabytes] : kinds) text += fmt::format(" {} {:.1f}", name, megabytes);
+  std::vector<std::pair<double, std::string>> largest;
+  for (const auto& [name, megabytes] : files) largest.emplace_back(megabytes, name);
+  std::ranges::sort(largest, std::greater{});
+  largest.resize(std::min<size_t>(largest.size(), 5));
+  text += "; files:";
+  for (const auto& [megabytes, name] : largest) text += fmt::format(" {} {:.1f}", name, megabytes);
+  if (MallocExtension_GetNumericProperty) {
+    text += "; allocator:";
+    for (const char* property : {"generic.heap_size", "generic.current_allocated_bytes", "tcmalloc.pageheap_free_bytes",
+                                 "tcmalloc.pageheap_unmapped_bytes", "tcmalloc.current_total_thread_cache_bytes",
+                                 "tcmalloc.central_cache_free_bytes", "tcmalloc.transfer_cache_free_bytes",
+                                 "tcmalloc.thread_cache_free_bytes"}) {
+      size_t bytes = 0;
+      if (MallocExtension_GetNumericProperty(property, &bytes)) {
+        text += fmt::format(" {} {:.1f}", std::string_view(property).substr(std::string_view(property).find('.') + 1),
+                            static_cast<double>(bytes) / kBytesPerMegabyte);
+      }
+    }
+  }
+  std::ifstream status("/proc/self/status");
+  while (std::getline(status, line)) {
+    if (line.starts_with("Threads:")) text += "; threads " + line.substr(8);
+  }
+  LogInfo(text);
+}
+
 // At the end of each hour: the resident memory, what the program held on the heap of it, and what the raster cache
 // held of that.
 struct HourMemory {
@@ -119,6 +174,7 @@ double PlayHours(Driver& driver, double hours, bool quick, std::vector<HourMemor
           {"FBtn_Tourney", "FBtn_TourGuide", "FBtn_BusTourGroup", "FBtn_SpotService", "FBtn_TGDispatch"});
     if (eachHour && Host::RealSeconds() >= nextHour) {
       eachHour->push_back({ResidentMegabytes(), HeapMegabytes(), RasterCache::Shared().Bytes() / kBytesPerMegabyte});
+      LogWhereMemoryLies(static_cast<int>(eachHour->size()));
       nextHour += kHourSeconds;
     }
   }

@@ -96,9 +96,13 @@ struct Font::Drawing {
     FT_Stroker_Done(stroker);
     FT_Done_FreeType(library);
   }
-  // False when the file cannot be opened as a font.
-  bool Open(const std::string& path, int index, bool emoji) {
-    if (FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), index, &face) ||
+  // False when the file's bytes cannot be opened as a font. They stay the font's, kept until it closes.
+  bool Open(hb_blob_t* file, int index, bool emoji) {
+    unsigned int length = 0;
+    const char* bytes = hb_blob_get_data(file, &length);
+    if (!bytes || FT_Init_FreeType(&library) ||
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length), index,
+                           &face) ||
         FT_Stroker_New(library, &stroker)) {
       return false;
     }
@@ -107,17 +111,23 @@ struct Font::Drawing {
   }
 };
 
+// The file is mapped once, and every thread's face and the shaper read that one copy: with a mapping of its own,
+// each face kept the pages that it had read, and the emoji font came to be resident more than once over.
 struct Font::Handles {
+  hb_blob_t* file = nullptr;
   hb_font_t* shaper = nullptr;
   float unitsPerEm = 0;
-  std::string path;
   int index = 0;
   std::mutex lock;  // Of the idle ones.
   std::vector<std::unique_ptr<Drawing>> idle;
   std::atomic<int> opened = 0;
   GlyphCache glyphs{kGlyphBudget};
 
-  ~Handles() { hb_font_destroy(shaper); }
+  ~Handles() {
+    idle.clear();
+    hb_font_destroy(shaper);
+    hb_blob_destroy(file);
+  }
 };
 
 // A face for this thread's drawing, given back at the end.
@@ -134,7 +144,7 @@ class Font::Borrowed {
     // Where more threads draw at the same time than the font opened faces for.
     if (!m_Drawing) {
       m_Drawing = std::make_unique<Drawing>();
-      m_Drawing->Open(m_Handles.path, m_Handles.index, font.IsEmoji());
+      m_Drawing->Open(m_Handles.file, m_Handles.index, font.IsEmoji());
       ++m_Handles.opened;
     }
   }
@@ -186,26 +196,24 @@ Font::Font(Face face) : m_Face(face), m_Handles(std::make_unique<Handles>()) {
   const FontName& name = kNames[static_cast<int>(face)];
   const std::optional<FontFile> file = Locate(name);
   Handles& handles = *m_Handles;
+  if (!file) throw std::runtime_error(NotInstalled(name));
+  handles.file = hb_blob_create_from_file(file->path.c_str());
+  handles.index = file->index;
   // A face for each thread that may draw at once, opened now rather than in the middle of the first frame that
   // draws on all of them, and inherited by a forked process.
   for (int thread = 0; thread < PixelWorkers::Threads(); ++thread) {
     handles.idle.push_back(std::make_unique<Drawing>());
-    if (!file || !handles.idle.back()->Open(file->path, file->index, IsEmoji())) {
+    if (!handles.idle.back()->Open(handles.file, handles.index, IsEmoji())) {
       throw std::runtime_error(NotInstalled(name));
     }
     ++handles.opened;
   }
-  handles.path = file->path;
-  handles.index = file->index;
-
-  hb_blob_t* bytes = hb_blob_create_from_file(file->path.c_str());
-  hb_face_t* tables = hb_face_create(bytes, file->index);
+  hb_face_t* tables = hb_face_create(handles.file, handles.index);
   handles.unitsPerEm = hb_face_get_upem(tables);
   handles.shaper = hb_font_create(tables);
   // Shaped on several threads at once, which a font that no longer changes allows.
   hb_font_make_immutable(handles.shaper);
   hb_face_destroy(tables);
-  hb_blob_destroy(bytes);
 }
 
 Font::~Font() = default;
