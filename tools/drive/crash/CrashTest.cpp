@@ -212,15 +212,42 @@ void PlayUntilKilled(Driver& driver, Monkey& monkey, Ledger& ledger, uint64_t se
   std::raise(SIGKILL);
 }
 
+// What ended a launch that failed: its error lines, in the order they came, as far as they fit.
+struct LaunchErrors {
+  std::array<char, 4096> text;
+  size_t length;
+
+  void Add(std::string_view line) {
+    const std::string_view gap = length > 0 ? " | " : "";
+    const size_t room = text.size() - 1 - length;
+    const std::string added = fmt::format("{}{}", gap, line).substr(0, room);
+    std::ranges::copy(added, text.begin() + static_cast<ptrdiff_t>(length));
+    length += added.size();
+    text.at(length) = '\0';
+  }
+  std::string_view Text() const { return {text.data(), length}; }
+};
+
 void Launch(const DriveOptions& options, int expectedSignal, const std::function<void(Driver&)>& play) {
+  static const SharedMemory<LaunchErrors> errors;
+  errors->length = 0;
   const ChildResult result = RunInChildProcess([&] {
-    Driver driver;
-    driver.StartHost(options);
-    play(driver);
+    const LogListener noteErrors([](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors->Add(line);
+    });
+    try {
+      Driver driver;
+      driver.StartHost(options);
+      play(driver);
+    } catch (const std::exception& failure) {
+      errors->Add(failure.what());
+      throw;
+    }
     return 0;
   });
   if (result.exitCode != 0 || result.signal != expectedSignal) {
-    throw DriveFailure(fmt::format("the launch with seed {} {}", *options.host.seed, result.Describe()));
+    const std::string why = errors->length > 0 ? fmt::format(": {}", errors->Text()) : "";
+    throw DriveFailure(fmt::format("the launch with seed {} {}{}", *options.host.seed, result.Describe(), why));
   }
 }
 
