@@ -20,6 +20,15 @@ struct Platform {
   static constexpr bool IsBugly = true, IsTalkingData = true;
   static constexpr bool IsUmeng = false, IsBeacon = false, IsSVRQuick = false, IsQuor = false;
   static inline bool IsQuor_overseas = false, IsSvr = false;
+
+  static PlatformEnum Edition() { return s_Edition; }
+  static void SetEdition(PlatformEnum edition) {
+    Log::i(MString::Format("==设置PlatformEnum:{0}", EnumName(edition)));
+    s_Edition = edition;
+  }
+
+ private:
+  static inline PlatformEnum s_Edition = PlatformEnum::SVR;
 };
 
 }  // namespace K_SDK
