@@ -7,11 +7,11 @@
 #include "devtools/screens/Pop_DevReplays.h"
 #include "drive/StateView.h"
 #include "hall/model/CustomerCfgs.h"
+#include "support/GameTest.h"
+#include "support/TestSupport.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
 #include "worldmap/model/RouteUserData.h"
-#include "support/GameTest.h"
-#include "support/TestSupport.h"
 
 using namespace Develope;
 

@@ -58,7 +58,8 @@ TEST(KSDKTest, TheAdvertisingIdIsLoggedKeptAndAnnounced) {
   const CapturedLog log;
   std::string heard;
   const auto ear = MakeShared<Object>();
-  EventCenter::AddEvent(ear, EventCenterName::IDFA, [&](const std::any& id) { heard = std::any_cast<std::string>(id); });
+  EventCenter::AddEvent(ear, EventCenterName::IDFA,
+                        [&](const std::any& id) { heard = std::any_cast<std::string>(id); });
   KSDK::Instance()->IdafCallBack("6D92078A-8246-4BA4-AE5B-76104861E7DC");
   EXPECT_TRUE(log.Contains("==IOS IDFA:6D92078A-8246-4BA4-AE5B-76104861E7DC"));
   EXPECT_EQ(Tools::IOSADFA, "6D92078A-8246-4BA4-AE5B-76104861E7DC");
