@@ -7,10 +7,12 @@
 #include "devtools/screens/Pop_DevReplays.h"
 #include "drive/StateView.h"
 #include "hall/model/CustomerCfgs.h"
+#include "progression/screens/Pop_Story_TGroup.h"
 #include "support/GameTest.h"
 #include "support/TestSupport.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
 using namespace Develope;
@@ -118,4 +120,11 @@ TEST_F(DevPanelGameTest, ATourGroupQuestionIsPutByACustomerWhoCouldCome) {
   for (const auto& customer : GameDataMgr::CustomerCfgs()->GetAllMeetComeCondCus()) comers.push_back(customer->RoleID);
   EXPECT_NE(asker, guide->RoleID);
   EXPECT_THAT(comers, testing::Contains(asker));
+
+  // With nobody who could come, the question plays all the same, its role left empty.
+  PopMgr::Instance()->Find<Pop_Story_TGroup>()->Close();
+  driver.Until("hidden Pop_Story_TGroup", 3);
+  ASSERT_TRUE(TableSlot::Find("CustomerCfgs")->LoadFromText(R"({"datas": []})"));
+  driver.Tap("Pop_DevStoryChat/DevListCell[0]/Add");
+  driver.Until("visible Pop_Story_TGroup", 3);
 }
