@@ -226,6 +226,10 @@ struct LaunchErrors {
     text.at(length) = '\0';
   }
   std::string_view Text() const { return {text.data(), length}; }
+  std::string_view Last() const {
+    const size_t gap = Text().rfind(" | ");
+    return gap == std::string_view::npos ? Text() : Text().substr(gap + 3);
+  }
 };
 
 void Launch(const DriveOptions& options, int expectedSignal, const std::function<void(Driver&)>& play) {
@@ -240,7 +244,9 @@ void Launch(const DriveOptions& options, int expectedSignal, const std::function
       driver.StartHost(options);
       play(driver);
     } catch (const std::exception& failure) {
-      errors->Add(failure.what());
+      // A failure for an error line repeats the line that was noted already.
+      const std::string_view what = failure.what();
+      if (errors->length == 0 || !what.ends_with(errors->Last())) errors->Add(what);
       throw;
     }
     return 0;
@@ -273,6 +279,7 @@ int RunCrashTest(const DriveOptions& given) {
       ContinueGame(driver);
       Monkey monkey(driver, seed);
       GoOn(driver, monkey, *ledger, activity);
+      CrashActivities::Settle(driver);
       if (round < rounds) PlayUntilKilled(driver, monkey, *ledger, seed, activity);
     });
   }
