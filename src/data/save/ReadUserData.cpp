@@ -90,8 +90,12 @@ struct Copy {
   int64_t pass = 0;
 };
 
+// A copy on the disk must name a field of its own record (`ownFieldNeeded`); a text that the game hands over itself is
+// read whatever it names.
+constexpr bool kOwnFieldNeeded = true;
+
 Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool whatFits, int64_t* pass,
-                           JsonUtil::Fitted* fitted = nullptr) {
+                           JsonUtil::Fitted* fitted = nullptr, bool ownFieldNeeded = false) {
   if (text.empty()) return nullptr;
   const std::string json = SaveLayout::Restore(SLTools::PlainText(text));
   if (json.empty()) {
@@ -101,8 +105,8 @@ Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool
   try {
     auto record = slot.Create();
     bool read = false;
-    // Read in part, a text cut short may hold no more than what every record has.
-    if (!whatFits && !NamesAnOwnField(*record, json)) {
+    // Whole copies only: read in part, a text cut short may hold no more than what every record has.
+    if (ownFieldNeeded && !NamesAnOwnField(*record, json)) {
       LogWarning(fmt::format("{} holds nothing of its own: no text, or another record's", slot.Key()));
       return nullptr;
     }
@@ -153,7 +157,7 @@ Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
   int count = 0;
   for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(++count + 1)) {
     Copy copy;
-    copy.record = Parse(slot, FileUtil::ReadFileByPath(path), false, &copy.pass);
+    copy.record = Parse(slot, FileUtil::ReadFileByPath(path), false, &copy.pass, nullptr, kOwnFieldNeeded);
     if (copy.record && (!latest.record || copy.pass >= latest.pass)) {
       latest = copy;
       latestPath = path;
@@ -167,7 +171,7 @@ Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
 
 Copy ReadCopy(const RecordSlot& slot, const std::string& text) {
   Copy copy;
-  copy.record = Parse(slot, text, false, &copy.pass);
+  copy.record = Parse(slot, text, false, &copy.pass, nullptr, kOwnFieldNeeded);
   g_LatestPass = std::max(g_LatestPass, copy.pass);
   return copy;
 }
