@@ -8,6 +8,9 @@
 class GetServerTime {
  public:
   static constexpr const char* kUtcOffsetPreference = "utcOffset";
+  // A clock that reads this or earlier (July 2017, before the game existed) is set wrong, even when its sources agree:
+  // it turns no day and moves no saved time.
+  static constexpr int64_t kEarliestTime = 1'500'000'000;
 
   // Starts the synchronisation, once per process. It runs by itself before the first scene loads.
   static void DataStandardTime();

@@ -22,6 +22,10 @@ class BaseUserData : public Object {
   virtual void AfterLoaded() {}
   // Runs at game start.
   virtual void AfterAllLoaded() {}
+  // Runs once a run, as soon as the records are loaded and the clock is trusted, with the trusted time: brings back
+  // with KeepBehind each saved time from which a counter or a timer counts, as one written under a clock that was ahead
+  // leaves that counter or timer standing until the clock catches up.
+  virtual void KeepTimesBehind(int64_t /*now*/) {}
   virtual void BeforeSave() { SetSign(); }
 
   // The storage key.
@@ -58,6 +62,10 @@ class BaseUserData : public Object {
     NoteClamped(name, fmt::format("{} becomes {}", time, kept));
     time = kept;
   }
+  // For KeepTimesBehind: a time that lies `length` seconds after the moment from which it counts (0 for that moment
+  // itself) is brought back so that this moment is not after `now`. Nothing comes early by it: what was counting starts
+  // again from now. A change is logged under `name`, and the record is marked for saving.
+  void KeepBehind(int64_t& time, int64_t now, int64_t length, std::string_view name);
   // For ClampLoaded: drops the entries of a map for which `unknown(key, entry)` holds, each logged under `name`.
   template <class Map, class Unknown>
   void DropEntries(Map& entries, std::string_view name, const Unknown& unknown) {

@@ -1,6 +1,7 @@
 #include "data/shop/StoreUserData.h"
 
 #include "core/Collections.h"
+#include "core/GetServerTime.h"
 #include "core/MEventCentre.h"
 #include "core/Tools.h"
 #include "data/DataEvents.h"
@@ -17,10 +18,16 @@ Shared<StoreUserDataExcArgs> MakeSlot(const Shared<ItemPoolItem>& offer) {
       StoreUserDataExcArgs{offer->FID, offer->ID, static_cast<int>(offer->DailyMax) + freeExchanges});
 }
 
-// A day that is more than a day ahead of a trusted clock was written under a wrong one; it is taken as over.
+// Day numbers as the daily stamps count them: a clock from before the game turns no day but the first, and a day comes
+// back only from beyond a year ahead of a trusted clock, so that setting the clock a few days back and on again renews
+// nothing twice.
+constexpr int kEarliestDay = static_cast<int>(GetServerTime::kEarliestTime / kSecondsPerDay);
+constexpr int kHorizonDays = 365;
+
 bool IsOver(int day) {
   const int today = Tools::GetTotalDay(true);
-  return today > day || (Tools::IsGetServerTime() && day > today + 1);
+  if (today <= kEarliestDay) return day == 0;
+  return today > day || (Tools::IsGetServerTime() && day > today + kHorizonDays);
 }
 
 }  // namespace
