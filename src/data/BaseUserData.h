@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GetServerTime.h"
 #include "data/GameDataMgr.h"
 
 class RecordSlot;
@@ -53,11 +54,12 @@ class BaseUserData : public Object {
     value = kept;
   }
   // For ClampLoaded: a time of the clock, which may lie at most `ahead` seconds after `now`. A clock set back a little
-  // is no damage, so only a time beyond a day more than that is brought back to `ahead`; one before 0 becomes 0.
+  // is no damage, so only a time beyond a day more than that is brought back to `ahead`; one before 0 becomes 0. A
+  // clock from before the game says nothing of how far ahead a time may lie.
   void KeepTime(int64_t& time, int64_t now, int64_t ahead, std::string_view name) {
     constexpr int64_t kClockSlack = 24 * 60 * 60;
     ahead = std::max<int64_t>(ahead, 0);
-    if (time >= 0 && time <= now + ahead + kClockSlack) return;
+    if (time >= 0 && (now <= GetServerTime::kEarliestTime || time <= now + ahead + kClockSlack)) return;
     const int64_t kept = time < 0 ? 0 : now + ahead;
     NoteClamped(name, fmt::format("{} becomes {}", time, kept));
     time = kept;
