@@ -107,7 +107,8 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
       if (http <= 0 || other <= 0) continue;
       if (std::abs(http - other) <= kLargestDifference) return SetGetTime(http);
       ReportDisagreement(condition);
-      NoteUntrusted(fmt::format("two time sources disagree by more than {} seconds ({})", kLargestDifference, condition));
+      NoteUntrusted(
+          fmt::format("two time sources disagree by more than {} seconds ({})", kLargestDifference, condition));
       disagreed = true;
     }
     if (!disagreed) return;

@@ -90,7 +90,7 @@ TEST(Clock, TheLogSaysWhyTheClockIsNotTrusted) {
     if (line.starts_with("The clock is not trusted")) lines.emplace_back(line);
   });
   const std::pair<int64_t, const char*> cases[] = {{86400, "shorter than ten characters"},
-                                                    {kMonday + 5000, "disagree by more than 99 seconds"}};
+                                                   {kMonday + 5000, "disagree by more than 99 seconds"}};
   for (const auto& [answer, reason] : cases) {
     InChildProcess([&] {
       LocalHttpService::Serve("/time_json.php", [answer = answer](const HttpRequest&) {

@@ -42,7 +42,8 @@ class DailyTest : public GameDataTest {
     std::vector<int64_t> stamps;
     const std::string json = RecordJson("DailyUserData");
     static const std::regex kStamp(R"("m_NextDayStamp":(-?\d+))");
-    for (auto match = std::sregex_iterator(json.begin(), json.end(), kStamp); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(json.begin(), json.end(), kStamp); match != std::sregex_iterator();
+         ++match) {
       stamps.push_back(std::stoll((*match)[1]));
     }
     return stamps;
@@ -162,7 +163,7 @@ TEST_F(DailyTest, ARecordSavedBeforeThePartsRegisteredThemselvesLoadsAsItWas) {
 // The player moves the device's clock between launches, and the time sources agree with it. A day turns only forward:
 // no clock stops the days and none renews a day twice, while what a launch far ahead wrote heals.
 struct Launch {
-  int64_t clock;  // The device's time at the launch; 0 for the right one.
+  int64_t clock;     // The device's time at the launch; 0 for the right one.
   int64_t realDays;  // How many days after the first launch it comes.
   bool turns;        // Whether the day's counters, the store's offers and its ad gifts start afresh.
 };
@@ -172,7 +173,7 @@ struct ClockMoves {
 };
 
 constexpr int64_t kIn2010 = 1262685600, kIn2100 = 4102480800;  // A Tuesday at 10:00, in 2010 and in 2100.
-constexpr int64_t kNow = 1767607200;                            // The tests' Monday at 10:00.
+constexpr int64_t kNow = 1767607200;                           // The tests' Monday at 10:00.
 
 void PrintTo(const ClockMoves& moves, std::ostream* out) { *out << moves.name; }
 
@@ -197,16 +198,13 @@ TEST_P(ClockMovesTest, TurnEachDayOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, ClockMovesTest,
-                         testing::Values(ClockMoves{"In2010AndBack", {{kIn2010, 0, false}, {0, 0, false}, {0, 1, true}}},
-                                         ClockMoves{"AWeekAheadAndBack",
-                                                    {{kNow + 7 * kDay, 0, true},
-                                                     {0, 0, false},
-                                                     {0, 1, false},
-                                                     {0, 8, true}}},
-                                         ClockMoves{"TwoDaysBackAndOn",
-                                                    {{kNow - 2 * kDay, 0, false}, {0, 0, false}, {0, 1, true}}},
-                                         ClockMoves{"In2100AndBack", {{kIn2100, 0, true}, {0, 0, false}, {0, 1, true}}}),
-                         [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ClockMovesTest,
+    testing::Values(ClockMoves{"In2010AndBack", {{kIn2010, 0, false}, {0, 0, false}, {0, 1, true}}},
+                    ClockMoves{"AWeekAheadAndBack",
+                               {{kNow + 7 * kDay, 0, true}, {0, 0, false}, {0, 1, false}, {0, 8, true}}},
+                    ClockMoves{"TwoDaysBackAndOn", {{kNow - 2 * kDay, 0, false}, {0, 0, false}, {0, 1, true}}},
+                    ClockMoves{"In2100AndBack", {{kIn2100, 0, true}, {0, 0, false}, {0, 1, true}}}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace

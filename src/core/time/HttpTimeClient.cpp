@@ -103,9 +103,9 @@ void HttpTimeClient::GetHttpTimeAsync(ReqTimeCallBack callback) {
   }
   HttpClient::Get(source.url, kTimeoutSeconds, kMaxAnswerBytes, [source, entry, callback](const HttpRet& answer) {
     const int64_t time = answer.isOk() ? ParseTime(source.kind, answer.text()) : 0;
-    ReqTimeResult result = time > 0 ? ReqTimeResult::Success(time, source.url)
-                                    : ReqTimeResult::Failure("==URL [ " + source.url + " ] Request Error! " + answer.msg,
-                                                             source.url);
+    ReqTimeResult result =
+        time > 0 ? ReqTimeResult::Success(time, source.url)
+                 : ReqTimeResult::Failure("==URL [ " + source.url + " ] Request Error! " + answer.msg, source.url);
     result.source = entry;
     if (time <= 0) result.why = answer.isOk() ? WhyUnreadable(source.kind, answer.text()) : "no answer: " + answer.msg;
     callback(result);

@@ -45,7 +45,8 @@ void BaseDailyUserDatas::CheckPassDay() {
   if (m_NextDayStamp > next + kHorizonSeconds) {
     // Far beyond the coming midnight of a trusted clock: written under a clock far ahead. Today's counters stand, and
     // the days turn again from tonight.
-    Log::w(fmt::format("{} 下一天时间戳 {} 超出可信时钟, 改为 {}", ReadableTypeName(typeid(*this)), m_NextDayStamp, next));
+    Log::w(
+        fmt::format("{} 下一天时间戳 {} 超出可信时钟, 改为 {}", ReadableTypeName(typeid(*this)), m_NextDayStamp, next));
     m_NextDayStamp = next;
     Save();
     return;
