@@ -12,8 +12,8 @@ namespace JsonUtil {
 // What becomes of a `null` in a list or map.
 enum class NullEntries { Keep, Drop };
 
-// The longest text, value or key, that a saved record holds: well beyond every name, id and amount the game writes.
-// A longer one in a saved text is damage.
+// The longest text, value or key, that a saved record holds: well beyond every name, id and amount the game writes
+// (ids run to some forty bytes). A longer one in a saved text is damage.
 inline constexpr size_t kMaxSavedText = 1024;
 
 // The forms behind the templates below, for a value whose type is only known at run time.
@@ -31,9 +31,10 @@ struct Fitted {
   std::vector<std::string> fields;  // The outermost record's fields that the text has, as the record names them.
 };
 // For saved texts, which may be damaged: a value that does not fit its field, or that is no JSON value at all (a
-// bare word, a broken number), or a text longer than kMaxSavedText, is passed over with a warning and the field keeps
-// what it had; an entry of that kind, or of another kind than its list's or map's, is left out. Of a key that comes
-// twice in one object, the first stays and the later ones are passed over. A text that stops short, or whose shape breaks, is read up to there: everything before stays, but a
+// bare word, a broken number), is passed over with a warning and the field keeps what it had; an entry of that kind,
+// or of another kind than its list's or map's, is left out. A text longer than kMaxSavedText is cut to it, and a key
+// longer than that is passed over with its value. Of a key that comes twice in one object, the first stays and the
+// later ones are passed over. A text that stops short, or whose shape breaks, is read up to there: everything before stays, but a
 // number or word that touches the end, which may have been cut, is left out. Null entries are dropped, and half a
 // surrogate pair becomes U+FFFD.
 Fitted ReadWhatFits(std::string_view json, Value target, const std::string& fileName = "");

@@ -133,7 +133,12 @@ class JsonReader : public Json::json_sax_t {
     });
   }
   bool string(std::string& text) override {
-    if (text.size() > m_MaxText) return Store([](Value) { return false; }, "a text is too long");
+    if (text.size() > m_MaxText) {
+      if (!Note(fmt::format("a text of {} bytes is cut to {}", text.size(), m_MaxText))) return false;
+      size_t end = m_MaxText;
+      while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+      text.resize(end);
+    }
     return Store([&](Value target) { return StoreText(target, text); });
   }
   bool binary(binary_t&) override { return false; }
