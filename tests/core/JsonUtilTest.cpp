@@ -211,8 +211,9 @@ TEST(JsonUtil, ASavedEntryOfTheWrongKindAKeyThatComesTwiceOrAnEndlessTextIsDamag
        R"({"plain":[{}],"rows":[[1]]})"},
       {R"({"items":[[[]],{}],"byName":{"a":[[]]},"plain":[[[]]],"rows":[[[]],[2,[3],4]]})",
        R"({"items":[{}],"rows":[[],[2,4]]})"},
-      {R"({"name":"n","items":[)" + deep + R"(,{"Count":1}],"byName":{}})", R"({"name":"n"})", true},
-      {R"({"name":"n","byName":{"a":)" + deep + "}}", R"({"name":"n"})", true},
+      {R"({"name":"n","items":[)" + deep + R"(,{"Count":1}],"byName":{"a":)" + deep + R"(,"b":{}},"rows":[[1]]})",
+       R"({"name":"n","items":[{"Count":1}],"byName":{"b":{}},"rows":[[1]]})"},
+      {R"({"name":"n","items":[{"Count":1},)" + std::string(10000, '['), R"({"name":"n","items":[{"Count":1}]})", true},
       // Of a key that comes twice, in either case, the first stays.
       {R"({"name":"first","items":[],"name":"second","NAME":"third"})", R"({"name":"first"})"},
       {R"({"byName":{"a":{"Count":1,"Count":2},"b":{},"a":{"count":3}},"rows":[[1]],"rows":[[2]]})",

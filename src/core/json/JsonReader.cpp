@@ -199,6 +199,8 @@ class JsonReader : public Json::json_sax_t {
   }
   // Values stored, however deep.
   int Stored() const { return m_Stored; }
+  // Whether the object or list just entered is passed over: what it holds, however deep, goes nowhere.
+  bool PassingOver() const { return !m_Levels.empty() && !m_Levels.back().container; }
   // The outermost record's fields whose keys were found, as the record names them.
   std::vector<std::string>& FoundFields() { return m_FoundFields; }
 
@@ -388,6 +390,7 @@ class LenientParser {
   bool ReadObject() {
     ++m_At;
     if (!m_Reader.start_object(std::string::npos)) return false;
+    if (m_Reader.PassingOver()) return PassOver() && m_Reader.end_object();
     if (Next() == '}') return ++m_At, m_Reader.end_object();
     while (true) {
       std::string name;
@@ -404,6 +407,7 @@ class LenientParser {
   bool ReadArray() {
     ++m_At;
     if (!m_Reader.start_array(std::string::npos)) return false;
+    if (m_Reader.PassingOver()) return PassOver() && m_Reader.end_array();
     if (Next() == ']') return ++m_At, m_Reader.end_array();
     while (true) {
       if (!ReadValue()) return false;
@@ -412,6 +416,24 @@ class LenientParser {
       if (after != ',') return false;
       ++m_At;
     }
+  }
+
+  // From just inside an object or list that goes nowhere to just after its end, without reading what it holds, so that
+  // a value nested however deep is passed over like any other. False when the text stops first.
+  bool PassOver() {
+    for (size_t depth = 1; !AtEnd();) {
+      const char c = m_Text[m_At++];
+      if (c == '"') {
+        while (!AtEnd() && m_Text[m_At] != '"') m_At += m_Text[m_At] == '\\' ? 2 : 1;
+        if (AtEnd()) return false;
+        ++m_At;
+      } else if (c == '[' || c == '{') {
+        ++depth;
+      } else if ((c == ']' || c == '}') && --depth == 0) {
+        return true;
+      }
+    }
+    return false;
   }
 
   bool ReadWord() {
