@@ -17,6 +17,7 @@
 #include "drive/NewGame.h"
 #include "drive/TempFolder.h"
 #include "drive/monkey/Monkey.h"
+#include "data/player/PlayerUserData.h"
 #include "engine/base/Files.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "support/TestSupport.h"
@@ -97,9 +98,20 @@ std::string WithFirstKeysTwice(const Json& value) {
   return text + "}";
 }
 
+// Where the 20 MB name goes.
+constexpr char kNameMember[] = "m_TravelAgencyName";
+
+// An agency name of 20 MB.
+bool LengthenName(Value, Json& record) {
+  if (!record.contains(kNameMember)) return false;
+  record[kNameMember] = record[kNameMember].get<std::string>() + std::string(20 << 20, 'x');
+  return true;
+}
+
 struct Misplacement {
   Misplace damage;
   std::function<std::string(const Json&)> written;
+  bool alwaysFound = false;  // Whether every text that it changes is damaged; else the sound reading says.
 };
 
 // The marks written out as `bad`, which may be no JSON value at all.
@@ -118,8 +130,9 @@ const std::map<std::string, Misplacement> kMisplacements = {
     {"AText", {&MarkFirstEntries, MarksAs(R"("x")")}},
     {"AListInAList", {&MarkFirstEntries, MarksAs("[[]]")}},
     {"NestedTenThousandDeep", {&MarkFirstEntries, MarksAs(std::string(10000, '[') + std::string(10000, ']'))}},
-    {"AKeyTwice", {&HasMembers, &WithFirstKeysTwice}},
-    {"EndlessTexts", {&LengthenTexts, [](const Json& record) { return record.dump(); }}},
+    {"AKeyTwice", {&HasMembers, &WithFirstKeysTwice, true}},
+    {"EndlessTexts", {&LengthenTexts, [](const Json& record) { return record.dump(); }, true}},
+    {"AnEndlessName", {&LengthenName, [](const Json& record) { return record.dump(); }, true}},
 };
 
 class DamagedEntriesTest : public testing::TestWithParam<std::string> {
@@ -134,6 +147,8 @@ class DamagedEntriesTest : public testing::TestWithParam<std::string> {
       driver.Wait(5);
       driver.Quit();
     });
+    const std::string player = FileUtil::ReadFileByPath(Host::DataDir() / "korvane/ZQVData/PlayerUserData");
+    agencyName = Json::parse(SaveLayout::Restore(SLTools::PlainText(player)))[kNameMember];
     intact = new TempFolder;
     fs::copy(Host::DataDir(), intact->Path(), fs::copy_options::recursive);
   }
@@ -169,6 +184,10 @@ class DamagedEntriesTest : public testing::TestWithParam<std::string> {
       monkey.FindWayBack();
       for (int i = 0; i < 20 && !Host::ExitCode(); ++i) monkey.Act();
       EXPECT_TRUE(Host::FailureMessage().empty()) << Host::FailureMessage();
+      // A name is at most what the naming screen takes, with the widest ending it adds.
+      const std::string name = GameDataMgr::_PlayerUserData()->travelAgencyName();
+      EXPECT_TRUE(name.starts_with(agencyName)) << name.substr(0, 100);
+      EXPECT_LE(name.size(), PlayerUserData::kMaxNameWidth + std::strlen(" Travel"));
       driver.Expect(std::string("not ") + kNoticeShows);
       driver.Quit();
     });
@@ -176,11 +195,13 @@ class DamagedEntriesTest : public testing::TestWithParam<std::string> {
   }
 
   static TempFolder* intact;
+  static std::string agencyName;
   const fs::path data = Host::DataDir(), saves = data / "korvane/ZQVData";
   Driver driver;
 };
 
 TempFolder* DamagedEntriesTest::intact = nullptr;
+std::string DamagedEntriesTest::agencyName;
 
 TEST_P(DamagedEntriesTest, EveryRecordTellsThePlayerOnceAndTheGameStarts) {
   const Misplacement& kind = kMisplacements.at(GetParam());
@@ -196,14 +217,14 @@ TEST_P(DamagedEntriesTest, EveryRecordTellsThePlayerOnceAndTheGameStarts) {
     if (!kind.damage(read->SavedFields(), record)) continue;
     ++damaged;
     const std::string text = kind.written(record);
-    Launch(key, text, !ReadUserData::ParseData(slot, text));
+    Launch(key, text, kind.alwaysFound || !ReadUserData::ParseData(slot, text));
     if (key == "BusTourGroupUserData" && GetParam() == "ANumber") {
       ASSERT_TRUE(record["m_CurInBusTourGroupData"].is_object());
       EXPECT_EQ(record["m_CurInBusTourGroupData"]["m_InBusTourGroupStationDataL"][0], kMisplacedMarkValue)
           << "a trip whose first station is not one is among them";
     }
   }
-  EXPECT_GE(damaged, 20);
+  EXPECT_GE(damaged, GetParam() == "AnEndlessName" ? 1 : 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedEntriesTest, testing::ValuesIn([] {
