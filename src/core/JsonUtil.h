@@ -34,9 +34,9 @@ struct Fitted {
 // bare word, a broken number), is passed over with a warning and the field keeps what it had; an entry of that kind,
 // or of another kind than its list's or map's, is left out. A text longer than kMaxSavedText is cut to it, and a key
 // longer than that is passed over with its value. Of a key that comes twice in one object, the first stays and the
-// later ones are passed over. A text that stops short, or whose shape breaks, is read up to there: everything before stays, but a
-// number or word that touches the end, which may have been cut, is left out. Null entries are dropped, and half a
-// surrogate pair becomes U+FFFD.
+// later ones are passed over. A text that stops short, or whose shape breaks, is read up to there: everything before
+// stays, but a number or word that touches the end, which may have been cut, is left out. Null entries are dropped, and
+// half a surrogate pair becomes U+FFFD.
 Fitted ReadWhatFits(std::string_view json, Value target, const std::string& fileName = "");
 
 // An empty Shared gives "" and a warning. Throws for what JSON cannot hold: a Ref, an asset, a cycle.

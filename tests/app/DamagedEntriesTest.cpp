@@ -8,6 +8,7 @@
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
+#include "data/player/PlayerUserData.h"
 #include "data/save/ReadUserData.h"
 #include "data/save/SLTools.h"
 #include "data/save/SaveLayout.h"
@@ -17,7 +18,6 @@
 #include "drive/NewGame.h"
 #include "drive/TempFolder.h"
 #include "drive/monkey/Monkey.h"
-#include "data/player/PlayerUserData.h"
 #include "engine/base/Files.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "support/TestSupport.h"
@@ -118,7 +118,8 @@ struct Misplacement {
 std::function<std::string(const Json&)> MarksAs(const std::string& bad) {
   return [bad](const Json& record) {
     std::string text = record.dump();
-    for (size_t at = text.find(kMisplacedMark); at != std::string::npos; at = text.find(kMisplacedMark, at + bad.size())) {
+    for (size_t at = text.find(kMisplacedMark); at != std::string::npos;
+         at = text.find(kMisplacedMark, at + bad.size())) {
       text.replace(at, std::strlen(kMisplacedMark), bad);
     }
     return text;

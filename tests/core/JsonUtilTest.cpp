@@ -207,8 +207,7 @@ TEST(JsonUtil, ASavedEntryOfTheWrongKindAKeyThatComesTwiceOrAnEndlessTextIsDamag
       // An entry that is not of its list's or map's kind is left out, however deep it goes.
       {R"({"items":[1,{"Count":1}],"byName":{"a":1,"b":{"Count":2}},"plain":[1,{"Count":3}]})",
        R"({"items":[{"Count":1}],"byName":{"b":{"Count":2}},"plain":[{"Count":3}]})"},
-      {R"({"items":["x"],"byName":{"a":"x"},"plain":["x",{}],"rows":["x",[1]]})",
-       R"({"plain":[{}],"rows":[[1]]})"},
+      {R"({"items":["x"],"byName":{"a":"x"},"plain":["x",{}],"rows":["x",[1]]})", R"({"plain":[{}],"rows":[[1]]})"},
       {R"({"items":[[[]],{}],"byName":{"a":[[]]},"plain":[[[]]],"rows":[[[]],[2,[3],4]]})",
        R"({"items":[{}],"rows":[[],[2,4]]})"},
       {R"({"name":"n","items":[)" + deep + R"(,{"Count":1}],"byName":{"a":)" + deep + R"(,"b":{}},"rows":[[1]]})",

@@ -28,7 +28,6 @@ int WidthOf(const std::string& text) {
 // The naming screen ends the name with this, in the player's language at the time.
 constexpr char kNameEnding[] = "Window_SelectSpawnArea_1005";
 
-
 }  // namespace
 
 void PlayerUserData::SetTravelAgencyName(const std::string& name) {
