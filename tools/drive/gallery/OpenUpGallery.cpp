@@ -23,6 +23,8 @@ namespace {
 using Status = Window_OpenUpGame::EOpenUpGameStatus;
 using RoundStatus = Window_OpenUpGame::ERoundStatus;
 
+constexpr int64_t kLateGuideLevel = 20;
+
 // Two rounds, two guides to choose from: Scout is the one lined up.
 Ref<Window_OpenUpGame> OpenGame(Driver& driver, const std::string& route = "Route_1005") {
   GameDataMgr::_TGUserData()->SetTGLv("TG1001", 2);
@@ -42,6 +44,14 @@ void PlayUntil(Driver& driver, const Ref<Window_OpenUpGame>& window, Status stat
 }
 
 const GalleryEntry kPrepare("Window_OpenUpGame", [](Driver& driver) { OpenGame(driver); });
+
+// Late in the game: guides trained far enough that each figure has three digits.
+const GalleryEntry kLate("Window_OpenUpGame_Late", [](Driver& driver) {
+  GameDataMgr::_TGUserData()->SetTGLv("TG2001", kLateGuideLevel);
+  GameDataMgr::_TGUserData()->SetTGLv("TG1001", kLateGuideLevel);
+  const auto window = Window_OpenUpGame::Open("Route_1005");
+  driver.Wait(1);
+});
 
 const GalleryEntry kRound("Window_OpenUpGame_Round", [](Driver& driver) {
   const auto window = OpenGame(driver);
