@@ -1,4 +1,5 @@
 #include "drive/gallery/Gallery.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "support/UiTest.h"
@@ -16,6 +17,17 @@ class ScreenDefectsTest : public UiTest {
   std::vector<std::string> DefectsOf(const std::string& xml, const std::string& shown = "") {
     const Ref<Node> root = Template::Parse("Defects", xml).Instantiate(UIMgr::Instance()->m_PopContent);
     if (!shown.empty()) root->GetComponentInChildren<Text>()->SetText(shown);
+    driver.Step();
+    std::vector<std::string> defects = FindScreenDefects();
+    Destroy(root);
+    driver.Step();
+    return defects;
+  }
+
+  // The same, for a piece of the scene in the middle of the screen.
+  std::vector<std::string> SceneDefectsOf(const std::string& xml) {
+    const Ref<Node> root = Template::Parse("Defects", xml).Instantiate();
+    root->SetPosition(Vector3(Camera::VisibleRect().Center(), 0));
     driver.Step();
     std::vector<std::string> defects = FindScreenDefects();
     Destroy(root);
@@ -41,12 +53,19 @@ TEST_F(ScreenDefectsTest, EachDefectAPlayerWouldSeeIsNamed) {
        "A line far wider than the clip", "cut off"},
       {R"(<Node size="600"><Button text="Common_1015" anchor="center" pos="900 0"/></Node>)", "",
        "tap target off the screen"},
+      {R"(<Column><Image sprite="Ui_Card" size="100 60"><Label style="oneLine"/></Image></Column>)",
+       "A figure far wider than its card", "runs out of its frame"},
   };
   for (const auto& [xml, shown, defect] : cases) {
     EXPECT_THAT(DefectsOf(xml, shown), ElementsAre(HasSubstr(defect))) << xml << " " << shown;
   }
   // Texts that only touch, a text within its clip, and texts that a panel or a popup's mask hides from another.
   EXPECT_THAT(DefectsOf(R"(<Column><Label text="Common_1015"/><Button text="Common_1015"/></Column>)"), IsEmpty());
+  // A label under its tile, wider than the tile, lies there by design.
+  EXPECT_THAT(DefectsOf(R"(<Column><Image sprite="Ui_Card" size="60 60"><Label style="oneLine" anchor="bottom"
+                           pos="0 -30"/></Image></Column>)",
+                        "Wider than the tile"),
+              IsEmpty());
   EXPECT_THAT(DefectsOf(R"(<Column gap="0"><Label text="Common_1015"/><Label text="Common_1015"/></Column>)"),
               IsEmpty());
   EXPECT_THAT(
@@ -73,6 +92,37 @@ TEST_F(ScreenDefectsTest, ATextHalfUnderAnotherScreensPictureIsNamed) {
   EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="400 200"/>)")), IsEmpty());
   EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="34 60" color="#1e140e80"/>)")), IsEmpty());
   EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="34 60" pos="120 0"/>)")), IsEmpty());
+}
+
+// In the scene: a name under another figure's picture, and a thing that takes taps with nothing drawn.
+TEST_F(ScreenDefectsTest, AFigureOverAnothersNameAndATapWithNothingDrawnAreNamed) {
+  const auto figures = [](const char* nearOffset, const char* nearName) {
+    return fmt::format(R"(<Node><Node name="Far" component="SortingGroup" sortingOrder="1">
+                            <WorldText text="Detour and Sons" fontSize="24" size="2 0.4"/></Node>
+                          <Node name="{}" component="SortingGroup" sortingOrder="2">
+                            <SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6" pos="{}"/></Node></Node>)",
+                       nearName, nearOffset);
+  };
+  EXPECT_THAT(SceneDefectsOf(figures("0 0", "Near")), ElementsAre(HasSubstr("is covered by another figure")));
+  EXPECT_THAT(SceneDefectsOf(figures("0 1.5", "Near")), IsEmpty());
+  // A figure's own picture over its name is its own business.
+  EXPECT_THAT(
+      SceneDefectsOf(R"(<Node component="SortingGroup"><WorldText text="Detour and Sons" fontSize="24" size="2 0.4"/>
+                                <SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6" sortingOrder="1"/></Node>)"),
+      IsEmpty());
+
+  const auto pin = [](const char* faceShown) {
+    return fmt::format(R"(<SceneSelectable component="TouchArea SortingGroup" radius="0.4" call="Ping">
+                            <Node name="Face" active="{}"><SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6"/></Node>
+                          </SceneSelectable>)",
+                       faceShown);
+  };
+  EXPECT_THAT(SceneDefectsOf(pin("false")), ElementsAre(HasSubstr("is a tap target with nothing drawn")));
+  EXPECT_THAT(SceneDefectsOf(pin("true")), IsEmpty());
+  // A touch area of its own stands for what its parent draws.
+  EXPECT_THAT(SceneDefectsOf(R"(<Node component="SortingGroup"><SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6"/>
+                                <TouchArea name="Tap" component="SceneSelectable" box="0.6 0.6"/></Node>)"),
+              IsEmpty());
 }
 
 }  // namespace
