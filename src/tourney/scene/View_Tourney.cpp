@@ -4,6 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
+#include "data/language/LanguageMgr.h"
 #include "data/player/PlayerUserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -174,8 +175,11 @@ void Slot_ViewTourneyStation::Replace(const std::string& templateName, const Spr
   if (renderer && icon) renderer->sprite = icon;
 }
 
+// The start gate's sign is drawn with its word in the player's language.
 void Slot_ViewTourneyStation::LoadStartStation() {
-  Replace("Scene_Shop_TourneyStart", {});
+  const bool chinese = LanguageMgr::Instance()->Language == MultiLanguageType::Chinese;
+  Replace("Scene_Shop_TourneyStart",
+          ScreenPart::LoadSprite(kBundle, chinese ? "Tourney_Station_Start_Chinese" : "Tourney_Station_Start"));
   m_StationContent->SetActive(true);
 }
 
