@@ -14,6 +14,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -64,6 +65,16 @@ const GalleryEntry kDuel("Window_OpenUpGame_Duel", [](Driver& driver) {
   PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
   window->TryCompete();
   driver.Wait(1);
+});
+
+// The guides talk at the start of a round, on the spot with the longest name.
+const GalleryEntry kTalk("Window_OpenUpGame_Talk", [](Driver& driver) {
+  for (const char* guide : {"TG1002", "TG1003", "TG3001"}) GameDataMgr::_TGUserData()->SetTGLv(guide, 2);
+  const auto window = OpenGame(driver, GameDataMgr::SpawnAreaCfgs()->GetRouteIDByPlaceId("Place_Liberty"));
+  for (const char* guide : {"TG1002", "TG1003", "TG3001"}) window->OnPrepareSelectTG(guide);
+  PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
+  window->TryCompete();
+  driver.Wait(0.5);
 });
 
 const GalleryEntry kRoundEnd("Window_OpenUpGame_RoundEnd", [](Driver& driver) {
