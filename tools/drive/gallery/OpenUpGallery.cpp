@@ -1,7 +1,10 @@
 // The open-up game and the popups that announce what an explore found.
 
 #include "data/GameDataMgr.h"
+#include "drive/DriveFailure.h"
+#include "drive/FollowTutorial.h"
 #include "drive/NewGame.h"
+#include "drive/StateView.h"
 #include "drive/gallery/Gallery.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindService.h"
@@ -12,12 +15,15 @@
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/screens/Pop_Story.h"
 #include "tourguides/model/TGUserData.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/model/GuideDataModel.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 
 namespace {
 
@@ -137,6 +143,19 @@ const GalleryEntry kFloat("Pop_ExploreGameFloatNPCEvent", [](Driver& driver) {
   story->SetIsShowSkip(false).RefreshUI();
   Pop_ExploreGameFloatNPCEvent::OpenBeside(window, story);
   driver.Wait(1);
+});
+
+// The tutorial's last hint, on a route of two rounds: the second guide lined up after the first Start said a slot
+// was empty, the game under way, and the hand on Compete. The offer opens the tutorial, which here starts afresh.
+const GalleryEntry kTutorialCompete("Tutorial4_Compete", [](Driver& driver) {
+  GameDataMgr::_TGUserData()->SetTGLv("TG1001", 2);
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1005");
+  GuideManager::Instance()->_Model->FindGuideData("Guide04")->IsComplete = false;
+  StateView::Write("GuideUserData._CompleteGuideIds", "[]");
+  if (!Pop_NewSpotGoOpenUp::Open("Route_1005")) throw DriveFailure("The offer to open up did not open.");
+  FollowTutorial(driver, 12);
+  // Between two pulses of the hand's ring, as a player mostly sees the button.
+  driver.Wait(2);
 });
 
 }  // namespace
