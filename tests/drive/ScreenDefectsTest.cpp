@@ -1,8 +1,10 @@
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/UiTest.h"
+#include "tutorials/tips/GuideHandTips.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -123,6 +125,41 @@ TEST_F(ScreenDefectsTest, AFigureOverAnothersNameAndATapWithNothingDrawnAreNamed
   EXPECT_THAT(SceneDefectsOf(R"(<Node component="SortingGroup"><SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6"/>
                                 <TouchArea name="Tap" component="SceneSelectable" box="0.6 0.6"/></Node>)"),
               IsEmpty());
+}
+
+// A tutorial's hand comes down on something that takes the tap: on the button, not beside it nor on it hidden.
+TEST_F(ScreenDefectsTest, AHintHandOverNothingToTapIsNamed) {
+  struct Case {
+    const char* name;
+    Vector2 offFromButton;  // in the button's sizes
+    bool buttonShown;
+    bool isDefect;
+  };
+  const Case cases[] = {
+      {"on the button", {0, 0}, true, false},
+      {"beside it", {0, -3}, true, true},
+      {"on it hidden", {0, 0}, false, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const Ref<Node> root = Template::Parse("Defects", R"(<Node size="600"><Button text="Common_1015"/></Node>)")
+                               .Instantiate(UIMgr::Instance()->m_PopContent);
+    const Ref<Node> button = root->GetComponentInChildren<Selectable>()->node();
+    const Ref<Node> hands = Content::FindAsset<Template>("HandTips").Instantiate(UIMgr::Instance()->m_PopContent);
+    driver.Step();
+    hands->GetComponent<GuideHandTips>()->ShowHandTip(Vector2(button->Position()) + row.offFromButton * button->WorldRect().Size(), 0);
+    button->SetActive(row.buttonShown);
+    driver.Step();
+    const std::vector<std::string> defects = FindScreenDefects();
+    Destroy(root);
+    Destroy(hands);
+    driver.Step();
+    if (row.isDefect) {
+      EXPECT_THAT(defects, ElementsAre(HasSubstr("points where a tap reaches nothing")));
+    } else {
+      EXPECT_THAT(defects, IsEmpty());
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tutorials/tips/GuideHandTips.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -39,6 +40,7 @@ class Inspection {
     InspectTextsOutOfFrames();
     InspectCoveredSceneNames();
     InspectUndrawnTapTargets();
+    InspectHintHands();
     InspectTopTitle();
     InspectStackedTitles();
     InspectTapTargets();
@@ -375,6 +377,24 @@ class Inspection {
         drawn |= std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(touched); });
       }
       if (!drawn) m_Defects.push_back(node->Path() + " is a tap target with nothing drawn");
+    }
+  }
+
+  // A tutorial's hand comes down on something that takes the tap: one over a hidden button, or beside it, leads the
+  // player nowhere.
+  void InspectHintHands() {
+    for (const Ref<GuideHandTips>& hand : Node::SceneRoot().GetComponentsInChildren<GuideHandTips>()) {
+      if (!hand->node()->ActiveInHierarchy() || !hand->IsShowing()) continue;
+      const Vector2 point = Camera::WorldToScreen(Vector2(hand->node()->Position()));
+      const auto isUnder = [&](const Ref<Node>& node) {
+        if (m_Probe.VisibleRect(node).Contains(point)) return true;
+        return std::ranges::any_of(node->GetComponentsInChildren<TouchArea>(), [&](const Ref<TouchArea>& area) {
+          return area->IsActiveAndEnabled() && ScreenProbe::OnScreen(area->WorldBounds()).Contains(point);
+        });
+      };
+      if (!std::ranges::any_of(m_Probe.Tappables(), isUnder)) {
+        m_Defects.push_back(hand->node()->Path() + " points where a tap reaches nothing");
+      }
     }
   }
 
