@@ -147,7 +147,8 @@ TEST_F(ScreenDefectsTest, AHintHandOverNothingToTapIsNamed) {
     const Ref<Node> button = root->GetComponentInChildren<Selectable>()->node();
     const Ref<Node> hands = Content::FindAsset<Template>("HandTips").Instantiate(UIMgr::Instance()->m_PopContent);
     driver.Step();
-    hands->GetComponent<GuideHandTips>()->ShowHandTip(Vector2(button->Position()) + row.offFromButton * button->WorldRect().Size(), 0);
+    hands->GetComponent<GuideHandTips>()->ShowHandTip(
+        Vector2(button->Position()) + row.offFromButton * button->WorldRect().Size(), 0);
     button->SetActive(row.buttonShown);
     driver.Step();
     const std::vector<std::string> defects = FindScreenDefects();

@@ -58,7 +58,8 @@ Routine Guide4::IStart() {
   co_await NextFrame();
   while (window && window->curStatus == Window_OpenUpGame::EOpenUpGameStatus::Prepare) {
     const auto& cells = window->m_Group_Select->m_WaiteSelectTGCellL;
-    const auto free = std::ranges::find_if(cells, [](const auto& cell) { return cell && !cell->tgArgs->m_IsSelect; });
+    const auto free =
+        std::ranges::find_if(cells, [](const auto& cell) { return cell && cell->tgArgs && !cell->tgArgs->m_IsSelect; });
     if (free == cells.end()) break;
     co_await IWaitUntilClickButton((*free)->m_SelectBtn);
     co_await WaitSeconds(0.3f);
