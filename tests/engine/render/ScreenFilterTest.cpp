@@ -81,15 +81,17 @@ TEST_F(ScreenFilterTest, TheDistortionBendsOnlyTheRingAroundTheNearPlane) {
   EXPECT_EQ(bent.At(0, 0), source.At(0, 0));
   int changed = 0;
   const float reach = distortion->distance * 0.5f * std::hypot(kFilteredWidth, kFilteredHeight);
-  for (int x = 0; x < kFilteredWidth; ++x) changed += bent.At(x, middleY) != source.At(x, middleY);
+  // Straight down from the middle, the ring is on the picture; it reaches past the sides.
+  const int ringY = static_cast<int>(middleY + reach);
+  for (int y = 0; y < kFilteredHeight; ++y) changed += bent.At(middleX + 5, y) != source.At(middleX + 5, y);
   EXPECT_GT(changed, 0);
-  EXPECT_NE(bent.At(static_cast<int>(middleX + reach), middleY), source.At(static_cast<int>(middleX + reach), middleY));
+  EXPECT_NE(bent.At(middleX + 5, ringY), source.At(middleX + 5, ringY));
 
   distortion->visualize = true;
   const Bitmap shown = FilteredStripes(*distortion, source);
   EXPECT_EQ(shown.At(middleX, middleY), 0xff000000u);
   EXPECT_EQ(shown.At(0, 0), 0xff000000u);
-  EXPECT_GT(shown.At(static_cast<int>(middleX + reach), middleY) & 0xff, 0xe0u);  // Nearly white, at the plane.
+  EXPECT_GT(shown.At(middleX, ringY) & 0xff, 0xe0u);  // Nearly white, at the plane.
 }
 
 // Shared over threads in bands, the filters come out as drawn on one.
