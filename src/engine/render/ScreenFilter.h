@@ -25,8 +25,8 @@ class ScreenFilter : public Component {
  public:
   // Those of the main camera that are enabled and whose shader fits them, in the order of its components.
   static std::vector<const ScreenFilter*> OfMainCamera();
-  // Draws `picture` from `clean`, the camera's picture of the same size, through the filters in turn; `clean` is left as
-  // it is. The rows are shared out over the pixel workers.
+  // Draws `picture` from `clean`, the camera's picture of the same size, through the filters in turn; `clean` is left
+  // as it is. The rows are shared out over the pixel workers.
   static void ApplyAll(const std::vector<const ScreenFilter*>& filters, const Bitmap& clean, Bitmap& picture,
                        float pixelsPerUnit);
 
@@ -56,10 +56,10 @@ class FlashWhiteFilter : public ScreenFilter {
   bool ReadsAround() const override { return false; }
 
   Shader shader;
-  float size = 1;        // How far from the middle the white is whole: a share of half the picture's diagonal.
-  int speed = 20;        // How fast it shimmers, in radians a second.
-  float posX = 0.5f;     // The clear middle, as shares of the picture from its left
-  float posY = 0.5f;     // and its bottom.
+  float size = 1;          // How far from the middle the white is whole: a share of half the picture's diagonal.
+  int speed = 20;          // How fast it shimmers, in radians a second.
+  float posX = 0.5f;       // The clear middle, as shares of the picture from its left
+  float posY = 0.5f;       // and its bottom.
   float intensity = 0.2f;  // How white the picture is where the white is whole.
 
  private:
@@ -81,14 +81,14 @@ class DistortionFilter : public ScreenFilter {
   float NearAt(double seconds) const;
 
   Shader shader;
-  bool visualize = false;       // Shows how strongly each pixel is bent, in grey, instead of the picture.
-  float fixDistance = 75.2f;    // The ripples' spacing across the ring, in UI units, fixed whatever the picture's size.
-  float distance = 0.525f;      // The near plane: a share of half the picture's diagonal, from the middle.
-  float size = 0.16f;           // Half the ring's width, in the same shares.
-  int distortionLevel = 3;      // How many waves run round the ring.
-  float distortionSize = 7.05f;  // How far the ring bends the picture at most, in UI units.
-  float lightIntensity = 0.21f;  // How white the ring is lit at its strongest.
-  bool autoAnimatedNear = false;         // The near plane swings by itself
+  bool visualize = false;     // Shows how strongly each pixel is bent, in grey, instead of the picture.
+  float fixDistance = 75.2f;  // The ripples' spacing across the ring, in UI units, fixed whatever the picture's size.
+  float distance = 0.525f;    // The near plane: a share of half the picture's diagonal, from the middle.
+  float size = 0.16f;         // Half the ring's width, in the same shares.
+  int distortionLevel = 3;    // How many waves run round the ring.
+  float distortionSize = 7.05f;         // How far the ring bends the picture at most, in UI units.
+  float lightIntensity = 0.21f;         // How white the ring is lit at its strongest.
+  bool autoAnimatedNear = false;        // The near plane swings by itself
   float autoAnimatedNearSpeed = 3.85f;  // at this many radians a second.
 
  private:

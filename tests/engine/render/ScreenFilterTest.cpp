@@ -43,8 +43,8 @@ TEST_F(ScreenFilterTest, EachParameterOfTheFiltersChangesThePicture) {
   EXPECT_FALSE(SamePixels(bent, source));
 
   const std::pair<const char*, std::function<void(FlashWhiteFilter&)>> flashCases[] = {
-      {"size", [](auto& f) { f.size = 0.5f; }},     {"speed", [](auto& f) { f.speed = 3; }},
-      {"posX", [](auto& f) { f.posX = 0.2f; }},     {"posY", [](auto& f) { f.posY = 0.8f; }},
+      {"size", [](auto& f) { f.size = 0.5f; }},           {"speed", [](auto& f) { f.speed = 3; }},
+      {"posX", [](auto& f) { f.posX = 0.2f; }},           {"posY", [](auto& f) { f.posY = 0.8f; }},
       {"intensity", [](auto& f) { f.intensity = 0.6f; }},
   };
   for (const auto& [field, change] : flashCases) {

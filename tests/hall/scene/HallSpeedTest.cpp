@@ -1,11 +1,11 @@
 #include "core/GameAccel.h"
 #include "data/observers/GameObserverMgr.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenFilter.h"
 #include "hall/hud/FBtn_Speed.h"
 #include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ScreenFilter.h"
 #include "support/HallTest.h"
 #include "ui/UIMgr.h"
 

@@ -2,8 +2,8 @@
 
 #include "drive/BusTourSetUp.h"
 #include "drive/gallery/Gallery.h"
-#include "hall/model/AffectUserData.h"
 #include "engine/animation/Animator.h"
+#include "hall/model/AffectUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
 #include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
