@@ -29,6 +29,8 @@ class UIMgr : public Component, public IMgr {
 
   // Windows and banners do not count.
   bool HaveAnyPop() const;
+  // False swallows every touch.
+  void SetUICanTouch(bool canTouch) { _Block->SetActive(!canTouch); }
   void ScreenAdapt();
   void SetCameraSize(const Ref<Camera>& camera, bool isPad) const;
   // Puts the asset's enabled filters on the UI camera, below the popups. Only the first call counts until HideScreenFX.
