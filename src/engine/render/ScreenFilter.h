@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -30,7 +31,11 @@ class ScreenFilter : public Component {
   static void ApplyAll(const std::vector<const ScreenFilter*>& filters, const Bitmap& clean, Bitmap& picture,
                        float pixelsPerUnit);
 
-  // Rows [top, bottom) of the frame's target; called from several threads at once, each on rows of its own.
+  // Works out, from the calling thread and over the pixel workers, what Apply needs of the frame's size and the
+  // filter's parameters; kept while they stay the same.
+  virtual void Prepare(const FilterFrame&) const {}
+  // Rows [top, bottom) of the frame's target, after Prepare; called from several threads at once, each on rows of
+  // its own.
   virtual void Apply(const FilterFrame& frame, int top, int bottom) const = 0;
   // Whether a pixel depends on others than the one under it, so that it cannot be drawn in place.
   virtual bool ReadsAround() const = 0;
@@ -52,6 +57,7 @@ class FlashWhiteFilter : public ScreenFilter {
  public:
   static constexpr std::string_view kProgram = "FlashWhite";
 
+  void Prepare(const FilterFrame& frame) const override;
   void Apply(const FilterFrame& frame, int top, int bottom) const override;
   bool ReadsAround() const override { return false; }
 
@@ -64,6 +70,10 @@ class FlashWhiteFilter : public ScreenFilter {
 
  private:
   bool Runs() const override { return RunsProgram(shader, kProgram); }
+
+  // Of each pixel, how white it is at the strongest, in 255ths; for a picture's size, size and middle.
+  mutable std::vector<uint8_t> m_Whites;
+  mutable std::tuple<int, int, float, float, float> m_WhitenedFor;
 };
 
 // The 3D-distortion filter. The picture is taken for a tunnel seen from its axis, whose depth grows from the edges to
@@ -75,6 +85,7 @@ class DistortionFilter : public ScreenFilter {
  public:
   static constexpr std::string_view kProgram = "Distortion3D";
 
+  void Prepare(const FilterFrame& frame) const override;
   void Apply(const FilterFrame& frame, int top, int bottom) const override;
   bool ReadsAround() const override { return true; }
   // Where the near plane is at that time: `distance`, or swinging about it by `size`.
@@ -93,4 +104,13 @@ class DistortionFilter : public ScreenFilter {
 
  private:
   bool Runs() const override { return RunsProgram(shader, kProgram); }
+
+  // Of each pixel, its distance from the middle in quarters of a pixel, and which way and how far the waves bend it
+  // at their strongest, as shares of 32767: for a picture's size, the ripples' spacing and the waves' count.
+  struct Wave {
+    uint16_t reach = 0;
+    int16_t x = 0, y = 0;
+  };
+  mutable std::vector<Wave> m_Waves;
+  mutable std::tuple<int, int, float, float, int> m_WavesFor;
 };

@@ -23,12 +23,20 @@ Bitmap FilterTestStripes() {
 
 Bitmap FilteredStripes(const ScreenFilter& filter, const Bitmap& source, double seconds = kFilteredSeconds) {
   Bitmap target(kFilteredWidth, kFilteredHeight);
-  filter.Apply({source, target, kFilteredPixelsPerUnit, seconds}, 0, kFilteredHeight);
+  const FilterFrame frame{source, target, kFilteredPixelsPerUnit, seconds};
+  filter.Prepare(frame);
+  filter.Apply(frame, 0, kFilteredHeight);
   return target;
 }
 
 bool SamePixels(const Bitmap& a, const Bitmap& b) {
   return std::equal(a.Row(0), a.Row(0) + a.Bytes() / sizeof(Pixel), b.Row(0));
+}
+
+// Whitened and bent, every pixel of an opaque picture stays opaque.
+bool Opaque(const Bitmap& picture) {
+  return std::all_of(picture.Row(0), picture.Row(0) + picture.Bytes() / sizeof(Pixel),
+                     [](Pixel pixel) { return pixel >> 24 == 0xff; });
 }
 
 // Every parameter shows in the picture: changing any one of them changes it.
@@ -41,6 +49,8 @@ TEST_F(ScreenFilterTest, EachParameterOfTheFiltersChangesThePicture) {
   const Bitmap flashed = FilteredStripes(*flash, source), bent = FilteredStripes(*distortion, source);
   EXPECT_FALSE(SamePixels(flashed, source));
   EXPECT_FALSE(SamePixels(bent, source));
+  EXPECT_TRUE(Opaque(flashed));
+  EXPECT_TRUE(Opaque(bent));
 
   const std::pair<const char*, std::function<void(FlashWhiteFilter&)>> flashCases[] = {
       {"size", [](auto& f) { f.size = 0.5f; }},           {"speed", [](auto& f) { f.speed = 3; }},
@@ -92,6 +102,7 @@ TEST_F(ScreenFilterTest, TheDistortionBendsOnlyTheRingAroundTheNearPlane) {
   EXPECT_EQ(shown.At(middleX, middleY), 0xff000000u);
   EXPECT_EQ(shown.At(0, 0), 0xff000000u);
   EXPECT_GT(shown.At(middleX, ringY) & 0xff, 0xe0u);  // Nearly white, at the plane.
+  EXPECT_TRUE(Opaque(shown));
 }
 
 // Shared over threads in bands, the filters come out as drawn on one.
@@ -110,7 +121,9 @@ TEST_F(ScreenFilterTest, FiltersDrawnInBandsComeOutAsOnOneThread) {
   EXPECT_TRUE(SamePixels(banded, single));
   // The distortion took the clean picture, the flash what the distortion made.
   Bitmap byHand = FilteredStripes(*filters[0], source, Time::UnscaledNow());
-  filters[1]->Apply({byHand, byHand, kFilteredPixelsPerUnit, Time::UnscaledNow()}, 0, kFilteredHeight);
+  const FilterFrame inPlace{byHand, byHand, kFilteredPixelsPerUnit, Time::UnscaledNow()};
+  filters[1]->Prepare(inPlace);
+  filters[1]->Apply(inPlace, 0, kFilteredHeight);
   EXPECT_TRUE(SamePixels(banded, byHand));
 }
 

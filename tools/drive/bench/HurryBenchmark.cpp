@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "data/GameDataMgr.h"
 #include "drive/AdvancedGame.h"
@@ -28,12 +29,14 @@ double Percentile99Of(std::vector<double> times) {
 }
 
 // Holds Hurry with its power full for the frames measured, each frame timed whole: the update, drawing and
-// presenting, by the wall clock and in processor time.
-void ReportHold(Driver& driver, bool quick, const std::string& name) {
+// presenting, by the wall clock and in processor time; the last frame of the hold is kept as a picture of that name.
+// Gives how long the first frame of the hold took by the wall clock.
+double ReportHold(Driver& driver, bool quick, const std::string& name) {
   GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning<HallTuning>()->HallSpeedMax));
   const Vector2 button = driver.Reach("FBtn_Speed");
   Input::FeedPress(button);
   std::vector<double> wall, processor;
+  std::optional<double> first;
   bool timing = false;
   const Benchmark::DrawFigures drawn = Benchmark::MeasureDrawing(
       driver, kHurryWidth, kHurryHeight,
@@ -41,6 +44,7 @@ void ReportHold(Driver& driver, bool quick, const std::string& name) {
         for (int i = 0; i < frames; ++i) {
           PopMgr::Instance()->CloseAll();
           const Benchmark::Spent spent = Benchmark::SpentOn(frame);
+          if (!first) first = spent.wall;
           if (timing) {
             wall.push_back(spent.wall);
             processor.push_back(spent.processor);
@@ -50,6 +54,7 @@ void ReportHold(Driver& driver, bool quick, const std::string& name) {
       },
       quick ? 1 : kHurryFirstFrames, quick ? kHurryQuickFrames : kHurryFrames,
       quick ? kHurryQuickFrames : kHurryBareFrames);
+  if (!quick) driver.Shot("bench-" + name);
   Input::FeedRelease(button);
   driver.Step();
   Benchmark::Report(name + "_frame_ms", MeanOf(wall));
@@ -57,6 +62,7 @@ void ReportHold(Driver& driver, bool quick, const std::string& name) {
   Benchmark::Report(name + "_frame_cpu_ms", MeanOf(processor));
   Benchmark::Report(name + "_draw_ms", MeanOf(drawn.whole));
   Benchmark::Report(name + "_draw_cpu_ms", MeanOf(drawn.processor));
+  return first.value_or(0);
 }
 
 }  // namespace
@@ -73,6 +79,7 @@ void Benchmark::Hurry(Driver& driver, bool quick) {
   effects.m_FlashWhiteFX.m_IsEnable = effects.m_DistortionFX.m_IsEnable = false;
   ReportHold(driver, quick, "hurry_plain");
   effects = asHeld;
-  ReportHold(driver, quick, "hurry");
-  if (!quick) driver.Shot("bench-hurry");
+  // The hold without the effects has drawn the hall once already: what the first frame under them costs more is
+  // their setting up.
+  Benchmark::Report("hurry_first_frame_ms", ReportHold(driver, quick, "hurry"));
 }
