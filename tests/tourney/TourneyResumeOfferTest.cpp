@@ -17,16 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kOffer[] = "\"Continue\" in Pop_CommonTip";
-
-Shared<TourneyUserData> Tourney() { return GameDataMgr::_TourneyUserData(); }
+constexpr char kResumeOffer[] = "\"Continue\" in Pop_CommonTip";
 
 // What comes between the offer and its answer.
-enum class Meanwhile { MatchOpened, RunReplaced };
+enum class ResumeMeanwhile { MatchOpened, RunReplaced };
 
-struct Case {
+struct ResumeCase {
   const char* name;
-  Meanwhile meanwhile;
+  ResumeMeanwhile meanwhile;
   const char* answer;
 };
 
@@ -41,13 +39,13 @@ TEST(TourneyResumeOfferTest, AnAnswerThatComesTooLateLeavesTheRunBeingPlayed) {
   const TempFolder saved;
   fs::copy(data, saved.Path(), fs::copy_options::recursive);
 
-  const Case cases[] = {
-      {"the match opened, then given up", Meanwhile::MatchOpened, "Pop_CommonTip.m_UIBtn_Cancel"},
-      {"the match opened, then taken up", Meanwhile::MatchOpened, kOffer},
-      {"another run entered, then given up", Meanwhile::RunReplaced, "Pop_CommonTip.m_UIBtn_Cancel"},
-      {"another run entered, then taken up", Meanwhile::RunReplaced, kOffer},
+  const ResumeCase cases[] = {
+      {"the match opened, then given up", ResumeMeanwhile::MatchOpened, "Pop_CommonTip.m_UIBtn_Cancel"},
+      {"the match opened, then taken up", ResumeMeanwhile::MatchOpened, kResumeOffer},
+      {"another run entered, then given up", ResumeMeanwhile::RunReplaced, "Pop_CommonTip.m_UIBtn_Cancel"},
+      {"another run entered, then taken up", ResumeMeanwhile::RunReplaced, kResumeOffer},
   };
-  for (const Case& row : cases) {
+  for (const ResumeCase& row : cases) {
     SCOPED_TRACE(row.name);
     fs::remove_all(data);
     fs::copy(saved.Path(), data, fs::copy_options::recursive);
@@ -55,25 +53,26 @@ TEST(TourneyResumeOfferTest, AnAnswerThatComesTooLateLeavesTheRunBeingPlayed) {
       driver.LoadScene();
       driver.Until("visible Window_Start/StartPrompt");
       driver.Tap("Window_Start/Start");
-      driver.Until("visible " + std::string(kOffer));
-      if (row.meanwhile == Meanwhile::MatchOpened) {
+      driver.Until("visible " + std::string(kResumeOffer));
+      const auto tourney = GameDataMgr::_TourneyUserData();
+      if (row.meanwhile == ResumeMeanwhile::MatchOpened) {
         TourneyObserver::OpenRace(false);
         driver.Until("visible Pop_TourneyWaiteStart", 10);
         driver.Tap("Pop_TourneyWaiteStart/Start");
       } else {
-        Tourney()->DeleteInRaceData();
-        Tourney()->ReportTourney("Tourney_1001");
-        Tourney()->SpawnTourneySchedule();
+        tourney->DeleteInRaceData();
+        tourney->ReportTourney("Tourney_1001");
+        tourney->SpawnTourneySchedule();
       }
-      const auto played = Tourney()->inRaceData();
+      const auto played = tourney->inRaceData();
       ASSERT_TRUE(played);
       driver.Tap(std::string(row.answer));
       driver.Until("hidden Pop_CommonTip");
       // The enemy moves too, and its board refills from the round.
       driver.Wait(20);
-      EXPECT_EQ(Tourney()->inRaceData(), played);
+      EXPECT_EQ(tourney->inRaceData(), played);
       EXPECT_EQ(static_cast<bool>(WindowMgr::Instance()->Find<Window_Tourney>()),
-                row.meanwhile == Meanwhile::MatchOpened);
+                row.meanwhile == ResumeMeanwhile::MatchOpened);
       driver.Quit();
     });
   }
