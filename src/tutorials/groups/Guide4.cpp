@@ -7,7 +7,9 @@
 #include "platform/analytics/MStatistics.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "ui/screens/WindowMgr.h"
+#include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 
@@ -16,12 +18,23 @@
 class Guide4 : public BaseGuidePoint {
   COMPONENT(Guide4, BaseGuidePoint)
 
+ public:
+  // For a save whose tutorials' record was lost. It comes with the first open-up game, which a route opened up or
+  // signed has had.
+  static bool IsPlayedPast();
+
  private:
   Routine OnStartGuide_Loop() override;
   Routine IStart();
 };
 
 REGISTER(Guide4)
+
+const PlayedPast kGuide4PlayedPast(GuideGroupType::Guide04, &Guide4::IsPlayedPast);
+
+bool Guide4::IsPlayedPast() {
+  return !GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::OpenUp, ERouteStatus::Sign}).empty();
+}
 
 Routine Guide4::OnStartGuide_Loop() {
   co_await IStart();
