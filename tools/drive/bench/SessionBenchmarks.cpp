@@ -456,7 +456,12 @@ class StartWatch {
     if (!m_Entered) {
       rest.enter();
       m_Entered = true;
-      m_StageStart = now;
+      m_StageStart = m_SettleStart = now;
+    }
+    if (now - m_SettleStart > kStreetPatienceSeconds * 1e3) {
+      m_Failure = "the " + rest.name + " in a window never came to rest as it should";
+      Host::Quit(1);
+      return;
     }
     const std::vector<std::string> popups = OpenPopups();
     const bool hasOver = rest.over.empty() || std::ranges::count(popups, rest.over) > 0;
@@ -514,6 +519,7 @@ class StartWatch {
   double m_TapWall = 0, m_TapProcessor = 0, m_RestProcessor = 0;
   double m_Looking = 0;  // The processor time spent looking.
   bool m_Entered = false;
+  double m_SettleStart = 0;  // Of the current rest, which is given up on when it never settles.
   int m_Attempts = 0;
   std::string m_Failure;
 };
