@@ -25,6 +25,8 @@ class AssistantUserData : public BaseUserData {
   static inline void (*onSeniorityStarted)(const std::string& id) = nullptr;
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // A seniority wait ends at most its level's wait from now.
+  void KeepTimesBehind(int64_t now) override;
 
   const OrderedMap<std::string, Shared<AssistantUserDataArgs>>& assistantDataD() const { return m_AssistantDataD; }
   Shared<AssistantUserDataArgs> GetAssistantData(const std::string& id);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
@@ -51,6 +53,20 @@ Routine Guide4::IStart() {
   co_await IWaitUntilClickButton(window->m_Group_Select->m_WaiteSelectTGCellL.at(0)->m_SelectBtn);
   co_await WaitSeconds(0.3f);
   co_await IWaitUntilClickButton(window->m_Group_Select->m_UIBtn_Start);
+  // A route of several rounds wants a guide in every slot, and Start with one still empty only says so: the hand goes
+  // to the next guide not lined up and back to Start, until the game is under way and its Compete button shows.
+  co_await NextFrame();
+  while (window && window->curStatus == Window_OpenUpGame::EOpenUpGameStatus::Prepare) {
+    const auto& cells = window->m_Group_Select->m_WaiteSelectTGCellL;
+    const auto free =
+        std::ranges::find_if(cells, [](const auto& cell) { return cell && cell->tgArgs && !cell->tgArgs->m_IsSelect; });
+    if (free == cells.end()) break;
+    co_await IWaitUntilClickButton((*free)->m_SelectBtn);
+    co_await WaitSeconds(0.3f);
+    co_await IWaitUntilClickButton(window->m_Group_Select->m_UIBtn_Start);
+    co_await NextFrame();
+  }
+  if (!window) co_return;
   MStatistics::OnTutorial("GuideReportID_33");
   co_await WaitSeconds(2);
   co_await IShowCharacterIfNeed("cguide_4007");

@@ -41,6 +41,11 @@ void RouteUserDataArgs::CaluteSpotScoreValue() {
   m_SpotScoreValue = counts ? LevelRows::SumUpTo(route->RouteLV, &RouteLVItem::AwardSpotScore, m_Lv) : 0;
 }
 
+void RouteUserDataArgs::KeepTimesBehind(BaseUserData& record, const std::string& routeId, int64_t now) {
+  record.KeepBehind(m_NextOpenUpTime, now, Tuning<WorldMapTuning>()->OpenUpGameCD, routeId + ".m_NextOpenUpTime");
+  record.KeepBehind(m_FindTimeStamp, now, 0, routeId + ".m_FindTimeStamp");
+}
+
 void RouteUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& routeId, int64_t maxLv, int64_t now) {
   if (m_RouteId != routeId) record.NoteClamped(routeId, "takes its id from its key");
   m_RouteId = routeId;

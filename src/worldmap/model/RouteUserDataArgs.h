@@ -32,6 +32,8 @@ class RouteUserDataArgs {
   // After a load: takes `routeId`, its key, as its id, and brings its level within `maxLv` and its times within the
   // clock's `now`.
   void ClampLoaded(BaseUserData& record, const std::string& routeId, int64_t maxLv, int64_t now);
+  // For the record's KeepTimesBehind: the next open-up game comes at most its pause from now.
+  void KeepTimesBehind(BaseUserData& record, const std::string& routeId, int64_t now);
 
   // The score follows SetLv, not the status, so that signing can tell how much it gained.
   int64_t spotScoreValue();

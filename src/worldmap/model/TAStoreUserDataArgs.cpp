@@ -9,6 +9,11 @@ void TAStoreUserDataArgs::SetIsBuildStatus(ETAStoreStatus status) {
   MEventCentre::Broadcast(MEventType::OnTAStoreStatusChanged_Args, OnCommonStringArgs{m_TAStoreId});
 }
 
+void TAStoreUserDataArgs::KeepTimesBehind(BaseUserData& record, const std::string& storeId, int64_t buildCD,
+                                          int64_t now) {
+  record.KeepBehind(m_BuildEndTime, now, buildCD, storeId + ".m_BuildEndTime");
+}
+
 void TAStoreUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now) {
   if (m_TAStoreId != storeId) record.NoteClamped(storeId, "takes its id from its key");
   m_TAStoreId = storeId;

@@ -29,6 +29,8 @@ class TAStoreUserDataArgs {
 
   // After a load: takes `storeId`, its key, as its id, and brings its build's end within `buildCD` of `now`.
   void ClampLoaded(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now);
+  // For the record's KeepTimesBehind: the building ends at most its building time from now.
+  void KeepTimesBehind(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now);
 
   // Not saved: the tour-group generator sets it before it draws a store.
   int Weight = 0;
