@@ -100,4 +100,20 @@ TEST_F(MAudioMgrTest, TheDeviceTakesEverySoundAtOnce) {
   AudioOutput::Close();
 }
 
+// The device plays the sounds in the form they are made in, so it holds each at the size of its file; converted, the
+// music alone would take tens of megabytes.
+TEST_F(MAudioMgrTest, TheDeviceHoldsEachSoundAtItsOwnSize) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(AudioOutput::Open());
+  uintmax_t files = 0;
+  for (const auto& file : Content::OpenBundle("sounds")->Files(".wav")) {
+    files += std::filesystem::file_size(file);
+    EXPECT_TRUE(audio->PlaySound(file.stem()));
+  }
+  Frame::Step();
+  EXPECT_GT(AudioOutput::HeldBytes(), 0u);
+  EXPECT_LE(AudioOutput::HeldBytes(), files);
+  AudioOutput::Close();
+}
+
 }  // namespace

@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr int kVoiceCount = 32, kRate = 44100, kChannels = 2, kBufferFrames = 1024;
+// The game's sounds are made at 22050 Hz in one channel, and the mixer plays them in that very form: converted to
+// another on loading, a clip would be held four times as large, and eight times while converting, which for the music
+// of the street and the hall came to 80 MB. The buffer lasts 23 ms, as it did at twice the rate.
+constexpr int kVoiceCount = 32, kRate = 22050, kChannels = 1, kBufferFrames = 512;
 constexpr int kFrameBytes = kChannels * sizeof(int16_t);
 
 // One channel of the mixer.
@@ -71,6 +74,14 @@ void AudioOutput::Close() {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   delete std::exchange(s_Device, nullptr);
+}
+
+size_t AudioOutput::HeldBytes() {
+  size_t bytes = 0;
+  if (s_Device) {
+    for (const auto& [file, chunk] : s_Device->chunks) bytes += chunk ? chunk->alen : 0;
+  }
+  return bytes;
 }
 
 void AudioOutput::Start(const AudioSource& source) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 class AudioSource;
 
 // The sound device. Only the window opens it; while it is closed, everything here does nothing.
@@ -8,6 +10,8 @@ class AudioOutput {
   // False when there is no device, which is no error.
   static bool Open();
   static void Close();
+  // What the device holds of the sounds it has played so far, in bytes.
+  static size_t HeldBytes();
 
  private:
   friend class AudioSource;

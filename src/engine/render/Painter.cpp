@@ -592,6 +592,12 @@ void Painter::RasteriseWanted(Wants wanted) {
     }
     hasWhole[i] = made != art.end() || wholes[i];
   }
+  // A new screen wants much at once: what no drawable of this frame uses makes room for it first, rather than after
+  // both have been held together.
+  size_t coming = 0;
+  for (const Wanted& piece : art) coming += size_t{4} * piece.width * piece.height;
+  for (const WantedLook& look : looks) coming += size_t{4} * look.width * look.height;
+  cache.MakeRoom(coming);
 
   // Everything is shared out over the threads in parts: each text, the labels of each picture, the shapes of each
   // picture, in bands where it is large, and each look. Largest first, so that the threads end about together; art
@@ -708,7 +714,10 @@ void Painter::RasteriseWanted(Wants wanted) {
     }
     if (partsLeft[part.index].fetch_sub(1) != 1) return;
     const int i = part.index;
-    if (!bandPixels[i].empty()) shapes[i] = piece->picture->JoinShapeBands(piece->width, piece->height, bandPixels[i]);
+    if (!bandPixels[i].empty()) {
+      shapes[i] = piece->picture->JoinShapeBands(piece->width, piece->height, bandPixels[i]);
+      std::vector<Bitmap>().swap(bandPixels[i]);  // Not held beside the whole while the rest is rasterised.
+    }
     if (labels[i]) labels[i]->LayOn(shapes[i]);
     shapes[i].FindInk();
     if (looksOf[i].empty()) return;

@@ -1085,6 +1085,42 @@ TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
   EXPECT_EQ(made, static_cast<int>(kArt));
 }
 
+// Of a large window's art, what has gone undrawn for a while, as that of the screen before, keeps to a small picture's
+// budget, and room is made for a new screen's art before it comes out of what the frame does not draw; what the frames
+// draw is never made again.
+TEST(RasterCacheTest, ALargePictureKeepsArtGoneUndrawnToASmallBudget) {
+  RasterCache cache;
+  cache.FitBudgetTo(1080, 1920);
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    return Bitmap(1024, 512);
+  };
+  constexpr uint64_t kScreen = 20;  // Pieces of 2 MB each, 40 MB a screen: past a small picture's budget of 24 MB.
+  const auto show = [&](uint64_t first, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (uint64_t art = first; art < first + kScreen; ++art) cache.Get({art}, make);
+      cache.EndFrame();
+    }
+  };
+  const auto kept = [&](uint64_t first) {
+    int count = 0;
+    for (uint64_t art = first; art < first + kScreen; ++art) count += cache.Has({art});
+    return count;
+  };
+  show(0, 30);
+  show(kScreen, 30);
+  EXPECT_EQ(kept(kScreen), static_cast<int>(kScreen));
+  EXPECT_LE(kept(0) * (size_t{2} << 20), size_t{24} << 20);
+  EXPECT_EQ(made, static_cast<int>(2 * kScreen));
+  // A frame that draws two pieces of the screen and wants 70 MB more: the rest goes first.
+  cache.Get({kScreen}, make);
+  cache.Get({kScreen + 1}, make);
+  cache.MakeRoom(size_t{70} << 20);
+  EXPECT_EQ(kept(kScreen), 2);
+  EXPECT_TRUE(cache.Has({kScreen + 1}));
+}
+
 // Each pixel of a resized bitmap is the average of the stretch of its row, then of its column, that it covers, each old
 // pixel counted by its share of it; rows and columns keep to themselves.
 TEST(BitmapTest, AResizedPixelIsTheAverageOfWhatItCovers) {

@@ -46,16 +46,20 @@ const std::vector<Entry> kBenchmarks{
     {"disk", &Benchmark::Disk, "disk", false, false},
     {"start", &Benchmark::Start, "played", false, true, &Benchmark::LeaveAgency},
     {"idle", &Benchmark::Idle, "played", false, true, &Benchmark::LeaveAgency},
-    {"street", nullptr, "street", false, true, &Benchmark::LeaveKnownAgency, &Benchmark::Street}};
+    {"street", nullptr, "street", false, true, &Benchmark::LeaveKnownAgency, &Benchmark::Street},
+    {"street-high-density", nullptr, "street-high-density", false, true, &Benchmark::LeaveKnownAgency,
+     &Benchmark::StreetHighDensity}};
 
 // A new program rather than a copy of this one, so that loading it counts towards the start.
 void RunInNewProgram(const Entry& entry, const DriveOptions& options, const std::filesystem::path& folder) {
-  const std::string data = folder, seed = std::to_string(*options.host.seed);
-  const ChildResult result = RunInChildProcess([&] {
-    return execl("/proc/self/exe", "sunny-drive", "bench", entry.name.c_str(), "--data-dir", data.c_str(), "--seed",
-                 seed.c_str(), "--lang", options.host.language.c_str(), "--length",
-                 options.extras.at("--length").c_str(), "--hours", options.extras.at("--hours").c_str(), nullptr);
-  });
+  DriveOptions own = options;
+  own.host.dataDir = folder;
+  const std::vector<std::string> arguments = Benchmark::NewProgramArguments(entry.name, own);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  pointers.push_back(nullptr);
+  const ChildResult result =
+      RunInChildProcess([&] { return execv("/proc/self/exe", const_cast<char* const*>(pointers.data())); });
   if (!result.Succeeded()) throw DriveFailure("the benchmark " + entry.name);
 }
 
@@ -114,6 +118,26 @@ const Subcommand kBench("bench", "Measures frames, popups, memory and start-up; 
 
 }  // namespace
 
+std::vector<std::string> Benchmark::NewProgramArguments(const std::string& benchmark, const DriveOptions& options) {
+  std::vector<std::string> arguments{"sunny-drive",
+                                     "bench",
+                                     benchmark,
+                                     "--data-dir",
+                                     options.host.dataDir.string(),
+                                     "--seed",
+                                     std::to_string(*options.host.seed),
+                                     "--lang",
+                                     options.host.language,
+                                     "--length",
+                                     options.extras.at("--length"),
+                                     "--hours",
+                                     options.extras.at("--hours")};
+  // The pictures go where this program's would, not beside the program.
+  if (!options.shots.empty()) arguments.insert(arguments.end(), {"--shots", options.shots.string()});
+  if (options.verbose) arguments.emplace_back("--verbose");
+  return arguments;
+}
+
 double Benchmark::CpuMilliseconds() {
   timespec used{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
@@ -144,6 +168,10 @@ Benchmark::Spent Benchmark::SpentOn(const std::function<void()>& work) {
 }
 
 void Benchmark::Report(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
+
+void Benchmark::ReportAgainst(std::string_view name, double value, double goal) {
+  fmt::print("{} {:.3f} goal {:.0f}\n", name, value, goal);
+}
 
 void Benchmark::Report(std::string_view name, double value, double bare) {
   fmt::print("{} {:.3f} bare {:.3f} ratio {:.1f}\n", name, value, bare, bare > 0 ? value / bare : 0);

@@ -38,8 +38,15 @@ void LeaveKnownAgency(Driver& driver);
 // The real program in a window, left alone on the save that `memory` left.
 void Idle(Driver& driver, bool quick);
 // The game in a window of this process, on real time and the save that LeaveKnownAgency leaves: the title, the time
-// from its tap to the street, and the street left alone. It starts the Host itself.
+// from its tap to the street, and the street, the hall and the map each left alone, with the memory that the window
+// held at most. It starts the Host itself.
 void Street(const DriveOptions& options, bool quick);
+// The same on a portrait display of 1080 x 1920, whose window is 972 x 1728.
+void StreetHighDensity(const DriveOptions& options, bool quick);
+
+// The command line of a new program that runs `benchmark` on the data folder, seed, language, lengths and pictures'
+// folder of `options`, which hold `--length` and `--hours`.
+std::vector<std::string> NewProgramArguments(const std::string& benchmark, const DriveOptions& options);
 
 // The processor time of this process so far. Unlike the wall clock, it leaves out what else the machine is doing.
 double CpuMilliseconds();
@@ -54,6 +61,8 @@ Spent SpentOn(const std::function<void()>& work);
 void Report(std::string_view name, double value);
 // With what the bare loop took for the same work, and the ratio.
 void Report(std::string_view name, double value, double bare);
+// With the figure that it aims at, or aims to stay under.
+void ReportAgainst(std::string_view name, double value, double goal);
 
 // A display of our own, as DISPLAY for this process and its children, so that presenting and a window left alone are
 // measured the same way everywhere. Without Xvfb there is none, and the benchmarks say so.

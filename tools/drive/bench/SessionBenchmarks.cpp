@@ -23,9 +23,13 @@
 #include "engine/host/MainLoop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/raster/Compositor.h"
 #include "engine/render/raster/RasterCache.h"
+#include "progression/model/NewsTabloidCfgs.h"
+#include "progression/screens/Pop_News.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/screens/PopMgr.h"
+#include "worldmap/hud/WorldMapButtons.h"
 
 // The thread-caching allocator's count of what the program holds; absent without it.
 extern "C" int MallocExtension_GetNumericProperty(const char* property, size_t* value) __attribute__((weak));
@@ -87,6 +91,13 @@ double ResidentMegabytes() {
   double size = 0, resident = 0;
   statm >> size >> resident;
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+// The most that this process has held in memory so far, in megabytes.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / kKilobytesPerMegabyte;
 }
 
 // What the program holds on the heap, without what the allocator keeps free for it; 0 where that is not known.
@@ -268,14 +279,17 @@ void Benchmark::Idle(Driver&, bool quick) {
 }
 
 // The game as a player starts it: in a real window on real time, on the late save with every customer met, from
-// launch through the title's tap to the street, which is then left alone.
+// launch through the title's tap to the street, which is then left alone with the town crier's paper over it and
+// without; then the hall and the world map, each left alone.
 
 namespace {
 
 constexpr double kStreetSettleSeconds = 10, kQuickStreetSettleSeconds = 1;
+constexpr double kSceneSettleSeconds = 5, kQuickSceneSettleSeconds = 1;  // Past the three quiet seconds of rest.
 constexpr double kStreetRestSeconds = 20, kQuickStreetRestSeconds = 2;
 constexpr double kStreetTapSeconds = 0.05;
 constexpr double kStreetPatienceSeconds = 60;  // For the title, and then for the street.
+constexpr int kRestAttempts = 3;               // Of a rest that a popup came over.
 
 double ClockMilliseconds(clockid_t clock) {
   timespec now{};
@@ -313,6 +327,15 @@ bool ShowsOnScreen(const TapTarget& target) {
   return std::ranges::any_of(target.Find(), [&](const Ref<Node>& node) { return probe.IsVisible(node); });
 }
 
+// The names of the popups open now.
+std::vector<std::string> OpenPopups() {
+  std::vector<std::string> names;
+  for (const Ref<Node>& screen : ScreenProbe().OpenScreens()) {
+    if (screen->Name().starts_with("Pop_")) names.push_back(screen->Name());
+  }
+  return names;
+}
+
 // What `look` sees, its processor time added to `spent`.
 template <typename Look>
 auto Looking(const Look& look, double& spent) {
@@ -322,19 +345,44 @@ auto Looking(const Look& look, double& spent) {
   return seen;
 }
 
-// What a player waits through, stage by stage, watched after every frame. The looking costs processor time of its
-// own, which is taken off the figures.
+// A scene left alone in the window: how it is reached, and the one popup that should be over it, if any.
+struct Rest {
+  std::string name;  // Of its figure, "street" for street_idle_cpu_pct.
+  std::function<void()> enter;
+  std::string over;  // The popup that is kept open, or opened where it has not opened by itself.
+  std::function<void()> openOver;
+};
+
+// The street with the town crier's paper over it, as it opens on arrival; the street with nothing over it; the hall;
+// the world map zoomed as it opens.
+std::vector<Rest> RestsOfTheGame() {
+  const auto paper = [] {
+    Pop_News::Open(Common_StringArgs{GameDataMgr::NewsTabloidCfgs()->GetListCopy().at(0)->ID});
+  };
+  return {{"street_paper", [] {}, "Pop_News", paper},
+          {"street", [] {}},
+          {"hall", [] { BaseSceneNode::FocusView(EGameView::View_Hall); }},
+          {"map", [] { FBtn_Spot::ClickInvoke(); }}};
+}
+
+// What a player waits through, stage by stage, watched after every frame, then each rest in turn: settled first, with
+// any popup but the one wanted closed, then measured without looking. The looking costs processor time of its own,
+// which is taken off the figures of the start; a rest that a popup came over is measured again.
 class StartWatch {
  public:
-  // A picture of the street at rest goes to `shot`, where one is given.
-  StartWatch(bool quick, std::filesystem::path shot)
-      : m_Settle(quick ? kQuickStreetSettleSeconds : kStreetSettleSeconds),
+  // A picture of each rest goes to `shots`, where it is given, named after `suffix`.
+  StartWatch(bool quick, bool verbose, std::filesystem::path shots, std::string suffix)
+      : m_Verbose(verbose),
+        m_Settle(quick ? kQuickStreetSettleSeconds : kStreetSettleSeconds),
+        m_SceneSettle(quick ? kQuickSceneSettleSeconds : kSceneSettleSeconds),
         m_Rest(quick ? kQuickStreetRestSeconds : kStreetRestSeconds),
-        m_Shot(std::move(shot)) {}
+        m_Shots(std::move(shots)),
+        m_Suffix(std::move(suffix)),
+        m_Rests(RestsOfTheGame()) {}
 
   void AfterFrame() {
     const double now = Wall();
-    if (m_Stage != Stage::Resting && now - m_StageStart > kStreetPatienceSeconds * 1e3) {
+    if (m_Stage < Stage::Settling && now - m_StageStart > kStreetPatienceSeconds * 1e3) {
       m_Failure = "the game in a window got no further than stage " + std::to_string(static_cast<int>(m_Stage));
       Host::Quit(1);
       return;
@@ -373,70 +421,152 @@ class StartWatch {
           Next(Stage::Settling, now);
         }
         break;
-      case Stage::Settling:
-        if (now - m_StageStart >= m_Settle * 1e3) {
-          m_RestProcessor = Benchmark::CpuMilliseconds();
-          Next(Stage::Resting, now);
-        }
-        break;
+      case Stage::Settling: Settle(now); break;
       case Stage::Resting:
-        if (now - m_StageStart >= m_Rest * 1e3) {
-          restShare = 100 * (Benchmark::CpuMilliseconds() - m_RestProcessor) / (now - m_StageStart);
-          for (const Ref<Node>& screen : ScreenProbe().OpenScreens()) restPopups += screen->Name().starts_with("Pop_");
-          if (!m_Shot.empty()) Renderer::SaveScreenshot(m_Shot);
-          Host::Quit(0);
-        }
+        if (now - m_StageStart >= m_Rest * 1e3) EndRest(now);
         break;
     }
   }
 
   const std::string& Failure() const { return m_Failure; }
 
-  double title = 0, toStreet = 0, toStreetProcessor = 0, launchToStreet = 0, restShare = 0;
-  int restPopups = 0;  // Open over the street as it rested, such as the town crier's paper.
+  double title = 0, toStreet = 0, toStreetProcessor = 0, launchToStreet = 0;
+  struct Measured {
+    std::string name;
+    double share = 0;  // Of one core, in percent.
+    int popups = 0;    // Unwanted, open over the last attempt as it ended.
+  };
+  std::vector<Measured> rests;
 
  private:
   enum class Stage { Title, Pressing, Going, Settling, Resting };
 
   static double Wall() { return ClockMilliseconds(CLOCK_BOOTTIME); }
   double Processor() const { return Benchmark::CpuMilliseconds() - m_Looking; }
+  const Rest& Current() const { return m_Rests.at(rests.size()); }
 
   void Next(Stage stage, double now) {
     m_Stage = stage;
     m_StageStart = now;
   }
 
-  double m_Settle, m_Rest;
-  std::filesystem::path m_Shot;
+  // Until the scene has been as it should for the settling time: entered, the wanted popup over it and no other.
+  void Settle(double now) {
+    const Rest& rest = Current();
+    if (!m_Entered) {
+      rest.enter();
+      m_Entered = true;
+      m_StageStart = m_SettleStart = now;
+    }
+    if (now - m_SettleStart > kStreetPatienceSeconds * 1e3) {
+      m_Failure = "the " + rest.name + " in a window never came to rest as it should";
+      Host::Quit(1);
+      return;
+    }
+    const std::vector<std::string> popups = OpenPopups();
+    const bool hasOver = rest.over.empty() || std::ranges::count(popups, rest.over) > 0;
+    if (!hasOver || std::ranges::any_of(popups, [&](const std::string& name) { return name != rest.over; })) {
+      PopMgr::Instance()->CloseAll(rest.over.empty() ? std::vector<std::string>{} : std::vector{rest.over});
+      if (!hasOver) rest.openOver();
+      m_StageStart = now;
+      return;
+    }
+    if (now - m_StageStart >= (rests.empty() ? m_Settle : m_SceneSettle) * 1e3) {
+      if (m_Verbose) LogInfo("resting: " + rest.name);
+      m_RestProcessor = Benchmark::CpuMilliseconds();
+      Next(Stage::Resting, now);
+    }
+  }
+
+  void EndRest(double now) {
+    const double share = 100 * (Benchmark::CpuMilliseconds() - m_RestProcessor) / (now - m_StageStart);
+    const Rest& rest = Current();
+    int popups = 0;
+    for (const std::string& name : OpenPopups()) popups += name != rest.over;
+    if (popups > 0 && ++m_Attempts < kRestAttempts) {
+      Next(Stage::Settling, now);
+      return;
+    }
+    if (!m_Shots.empty()) {
+      const std::string picture = rest.name == "street" ? "bench-street" : "bench-street-" + rest.name;
+      Renderer::SaveScreenshot(m_Shots / (picture + m_Suffix + ".png"));
+    }
+    rests.push_back({rest.name, share, popups});
+    if (m_Verbose) {
+      LogInfo(fmt::format("rested {}: raster cache {:.1f} MB ({:.1f} MB of them drawn), kept samples {:.1f} MB, resident {:.1f} MB, at most {:.1f} MB", rest.name,
+                          RasterCache::Shared().Bytes() / kBytesPerMegabyte,
+                          RasterCache::Shared().BytesOfLastFrame() / kBytesPerMegabyte,
+                          BlendList::KeptSampleBytes() / kBytesPerMegabyte, ResidentMegabytes(), PeakMegabytes()));
+      LogWhereMemoryLies(static_cast<int>(rests.size()));
+    }
+    m_Attempts = 0;
+    m_Entered = false;
+    if (rests.size() == m_Rests.size()) {
+      Host::Quit(0);
+      return;
+    }
+    Next(Stage::Settling, now);
+  }
+
+  bool m_Verbose;  // Says when each rest starts, and where the memory lies after it.
+  double m_Settle, m_SceneSettle, m_Rest;
+  std::filesystem::path m_Shots;
+  std::string m_Suffix;
+  std::vector<Rest> m_Rests;
   Stage m_Stage = Stage::Title;
   double m_Launch = LaunchedAtMilliseconds(), m_StageStart = Wall();
   Vector2 m_Finger{};
   double m_TapWall = 0, m_TapProcessor = 0, m_RestProcessor = 0;
   double m_Looking = 0;  // The processor time spent looking.
+  bool m_Entered = false;
+  double m_SettleStart = 0;  // Of the current rest, which is given up on when it never settles.
+  int m_Attempts = 0;
   std::string m_Failure;
 };
 
-}  // namespace
+// The share of a core that each rest aims to stay under, by the rest's name: the hall at half of what it once took.
+struct WindowGoals {
+  std::map<std::string, double> idle;
+};
+const WindowGoals kSmallWindowGoals{{{"street_paper", 10}, {"street", 10}, {"hall", 15}, {"map", 10}}};
+const WindowGoals kLargeWindowGoals{{{"street_paper", 20}, {"street", 20}, {"hall", 30}, {"map", 15}}};
+constexpr double kWindowMemoryGoal = 180;  // Megabytes, at either size.
 
-void Benchmark::Street(const DriveOptions& options, bool quick) {
-  const VirtualDisplay display("1920x1080x24");  // A common desktop, whose window is 547 x 972.
-  if (!HasDisplay()) {
+// On a display of `display` pixels, as Xvfb takes it, whose window the game fits to nine tenths of it; figures are
+// named with `suffix`.
+void PlayInWindow(const DriveOptions& options, bool quick, const char* display, const std::string& suffix,
+                  const WindowGoals& goals) {
+  const Benchmark::VirtualDisplay screen(display);
+  if (!Benchmark::HasDisplay()) {
     LogWarning("No display: the game in a window cannot be measured.");
     return;
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::filesystem::path shots =
       options.shots.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots" : options.shots;
-  StartWatch watch(quick, quick ? std::filesystem::path() : shots / "bench-street.png");
+  StartWatch watch(quick, options.verbose, quick ? std::filesystem::path() : shots, suffix);
   WindowOptions window{.title = "Sunny Trails", .scene = "Main", .host = options.host};
   window.host.virtualTime = false;
   window.afterFrame = [&] { watch.AfterFrame(); };
   const int exitCode = RunInWindow(window);
   if (exitCode != 0) throw DriveFailure(watch.Failure().empty() ? "the game in a window ended badly" : watch.Failure());
-  Report("street_title_ms", watch.title);
-  Report("street_start_ms", watch.toStreet);
-  Report("street_start_cpu_ms", watch.toStreetProcessor);
-  Report("street_launch_ms", watch.launchToStreet);
-  Report("street_idle_cpu_pct", watch.restShare);
-  Report("street_idle_popups", watch.restPopups);
+  Benchmark::Report("street_title_ms" + suffix, watch.title);
+  Benchmark::Report("street_start_ms" + suffix, watch.toStreet);
+  Benchmark::Report("street_start_cpu_ms" + suffix, watch.toStreetProcessor);
+  Benchmark::Report("street_launch_ms" + suffix, watch.launchToStreet);
+  for (const StartWatch::Measured& rest : watch.rests) {
+    Benchmark::ReportAgainst(rest.name + "_idle_cpu_pct" + suffix, rest.share, goals.idle.at(rest.name));
+    if (rest.name == "street") Benchmark::Report("street_idle_popups" + suffix, rest.popups);
+  }
+  Benchmark::ReportAgainst("window_peak_mb" + suffix, PeakMegabytes(), kWindowMemoryGoal);
+}
+
+}  // namespace
+
+void Benchmark::Street(const DriveOptions& options, bool quick) {
+  PlayInWindow(options, quick, "1920x1080x24", "", kSmallWindowGoals);  // A common desktop, whose window is 547 x 972.
+}
+
+void Benchmark::StreetHighDensity(const DriveOptions& options, bool quick) {
+  PlayInWindow(options, quick, "1080x1920x24", "_high_density", kLargeWindowGoals);  // A portrait 1080 x 1920, whose window is 972 x 1728.
 }

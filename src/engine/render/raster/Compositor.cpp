@@ -472,6 +472,14 @@ class SampledTable {
     if (!m_Slots.empty()) Prefetch(&m_Slots[Home(hash)], sizeof(Slot));
   }
 
+  size_t Bytes() const {
+    size_t bytes = m_Slots.size() * sizeof(Slot);
+    for (const Slot& slot : m_Slots) {
+      if (slot.kept) bytes += slot.kept->samples.Width() * slot.kept->samples.Height() * sizeof(Pixel);
+    }
+    return bytes;
+  }
+
   // Drops the slots that `stale(slot)` is true of.
   template <class Stale>
   void EraseIf(Stale stale) {
@@ -655,6 +663,8 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
   }
   if (g_SampledFrame % kFramesBetweenSweeps == 0) g_Samples.EraseIf(IsStale);
 }
+
+size_t BlendList::KeptSampleBytes() { return g_Samples.Bytes(); }
 
 void BlendList::MakeSamples(size_t i) const {
   const SamplesJob& job = m_ToMake[i];

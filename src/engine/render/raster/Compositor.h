@@ -108,6 +108,8 @@ class BlendList {
   // thread: MakeSamples(i) for each i below SamplesToMake().
   size_t SamplesToMake() const { return m_ToMake.size(); }
   void MakeSamples(size_t i) const;
+  // What the samples kept from frame to frame hold, in bytes.
+  static size_t KeptSampleBytes();
   // What is kept of a filtered blend from frame to frame; only the list looks inside.
   struct Samples;
   // Notes which blends touch each strip of a few rows, so that replaying a part looks only at those of its rows. Call

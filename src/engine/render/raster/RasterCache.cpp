@@ -12,6 +12,10 @@ namespace {
 constexpr size_t kBudget = size_t{24} << 20;
 constexpr double kBudgetPixels = 540.0 * 960;
 constexpr size_t kMostBudget = 4 * kBudget;
+// Art that no frame has drawn for a quarter of a second, as that of the screen before, keeps to the budget of a small picture at any
+// size: a frame of the street, the hall or the map at 972 x 1728 draws 9 to 14 MB of rasters, and the rest of a large
+// budget held only what other screens drew.
+constexpr uint64_t kIdleFrames = 15;
 // How long what is kept briefly stays undrawn before it is forgotten: a text whose words come and go by turns finds
 // them again.
 constexpr uint64_t kBriefFrames = 30;
@@ -134,21 +138,30 @@ void RasterCache::EndFrame() {
     Forget(*found);
     m_Entries.erase(found);
   }
-  if (m_Bytes > m_Budget) {
+  MakeRoom(0);
+  ++m_Frame;
+}
+
+void RasterCache::MakeRoom(size_t bytes) {
+  if (m_SharedLookups) throw std::logic_error("room made while lookups are shared");
+  // Oldest first, of those last used before `frame`, until `bytes` more leave three quarters of `budget`.
+  const auto forget = [&](uint64_t frame, size_t budget) {
+    if (m_Bytes + bytes <= budget) return;
     std::vector<std::pair<uint64_t, Key>> idleByAge;
     for (const auto& [key, entry] : m_Entries) {
       const uint64_t lastUsed = entry.lastUsed;
-      if (lastUsed != m_Frame) idleByAge.emplace_back(lastUsed, key);
+      if (lastUsed < frame) idleByAge.emplace_back(lastUsed, key);
     }
     std::ranges::sort(idleByAge);
     for (const auto& [lastUsed, key] : idleByAge) {
-      if (m_Bytes <= m_Budget * 3 / 4) break;
+      if (m_Bytes + bytes <= budget * 3 / 4) break;
       const auto found = m_Entries.find(key);
       Forget(*found);
       m_Entries.erase(found);
     }
-  }
-  ++m_Frame;
+  };
+  forget(m_Frame > kIdleFrames ? m_Frame - kIdleFrames + 1 : 0, kBudget);
+  forget(m_Frame, m_Budget);
 }
 
 size_t RasterCache::ForgetUnused() {
@@ -159,4 +172,12 @@ size_t RasterCache::ForgetUnused() {
     return unused;
   });
   return before - m_Bytes;
+}
+
+size_t RasterCache::BytesOfLastFrame() const {
+  size_t bytes = 0;
+  for (const auto& [key, entry] : m_Entries) {
+    if (entry.lastUsed + 1 == m_Frame) bytes += Cost(entry);
+  }
+  return bytes;
 }
