@@ -290,7 +290,7 @@ TEST_F(DamagedRecordsTest, LoadedLevelsCountsAndTimesStayWithinTheTablesAndTheCl
   EXPECT_LE(GameDataMgr::_RouteUserData()->GetRouteData(low)->nextOpenUpTime(),
             TimeHelper::GetServerTime() + Tuning<WorldMapTuning>()->OpenUpGameCD);
   EXPECT_EQ(GameDataMgr::_RouteUserData()->getServiceCount(), 0);
-  EXPECT_FALSE(SetAside("RouteUserData")) << "a sound text whose values are out of range is no damage";
+  EXPECT_TRUE(SetAside("RouteUserData")) << "values beyond the tables are damage, and the player is told";
 
   Json tourney = Json::parse(RecordJson("TourneyUserData"));
   tourney["m_TourneyUserDataArgsL"][Cup()->ID]["m_BestRound"] = 999;

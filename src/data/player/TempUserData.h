@@ -13,6 +13,9 @@ class TempUserData : public BaseUserData {
       Set(key, std::to_string(value));
     }
   }
+  // Its counters and times are texts, which the bounds of every loaded number do not see; those are kept within them.
+  void ClampLoaded() override;
+
   std::string Get(const std::string& key, const std::string& fallback = "") const;
   // 0 when absent or unreadable.
   int64_t GetLong(const std::string& key) const;

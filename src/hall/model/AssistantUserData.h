@@ -25,6 +25,9 @@ class AssistantUserData : public BaseUserData {
   static inline void (*onSeniorityStarted)(const std::string& id) = nullptr;
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // Each level within 0 and the assistant's last. A level that was damaged comes back from the assistant's new mark,
+  // which names the level it was set at, when that lies within them.
+  void ClampLoaded() override;
 
   const OrderedMap<std::string, Shared<AssistantUserDataArgs>>& assistantDataD() const { return m_AssistantDataD; }
   Shared<AssistantUserDataArgs> GetAssistantData(const std::string& id);
