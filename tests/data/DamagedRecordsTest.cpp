@@ -12,10 +12,16 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/save/GameDataSaveHelper.h"
+#include "data/save/LoadedBounds.h"
 #include "data/save/ReadUserData.h"
 #include "data/save/SLTools.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/AssistantCfgs.h"
+#include "hall/model/AssistantUserData.h"
+#include "hall/model/TALvUserData.h"
+#include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "progression/observers/TravelLvObserver.h"
 #include "support/GameDataTest.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
@@ -124,6 +130,7 @@ class DamagedRecordsTest : public GameDataTest {
   }
 
   static std::string Guide() { return GameDataMgr::TGCfgs()->datas.at(0)->ID; }
+  static Json JsonOf(const std::string& key) { return Parsed(RecordJson(key)); }
   // A cup with an entry fee.
   static Shared<TourneyCfgsItem> Cup() {
     return *std::ranges::find_if(GameDataMgr::TourneyCfgs()->datas, [](const auto& cup) { return cup->Price > 0; });
@@ -322,6 +329,120 @@ TEST_F(DamagedRecordsTest, LoadedLevelsCountsAndTimesStayWithinTheTablesAndTheCl
   EXPECT_EQ(onDisk("TourneyUserData")["m_NextMatchTime"], 0);
   EXPECT_EQ(onDisk("InBagItemUserData")["Capacity"], InBagItemUserData::kCapacity);
   EXPECT_FALSE(onDisk("TGUserData")["m_TGInfoD"].contains("TG_9999"));
+}
+
+TEST_F(DamagedRecordsTest, EveryLoadedNumberStaysWithinBoundsThatNoSumOfThemOverflows) {
+  Advance();
+  // Sound saves load as they were, and nobody is told of damage.
+  for (const std::string& key : RecordSlot::Keys()) {
+    SCOPED_TRACE(key);
+    const std::string intact = RecordJson(key);
+    EXPECT_EQ(Parsed(Relaunch(key, intact)), Parsed(intact));
+    EXPECT_FALSE(SetAside(key));
+  }
+
+  constexpr int64_t kLowest = std::numeric_limits<int64_t>::min(), kHighest = std::numeric_limits<int64_t>::max();
+  struct Case {
+    std::string key;
+    Json::json_pointer field;
+    Json damaged, loaded;
+  };
+  const std::vector<Case> cases = {
+      {"AffectUserData", Json::json_pointer("/m_AddLeafletLimit"), kLowest, 0},
+      {"AffectUserData", Json::json_pointer("/m_PerMinOnlineOrder"), kHighest, LoadedBounds::kMost},
+      {"AffectUserData", Json::json_pointer("/m_CounterIntv"), "NaN", 0.0},
+      {"AffectUserData", Json::json_pointer("/m_SubSignCusIntv"), -1e300, 0.0},
+      {"DailyUserData", Json::json_pointer("/_LotteryDailyUserDataArgs/m_ADLotteryCount"), kLowest, 0},
+      {"DailyUserData", Json::json_pointer("/_LotteryDailyUserDataArgs/m_LotteryCount"), -1, 0},
+      {"StoryChatUserData", Json::json_pointer("/m_NextChatTime"), kLowest, 0},
+      {"ViewHallUserData", Json::json_pointer("/m_LastSpeedPowerTime"), kLowest, 0},
+      {"ViewHallUserData", Json::json_pointer("/m_CurSpeedPower"), "Infinity",
+       static_cast<double>(LoadedBounds::kMost)},
+      {"TempUserData", Json::json_pointer("/datas/GameTotalTimeKey"), std::to_string(kLowest), "0"},
+      {"TempUserData", Json::json_pointer("/datas/LastOnlineTimeKey"), "99999999999999999999999",
+       std::to_string(LoadedBounds::kMost)},
+      {"TempUserData", Json::json_pointer("/datas/TotalEarnMoney"), "-1", "0"},
+      {"TGUserData", Json::json_pointer("/m_SoloRecruitCount"), std::numeric_limits<int>::max(),
+       LoadedBounds::kMostNarrow},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.key + each.field.to_string() + " = " + each.damaged.dump());
+    Json record = Parsed(RecordJson(each.key));
+    // The temporary record takes keys that it lacks.
+    ASSERT_TRUE(record.contains(each.field) || each.key == "TempUserData");
+    record[each.field] = each.damaged;
+    EXPECT_EQ(Parsed(Relaunch(each.key, record.dump()))[each.field], each.loaded);
+    EXPECT_TRUE(SetAside(each.key)) << "the player is told";
+    EXPECT_TRUE(FileUtil::FileExists(SLTools::SaveFilePath(each.key) + ".unreadable")) << "what was damaged is kept";
+    // Brought within bounds, the record is saved so: the next launch finds nothing to tell.
+    PassTime(GameDataSaveHelper::kFilesInterval + 1);
+    SaveAndReload();
+    EXPECT_EQ(Parsed(RecordJson(each.key))[each.field], each.loaded);
+    EXPECT_FALSE(SetAside(each.key));
+  }
+}
+
+TEST_F(DamagedRecordsTest, ALevelOrStatusOutOfTheTablesComesBackToWhatTheRestOfTheSaveShows) {
+  Advance();
+  // The agency's level: the one its scores reach, without a level-up.
+  int64_t reached = 0;
+  for (const auto& row : GameDataMgr::TravelAgencyLvCfgs()->datas) {
+    if (GameDataMgr::_AffectUserData()->mainTAScore() >= row->MainTAScore &&
+        GameDataMgr::_TGUserData()->GetTotalTGScore() >= row->TGScore &&
+        GameDataMgr::_RouteUserData()->GetCurTotalSpotScoreValue() >= row->SpotScore)
+      reached = std::max(reached, row->Lv);
+  }
+  for (const int64_t level : {int64_t{-1}, std::numeric_limits<int64_t>::min(), int64_t{0}, int64_t{999}}) {
+    SCOPED_TRACE(level);
+    Relaunch("TALvUserData", fmt::format(R"({{"m_Lv":{}}})", level));
+    EXPECT_TRUE(SetAside("TALvUserData"));
+    EXPECT_EQ(GameDataMgr::_TALvUserData()->lv(), 1) << "the lowest row, until the scores are known";
+    const auto observer = MakeShared<TravelLvObserver>();
+    EXPECT_EQ(GameDataMgr::_TALvUserData()->lv(), reached);
+    EXPECT_EQ(JsonOf("TALvUserData")["m_Lv"], reached);
+  }
+
+  // An assistant's level: the one its new mark names.
+  const auto& assistant = GameDataMgr::AssistantCfgs()->datas.at(0);
+  const int64_t most = assistant->GetMaxLv();
+  ASSERT_GE(most, 2);
+  GameDataMgr::_AssistantUserData()->UpLvAssistant(assistant->ID, 2);
+  const Json staff = JsonOf("AssistantUserData");
+  const auto relaunchStaff = [&](const Json& lv, const std::string& mark) {
+    Json damaged = staff;
+    damaged["m_AssistantDataD"][assistant->ID]["lv"] = lv;
+    if (!mark.empty()) damaged["m_AssistantDataD"][assistant->ID]["isLvNew"] = mark;
+    Relaunch("AssistantUserData", damaged.dump());
+    EXPECT_TRUE(SetAside("AssistantUserData"));
+    return GameDataMgr::_AssistantUserData()->GetTargetLevel(assistant->ID);
+  };
+  for (const int64_t lv : {int64_t{-1}, std::numeric_limits<int64_t>::min(), most + 1, int64_t{1'000'000'000'000}}) {
+    EXPECT_EQ(relaunchStaff(lv, ""), 2) << lv;
+  }
+  EXPECT_EQ(relaunchStaff(-1, "x"), 0) << "with its mark damaged too, the least";
+  EXPECT_EQ(relaunchStaff(most + 1, "x"), most) << "or the most";
+
+  // A store's status: a built store stays built, one under way stays under way, and none is built by it.
+  const auto world = [] { return GameDataMgr::_RouteUserData(); };
+  const std::string built = GameDataMgr::TAStoreCfgs()->datas.at(0)->ID,
+                    last = GameDataMgr::TAStoreCfgs()->datas.back()->ID;
+  ASSERT_NE(built, last);
+  Json map = JsonOf("RouteUserData");
+  map["m_TAStoreDataD"][last]["m_Status"] = static_cast<int>(ETAStoreStatus::InBuilding);
+  map["m_TAStoreDataD"][last]["m_BuildEndTime"] = TimeHelper::GetServerTime() + 600;
+  for (const int status : {-1, 4, 1'000'000}) {
+    SCOPED_TRACE(status);
+    Json damaged = map;
+    damaged["m_TAStoreDataD"][built]["m_Status"] = status;
+    damaged["m_TAStoreDataD"][last]["m_Status"] = status;
+    Relaunch("RouteUserData", damaged.dump());
+    EXPECT_TRUE(SetAside("RouteUserData"));
+    EXPECT_EQ(world()->GetTAStoreData(built)->status(), ETAStoreStatus::AreadyBuilded);
+    EXPECT_EQ(world()->GetTAStoreData(last)->status(), ETAStoreStatus::InBuilding);
+    damaged["m_TAStoreDataD"][last]["m_BuildEndTime"] = 0;
+    Relaunch("RouteUserData", damaged.dump());
+    EXPECT_EQ(world()->GetTAStoreData(last)->status(), ETAStoreStatus::NotBuild) << "a store never begun";
+  }
 }
 
 }  // namespace
