@@ -1,6 +1,7 @@
 #include "core/BuildSetting.h"
 
 #include "core/Collections.h"
+#include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/Log.h"
 
@@ -37,6 +38,10 @@ OrderedMap<std::string, std::string> ParseCustomArgs(const std::string& text) {
 BuildSetting& BuildSetting::Setting() {
   static BuildSetting _setting = ReadResource();
   return _setting;
+}
+
+void BuildSetting::Save() {
+  FileUtil::WriteFileInProject("content/resources/BuildSet.json", JsonUtil::ToJson(Setting()));
 }
 
 const OrderedMap<std::string, std::string>& BuildCusArgsTools::GetAllCusArgs() {

@@ -14,6 +14,14 @@ class BuildSetting {
   static std::string PrivacyUrl() { return Setting().privacyUrl; }
   static std::string TermsUrl() { return Setting().termsUrl; }
 
+  // For build tools, run from the project's root: each rewrites the resource.
+  static void SetIsDB(bool value) { Change(Setting().db, value ? kDevelopmentMark : 0); }
+  static void SetIsAppBundle(bool value) { Change(Setting().isAppBundle, value); }
+  static void SetCustomArgs(const std::string& value) { Change(Setting().customArgs, value); }
+  static void SetPrivacyUrl(const std::string& value) { Change(Setting().privacyUrl, value); }
+  static void SetTermsUrl(const std::string& value) { Change(Setting().termsUrl, value); }
+  static void Save();
+
   int db = 0;
   bool isAppBundle = false;
   std::string customArgs, privacyUrl, termsUrl;
@@ -21,6 +29,12 @@ class BuildSetting {
 
  private:
   static constexpr int kDevelopmentMark = 500;
+
+  template <class T>
+  static void Change(T& field, const T& value) {
+    field = value;
+    Save();
+  }
 };
 
 // Reads the build's custom arguments, "key:value,key:value".

@@ -11,6 +11,7 @@ class GameAccel {
   static float outsideTimeScale() { return m_OutsideTimeScale; }
   static void SetTimeScale(float factor) { Change(m_TimeScale, factor); }
   static void SetTravelHallTimeScale(float factor) { Change(m_TravelHallTimeScale, factor); }
+  static void SetOutsideTimeScale(float factor) { Change(m_OutsideTimeScale, factor); }
 
   // The global factor times the view's own.
   static float GetFinalAccel(EGameView view);

@@ -39,6 +39,8 @@ class UIMgr : public Component, public IMgr {
 
   // Windows and banners do not count.
   bool HaveAnyPop() const;
+  // False swallows every touch.
+  void SetUICanTouch(bool canTouch) { _Block->SetActive(!canTouch); }
   void ScreenAdapt();
   void SetCameraSize(const Ref<Camera>& camera, bool isPad) const;
   void ShowScreenFX(const ScreenFXAsset& asset);

@@ -40,6 +40,7 @@
 #include "ui/hud/FuncButton.h"
 #include "ui/hud/HudCounters.h"
 #include "ui/hud/HudScreens.h"
+#include "ui/views/BusTourGroupSpotStation.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/GoodsTemplete.h"
 #include "ui/widgets/Sol_TAStoreServiceCell.h"
@@ -105,6 +106,7 @@ TEST(LayerHooks, EveryHookIsFilledInWhenTheProgramLoads) {
       {"ViewMgr::onClear", ViewMgr::onClear != nullptr},
       {"GoodsTemplete::describeSpecialUse", GoodsTemplete::describeSpecialUse != nullptr},
       {"BaseFuncButton::isGuideTouchClosed", BaseFuncButton::isGuideTouchClosed != nullptr},
+      {"BusTourGroupSpotStation::placeIconOf", BusTourGroupSpotStation::placeIconOf != nullptr},
       {"Sol_TGroupTGCell::faceOf", Sol_TGroupTGCell::faceOf != nullptr},
       {"Sol_TAStoreServiceCell::faceOf", Sol_TAStoreServiceCell::faceOf != nullptr},
       {"Sol_TAStoreServiceCell::openDetail", Sol_TAStoreServiceCell::openDetail != nullptr},

@@ -142,6 +142,13 @@ TEST(GameAccel, AnnouncesChangesAndAppliesEachFactorToItsView) {
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(GameAccel::GetFinalAccel(EGameView::View_Hall), 6);
   EXPECT_EQ(GameAccel::GetFinalAccel(EGameView::View_WordMap), 3);
+
+  // The street's own factor: only the street runs faster for it.
+  GameAccel::SetOutsideTimeScale(4);
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(GameAccel::outsideTimeScale(), 4);
+  EXPECT_EQ(GameAccel::GetFinalAccel(EGameView::View_Main), 12);
+  EXPECT_EQ(GameAccel::GetFinalAccel(EGameView::View_Hall), 6);
 }
 
 }  // namespace

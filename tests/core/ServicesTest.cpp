@@ -7,6 +7,7 @@
 #include "core/CoroutineMgr.h"
 #include "core/DelayCallAction.h"
 #include "core/FileUtil.h"
+#include "core/JsonUtil.h"
 #include "core/Log.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/Settings.h"
@@ -195,6 +196,36 @@ TEST(BuildSetting, ReadsTheResourceAndItsCustomArguments) {
   EXPECT_TRUE(BuildSetting::IsDB());
   EXPECT_EQ(BuildCusArgsTools::GetCusChannel(), "abc");
   EXPECT_EQ(BuildCusArgsTools::GetAllCusArgs().size(), 1u);
+}
+
+// The build tools run from the project's folder: each setter changes its value and rewrites the resource there.
+TEST(BuildSetting, EachSetterRewritesTheResourceInTheProjectFolder) {
+  const std::filesystem::path project = Host::DataDir() / "project", before = std::filesystem::current_path();
+  std::filesystem::create_directories(project);
+  std::filesystem::current_path(project);
+  const auto saved = [] {
+    const auto read = JsonUtil::FromJson<BuildSetting>(FileUtil::ReadFileInProject("content/resources/BuildSet.json"));
+    return read ? *read : BuildSetting();
+  };
+
+  BuildSetting::SetIsDB(true);
+  EXPECT_TRUE(BuildSetting::IsDB());
+  EXPECT_EQ(saved().db, 500);
+  BuildSetting::SetIsAppBundle(true);
+  BuildSetting::SetCustomArgs("Channel:abc");
+  BuildSetting::SetPrivacyUrl("https://privacy.test");
+  BuildSetting::SetTermsUrl("https://terms.test");
+  BuildSetting::SetIsDB(false);
+  EXPECT_FALSE(BuildSetting::IsDB());
+  const BuildSetting written = saved();
+  EXPECT_EQ(written.db, 0);
+  EXPECT_TRUE(written.isAppBundle && BuildSetting::IsAppBundle());
+  EXPECT_EQ(written.customArgs, "Channel:abc");
+  EXPECT_EQ(written.privacyUrl, BuildSetting::PrivacyUrl());
+  EXPECT_EQ(written.termsUrl, "https://terms.test");
+  // Compact, as the game reads it.
+  EXPECT_EQ(FileUtil::ReadFileInProject("content/resources/BuildSet.json").find('\n'), std::string::npos);
+  std::filesystem::current_path(before);
 }
 
 TEST(Log, InformationNeedsADevelopmentBuildOrTheSwitch) {

@@ -4,8 +4,16 @@
 
 #include "devtools/DevGUI.h"
 #include "devtools/screens/Pop_DevAddEquip.h"
+#include "devtools/screens/Pop_DevReplays.h"
+#include "drive/StateView.h"
+#include "hall/model/CustomerCfgs.h"
+#include "progression/screens/Pop_Story_TGroup.h"
 #include "support/GameTest.h"
 #include "support/TestSupport.h"
+#include "tourguides/model/TGCfgs.h"
+#include "tourguides/model/TGUserData.h"
+#include "ui/screens/PopMgr.h"
+#include "worldmap/model/RouteUserData.h"
 
 using namespace Develope;
 
@@ -91,4 +99,32 @@ TEST_F(DevPanelGameTest, ReleaseBuildShowsErrorsButNoPanel) {
   const ExpectedError fault("a fault from a worker");
   std::thread([] { LogError("a fault from a worker"); }).join();
   driver.Until("text UIFloatText contains \"a fault from a worker\"", 1);
+}
+
+// A tour group's question is put by a customer who could come today, not by one of the agency's guides.
+TEST_F(DevPanelGameTest, ATourGroupQuestionIsPutByACustomerWhoCouldCome) {
+  const std::string route = "Route_1001";
+  const auto world = GameDataMgr::_RouteUserData();
+  world->OnFindRoute(route);
+  world->OnOpenUpRoute(route);
+  world->OnSignRoute(route);
+  const auto guide = GameDataMgr::TGCfgs()->GetListCopy().front();
+  GameDataMgr::_TGUserData()->SetTGLv(guide->ID, 1);
+
+  Pop_DevStoryChat::m_Tag = "TourGroup";
+  Pop_DevStoryChat::Open();
+  driver.Tap("Pop_DevStoryChat/DevListCell[0]/Add");
+  driver.Until("visible Pop_Story_TGroup", 3);
+  const std::string asker = StateView::Read("Pop_Story_TGroup.m_Left.figure.m_RoleId");
+  std::vector<std::string> comers;
+  for (const auto& customer : GameDataMgr::CustomerCfgs()->GetAllMeetComeCondCus()) comers.push_back(customer->RoleID);
+  EXPECT_NE(asker, guide->RoleID);
+  EXPECT_THAT(comers, testing::Contains(asker));
+
+  // With nobody who could come, the question plays all the same, its role left empty.
+  PopMgr::Instance()->Find<Pop_Story_TGroup>()->Close();
+  driver.Until("hidden Pop_Story_TGroup", 3);
+  ASSERT_TRUE(TableSlot::Find("CustomerCfgs")->LoadFromText(R"({"datas": []})"));
+  driver.Tap("Pop_DevStoryChat/DevListCell[0]/Add");
+  driver.Until("visible Pop_Story_TGroup", 3);
 }

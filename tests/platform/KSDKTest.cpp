@@ -1,6 +1,7 @@
 #include "platform/sdk/KSDK.h"
 
 #include "core/Settings.h"
+#include "core/events/EventCenter.h"
 #include "platform/ads/AdBase.h"
 #include "platform/sdk/AndroidJavaClassMgr.h"
 #include "support/TestSupport.h"
@@ -49,6 +50,31 @@ TEST(KSDKTest, AnAdNetworkWithoutSettingsRaisesAnAlert) {
   K_SDK::KSDKSetting::Create(true);
   EXPECT_FALSE(AdBase::GetConfig<K_SDK::KSDKSetting>("Nowhere"));
   EXPECT_TRUE(log.Contains("渠道选择错误"));
+}
+
+// The phone's advertising id is kept for the attribution partners, who hear of it on the SDK's hub.
+TEST(KSDKTest, TheAdvertisingIdIsLoggedKeptAndAnnounced) {
+  Log::SetForceOpenLog(true);
+  const CapturedLog log;
+  std::string heard;
+  const auto ear = MakeShared<Object>();
+  EventCenter::AddEvent(ear, EventCenterName::IDFA,
+                        [&](const std::any& id) { heard = std::any_cast<std::string>(id); });
+  KSDK::Instance()->IdafCallBack("6D92078A-8246-4BA4-AE5B-76104861E7DC");
+  EXPECT_TRUE(log.Contains("==IOS IDFA:6D92078A-8246-4BA4-AE5B-76104861E7DC"));
+  EXPECT_EQ(Tools::IOSADFA, "6D92078A-8246-4BA4-AE5B-76104861E7DC");
+  EXPECT_EQ(heard, Tools::IOSADFA);
+  Log::SetForceOpenLog(false);
+}
+
+TEST(KSDKTest, TheEditionStartsAsTheServersOwnAndSettingItIsLogged) {
+  EXPECT_EQ(K_SDK::Platform::Edition(), K_SDK::PlatformEnum::SVR);
+  Log::SetForceOpenLog(true);
+  const CapturedLog log;
+  K_SDK::Platform::SetEdition(K_SDK::PlatformEnum::IOS_GP);
+  EXPECT_EQ(K_SDK::Platform::Edition(), K_SDK::PlatformEnum::IOS_GP);
+  EXPECT_TRUE(log.Contains("==设置PlatformEnum:IOS_GP"));
+  Log::SetForceOpenLog(false);
 }
 
 TEST(KSDKTest, ExitingEndsTheMainLoopOnADesktop) {

@@ -3,13 +3,17 @@
 #include "drive/TourneySkillSetUp.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "minigames/bustour/model/TGShopCfgs.h"
 #include "minigames/bustour/model/TGThemeCfg.h"
 #include "support/GameTest.h"
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyTAStoreCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
+#include "ui/views/BusTourGroupSpotStation.h"
 #include "ui/views/ViewMgr.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
+#include "worldmap/model/SpotServiceCfgs.h"
 
 namespace {
 
@@ -132,6 +136,62 @@ TEST_F(TourneyRaceTest, TheBackdropIsTheVenuesThemeLayerByLayer) {
   layers.at(ESlotViewTourney::Far)->ChangeTheme("NoSuchTheme");
   driver.Step();
   EXPECT_EQ(LayerArt(*layers.at(ESlotViewTourney::Far)), shown);
+}
+
+// The stations are the bus ride's buildings, found in its station rows in file order: a service's is the first of its
+// service kind, a spot's shows the place that its route leads to on the sign. The start and end gates stand only while
+// the rows have a start and an end; a service without a building leaves the place as it was, and every load shows it.
+TEST_F(TourneyRaceTest, TheStationsAreTheBusRidesBuildings) {
+  const auto view = ViewMgr::Instance()->Find<View_Tourney>("View_Tourney");
+  const Ref<Slot_ViewTourneyStation> place = view->node()->GetComponentInChildren<Slot_ViewTourneyStation>();
+  ASSERT_TRUE(place);
+  const auto art = [&] {
+    std::vector<std::string> names;
+    if (!place->m_StationIns) return names;
+    for (const auto& part : place->m_StationIns->GetComponentsInChildren<SpriteRenderer>()) {
+      if (part->sprite) names.push_back(part->sprite.Name());
+    }
+    return names;
+  };
+  const auto stations = GameDataMgr::TGShopCfgs();
+
+  std::set<std::string> kinds;
+  for (const auto& service : GameDataMgr::SpotServiceCfgs()->GetListCopy()) {
+    if (!kinds.insert(service->Type).second) continue;
+    SCOPED_TRACE(service->ID);
+    const auto row = stations->FirstServiceStation(service->Type);
+    ASSERT_TRUE(row);
+    view->StationServicceEnter(service->ID);
+    EXPECT_THAT(art(), testing::Contains(row->PrefabRes + "_Art"));
+  }
+  EXPECT_GE(kinds.size(), 5u);
+
+  const std::string route = "Route_1001";
+  const auto spotPlace = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(route);
+  ASSERT_TRUE(spotPlace);
+  view->StationSpotOut(route);
+  EXPECT_THAT(art(), testing::Contains(stations->FirstStation("Spot")->PrefabRes + "_Art"));
+  const auto sign = place->m_StationIns->GetComponentInChildren<BusTourGroupSpotStation>();
+  ASSERT_TRUE(sign);
+  EXPECT_EQ(sign->m_SpotIcon->sprite.Name(), spotPlace->PlaceIcon);
+
+  const auto spot = place->m_StationIns.Get();
+  place->m_StationContent->SetActive(false);
+  view->StationServicceEnter("NoSuchService");
+  EXPECT_EQ(place->m_StationIns.Get(), spot);
+  EXPECT_TRUE(place->m_StationContent->ActiveSelf());
+
+  view->StationStartWaite();
+  EXPECT_THAT(art(), testing::Contains("Tourney_Station_Start"));
+  // Without an end row the start gate stays where the end would come.
+  auto& rows = stations->datas;
+  const auto saved = rows;
+  std::erase_if(rows, [](const auto& row) { return row->Type == "End"; });
+  view->StationEndEnter();
+  EXPECT_THAT(art(), testing::Contains("Tourney_Station_Start"));
+  rows = saved;
+  view->StationEndEnter();
+  EXPECT_THAT(art(), testing::Contains("Tourney_Station_End"));
 }
 
 }  // namespace

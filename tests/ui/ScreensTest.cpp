@@ -122,6 +122,15 @@ TEST_F(Screens, TheCurtainBlocksTapsUntilItIsHidden) {
   driver.Tap("m_UIBtn_Agreen");
 }
 
+// While the game keeps touches away, nothing takes a tap; letting them through again gives the same button its tap.
+TEST_F(Screens, TouchesCanBeSwallowedAndLetThroughAgain) {
+  OpenQuestion();
+  UIMgr::Instance()->SetUICanTouch(false);
+  driver.Expect("not tappable m_UIBtn_Agreen");
+  UIMgr::Instance()->SetUICanTouch(true);
+  driver.Tap("m_UIBtn_Agreen");
+}
+
 // Work behind the curtain may start once it is opaque; lifting it at once still leaves it up as long as after Play.
 TEST_F(Screens, TheCurtainCallsBackOnceOpaqueAndStaysUpItsFullTime) {
   OpenQuestion();

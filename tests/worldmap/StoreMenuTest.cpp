@@ -69,6 +69,21 @@ TEST_F(StoreMenuTest, TheMenuShowsTheStoreInPlaceOfItsPinUntilItCloses) {
   EXPECT_LT(glm::distance(area->LocalScale(), scale), 0.001f);
 }
 
+// Closing zooms back to the scale kept before the tap, whoever set it last.
+TEST_F(StoreMenuTest, ClosingTheMenuZoomsBackToTheKeptScale) {
+  const auto map = ShowMap(driver);
+  ASSERT_TRUE(map);
+  map->FindTAStorePointByTAStoreCfgsItemId("TAStore_1001")->OnSelectUp();
+  driver.Until("visible Pop_SpotMenue");
+  const Vector3 kept = map->mapAreaConstrainScale()->LocalScale() * 0.9f;
+  map->SetPreFocusScale(kept);
+  EXPECT_EQ(map->preFocusScale(), kept);
+  driver.Tap("Pop_SpotMenue.m_UIBtn_Close");
+  driver.Until("hidden Pop_SpotMenue");
+  driver.Wait(1);
+  EXPECT_LT(glm::distance(map->mapAreaConstrainScale()->LocalScale(), kept), 0.001f);
+}
+
 // Each check announces the store as changed, which goals count; redrawing the menu of a finished store checks it once.
 TEST_F(StoreMenuTest, AFinishedStoreIsCheckedOnceHoweverOftenItsMenuIsRedrawn) {
   const auto world = GameDataMgr::_RouteUserData();

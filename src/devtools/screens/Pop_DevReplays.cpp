@@ -2,6 +2,7 @@
 
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
+#include "hall/model/CustomerCfgs.h"
 #include "hall/model/RoleCfgs.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/qte/QTESmallGameStartHelper.h"
@@ -11,8 +12,6 @@
 #include "progression/screens/Pop_QTEMissionGet.h"
 #include "progression/screens/Pop_Story.h"
 #include "progression/screens/Pop_Story_TGroup.h"
-#include "tourguides/model/TGCfgs.h"
-#include "tourguides/model/TGUserData.h"
 #include "ui/Widgets.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
@@ -185,11 +184,10 @@ void Pop_DevStoryChat::Play(int index) {
       if (!question && row->StoryChatID == story->ID) question = row;
     const auto routes = GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign});
     if (!question || routes.empty()) return;
-    std::string guideRole;
-    for (const auto& guide : GameDataMgr::TGCfgs()->GetListCopy()) {
-      if (guideRole.empty() && GameDataMgr::_TGUserData()->TGIsRecruit(guide->ID)) guideRole = guide->RoleID;
-    }
-    Pop_Story_TGroup::Open({_GetRandElement(routes)->routeId(), question->ID, guideRole})->RefreshUI();
+    // Asked by a customer who could come today; with none, the chat plays without a head.
+    const auto customer = GameDataMgr::CustomerCfgs()->RandomGetAMeetComeCondCus();
+    Pop_Story_TGroup::Open({_GetRandElement(routes)->routeId(), question->ID, customer ? customer->RoleID : ""})
+        ->RefreshUI();
     return;
   }
   Pop_Story::Open(Pop_StoryOpenArd{story->ID})->SetIsShowSkip(false).RefreshUI();

@@ -99,3 +99,9 @@ void KSDK::PrivacyCall(const std::string&) {
   OnPrivacyCall();
   Preferences::SetInt("GamePrivacyOk", 1);
 }
+
+void KSDK::IdafCallBack(const std::string& id) {
+  Log::i("==IOS IDFA:" + id);
+  Tools::IOSADFA = id;
+  EventCenter::SendEvent(EventCenterName::IDFA, id);
+}

@@ -43,6 +43,7 @@ class KSDK : public MonoSingleton<KSDK> {
   // The device's messages.
   void AlertCallBack(const std::string& answer) { OnAlertCallBack(answer); }
   void PrivacyCall(const std::string& text);
+  void IdafCallBack(const std::string& id);
   void UnZipCallBack(const std::string& result) { OnUnZipCallBack(result == "1", ""); }
 
   void OnFirstFrame() override { StartRoutine(WatchNetwork()); }

@@ -20,6 +20,16 @@ struct Platform {
   static constexpr bool IsBugly = true, IsTalkingData = true;
   static constexpr bool IsUmeng = false, IsBeacon = false, IsSVRQuick = false, IsQuor = false;
   static inline bool IsQuor_overseas = false, IsSvr = false;
+
+  // The edition the build is set up as (the enumeration's name is the type's, so the property is called Edition).
+  static PlatformEnum Edition() { return s_Edition; }
+  static void SetEdition(PlatformEnum edition) {
+    Log::i(MString::Format("==设置PlatformEnum:{0}", EnumName(edition)));
+    s_Edition = edition;
+  }
+
+ private:
+  static inline PlatformEnum s_Edition = PlatformEnum::SVR;
 };
 
 }  // namespace K_SDK

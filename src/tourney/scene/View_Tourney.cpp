@@ -15,6 +15,7 @@
 #include "hall/model/SlotTypes.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
+#include "minigames/bustour/model/TGShopCfgs.h"
 #include "minigames/bustour/model/TGThemeCfg.h"
 #include "tourguides/model/TGCfgs.h"
 #include "tourney/match/TourneyMatchRules.h"
@@ -25,6 +26,7 @@
 #include "tourney/screens/Window_Tourney.h"
 #include "ui/audio/MAudioMgr.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/views/BusTourGroupSpotStation.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/AgencySign.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -44,9 +46,9 @@ REGISTER(SceneNode_Tourney)
 namespace {
 
 constexpr char kViewTag[] = "Tourney";
-// The race's own scenery and stations.
+// The race's own scenery.
 constexpr char kBundle[] = "view_tourney";
-// The venues' scenery, which the bus ride shares.
+// The venues' scenery and the stations' buildings, which the bus ride shares.
 constexpr char kThemeBundle[] = "view_bustourgroup";
 
 TourneyInRaceUserDataArgs::Round RaceCurRound() {
@@ -166,35 +168,48 @@ void Slot_ViewTourneyCar::SetProgress(const std::string& text) {
 
 // --- stations
 
-void Slot_ViewTourneyStation::Replace(const std::string& templateName, const Sprite& icon) {
+// A name without a template keeps what the place shows.
+Ref<Node> Slot_ViewTourneyStation::Replace(const std::string& templateName) {
+  const Ref<Node> made = InstantiateFrom(kThemeBundle, templateName, m_StationContent);
+  if (!made) return nullptr;
   if (m_StationIns) Destroy(m_StationIns.Get());
-  m_StationIns = InstantiateFrom(kBundle, templateName, m_StationContent);
-  const Ref<Node> iconNode = m_StationIns ? m_StationIns->FindDescendant("Icon") : nullptr;
-  const Ref<SpriteRenderer> renderer = iconNode ? iconNode->GetComponent<SpriteRenderer>() : nullptr;
-  if (renderer && icon) renderer->sprite = icon;
+  m_StationIns = made;
+  made->SetLocalPosition(Vector2(0, 0));
+  return made;
+}
+
+void Slot_ViewTourneyStation::Show() {
+  if (m_StationIns) m_StationIns->SetActive(true);
+  m_StationContent->SetActive(true);
 }
 
 void Slot_ViewTourneyStation::LoadStartStation() {
-  Replace("Scene_Shop_TourneyStart", {});
-  m_StationContent->SetActive(true);
+  if (GameDataMgr::TGShopCfgs()->FirstStation("Start")) Replace("Scene_Shop_TourneyStart");
+  Show();
 }
 
 void Slot_ViewTourneyStation::LoadEndStation() {
-  Replace("Scene_Shop_TourneyEnd", {});
-  m_StationContent->SetActive(true);
+  if (GameDataMgr::TGShopCfgs()->FirstStation("End")) Replace("Scene_Shop_TourneyEnd");
+  Show();
 }
 
+// The bus ride's building of the service's kind.
 void Slot_ViewTourneyStation::LoadServiceStation(const std::string& serviceId) {
-  if (const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId)) {
-    Replace("Scene_Shop_TourneyService", ScreenPart::LoadSprite("ui", service->IconRes));
-  }
-  m_StationContent->SetActive(true);
+  const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId);
+  const auto row = service ? GameDataMgr::TGShopCfgs()->FirstServiceStation(service->Type) : nullptr;
+  if (row) Replace(row->PrefabRes);
+  Show();
 }
 
+// The bus ride's spot building, its sign showing the place that the route leads to.
 void Slot_ViewTourneyStation::LoadSpotStation(const std::string& routeId) {
-  const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeId);
-  Replace("Scene_Shop_TourneySpot", place ? ScreenPart::LoadSprite("travelspoticon", place->PlaceIcon) : Sprite());
-  m_StationContent->SetActive(true);
+  if (const auto row = GameDataMgr::TGShopCfgs()->FirstStation("Spot")) {
+    const Ref<Node> made = Replace(row->PrefabRes);
+    const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeId);
+    const auto spot = made ? made->GetComponentInChildren<BusTourGroupSpotStation>() : nullptr;
+    if (spot && place) spot->Init(place->ID);
+  }
+  Show();
 }
 
 void Slot_ViewTourneyStation::StationEnter() { m_Anim->Play("Station_Animation_RightToMiddle", 0); }

@@ -3,7 +3,6 @@
 #include "ui/views/ViewBase.h"
 
 #include "core/GameBase.h"
-#include "engine/render/Sprite.h"
 #include "ui/views/EndlessSceneMove.h"
 
 class Animator;
@@ -84,9 +83,12 @@ class Slot_ViewTourneyStation : public Slot_ViewTourney {
   Ref<Node> m_StationContent;
   Ref<Animator> m_Anim;
 
- private:
-  void Replace(const std::string& templateName, const Sprite& icon);
+  // The station object shown now.
   OptionalRef<Node> m_StationIns;
+
+ private:
+  Ref<Node> Replace(const std::string& templateName);
+  void Show();
 };
 
 // One backdrop layer, two copies of it scrolling past.

@@ -86,6 +86,7 @@ class Slot_ViewWordMap_Map : public Slot_ViewWordMap {
   void ImmediatelyCheckNeedShowAndShowDetail();
 
   Vector3 preFocusScale() const { return m_PreFocusScale; }
+  void SetPreFocusScale(Vector3 scale) { m_PreFocusScale = scale; }
   const Ref<Node>& mapAreaConstrainScale() const { return m_MapAreaConstrainScale; }
   const Ref<Node>& tGroupPointContent() const { return m_TGroupPointContent; }
   const OrderedMap<std::string, Ref<TGroupPoint>>& tGroupPointD() const { return m_TGroupPointD; }

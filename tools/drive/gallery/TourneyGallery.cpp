@@ -8,6 +8,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/observers/TourneyObserver.h"
+#include "tourney/scene/View_Tourney.h"
 #include "tourney/screens/Pop_TourneyRoundChange.h"
 #include "tourney/screens/Pop_TourneySchedule.h"
 #include "tourney/screens/Pop_TourneySelect.h"
@@ -15,6 +16,7 @@
 #include "tourney/screens/Pop_TourneyStationCantGo.h"
 #include "tourney/screens/TourneyOpenArgs.h"
 #include "ui/screens/PopMgr.h"
+#include "ui/views/ViewMgr.h"
 #include "worldmap/hud/WorldMapButtons.h"
 #include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -135,6 +137,25 @@ const GalleryEntry kStationMarks("Window_Tourney_StationMarks", [](Driver& drive
   PopMgr::Instance()->CloseAll();
   driver.Wait(1);
 });
+
+// A station of the round come in and standing in the middle of the race: the bus ride's building of a service's kind,
+// or of a spot with the place's picture on its sign.
+std::function<void(Driver&)> StationStop(ETourneyStationType type) {
+  return [type](Driver& driver) {
+    StartMatch(driver);
+    const auto& stations = MatchRound()->stationDataL();
+    const auto station =
+        std::ranges::find_if(stations, [type](const auto& each) { return each->stationType() == type; });
+    if (station == stations.end()) throw DriveFailure("the round has no station of that kind");
+    const auto view = ViewMgr::Instance()->Find<View_Tourney>("View_Tourney");
+    type == ETourneyStationType::Service ? view->StationServicceEnter((*station)->cfgID())
+                                         : view->StationSpotEnter((*station)->cfgID());
+    driver.Wait(1.5);
+  };
+}
+
+const GalleryEntry kServiceStation("Window_Tourney_ServiceStation", StationStop(ETourneyStationType::Service));
+const GalleryEntry kSpotStation("Window_Tourney_SpotStation", StationStop(ETourneyStationType::Spot));
 
 // A banner held still over the match: the player's turn, or the longest of its words, the rival's win.
 std::function<void(Driver&)> Banner(bool rivalWins) {

@@ -28,6 +28,7 @@
 #include "ui/audio/MAudioMgr.h"
 #include "ui/hud/CollectFx.h"
 #include "ui/screens/WindowMgr.h"
+#include "ui/views/BusTourGroupSpotStation.h"
 #include "ui/views/ViewMgr.h"
 #include "ui/widgets/FlyToUINeedCloneChildItem.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -41,7 +42,6 @@ REGISTER(Slot_ViewBusTourGroupCharacter)
 REGISTER(Slot_ViewBusTourGroupStation)
 REGISTER(Slot_ViewBusTourGroupTheme)
 REGISTER(BusTourGroupSceneMove)
-REGISTER(BusTourGroupSpotStation)
 REGISTER(BusTourGroupStartStation)
 REGISTER(BusTourGroupEndStation)
 REGISTER(View_BusTourGroup)
@@ -70,14 +70,6 @@ std::string ThemeOf(const InBusTourGroupStationDataArgs& station) {
     return service ? service->ThemeID : "";
   }
   return "";
-}
-
-// The first building of that kind, in file order.
-Shared<TGShopCfgsItem> FirstBuilding(std::string_view type, std::string_view serviceType = "") {
-  for (const auto& row : GameDataMgr::TGShopCfgs()->GetListCopy()) {
-    if (row->Type == type && (serviceType.empty() || row->ServiceType == serviceType)) return row;
-  }
-  return nullptr;
 }
 
 // A percent roll, as the chats and skills make them.
@@ -260,15 +252,15 @@ Ref<Node> Slot_ViewBusTourGroupStation::Replace(const std::string& templateName)
 }
 
 void Slot_ViewBusTourGroupStation::LoadStartStation() {
-  if (const auto row = FirstBuilding("Start")) Replace(row->PrefabRes);
+  if (const auto row = GameDataMgr::TGShopCfgs()->FirstStation("Start")) Replace(row->PrefabRes);
 }
 
 void Slot_ViewBusTourGroupStation::LoadEndStation() {
-  if (const auto row = FirstBuilding("End")) Replace(row->PrefabRes);
+  if (const auto row = GameDataMgr::TGShopCfgs()->FirstStation("End")) Replace(row->PrefabRes);
 }
 
 void Slot_ViewBusTourGroupStation::LoadSpotStation(const std::string& routeId) {
-  const auto row = FirstBuilding("Spot");
+  const auto row = GameDataMgr::TGShopCfgs()->FirstStation("Spot");
   if (!row) return;
   const Ref<Node> building = Replace(row->PrefabRes);
   const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByRouteId(routeId);
@@ -279,7 +271,7 @@ void Slot_ViewBusTourGroupStation::LoadSpotStation(const std::string& routeId) {
 void Slot_ViewBusTourGroupStation::LoadServiceStation(const std::string& serviceId) {
   const auto service = GameDataMgr::SpotServiceCfgs()->GetConfig(serviceId);
   if (!service) return;
-  if (const auto row = FirstBuilding("Service", service->Type)) Replace(row->PrefabRes);
+  if (const auto row = GameDataMgr::TGShopCfgs()->FirstServiceStation(service->Type)) Replace(row->PrefabRes);
 }
 
 void Slot_ViewBusTourGroupStation::LoadStation(const Shared<InBusTourGroupStationDataArgs>& station) {
@@ -288,10 +280,13 @@ void Slot_ViewBusTourGroupStation::LoadStation(const Shared<InBusTourGroupStatio
   if (station->stationType() == StationType::Spot) LoadSpotStation(station->routeID());
 }
 
-void BusTourGroupSpotStation::Init(const std::string& placeId) {
+namespace {
+std::string PlaceIconOf(const std::string& placeId) {
   const auto place = GameDataMgr::SpawnAreaCfgs()->GetPlaceItemByPlaceId(placeId);
-  if (place) m_SpotIcon->sprite = ScreenPart::LoadSprite("travelspoticon", place->PlaceIcon);
+  return place ? place->PlaceIcon : "";
 }
+const bool kPlaceIconFilled = (BusTourGroupSpotStation::placeIconOf = &PlaceIconOf, true);
+}  // namespace
 
 void BusTourGroupStartStation::OnEnabled() {
   Base::OnEnabled();

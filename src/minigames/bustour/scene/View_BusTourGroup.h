@@ -109,16 +109,7 @@ class Slot_ViewBusTourGroupTheme : public Slot_ViewBusTourGroup {
   std::string m_ShownTemplate;
 };
 
-// The buildings: the spot's shows its place, the start and end show the agency's bus.
-class BusTourGroupSpotStation : public GameBase {
-  COMPONENT(BusTourGroupSpotStation, GameBase, m_SpotIcon)
-
- public:
-  void OnPauseToggle() override {}
-  void Init(const std::string& placeId);
-  Ref<SpriteRenderer> m_SpotIcon;
-};
-
+// The start and end buildings show the agency's bus; the spot's (BusTourGroupSpotStation) shows its place.
 class BusTourGroupStartStation : public GameBase {
   COMPONENT(BusTourGroupStartStation, GameBase, m_SpotIcon)
 
