@@ -443,6 +443,31 @@ TEST_F(DamagedRecordsTest, ALevelOrStatusOutOfTheTablesComesBackToWhatTheRestOfT
     Relaunch("RouteUserData", damaged.dump());
     EXPECT_EQ(world()->GetTAStoreData(last)->status(), ETAStoreStatus::NotBuild) << "a store never begun";
   }
+
+  // A route's status: a found route is found again, and signed when finding it signs it or it has a level.
+  Json routes = JsonOf("RouteUserData");
+  std::vector<std::pair<std::string, ERouteStatus>> found;
+  bool signedByLevel = false;
+  for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD()) {
+    if (!routes["m_RouteDataD"].contains(id) || routes["m_RouteDataD"][id]["m_FindTimeStamp"] == 0) continue;
+    Json& saved = routes["m_RouteDataD"][id];
+    // One route with open-up rounds was signed and raised a level.
+    if (!signedByLevel && !route->RouteTGCfgs.empty()) saved["m_Lv"] = 1;
+    const bool levelled = saved["m_Lv"] > 0;
+    signedByLevel |= levelled && !route->RouteTGCfgs.empty();
+    found.emplace_back(id, route->RouteTGCfgs.empty() || levelled ? ERouteStatus::Sign : ERouteStatus::Find);
+    saved["m_Status"] = found.size() % 2 ? -1 : static_cast<int>(ERouteStatus::Find);
+  }
+  ASSERT_GT(found.size(), 2u);
+  ASSERT_TRUE(signedByLevel);
+  const std::string unfound = found.back().first;
+  routes["m_RouteDataD"][unfound]["m_FindTimeStamp"] = 0;
+  routes["m_RouteDataD"][unfound]["m_Status"] = -1;
+  found.pop_back();
+  Relaunch("RouteUserData", routes.dump());
+  EXPECT_TRUE(SetAside("RouteUserData"));
+  for (const auto& [id, status] : found) EXPECT_EQ(world()->GetRouteStatus(id), status) << id;
+  EXPECT_EQ(world()->GetRouteStatus(unfound), ERouteStatus::None) << "a route never found";
 }
 
 }  // namespace

@@ -71,7 +71,9 @@ void RouteUserData::ClampLoaded() {
   DropEntries(m_RouteDataD, "m_RouteDataD",
               [&](const std::string& id, const auto& entry) { return !entry || !stores->GetTravelRouteCfgById(id); });
   for (const auto& [id, route] : m_RouteDataD) {
-    route->ClampLoaded(*this, id, stores->GetTravelRouteCfgById(id)->GetMaxLv(), now);
+    const auto row = stores->GetTravelRouteCfgById(id);
+    route->KeepFound(*this, row->RouteTGCfgs.empty());
+    route->ClampLoaded(*this, id, row->GetMaxLv(), now);
   }
   DropEntries(m_SpotServiceLvDataD, "m_SpotServiceLvDataD",
               [&](const std::string& id, const auto& entry) { return !entry || !services->GetConfig(id); });
