@@ -30,6 +30,8 @@
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/ServiceSkillCfgs.h"
+#include "worldmap/model/ServiceSkillUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -468,6 +470,16 @@ TEST_F(DamagedRecordsTest, ALevelOrStatusOutOfTheTablesComesBackToWhatTheRestOfT
   EXPECT_TRUE(SetAside("RouteUserData"));
   for (const auto& [id, status] : found) EXPECT_EQ(world()->GetRouteStatus(id), status) << id;
   EXPECT_EQ(world()->GetRouteStatus(unfound), ERouteStatus::None) << "a route never found";
+
+  // A partner's skill: within its levels, and one the tables do not know is dropped.
+  const auto& skill = GameDataMgr::ServiceSkillCfgs()->datas.at(0);
+  Json skills = JsonOf("ServiceSkillUserData");
+  skills["m_ServiceLvDataD"][skill->ID] = std::numeric_limits<int64_t>::max();
+  skills["m_ServiceLvDataD"]["Skill_9999"] = 1;
+  Relaunch("ServiceSkillUserData", skills.dump());
+  EXPECT_TRUE(SetAside("ServiceSkillUserData"));
+  EXPECT_EQ(GameDataMgr::_ServiceSkillUserData()->GetLv(skill->ID), skill->GetMaxLv());
+  EXPECT_FALSE(JsonOf("ServiceSkillUserData")["m_ServiceLvDataD"].contains("Skill_9999"));
 }
 
 }  // namespace
