@@ -48,9 +48,8 @@ void RouteUserDataArgs::KeepFound(BaseUserData& record, bool signsWhenFound) {
   if (m_Status != ERouteStatus::None && !wasSigned) return;
   const ERouteStatus loaded = m_Status;
   m_Status = wasSigned ? ERouteStatus::Sign : ERouteStatus::Find;
-  record.NoteClamped(m_RouteId + ".m_Status",
-                     fmt::format("{} was found{} and becomes {}", EnumName(loaded), wasSigned ? " and signed" : "",
-                                 EnumName(m_Status)));
+  record.NoteClamped(m_RouteId + ".m_Status", fmt::format("{} was found{} and becomes {}", EnumName(loaded),
+                                                          wasSigned ? " and signed" : "", EnumName(m_Status)));
 }
 
 void RouteUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& routeId, int64_t maxLv, int64_t now) {
