@@ -9,7 +9,7 @@
 
 // The bounds of every number that a saved record loads, whatever its field: what a damaged or edited save may hold
 // is brought within them before the record's own ClampLoaded sees it, so no sum of a few loaded numbers, nor a loaded
-// number times a percentage or a count of seconds, can overflow.
+// number times a percentage or any factor below 9000, can overflow.
 //
 // A loaded number is at least 0: the game writes none below it, as every count, level, index, time, amount and
 // effect it keeps starts at 0 and only an enumeration names a value below it. An enumeration must be one of its
