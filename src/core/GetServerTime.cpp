@@ -39,6 +39,12 @@ void ReportDisagreement(const std::string& condition) {
   AnalyticsHook::OnEvent("服务器时间异常", {{"触发条件", condition}});
 }
 
+// Logged when it changes, so that a source that keeps failing the same way every second says so once.
+void NoteUntrusted(const std::string& reason) {
+  if (GetServerTime::IsGetServerTime || std::exchange(GetServerTime::UntrustedReason, reason) == reason) return;
+  LogInfo("The clock is not trusted yet: " + reason);
+}
+
 // Gathers the network's answers, in cycles, until two of them agree.
 class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
   COMPONENT(TimeSynchroniser, MonoSingleton<TimeSynchroniser>)
@@ -65,7 +71,10 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
   void Retry(void (Self::*step)()) { DelayCallAction::Instance()->DelayStart(kRetrySeconds, Bind(this, step)); }
 
   void OnHttpTime(const ReqTimeResult& result) {
-    if (result.code != 0) return Retry(&Self::GetHttpTime);
+    if (result.code != 0) {
+      NoteUntrusted(fmt::format("the time source {}: {}", result.source, result.why));
+      return Retry(&Self::GetHttpTime);
+    }
     Log::i(MString::Format("==={0} : {1}", HostOf(result.url), result.reqTime));
     if (HttpTime1 == 0) {
       HttpTime1 = result.reqTime;
@@ -80,7 +89,10 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
   }
 
   void OnNtpTime(const ReqTimeResult& result) {
-    if (result.code != 0) return Retry(&Self::GetNtpTime);
+    if (result.code != 0) {
+      NoteUntrusted("no NTP server answered");
+      return Retry(&Self::GetNtpTime);
+    }
     ntpTime = result.reqTime;
     CheckTime();
   }
@@ -95,6 +107,8 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
       if (http <= 0 || other <= 0) continue;
       if (std::abs(http - other) <= kLargestDifference) return SetGetTime(http);
       ReportDisagreement(condition);
+      NoteUntrusted(
+          fmt::format("two time sources disagree by more than {} seconds ({})", kLargestDifference, condition));
       disagreed = true;
     }
     if (!disagreed) return;

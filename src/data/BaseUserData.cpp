@@ -36,6 +36,14 @@ void BaseUserData::NoteAhead(std::string_view name, std::string_view what) {
   NeedSaveFlag = true;
 }
 
+void BaseUserData::KeepBehind(int64_t& time, int64_t now, int64_t length, std::string_view name) {
+  const int64_t latest = now + std::clamp<int64_t>(length, 0, std::numeric_limits<int64_t>::max() - now);
+  if (time <= latest) return;
+  LogInfo(fmt::format("{} lies ahead of the trusted clock: {} {} becomes {}", FileName, name, time, latest));
+  time = latest;
+  NeedSaveFlag = true;
+}
+
 void BaseUserData::Save() { GameDataSaveHelper::AddDataStr(DefaultFileName(), TakeSaveText()); }
 
 void BaseUserData::SetSign() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GetServerTime.h"
 #include "data/GameDataMgr.h"
 
 class RecordSlot;
@@ -22,6 +23,10 @@ class BaseUserData : public Object {
   virtual void AfterLoaded() {}
   // Runs at game start.
   virtual void AfterAllLoaded() {}
+  // Runs once a run, as soon as the records are loaded and the clock is trusted, with the trusted time: brings back
+  // with KeepBehind each saved time from which a counter or a timer counts, as one written under a clock that was ahead
+  // leaves that counter or timer standing until the clock catches up.
+  virtual void KeepTimesBehind(int64_t /*now*/) {}
   virtual void BeforeSave() { SetSign(); }
 
   // The storage key.
@@ -50,11 +55,12 @@ class BaseUserData : public Object {
   }
   // For ClampLoaded: a time of the clock, which may lie at most `ahead` seconds after `now`. A clock set back a little
   // is no damage, so only a time beyond a day more than that is brought back to `ahead`, as a clock that was moved
-  // on, which is no damage either; one before 0 is damage and becomes 0.
+  // on, which is no damage either; one before 0 is damage and becomes 0. A clock from before the game says nothing of
+  // how far ahead a time may lie.
   void KeepTime(int64_t& time, int64_t now, int64_t ahead, std::string_view name) {
     constexpr int64_t kClockSlack = 24 * 60 * 60;
     ahead = std::max<int64_t>(ahead, 0);
-    if (time >= 0 && time <= now + ahead + kClockSlack) return;
+    if (time >= 0 && (now <= GetServerTime::kEarliestTime || time <= now + ahead + kClockSlack)) return;
     const int64_t kept = time < 0 ? 0 : now + ahead;
     const std::string what = fmt::format("{} becomes {}", time, kept);
     if (time < 0) {
@@ -64,6 +70,10 @@ class BaseUserData : public Object {
     }
     time = kept;
   }
+  // For KeepTimesBehind: a time that lies `length` seconds after the moment from which it counts (0 for that moment
+  // itself) is brought back so that this moment is not after `now`. Nothing comes early by it: what was counting starts
+  // again from now. A change is logged under `name`, and the record is marked for saving.
+  void KeepBehind(int64_t& time, int64_t now, int64_t length, std::string_view name);
   // For ClampLoaded: drops the entries of a map for which `unknown(key, entry)` holds, each logged under `name`.
   template <class Map, class Unknown>
   void DropEntries(Map& entries, std::string_view name, const Unknown& unknown) {

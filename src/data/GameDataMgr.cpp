@@ -1,7 +1,9 @@
 #include "data/GameDataMgr.h"
 
+#include "core/GetServerTime.h"
 #include "core/Settings.h"
 #include "core/SqlMgr.h"
+#include "core/TimeHelper.h"
 #include "data/BaseCfgs.h"
 #include "data/BaseUserData.h"
 #include "data/language/LanguageCfgs.h"
@@ -21,6 +23,18 @@ std::vector<Shared<BaseUserData>> m_SaveablesL;
 
 // The records as a restart found them when the disk would not take them; the next load goes on from these.
 SaveTexts g_Unwritten;
+
+// The loaded records still wait to be checked against the trusted clock.
+bool g_TimesToKeep = false;
+
+// Once the records are loaded and the clock is trusted; a clock from before the game moves nothing.
+void KeepTimesBehindTrustedClock() {
+  if (!g_TimesToKeep || !GetServerTime::IsGetServerTime) return;
+  g_TimesToKeep = false;
+  const int64_t now = TimeHelper::GetServerTime();
+  if (now <= GetServerTime::kEarliestTime) return;
+  for (const auto& record : m_SaveablesL) record->KeepTimesBehind(now);
+}
 
 int64_t MillisecondsSince(double start) { return static_cast<int64_t>((Host::RealSeconds() - start) * 1000); }
 
@@ -125,6 +139,8 @@ void LoadUserData() {
 }
 
 void OnAllUserDataLoaded() {
+  g_TimesToKeep = true;
+  KeepTimesBehindTrustedClock();
   for (const auto& record : m_SaveablesL) record->AfterAllLoaded();
 }
 
@@ -145,6 +161,7 @@ SaveTexts TakeDirtyTexts() {
 }  // namespace
 
 void Manager::Update(float) {
+  KeepTimesBehindTrustedClock();
   if (GameDataSaveHelper::WantsTexts()) GameDataSaveHelper::HandOver(TakeDirtyTexts());
 }
 
@@ -169,6 +186,7 @@ void Manager::Clear() {
 }
 
 void OnUserDataClear() {
+  g_TimesToKeep = false;
   for (const auto& record : std::exchange(m_SaveablesL, {})) {
     // The tourney's record stays readable until the next load replaces it.
     if (record->DefaultFileName() != "TourneyUserData") RecordSlot::Find(record->DefaultFileName())->record.reset();

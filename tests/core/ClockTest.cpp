@@ -82,6 +82,34 @@ TEST(Clock, AnUnreadableAnswerIsAskedForAgain) {
   EXPECT_EQ(Tools::GetNowTimeStamp(), kMonday + 30);
 }
 
+// Under a clock of 1970 the answers are too short to read, and two sources that disagree give the same "no connection";
+// the log tells which it is.
+TEST(Clock, TheLogSaysWhyTheClockIsNotTrusted) {
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    if (line.starts_with("The clock is not trusted")) lines.emplace_back(line);
+  });
+  const std::pair<int64_t, const char*> cases[] = {{86400, "shorter than ten characters"},
+                                                   {kMonday + 5000, "disagree by more than 99 seconds"}};
+  for (const auto& [answer, reason] : cases) {
+    InChildProcess([&] {
+      LocalHttpService::Serve("/time_json.php", [answer = answer](const HttpRequest&) {
+        return HttpResponse{fmt::format(R"({{"time":{}}})", answer)};
+      });
+      StartClock(kMonday, 0);
+      Frame::RunFor(2.5);
+      EXPECT_FALSE(Tools::IsGetServerTime());
+      EXPECT_THAT(GetServerTime::UntrustedReason, testing::HasSubstr(reason));
+      ASSERT_EQ(lines.size(), 1u) << "a cause that comes back every second is logged once";
+      EXPECT_THAT(lines[0], testing::HasSubstr(reason));
+    });
+  }
+  EXPECT_EQ(HttpTimeClient::WhyUnreadable("xml", "<root><t/><t>x</t></root>"),
+            "the time of the answer is shorter than ten characters, as a clock before September 2001 gives");
+  EXPECT_EQ(HttpTimeClient::WhyUnreadable("data.t", R"({"data":{}})"), "the answer holds no time");
+  EXPECT_EQ(HttpTimeClient::WhyUnreadable("text", "Sign in first"), "the time of the answer does not read as seconds");
+}
+
 TEST(Clock, ReadsEveryKindOfSource) {
   const std::pair<const char*, const char*> answers[] = {
       {"xml", "<root><t/><t>2210000000123</t></root>"}, {"currentTime", R"({"time":[],"currentTime":2210000000123})"},

@@ -32,6 +32,16 @@ struct Chain {
   FIELDS(next)
 };
 
+// Lists and maps whose entries are records, as a saved record keeps them.
+struct Shelf {
+  std::string name;
+  std::vector<Shared<Item>> items;
+  OrderedMap<std::string, Shared<Item>> byName;
+  std::vector<Item> plain;
+  std::vector<std::vector<int>> rows;
+  FIELDS(name, items, byName, plain, rows)
+};
+
 TEST(JsonUtil, WritesBackExactlyWhatItRead) {
   const std::string text =
       R"({"name":"旅\"行\n","big":-9223372036854775808,"ratio":0.1,"flag":true,"mood":5,"note":"","item":null,)"
@@ -181,6 +191,57 @@ TEST(JsonUtil, ADamagedTextIsReadAsFarAsItGoes) {
   }
   Record deep;
   EXPECT_FALSE(JsonUtil::ReadWhatFits(R"({"stranger":)" + std::string(1000000, '['), ValueOf(deep)).whole);
+}
+
+TEST(JsonUtil, ASavedEntryOfTheWrongKindAKeyThatComesTwiceOrAnEndlessTextIsDamage) {
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  const std::string longName(3000, 'n'), longKey(1025, 'k');
+  // 1023 bytes, then a character of three that the bound falls within.
+  const std::string cutWithin = std::string(1023, 'a') + "旅" + "行";
+  struct Case {
+    std::string text;
+    std::string kept;  // What the shelf holds, as a sound text.
+    bool cut = false;
+  };
+  const std::vector<Case> cases = {
+      // An entry that is not of its list's or map's kind is left out, however deep it goes.
+      {R"({"items":[1,{"Count":1}],"byName":{"a":1,"b":{"Count":2}},"plain":[1,{"Count":3}]})",
+       R"({"items":[{"Count":1}],"byName":{"b":{"Count":2}},"plain":[{"Count":3}]})"},
+      {R"({"items":["x"],"byName":{"a":"x"},"plain":["x",{}],"rows":["x",[1]]})", R"({"plain":[{}],"rows":[[1]]})"},
+      {R"({"items":[[[]],{}],"byName":{"a":[[]]},"plain":[[[]]],"rows":[[[]],[2,[3],4]]})",
+       R"({"items":[{}],"rows":[[],[2,4]]})"},
+      {R"({"name":"n","items":[)" + deep + R"(,{"Count":1}],"byName":{"a":)" + deep + R"(,"b":{}},"rows":[[1]]})",
+       R"({"name":"n","items":[{"Count":1}],"byName":{"b":{}},"rows":[[1]]})"},
+      {R"({"name":"n","items":[{"Count":1},)" + std::string(10000, '['), R"({"name":"n","items":[{"Count":1}]})", true},
+      // Of a key that comes twice, in either case, the first stays.
+      {R"({"name":"first","items":[],"name":"second","NAME":"third"})", R"({"name":"first"})"},
+      {R"({"byName":{"a":{"Count":1,"Count":2},"b":{},"a":{"count":3}},"rows":[[1]],"rows":[[2]]})",
+       R"({"byName":{"a":{"Count":1},"b":{}},"rows":[[1]]})"},
+      // A text beyond any that the game saves is cut, at a character; such a key is passed over with its value.
+      {R"({"name":")" + longName + R"("})", R"({"name":")" + longName.substr(0, JsonUtil::kMaxSavedText) + R"("})"},
+      {R"({"name":")" + cutWithin + R"("})", R"({"name":")" + std::string(1023, 'a') + R"("})"},
+      {R"({"byName":{")" + longKey + R"(":{"Count":1},"b":{}}})", R"({"byName":{"b":{}}})"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text.substr(0, 80));
+    CapturedLog log;
+    Shelf read, expected, strict;
+    const JsonUtil::Fitted fitted = JsonUtil::ReadWhatFits(each.text, ValueOf(read), "Save");
+    ASSERT_TRUE(JsonUtil::Read(each.kept, ValueOf(expected)));
+    EXPECT_TRUE(fitted.read);
+    EXPECT_FALSE(fitted.whole);
+    EXPECT_EQ(fitted.cut, each.cut);
+    EXPECT_EQ(JsonUtil::ToJson(read), JsonUtil::ToJson(expected));
+    for (const auto& item : read.items) EXPECT_TRUE(item);
+    for (const auto& [key, item] : read.byName) EXPECT_TRUE(item) << key;
+    EXPECT_GT(log.Count("Save "), 0);
+    EXPECT_FALSE(
+        JsonUtil::Read(each.text, ValueOf(strict), "Save", JsonUtil::NullEntries::Drop, JsonUtil::kMaxSavedText));
+  }
+  // Texts of any length are read where no bound is asked for, as in the tables.
+  Shelf table;
+  EXPECT_TRUE(JsonUtil::Read(R"({"name":")" + longName + R"("})", ValueOf(table)));
+  EXPECT_EQ(table.name, longName);
 }
 
 TEST(JsonUtil, ClonesDeeplyAndRefusesCycles) {

@@ -8,6 +8,8 @@
 #include "data/shop/StoreUserData.h"
 #include "support/GameDataTest.h"
 
+#include <regex>
+
 namespace {
 
 using testing::ElementsAre;
@@ -29,6 +31,22 @@ class DailyTest : public GameDataTest {
 
   static Shared<LotteryDailyUserDataArgs> Lottery() {
     return GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>();
+  }
+  // Today's draws made, an offer taken and an ad gift claimed: a day that turns renews all three.
+  static void MarkTodayUsed() {
+    Lottery()->SetLotteryCount(4);
+    GameDataMgr::_StoreUserData()->GetStoreExcData("DailyCash").at(0)->Remaining(2);
+    if (!GameDataMgr::_StoreUserData()->IsAdsAwardGet("ad")) GameDataMgr::_StoreUserData()->SetAdsAwardGet("ad");
+  }
+  static std::vector<int64_t> Stamps() {
+    std::vector<int64_t> stamps;
+    const std::string json = RecordJson("DailyUserData");
+    static const std::regex kStamp(R"("m_NextDayStamp":(-?\d+))");
+    for (auto match = std::sregex_iterator(json.begin(), json.end(), kStamp); match != std::sregex_iterator();
+         ++match) {
+      stamps.push_back(std::stoll((*match)[1]));
+    }
+    return stamps;
   }
   static std::vector<std::string> Offers(const std::string& type, bool force = false) {
     std::vector<std::string> offers;
@@ -141,5 +159,52 @@ TEST_F(DailyTest, ARecordSavedBeforeThePartsRegisteredThemselvesLoadsAsItWas) {
   EXPECT_EQ(RecordJson("DailyUserData"), saved);
   EXPECT_EQ(DailyUserData::OrderProblem(), "");
 }
+
+// The player moves the device's clock between launches, and the time sources agree with it. A day turns only forward:
+// no clock stops the days and none renews a day twice, while what a launch far ahead wrote heals.
+struct Launch {
+  int64_t clock;     // The device's time at the launch; 0 for the right one.
+  int64_t realDays;  // How many days after the first launch it comes.
+  bool turns;        // Whether the day's counters, the store's offers and its ad gifts start afresh.
+};
+struct ClockMoves {
+  const char* name;
+  std::vector<Launch> launches;
+};
+
+constexpr int64_t kIn2010 = 1262685600, kIn2100 = 4102480800;  // A Tuesday at 10:00, in 2010 and in 2100.
+constexpr int64_t kNow = 1767607200;                           // The tests' Monday at 10:00.
+
+void PrintTo(const ClockMoves& moves, std::ostream* out) { *out << moves.name; }
+
+class ClockMovesTest : public DailyTest, public testing::WithParamInterface<ClockMoves> {};
+
+TEST_P(ClockMovesTest, TurnEachDayOnce) {
+  const double firstLaunch = Host::RealSeconds();
+  MarkTodayUsed();
+  for (const Launch& launch : GetParam().launches) {
+    SCOPED_TRACE(fmt::format("the launch at {} on real day {}", launch.clock, launch.realDays));
+    EndRun();
+    Host::SkipTime(std::max(firstLaunch + static_cast<double>(launch.realDays * kDay) - Host::RealSeconds(), 0.0));
+    const int64_t right = kNow + launch.realDays * kDay;
+    GetServerTime::NTPServerTime += (launch.clock == 0 ? right : launch.clock) - TimeHelper::GetServerTime();
+    StartRun();
+    PassTime(2);
+    EXPECT_EQ(Lottery()->lotteryCount() == 0, launch.turns);
+    EXPECT_EQ(Offers("DailyCash") == std::vector<std::string>{"early x3"}, launch.turns);
+    EXPECT_EQ(!GameDataMgr::_StoreUserData()->IsAdsAwardGet("ad"), launch.turns);
+    for (const int64_t stamp : Stamps()) EXPECT_GT(stamp, 1500000000);
+    MarkTodayUsed();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ClockMovesTest,
+    testing::Values(ClockMoves{"In2010AndBack", {{kIn2010, 0, false}, {0, 0, false}, {0, 1, true}}},
+                    ClockMoves{"AWeekAheadAndBack",
+                               {{kNow + 7 * kDay, 0, true}, {0, 0, false}, {0, 1, false}, {0, 8, true}}},
+                    ClockMoves{"TwoDaysBackAndOn", {{kNow - 2 * kDay, 0, false}, {0, 0, false}, {0, 1, true}}},
+                    ClockMoves{"In2100AndBack", {{kIn2100, 0, true}, {0, 0, false}, {0, 1, true}}}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace

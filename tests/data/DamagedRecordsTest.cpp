@@ -15,6 +15,7 @@
 #include "data/save/LoadedBounds.h"
 #include "data/save/ReadUserData.h"
 #include "data/save/SLTools.h"
+#include "data/save/SaveLayout.h"
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
@@ -284,6 +285,63 @@ TEST_F(DamagedRecordsTest, ATripRunOrGroupThatTheTablesCannotShowIsDroppedWithWh
   EXPECT_EQ(GameDataMgr::_TGroupDispatchUserData()->missions().size(), count - 1);
 }
 
+// Notes every object of a JSON text that holds a key twice.
+class RepeatedKeys : public nlohmann::json_sax<Json> {
+ public:
+  std::vector<std::string> found;
+
+  bool start_object(size_t) override { return m_Keys.emplace_back(), true; }
+  bool end_object() override { return m_Keys.pop_back(), true; }
+  bool key(string_t& name) override {
+    if (!m_Keys.back().insert(name).second) found.push_back(name);
+    return true;
+  }
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_array(size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  std::vector<std::set<std::string>> m_Keys;
+};
+
+TEST_F(DamagedRecordsTest, NoRecordTheGameWritesHoldsAKeyTwiceAndOneThatDoesIsDamage) {
+  Advance();
+  PassTime(GameDataSaveHelper::kFilesInterval + 1);
+  int checked = 0;
+  for (const std::string& key : RecordSlot::Keys()) {
+    SCOPED_TRACE(key);
+    for (const std::string& stored : {ReadUserData::ReadSql(key), ReadUserData::ReadFile(key)}) {
+      if (stored.empty()) continue;  // Not written since the game began.
+      ++checked;
+      const std::string arranged = SLTools::PlainText(stored);
+      for (const std::string& text : {arranged, SaveLayout::Restore(arranged)}) {
+        RepeatedKeys repeated;
+        ASSERT_TRUE(Json::sax_parse(text, &repeated));
+        EXPECT_THAT(repeated.found, testing::IsEmpty());
+      }
+    }
+  }
+  EXPECT_GE(checked, 40);
+
+  // The first of two keys stays, in any case, and the player is told.
+  Json agency = Json::parse(RecordJson("TALvUserData"));
+  agency["m_Lv"] = 3;
+  const std::string levels = agency.dump();
+  for (const char* again : {"m_Lv", "M_LV"}) {
+    SCOPED_TRACE(again);
+    Relaunch("TALvUserData", levels.substr(0, levels.size() - 1) + ",\"" + again + "\":0}");
+    EXPECT_EQ(GameDataMgr::_TALvUserData()->lv(), 3);
+    EXPECT_TRUE(SetAside("TALvUserData"));
+  }
+}
+
 TEST_F(DamagedRecordsTest, LoadedLevelsCountsAndTimesStayWithinTheTablesAndTheClockAndAreSavedSo) {
   Advance();
   const auto& storeRow = GameDataMgr::TAStoreCfgs()->datas.at(0);
@@ -361,7 +419,7 @@ TEST_F(DamagedRecordsTest, EveryLoadedNumberStaysWithinBoundsThatNoSumOfThemOver
       {"ViewHallUserData", Json::json_pointer("/m_CurSpeedPower"), "Infinity",
        static_cast<double>(LoadedBounds::kMost)},
       {"TempUserData", Json::json_pointer("/datas/GameTotalTimeKey"), std::to_string(kLowest), "0"},
-      {"TempUserData", Json::json_pointer("/datas/LastOnlineTimeKey"), "99999999999999999999999",
+      {"TempUserData", Json::json_pointer("/datas/TotalUpLvTGCount"), "99999999999999999999999",
        std::to_string(LoadedBounds::kMost)},
       {"TempUserData", Json::json_pointer("/datas/TotalEarnMoney"), "-1", "0"},
       {"TGUserData", Json::json_pointer("/m_SoloRecruitCount"), std::numeric_limits<int>::max(),

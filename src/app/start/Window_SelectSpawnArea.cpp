@@ -3,7 +3,6 @@
 #include "core/Collections.h"
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
-#include "core/StringUtil.h"
 #include "data/player/PlayerUserData.h"
 #include "data/shell/NickNameCfgs.h"
 #include "engine/animation/Animator.h"
@@ -25,13 +24,10 @@ REGISTER(Window_SelectSpawnArea)
 
 namespace {
 
-constexpr int kMaxNameWidth = 18;
+constexpr int kMaxNameWidth = PlayerUserData::kMaxNameWidth;
 // The building sinks behind the earth, is swapped there, and rises again while the earth turns.
 constexpr Vector2 kBuildingSunk{0, -120}, kBuildingRaised{0, 215};
 constexpr float kBuildingMoveSeconds = 0.5f, kEarthTurnSeconds = 1;
-
-// UTF-8 sorts as its code points do.
-bool IsIdeograph(const std::string& character) { return character >= "\u4E00" && character <= "\u9FA5"; }
 
 }  // namespace
 
@@ -60,13 +56,7 @@ Ref<Window_SelectSpawnArea> Window_SelectSpawnArea::Open() {
 }
 
 std::string Window_SelectSpawnArea::CutStr(int maxWidth, const std::string& text) {
-  std::string kept;
-  for (const std::string& character : StringUtil::Characters(text)) {
-    maxWidth -= IsIdeograph(character) ? 2 : 1;
-    if (maxWidth < 0) break;
-    kept += character;
-  }
-  return kept;
+  return PlayerUserData::CutToWidth(text, maxWidth);
 }
 
 Routine Window_SelectSpawnArea::Complete() {

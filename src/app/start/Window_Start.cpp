@@ -65,8 +65,12 @@ void Window_Start::Btn_StartGame() {
 }
 
 bool Window_Start::StartCheck() {
-  if (!GetServerTime::IsGetServerTime) UpdateVersionHelper::OpenNetworkTip();
-  return GetServerTime::IsGetServerTime;
+  if (GetServerTime::IsGetServerTime) return true;
+  // One message for every cause; the log tells them apart.
+  const std::string& reason = GetServerTime::UntrustedReason;
+  LogInfo("The game waits for a trusted clock: " + (reason.empty() ? "no time source has answered yet" : reason));
+  UpdateVersionHelper::OpenNetworkTip();
+  return false;
 }
 
 void Window_Start::RunStartGame() {

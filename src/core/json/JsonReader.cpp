@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "core/JsonUtil.h"
 
@@ -101,8 +102,8 @@ bool StoreNull(Value target) {
 // An empty Value stands for a part of the text that is passed over.
 class JsonReader : public Json::json_sax_t {
  public:
-  JsonReader(Value root, JsonUtil::NullEntries nullEntries, bool skipsMisfits = false)
-      : m_NullEntries(nullEntries), m_SkipsMisfits(skipsMisfits), m_Next(root) {}
+  JsonReader(Value root, JsonUtil::NullEntries nullEntries, size_t maxText, bool skipsMisfits = false)
+      : m_NullEntries(nullEntries), m_MaxText(maxText), m_SkipsMisfits(skipsMisfits), m_Next(root) {}
 
   const std::string& Failure() const { return m_Failure; }
   // What was passed over because it did not fit, each with its place.
@@ -132,6 +133,12 @@ class JsonReader : public Json::json_sax_t {
     });
   }
   bool string(std::string& text) override {
+    if (text.size() > m_MaxText) {
+      if (!Note(fmt::format("a text of {} bytes is cut to {}", text.size(), m_MaxText))) return false;
+      size_t end = m_MaxText;
+      while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+      text.resize(end);
+    }
     return Store([&](Value target) { return StoreText(target, text); });
   }
   bool binary(binary_t&) override { return false; }
@@ -141,20 +148,31 @@ class JsonReader : public Json::json_sax_t {
   bool start_object(size_t) override { return Enter({ValueKind::Record, ValueKind::Map}); }
   bool end_object() override { return Leave(); }
 
+  // A key that comes twice in one object is damage: the first one's value stays, and the later ones are passed over.
   bool key(std::string& name) override {
     Level& level = m_Levels.back();
     m_Next = {};
+    m_PassOver = false;
     if (!level.container) return true;
     if (level.container.Kind() == ValueKind::Record) {
       const Field* field = FindField(level.fields, name);
-      m_Next = field ? field->value : Value();
-      level.field = m_Next ? name : "";
-      if (m_Next && m_Levels.size() == 1) {
+      level.field = field ? name : "";
+      if (!field) return true;
+      const size_t index = static_cast<size_t>(field - &level.fields[0]);
+      if (level.found.empty()) level.found.resize(level.fields.size());
+      if (level.found[index]) return Note("a key comes twice");
+      level.found[index] = true;
+      m_Next = field->value;
+      if (m_Levels.size() == 1) {
         ++m_KeptFields;
         m_FoundFields.emplace_back(field->name);
       }
       return true;
     }
+    m_PassOver = true;
+    if (name.size() > m_MaxText) return Note("a key is too long");
+    if (!level.keys.insert(name).second) return Note("a key comes twice");
+    m_PassOver = false;
     m_MapKey = name;
     return true;
   }
@@ -181,6 +199,8 @@ class JsonReader : public Json::json_sax_t {
   }
   // Values stored, however deep.
   int Stored() const { return m_Stored; }
+  // Whether the object or list just entered is passed over: what it holds, however deep, goes nowhere.
+  bool PassingOver() const { return !m_Levels.empty() && !m_Levels.back().container; }
   // The outermost record's fields whose keys were found, as the record names them.
   std::vector<std::string>& FoundFields() { return m_FoundFields; }
 
@@ -196,15 +216,20 @@ class JsonReader : public Json::json_sax_t {
     Value container;
     FieldList fields;
     std::string field;
+    std::vector<bool> found;               // A record's fields whose keys have come.
+    std::unordered_set<std::string> keys;  // A map's keys that have come.
   };
 
   bool IsInside(ValueKind kind) const {
     return !m_Levels.empty() && m_Levels.back().container && m_Levels.back().container.Kind() == kind;
   }
 
+  bool InCollection() const { return IsInside(ValueKind::List) || IsInside(ValueKind::Map); }
+
   Value NextSlot() {
     if (IsInside(ValueKind::List)) return m_Levels.back().container.Append();
     if (!IsInside(ValueKind::Map)) return std::exchange(m_Next, {});
+    if (std::exchange(m_PassOver, false)) return {};
     const Value entry = m_Levels.back().container.Entry(m_MapKey);
     if (!entry) {
       if (Misfit("a key has the wrong type")) return {};
@@ -229,27 +254,46 @@ class JsonReader : public Json::json_sax_t {
     return target;
   }
 
-  bool Store(const auto& store) {
+  bool Store(const auto& store, const char* reason = "a value has the wrong type or is out of range") {
     Value made;
+    const bool entry = InCollection();
     const Value target = NextTarget(&made);
     if (!target) return true;
     if (store(target)) return ++m_Stored, true;
     if (made) made.Clear();
-    return Misfit("a value has the wrong type or is out of range");
+    const bool goesOn = Misfit(reason);
+    if (entry) DropEntry();
+    return goesOn;
   }
 
   bool Enter(std::initializer_list<ValueKind> kinds) {
     if (m_Levels.size() == kMaxDepth) return Fail("nested too deeply");
     Value made;
+    const bool entry = InCollection();
     const Value target = NextTarget(&made);
     if (target && std::ranges::count(kinds, target.Kind()) == 0) {
       if (made) made.Clear();
-      if (!Misfit("a value has the wrong type")) return false;
+      const bool goesOn = Misfit("a value has the wrong type");
+      if (entry) DropEntry();
+      if (!goesOn) return false;
       m_Levels.push_back({});  // Everything inside is passed over.
       return true;
     }
-    m_Levels.push_back({target, target && target.Kind() == ValueKind::Record ? target.Fields() : FieldList()});
+    Level level{target};
+    if (target && target.Kind() == ValueKind::Record) level.fields = target.Fields();
+    m_Levels.push_back(std::move(level));
     return true;
+  }
+
+  // An entry that is not of its list's or map's kind is left out, as a null one is: no list or map keeps an entry
+  // that holds nothing.
+  void DropEntry() {
+    const Value& container = m_Levels.back().container;
+    if (container.Kind() == ValueKind::List) {
+      container.RemoveLast();
+    } else {
+      container.Erase(m_MapKey);
+    }
   }
 
   bool Leave() {
@@ -257,10 +301,15 @@ class JsonReader : public Json::json_sax_t {
     return true;
   }
 
-  // Fails, or when misfits are skipped, notes the place and goes on.
+  // A value found for a field that does not fit it: fails, or when misfits are skipped, notes the place and goes on.
   bool Misfit(const std::string& reason) {
+    if (m_SkipsMisfits && m_Levels.size() == 1) --m_KeptFields;
+    return Note(reason);
+  }
+
+  // Fails, or when misfits are skipped, notes the place and goes on.
+  bool Note(const std::string& reason) {
     if (!m_SkipsMisfits) return Fail(reason);
-    if (m_Levels.size() == 1) --m_KeptFields;
     Fail(reason);
     m_Skipped.push_back(std::exchange(m_Failure, {}));
     return true;
@@ -279,6 +328,7 @@ class JsonReader : public Json::json_sax_t {
   }
 
   const JsonUtil::NullEntries m_NullEntries;
+  const size_t m_MaxText;
   const bool m_SkipsMisfits;
   std::vector<std::string> m_Skipped;
   int m_KeptFields = 0;
@@ -286,6 +336,7 @@ class JsonReader : public Json::json_sax_t {
   std::vector<std::string> m_FoundFields;
   std::vector<Level> m_Levels;
   Value m_Next;
+  bool m_PassOver = false;  // The value of the map's last key is passed over.
   std::string m_MapKey;
   std::string m_Failure;
 };
@@ -339,6 +390,7 @@ class LenientParser {
   bool ReadObject() {
     ++m_At;
     if (!m_Reader.start_object(std::string::npos)) return false;
+    if (m_Reader.PassingOver()) return PassOver() && m_Reader.end_object();
     if (Next() == '}') return ++m_At, m_Reader.end_object();
     while (true) {
       std::string name;
@@ -355,6 +407,7 @@ class LenientParser {
   bool ReadArray() {
     ++m_At;
     if (!m_Reader.start_array(std::string::npos)) return false;
+    if (m_Reader.PassingOver()) return PassOver() && m_Reader.end_array();
     if (Next() == ']') return ++m_At, m_Reader.end_array();
     while (true) {
       if (!ReadValue()) return false;
@@ -363,6 +416,24 @@ class LenientParser {
       if (after != ',') return false;
       ++m_At;
     }
+  }
+
+  // From just inside an object or list that goes nowhere to just after its end, without reading what it holds, so that
+  // a value nested however deep is passed over like any other. False when the text stops first.
+  bool PassOver() {
+    for (size_t depth = 1; !AtEnd();) {
+      const char c = m_Text[m_At++];
+      if (c == '"') {
+        while (!AtEnd() && m_Text[m_At] != '"') m_At += m_Text[m_At] == '\\' ? 2 : 1;
+        if (AtEnd()) return false;
+        ++m_At;
+      } else if (c == '[' || c == '{') {
+        ++depth;
+      } else if ((c == ']' || c == '}') && --depth == 0) {
+        return true;
+      }
+    }
+    return false;
   }
 
   bool ReadWord() {
@@ -513,7 +584,7 @@ class LenientParser {
 JsonUtil::Fitted JsonUtil::ReadWhatFits(std::string_view json, Value target, const std::string& fileName) {
   Fitted fitted;
   if (json.empty()) return fitted;
-  JsonReader reader(target, NullEntries::Drop, true);
+  JsonReader reader(target, NullEntries::Drop, kMaxSavedText, true);
   LenientParser parser(json, reader);
   try {
     const bool whole = parser.Parse();
@@ -537,12 +608,13 @@ JsonUtil::Fitted JsonUtil::ReadWhatFits(std::string_view json, Value target, con
   return fitted;
 }
 
-bool JsonUtil::Read(std::string_view json, Value target, const std::string& fileName, NullEntries nullEntries) {
+bool JsonUtil::Read(std::string_view json, Value target, const std::string& fileName, NullEntries nullEntries,
+                    size_t maxText) {
   if (json.empty()) {
     LogWarning("--------JsonUtil.FormJson json string is NULL--------");
     return false;
   }
-  JsonReader reader(target, nullEntries);
+  JsonReader reader(target, nullEntries, maxText);
   std::string failure;
   try {
     if (Json::sax_parse(json, &reader)) return true;

@@ -34,9 +34,10 @@ Source NextSource() {
   return {words.front(), words.back()};
 }
 
+constexpr size_t kDigits = 10;
+
 // The first ten digits are the seconds, also of a count of milliseconds.
 int64_t LeadingSeconds(const std::string& value) {
-  constexpr size_t kDigits = 10;
   return value.size() < kDigits ? 0 : ToLong(value.substr(0, kDigits));
 }
 
@@ -55,24 +56,39 @@ T ReadKey(const std::string& json, const char* key) {
   return JsonUtil::Read(json, ValueOf(object)) ? object.value : T();
 }
 
-int64_t XmlTime(const std::string& body) {
-  pugi::xml_document document;
-  if (!document.load_string(body.c_str())) return 0;
-  for (const pugi::xml_node element : document.child("root").children("t")) {
-    if (const int64_t time = LeadingSeconds(element.child_value())) return time;
+// The texts that an answer of that kind gives as its time, in order; XML may give several.
+std::vector<std::string> TimeTexts(const std::string& kind, const std::string& body) {
+  if (kind == "xml") {
+    std::vector<std::string> texts;
+    pugi::xml_document document;
+    if (!document.load_string(body.c_str())) return texts;
+    for (const pugi::xml_node element : document.child("root").children("t")) texts.emplace_back(element.child_value());
+    return texts;
   }
-  return 0;
+  if (kind == "text") return {body};
+  if (kind == "data.t") return {ReadKey<OneKey<std::string>>(body, "data").value};
+  if (kind != "keyValue") return {ReadKey<std::string>(body, kind.c_str())};
+  const std::vector<std::string> pieces = SplitText(body, '=');
+  return {pieces.size() < 2 ? "" : pieces[1]};
 }
 
 }  // namespace
 
 int64_t HttpTimeClient::ParseTime(const std::string& kind, const std::string& body) {
-  if (kind == "xml") return XmlTime(body);
-  if (kind == "text") return LeadingSeconds(body);
-  if (kind == "data.t") return LeadingSeconds(ReadKey<OneKey<std::string>>(body, "data").value);
-  if (kind != "keyValue") return LeadingSeconds(ReadKey<std::string>(body, kind.c_str()));
-  const std::vector<std::string> pieces = SplitText(body, '=');
-  return pieces.size() < 2 ? 0 : LeadingSeconds(pieces[1]);
+  for (const std::string& text : TimeTexts(kind, body)) {
+    if (const int64_t time = LeadingSeconds(text)) return time;
+  }
+  return 0;
+}
+
+std::string HttpTimeClient::WhyUnreadable(const std::string& kind, const std::string& body) {
+  const std::vector<std::string> texts = TimeTexts(kind, body);
+  const auto given = std::ranges::find_if(texts, [](const std::string& text) { return !text.empty(); });
+  if (given == texts.end()) return "the answer holds no time";
+  if (given->size() < kDigits) {
+    return "the time of the answer is shorter than ten characters, as a clock before September 2001 gives";
+  }
+  return "the time of the answer does not read as seconds";
 }
 
 void HttpTimeClient::GetHttpTimeAsync(ReqTimeCallBack callback) {
@@ -80,15 +96,18 @@ void HttpTimeClient::GetHttpTimeAsync(ReqTimeCallBack callback) {
   const std::string entry = source.kind + " " + source.url;
   source.url = MString::Format(source.url, Random::Range(0, kCacheBusters));
   if (source.kind == "text" && Tools::IsChinese()) {
-    return callback(ReqTimeResult::Failure("==Chinese is not request google", source.url));
+    ReqTimeResult result = ReqTimeResult::Failure("==Chinese is not request google", source.url);
+    result.source = entry;
+    result.why = "a plain-text source is not asked in Chinese";
+    return callback(result);
   }
   HttpClient::Get(source.url, kTimeoutSeconds, kMaxAnswerBytes, [source, entry, callback](const HttpRet& answer) {
     const int64_t time = answer.isOk() ? ParseTime(source.kind, answer.text()) : 0;
-    if (time > 0) {
-      ReqTimeResult result = ReqTimeResult::Success(time, source.url);
-      result.source = entry;
-      return callback(result);
-    }
-    callback(ReqTimeResult::Failure("==URL [ " + source.url + " ] Request Error! " + answer.msg, source.url));
+    ReqTimeResult result =
+        time > 0 ? ReqTimeResult::Success(time, source.url)
+                 : ReqTimeResult::Failure("==URL [ " + source.url + " ] Request Error! " + answer.msg, source.url);
+    result.source = entry;
+    if (time <= 0) result.why = answer.isOk() ? WhyUnreadable(source.kind, answer.text()) : "no answer: " + answer.msg;
+    callback(result);
   });
 }

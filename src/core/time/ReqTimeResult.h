@@ -13,6 +13,8 @@ struct ReqTimeResult {
   std::string url;
   // The entry of the list of sources that answered, whatever its address was this time.
   std::string source;
+  // For the log: why a failure is one, in words that stay the same from one try to the next.
+  std::string why;
 };
 
 using ReqTimeCallBack = Action<const ReqTimeResult&>;

@@ -1,5 +1,7 @@
 #pragma once
 
+class BaseUserData;
+
 // A part of DailyUserData whose counters start afresh at local midnight. Every change ends with Save().
 class BaseDailyUserDatas : public Object {
  public:
@@ -11,6 +13,9 @@ class BaseDailyUserDatas : public Object {
   virtual int64_t GetNextDayStamp() const;
   // Marks DailyUserData dirty.
   virtual void Save();
+  // With BaseUserData::KeepBehind on the daily record: the times of this part from which a counter or a timer counts.
+  // The day's own stamp is not one of them; it only moves forward (CheckPassDay).
+  virtual void KeepTimesBehind(BaseUserData& /*record*/, int64_t /*now*/) {}
 
   // Sets up the first day where there was none, and from then on checks the day every second.
   void InitCheckPassDayAfterGameReady();

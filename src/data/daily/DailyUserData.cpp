@@ -47,6 +47,10 @@ void DailyUserData::CreateMissingParts() {
   for (size_t i = 0; i < m_Slots.size(); ++i) DailyParts()[i]->fill(m_Slots[i].get());
 }
 
+void DailyUserData::KeepTimesBehind(int64_t now) {
+  for (size_t i = 0; i < m_Slots.size(); ++i) DailyParts()[i]->part(m_Slots[i].get())->KeepTimesBehind(*this, now);
+}
+
 void DailyUserData::CheckPassDayAfterGameReady() {
   for (size_t i = 0; i < m_Slots.size(); ++i) DailyParts()[i]->part(m_Slots[i].get())->InitCheckPassDayAfterGameReady();
 }

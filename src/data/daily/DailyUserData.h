@@ -33,6 +33,7 @@ class DailyUserData : public BaseUserData {
 
   void AfterLoaded() override;
   void AfterAllLoaded() override { CheckPassDayAfterGameReady(); }
+  void KeepTimesBehind(int64_t now) override;
   void Init() { CheckPassDayAfterGameReady(); }
   void CheckPassDayAfterGameReady();
 
@@ -49,7 +50,6 @@ class DailyUserData : public BaseUserData {
     ListParts(list);
   }
 
-  // Empty unless two parts share a name or a place.
   // Empty unless two parts share a name or a place.
   static const std::string& OrderProblem();
 

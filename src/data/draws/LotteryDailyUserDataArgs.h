@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BaseUserData.h"
 #include "data/daily/BaseDailyUserDatas.h"
 
 // The station lottery's counters. Only the ticket draws start afresh each day; ad draws recover with time.
@@ -7,6 +8,9 @@ class LotteryDailyUserDataArgs : public BaseDailyUserDatas {
  public:
   void OnFirstInit() override;
   void OnPassDay() override { ResetLotteryCount(); }
+  void KeepTimesBehind(BaseUserData& record, int64_t now) override {
+    record.KeepBehind(m_LastRecovADLotteryTime, now, 0, "_LotteryDailyUserDataArgs.m_LastRecovADLotteryTime");
+  }
 
   int64_t lotteryCount() const { return m_LotteryCount; }
   int64_t lastRecovADLotteryTime() const { return m_LastRecovADLotteryTime; }

@@ -23,4 +23,14 @@ std::string TempUserData::Get(const std::string& key, const std::string& fallbac
   return found == datas.end() ? fallback : found->second;
 }
 
+void TempUserData::KeepTimesBehind(int64_t now) {
+  for (const char* key : {"LastFlyerRecoverTime", "LastOnlineTimeKey"}) {
+    if (!datas.contains(key)) continue;
+    const int64_t saved = GetLong(key);
+    int64_t time = saved;
+    KeepBehind(time, now, 0, key);
+    if (time != saved) datas[key] = std::to_string(time);
+  }
+}
+
 int64_t TempUserData::GetLong(const std::string& key) const { return ToLong(Get(key)); }

@@ -17,6 +17,8 @@ class TempUserData : public BaseUserData {
   void ClampLoaded() override;
 
   std::string Get(const std::string& key, const std::string& fallback = "") const;
+  // The keys that hold a time from which something counts: the leaflets' last recovery and the last time online.
+  void KeepTimesBehind(int64_t now) override;
   // 0 when absent or unreadable.
   int64_t GetLong(const std::string& key) const;
 

@@ -60,7 +60,8 @@ Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool
       read = what.read;
       if (fitted) *fitted = std::move(what);
     } else {
-      read = JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop);
+      read =
+          JsonUtil::Read(json, record->SavedFields(), slot.Key(), JsonUtil::NullEntries::Drop, JsonUtil::kMaxSavedText);
     }
     if (read && pass) *pass = SLTools::PassOf(json);
     return read ? record : nullptr;

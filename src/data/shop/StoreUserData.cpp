@@ -1,6 +1,7 @@
 #include "data/shop/StoreUserData.h"
 
 #include "core/Collections.h"
+#include "core/GetServerTime.h"
 #include "core/MEventCentre.h"
 #include "core/Tools.h"
 #include "data/DataEvents.h"
@@ -17,13 +18,29 @@ Shared<StoreUserDataExcArgs> MakeSlot(const Shared<ItemPoolItem>& offer) {
       StoreUserDataExcArgs{offer->FID, offer->ID, static_cast<int>(offer->DailyMax) + freeExchanges});
 }
 
-// A day that is more than a day ahead of a trusted clock was written under a wrong one; it is taken as over.
+// Day numbers count as the daily stamps do: a clock from before the game renews nothing but the first lists, and a day
+// comes back only from beyond a year ahead of the trusted clock (KeepTimesBehind), so that setting the clock a few days
+// back and on again renews nothing twice.
+constexpr int kEarliestDay = static_cast<int>(GetServerTime::kEarliestTime / kSecondsPerDay);
+constexpr int kHorizonDays = 365;
+
 bool IsOver(int day) {
   const int today = Tools::GetTotalDay(true);
-  return today > day || (Tools::IsGetServerTime() && day > today + 1);
+  return today <= kEarliestDay ? day == 0 : today > day;
 }
 
 }  // namespace
+
+void StoreUserData::KeepTimesBehind(int64_t) {
+  const int today = Tools::GetTotalDay(true);
+  for (auto [day, name] : {std::pair{&lastGenDay, "lastGenDay"}, std::pair{&lastAdsDay, "lastAdsDay"}}) {
+    if (*day <= today + kHorizonDays) continue;
+    // Written under a clock far ahead: today's lists and gifts stand, and they renew from tomorrow.
+    LogInfo(fmt::format("StoreUserData lies ahead of the trusted clock: {} {} becomes {}", name, *day, today));
+    *day = today;
+    SaveData();
+  }
+}
 
 bool StoreUserDataExcArgs::Remaining(int num) {
   RemainingExcCount = std::max(RemainingExcCount - num, 0);

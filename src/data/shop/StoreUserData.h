@@ -18,6 +18,8 @@ class StoreUserData : public BaseUserData {
  public:
   using Slots = std::vector<Shared<StoreUserDataExcArgs>>;
 
+  void KeepTimesBehind(int64_t now) override;
+
   // The list of a type of ShopExcCfgs; empty for any other type. Both lists are always drawn together.
   Slots GetStoreExcData(const std::string& type, bool isForce = false);
   bool IsAdsAwardGet(const std::string& id);

@@ -23,6 +23,8 @@ class TypeInfo {
   virtual Value At(void* self, size_t index) const;
   virtual Value Append(void* self) const;
   virtual void Clear(void* self) const;
+  virtual void RemoveLast(void* self) const;
+  virtual void Erase(void* self, std::string_view key) const;
   virtual void ForEachEntry(void* self, const std::function<void(const std::string&, Value)>& visit) const;
   virtual Value Entry(void* self, std::string_view key) const;
   virtual Object* GetObject(void* self) const;
@@ -92,6 +94,9 @@ struct ListType final : TypeBase<T, ValueKind::List> {
   Value At(void* self, size_t index) const override { return ValueOf(this->Self(self)[index]); }
   Value Append(void* self) const override { return ValueOf(this->Self(self).emplace_back()); }
   void Clear(void* self) const override { this->Self(self).clear(); }
+  void RemoveLast(void* self) const override {
+    if (!this->Self(self).empty()) this->Self(self).pop_back();
+  }
 };
 
 template <class T>
@@ -109,6 +114,10 @@ struct MapType final : TypeBase<T, ValueKind::Map> {
   Value Entry(void* self, std::string_view text) const override {
     typename T::key_type key{};
     return ValueOf(key).Parse(text) ? ValueOf(this->Self(self)[key]) : Value();
+  }
+  void Erase(void* self, std::string_view text) const override {
+    typename T::key_type key{};
+    if (ValueOf(key).Parse(text)) this->Self(self).erase(key);
   }
 };
 

@@ -26,6 +26,8 @@ size_t TypeInfo::Count(void*) const { ThrowWrongKind(); }
 Value TypeInfo::At(void*, size_t) const { ThrowWrongKind(); }
 Value TypeInfo::Append(void*) const { ThrowWrongKind(); }
 void TypeInfo::Clear(void*) const { ThrowWrongKind(); }
+void TypeInfo::RemoveLast(void*) const { ThrowWrongKind(); }
+void TypeInfo::Erase(void*, std::string_view) const { ThrowWrongKind(); }
 void TypeInfo::ForEachEntry(void*, const std::function<void(const std::string&, Value)>&) const { ThrowWrongKind(); }
 Value TypeInfo::Entry(void*, std::string_view) const { ThrowWrongKind(); }
 Object* TypeInfo::GetObject(void*) const { ThrowWrongKind(); }
@@ -40,6 +42,8 @@ size_t Value::Count() const { return m_Type->Count(m_Address); }
 Value Value::At(size_t index) const { return index < Count() ? m_Type->At(m_Address, index) : Value(); }
 Value Value::Append() const { return m_Type->Append(m_Address); }
 void Value::Clear() const { m_Type->Clear(m_Address); }
+void Value::RemoveLast() const { m_Type->RemoveLast(m_Address); }
+void Value::Erase(std::string_view key) const { m_Type->Erase(m_Address, key); }
 Value Value::Entry(std::string_view key) const { return m_Type->Entry(m_Address, key); }
 Value Value::Target() const { return At(0); }
 Value Value::Emplace() const { return Append(); }

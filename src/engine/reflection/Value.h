@@ -75,10 +75,14 @@ class Value {
   Value At(size_t index) const;
   Value Append() const;
   void Clear() const;
+  // List: drops the last entry.
+  void RemoveLast() const;
 
   // Map. Entry adds a missing key; it is empty when the text is no valid key.
   void ForEachEntry(const std::function<void(const std::string& key, Value)>& visit) const;
   Value Entry(std::string_view key) const;
+  // Map: drops the entry of that key, if there is one.
+  void Erase(std::string_view key) const;
 
   // Nullable. Target is empty when null; Emplace makes a fresh default value.
   Value Target() const;

@@ -87,6 +87,15 @@ void AssistantUserData::UpLvAssistant(const std::string& id, int64_t level) {
   GameDataMgr::_AffectUserData()->ShowMainScoreGainSince(scoreBefore);
 }
 
+void AssistantUserData::KeepTimesBehind(int64_t now) {
+  for (const auto& [id, entry] : m_AssistantDataD) {
+    if (!entry) continue;
+    const auto row = GameDataMgr::AssistantCfgs()->GetConfig(id);
+    const auto levelRow = row ? row->GetTagrtLvCfg(entry->lv) : nullptr;
+    KeepBehind(entry->seniorityEndTime, now, levelRow ? levelRow->Seniority : 0, id + ".seniorityEndTime");
+  }
+}
+
 void AssistantUserData::SetSeniorityEndTime(const std::string& id, int64_t endTime) {
   GetAssistantData(id)->seniorityEndTime = endTime;
   SaveData();

@@ -28,6 +28,8 @@ class AssistantUserData : public BaseUserData {
   // Each level within 0 and the assistant's last. A level that was damaged comes back from the assistant's new mark,
   // which names the level it was set at, when that lies within them.
   void ClampLoaded() override;
+  // A seniority wait ends at most its level's wait from now.
+  void KeepTimesBehind(int64_t now) override;
 
   const OrderedMap<std::string, Shared<AssistantUserDataArgs>>& assistantDataD() const { return m_AssistantDataD; }
   Shared<AssistantUserDataArgs> GetAssistantData(const std::string& id);

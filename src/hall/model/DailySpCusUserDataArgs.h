@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BaseUserData.h"
 #include "data/daily/BaseDailyUserDatas.h"
 
 // Today's special-customer arrivals, and the buff visitors waiting to be served, who stay over midnight.
@@ -7,6 +8,9 @@ class DailySpCusUserDataArgs : public BaseDailyUserDatas {
  public:
   void OnFirstInit() override;
   void OnPassDay() override { ResetSpCount(); }
+  void KeepTimesBehind(BaseUserData& record, int64_t now) override {
+    record.KeepBehind(m_LastBuffSpLeaveTime, now, 0, "_DailySpCusUserDataArgs.m_LastBuffSpLeaveTime");
+  }
 
   int buffSpCount() const { return m_BuffSpCount; }
   int debuffSpCount() const { return m_DebuffSpCount; }

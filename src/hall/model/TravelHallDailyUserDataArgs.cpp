@@ -22,6 +22,11 @@ bool TravelHallDailyUserDataArgs::CheckIsInDoubleTime() const {
   return adDoubleGiftEndTime >= TimeHelper::GetServerTime();
 }
 
+void TravelHallDailyUserDataArgs::KeepTimesBehind(BaseUserData& record, int64_t now) {
+  record.KeepBehind(adDoubleGiftEndTime, now, Tuning<HallTuning>()->HallDoubleStorageTime,
+                    "_TravelHallDailyUserDataArgs.adDoubleGiftEndTime");
+}
+
 int64_t TravelHallDailyUserDataArgs::GetDoubleKeepTimeRemainTime() const {
   return std::max<int64_t>(0, adDoubleGiftEndTime - TimeHelper::GetServerTime());
 }

@@ -7,6 +7,8 @@ class TravelHallDailyUserDataArgs : public BaseDailyUserDatas {
  public:
   void OnFirstInit() override { ResetADDoubleGiftTime(); }
   void OnPassDay() override { ResetADDoubleGiftTime(); }
+  // The double income ends at most the storage time after it was granted.
+  void KeepTimesBehind(BaseUserData& record, int64_t now) override;
 
   int64_t RemainADDoubleGiftTime() const { return remainADDoubleGiftTime; }
   void ResetADDoubleGiftTime();

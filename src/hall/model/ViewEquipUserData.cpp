@@ -45,6 +45,18 @@ void ViewEquipUserDataArgs::UpLv(int64_t level, bool sendMsg) {
   if (sendMsg) MEventCentre::Broadcast(MEventType::OnViewEquipLvChangeArgs, OnEquipLvChangeArgs{m_ID, level});
 }
 
+void ViewEquipUserDataArgs::KeepDeliveryBehind(BaseUserData& record, int64_t now) {
+  const auto row = GameDataMgr::ViewEquipCfgs()->GetConfig(m_ID);
+  const auto levelRow = row ? row->GetTargetLvCfg(m_Lv) : nullptr;
+  record.KeepBehind(m_DeliverEndTime, now, levelRow ? levelRow->DeliverSecond : 0, m_ID + ".m_DeliverEndTime");
+}
+
+void ViewEquipUserData::KeepTimesBehind(int64_t now) {
+  for (const auto& entry : m_EquipDataL) {
+    if (entry) entry->KeepDeliveryBehind(*this, now);
+  }
+}
+
 void ViewEquipUserDataArgs::SetEquipDeliverTime(int64_t endTime) {
   m_DeliverEndTime = endTime;
   m_IsInDeliver = true;

@@ -22,6 +22,8 @@ class ViewEquipUserDataArgs {
   // Starts the level's delivery and applies its effects; those of skipped levels are not applied.
   void UpLv(int64_t level, bool sendMsg);
   void SetEquipDeliverTime(int64_t endTime);
+  // For the record's KeepTimesBehind: the delivery ends at most its level's delivery time from now.
+  void KeepDeliveryBehind(BaseUserData& record, int64_t now);
   void OnDeliverEnd();
 
   void AddMoneyAmount(int64_t amount);
@@ -51,6 +53,8 @@ class ViewEquipUserData : public BaseUserData {
  public:
   void AfterLoaded() override;
   void AfterAllLoaded() override;
+  // A delivery ends at most its level's delivery time from now.
+  void KeepTimesBehind(int64_t now) override;
 
   const std::vector<Shared<ViewEquipUserDataArgs>>& equipDataL() const { return m_EquipDataL; }
   Shared<ViewEquipUserDataArgs> GetEquipData(const std::string& id);

@@ -32,6 +32,13 @@ void ViewHallUserData::OnLoadFailAndNew() {
 // Each piece becomes a node.
 void ViewHallUserData::AfterLoaded() { m_GarbageNum = std::min(m_GarbageNum, Tuning<HallTuning>()->GarbageLimit); }
 
+void ViewHallUserData::KeepTimesBehind(int64_t now) {
+  KeepBehind(m_StoreOnlineOrderTimeStamps, now, 0, "m_StoreOnlineOrderTimeStamps");
+  KeepBehind(m_LastGetOnlineOrderTimeStamps, now, 0, "m_LastGetOnlineOrderTimeStamps");
+  KeepBehind(m_LastSpeedPowerTime, now, 0, "m_LastSpeedPowerTime");
+  KeepBehind(m_LastSpawnGarbageTime, now, 0, "m_LastSpawnGarbageTime");
+}
+
 int64_t ViewHallUserData::GetLastGetOnlineOrderTimeStamps() {
   if (m_LastGetOnlineOrderTimeStamps == 0 && GameDataMgr::_AffectUserData()->perMinOnlineOrder() != 0) {
     m_LastGetOnlineOrderTimeStamps = TimeHelper::GetServerTime();

@@ -7,6 +7,7 @@ class ViewHallUserData : public BaseUserData {
  public:
   void OnLoadFailAndNew() override;
   void AfterLoaded() override;
+  void KeepTimesBehind(int64_t now) override;
 
   // Online orders earn money by the clock. Nothing counts them up: the amount is worked out when it is asked for.
   int64_t storeOnlineOrder() const { return m_StoreOnlineOrder; }

@@ -49,6 +49,17 @@ void MailBoxUserData::AfterLoaded() {
   if (std::erase_if(m_MailL, isGone) > 0) SaveData();
 }
 
+void MailBoxUserData::KeepTimesBehind(int64_t now) {
+  for (const auto& mail : m_MailL) {
+    if (!mail) continue;
+    const auto row = GameDataMgr::MailboxCfgs()->GetConfig(mail->m_CfgId);
+    const int64_t delay = !mail->m_IsSend && row ? row->DelaySendTime : 0;
+    KeepBehind(mail->m_SendTimeStamp, now, delay, mail->m_InsId + ".m_SendTimeStamp");
+    KeepBehind(mail->m_DeleteTimeStamp, now, Tuning<ProgressionTuning>()->MailKeepTime,
+               mail->m_InsId + ".m_DeleteTimeStamp");
+  }
+}
+
 void MailBoxUserData::SendMail(const std::string& cfgId) {
   const auto row = GameDataMgr::MailboxCfgs()->GetConfig(cfgId);
   if (!row) return;

@@ -38,6 +38,8 @@ class MailBoxUserData : public BaseUserData {
 
   void OnLoadFailAndNew() override { SaveData(); }
   void AfterLoaded() override;
+  // A mail is sent at most its delay from now, and a claimed one kept at most the keeping time.
+  void KeepTimesBehind(int64_t now) override;
 
   void SendMail(const std::string& cfgId);
   Shared<MailBoxUserDataArgs> GetMail(const std::string& insId) const;

@@ -33,6 +33,15 @@ int64_t DrawNextTime(const std::vector<std::string>& intervals, int index) {
   return now + Random::Range(std::min(first, second), std::max(first, second) + 1);
 }
 
+// The longest wait that DrawNextTime can draw from the intervals.
+int64_t LongestWait(const std::vector<std::string>& intervals) {
+  int64_t longest = 0;
+  for (const std::string& interval : intervals) {
+    for (const std::string& bound : SplitText(interval, ':')) longest = std::max<int64_t>(longest, ToInt(bound));
+  }
+  return longest;
+}
+
 bool Pay(const std::vector<GoodsItem>& goods) { return Purse::Pay(goods).paid; }
 
 void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<int>& counter, const EventOf<>& event) {
@@ -43,6 +52,22 @@ void AnnounceCompletion(const SpecialMissionInfo& mission, const ActionCounter<i
 }
 
 }  // namespace
+
+void SpecialMissionDailyUserDataArgs::KeepTimesBehind(BaseUserData& record, int64_t now) {
+  const auto tuning = Tuning<ProgressionTuning>();
+  const std::string part = "_SpecialMissionDailyUserDataArgs.";
+  record.KeepBehind(m_NextExpatriatesTime, now, LongestWait(tuning->ExpatriatesIntv), part + "m_NextExpatriatesTime");
+  record.KeepBehind(m_NextEntrustTime, now, LongestWait(tuning->EntrustIntv), part + "m_NextEntrustTime");
+  record.KeepBehind(m_NextQTEMissionTime, now, LongestWait(tuning->QTEMissionIntv), part + "m_NextQTEMissionTime");
+  for (const auto& job : m_ExcuteExpatriatesL) {
+    if (!job) continue;
+    const auto mission = GameDataMgr::SpecialMissionCfgs()->GetConfig(job->m_MissionCfgId);
+    record.KeepBehind(job->m_EndTime, now, mission ? mission->Duration : 0, part + job->m_MissionId + ".m_EndTime");
+  }
+  for (const auto& entrust : m_ExcuteEntrustL) {
+    if (entrust) record.KeepBehind(entrust->m_AcceptTime, now, 0, part + entrust->m_MissionId + ".m_AcceptTime");
+  }
+}
 
 void SpecialMissionDailyUserDataArgs::Reset() {
   m_AreadyApearExpatriatesL.clear();

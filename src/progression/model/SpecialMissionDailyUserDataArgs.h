@@ -12,6 +12,8 @@ class SpecialMissionDailyUserDataArgs : public BaseDailyUserDatas {
 
   void OnFirstInit() override { Reset(); }
   void OnPassDay() override { Reset(); }
+  // The next visitors are due at most the longest wait from now, and a job ends at most its duration from now.
+  void KeepTimesBehind(BaseUserData& record, int64_t now) override;
   void NextDay() { Reset(); }
   void Reset();
 

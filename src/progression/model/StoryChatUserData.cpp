@@ -104,6 +104,10 @@ Shared<StoryChatUserDataArgs> StoryChatUserData::FindANewStory() {
   return story;
 }
 
+void StoryChatUserData::KeepTimesBehind(int64_t now) {
+  KeepBehind(m_NextChatTime, now, Tuning<ProgressionTuning>()->StoryChatCD, "m_NextChatTime");
+}
+
 void StoryChatUserData::SetNextChatTime(int64_t time) {
   m_NextChatTime = time;
   SaveData();

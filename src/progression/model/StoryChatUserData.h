@@ -34,6 +34,8 @@ class StoryChatUserData : public BaseUserData {
   static inline StoryStreetHooks street;
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // The next story comes at most the pause between stories from now.
+  void KeepTimesBehind(int64_t now) override;
 
   // Creates the entry when it is missing; false only for an id that the table lacks.
   bool Find(const std::string& storyID, Shared<StoryChatUserDataArgs>& entry);

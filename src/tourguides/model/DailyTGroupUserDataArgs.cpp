@@ -43,6 +43,17 @@ void DailyTGroupUserDataArgs::ClampLoaded() {
   KeepTime(lastGenTime, now, 0, "lastGenTime");
 }
 
+void DailyTGroupUserDataArgs::KeepTimesBehind(int64_t now) {
+  for (const auto& mission : m_TGroupUserDataArgsL) {
+    if (!mission) continue;
+    const std::string name = "m_TGroupUserDataArgsL." + mission->m_MissionID;
+    KeepBehind(mission->m_EndTime, now, mission->m_TotalDur, name + ".m_EndTime");
+    KeepBehind(mission->m_NotDispatchEndTime, now, Tuning<TourGuideTuning>()->TGTourMissionTime,
+               name + ".m_NotDispatchEndTime");
+  }
+  KeepBehind(lastGenTime, now, 0, "lastGenTime");
+}
+
 void DailyTGroupUserDataArgs::AfterLoaded() {
   // A waiting group that the tables no longer know could never set off.
   const auto isOrphan = [](const auto& mission) {

@@ -9,6 +9,9 @@ class DailyTGroupUserDataArgs : public BaseUserData {
   // Drops groups at stores that the tables do not know, groups on tour with a guide they do not know, and awards of
   // goods they do not know; keeps times within the clock.
   void ClampLoaded() override;
+  // A tour ends at most its length from now, a group waits at most its time for a guide, and the next is offered at
+  // most the interval from now.
+  void KeepTimesBehind(int64_t now) override;
   void AfterLoaded() override;
 
   // Offers a group at a store that has none waiting: of a rarity drawn by agency level, or of the given one.

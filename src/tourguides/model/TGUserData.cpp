@@ -108,6 +108,12 @@ void TGUserData::ClampLoaded() {
   KeepWithin(m_SoloRecruitCount, 0, std::numeric_limits<int>::max(), "m_SoloRecruitCount");
 }
 
+void TGUserData::KeepTimesBehind(int64_t now) {
+  for (const auto& [id, guide] : m_TGInfoD) {
+    if (guide) KeepBehind(guide->m_ExploreCDEndTime, now, guide->m_TotalExploreCDTime, id + ".m_ExploreCDEndTime");
+  }
+}
+
 Shared<TGUserDataArgs> TGUserData::GetTGUserData(const std::string& guideId) {
   if (const auto entry = _TryGetValueSafely(m_TGInfoD, guideId)) return entry;
   const auto guide = GameDataMgr::TGCfgs()->GetConfig(guideId);

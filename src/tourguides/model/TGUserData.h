@@ -51,6 +51,8 @@ class TGUserData : public BaseUserData {
   void OnLoadFailAndNew() override;
   // Forgets guides that the tables do not know, and keeps levels and rests within the tables and the clock.
   void ClampLoaded() override;
+  // A guide's rest ends at most its length from now.
+  void KeepTimesBehind(int64_t now) override;
 
   // A guide who can be recruited gets an entry when first asked for; rivals have none.
   Shared<TGUserDataArgs> GetTGUserData(const std::string& guideId);

@@ -94,6 +94,18 @@ void TourneyUserData::ClampLoaded() {
   m_InRaceData.reset();
 }
 
+void TourneyUserData::KeepTimesBehind(int64_t now) {
+  KeepBehind(m_NextMatchTime, now, 0, "m_NextMatchTime");
+  if (!m_InRaceData) return;
+  const int64_t pause = Tuning<TourneyTuning>()->TourneyRoundCD;
+  for (const Round& round : m_InRaceData->GetAllInRaceRoundDataL()) {
+    if (!round) continue;
+    int64_t start = round->startTime();
+    KeepBehind(start, now, pause, "m_InRaceData." + round->cfgID() + ".m_StartTime");
+    round->SetStartTime(start);
+  }
+}
+
 Shared<TourneyUserDataArgs> TourneyUserData::GetTourneyData(const std::string& tourneyId) {
   if (!GameDataMgr::TourneyCfgs()->GetConfig(tourneyId)) {
     Log::e("DataError", "未查询到id为:" + tourneyId + "的大奖赛配置数据");

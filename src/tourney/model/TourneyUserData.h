@@ -70,6 +70,8 @@ class TourneyUserData : public BaseUserData {
   // Forgets cups that the tables do not know, and drops a run of which the tables lack anything, giving the entry
   // fee back when no round of it was played.
   void ClampLoaded() override;
+  // The next round of the run starts at most the pause between rounds from now.
+  void KeepTimesBehind(int64_t now) override;
 
   // Made on first use; none for an unknown cup.
   Shared<TourneyUserDataArgs> GetTourneyData(const std::string& tourneyId);

@@ -85,6 +85,16 @@ void RouteUserData::ClampLoaded() {
     NoteClamped("m_WaiteSelectSignServiceIDL", "drops services that are not in the tables");
 }
 
+void RouteUserData::KeepTimesBehind(int64_t now) {
+  for (const auto& [id, store] : m_TAStoreDataD) {
+    const auto row = GameDataMgr::TAStoreCfgs()->GetConfig(id);
+    if (store) store->KeepTimesBehind(*this, id, row ? row->BuildCD : 0, now);
+  }
+  for (const auto& [id, route] : m_RouteDataD) {
+    if (route) route->KeepTimesBehind(*this, id, now);
+  }
+}
+
 void RouteUserData::AfterLoaded() { VerifyExplorePower(); }
 
 template <class Entry>

@@ -17,6 +17,7 @@ class RouteUserData : public BaseUserData {
   void OnLoadFailAndNew() override;
   // Drops the stores, routes and services that the tables do not know, and keeps levels and times within them.
   void ClampLoaded() override;
+  void KeepTimesBehind(int64_t now) override;
   void AfterLoaded() override;
 
   Shared<TAStoreUserDataArgs> GetTAStoreData(const std::string& storeId);

@@ -52,6 +52,11 @@ void RouteUserDataArgs::KeepFound(BaseUserData& record, bool signsWhenFound) {
                                                           wasSigned ? " and signed" : "", EnumName(m_Status)));
 }
 
+void RouteUserDataArgs::KeepTimesBehind(BaseUserData& record, const std::string& routeId, int64_t now) {
+  record.KeepBehind(m_NextOpenUpTime, now, Tuning<WorldMapTuning>()->OpenUpGameCD, routeId + ".m_NextOpenUpTime");
+  record.KeepBehind(m_FindTimeStamp, now, 0, routeId + ".m_FindTimeStamp");
+}
+
 void RouteUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& routeId, int64_t maxLv, int64_t now) {
   if (m_RouteId != routeId) record.NoteClamped(routeId, "takes its id from its key");
   m_RouteId = routeId;

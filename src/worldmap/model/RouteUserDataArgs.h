@@ -37,6 +37,8 @@ class RouteUserDataArgs {
   // `signsWhenFound` (it has no open-up rounds), as finding it did. A found route with a level, which only signing
   // gives, is signed whatever its status read.
   void KeepFound(BaseUserData& record, bool signsWhenFound);
+  // For the record's KeepTimesBehind: the next open-up game comes at most its pause from now.
+  void KeepTimesBehind(BaseUserData& record, const std::string& routeId, int64_t now);
 
   // The score follows SetLv, not the status, so that signing can tell how much it gained.
   int64_t spotScoreValue();

@@ -15,6 +15,11 @@ void TAStoreUserDataArgs::KeepBuilt(BaseUserData& record, bool shownBuilt, int64
   record.NoteClamped(m_TAStoreId + ".m_Status", "was built and becomes " + EnumName(m_Status));
 }
 
+void TAStoreUserDataArgs::KeepTimesBehind(BaseUserData& record, const std::string& storeId, int64_t buildCD,
+                                          int64_t now) {
+  record.KeepBehind(m_BuildEndTime, now, buildCD, storeId + ".m_BuildEndTime");
+}
+
 void TAStoreUserDataArgs::ClampLoaded(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now) {
   if (m_TAStoreId != storeId) record.NoteClamped(storeId, "takes its id from its key");
   m_TAStoreId = storeId;

@@ -34,6 +34,8 @@ class TAStoreUserDataArgs {
   // its status to damage. It is never demoted by that: it is built, or still building while its build's end lies
   // ahead.
   void KeepBuilt(BaseUserData& record, bool shownBuilt, int64_t now);
+  // For the record's KeepTimesBehind: the building ends at most its building time from now.
+  void KeepTimesBehind(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now);
 
   // Not saved: the tour-group generator sets it before it draws a store.
   int Weight = 0;
