@@ -53,6 +53,7 @@
 #include "progression/observers/StoryChatObserver.h"
 #include "store/model/AdsPlayMgr.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/model/GuideUserData.h"
 #include "ui/UIMgr.h"
 #include "ui/audio/MAudioMgr.h"
@@ -298,6 +299,8 @@ Routine GameMgr::LoadData() {
     co_await GameDataMgr::Instance()->InitUserData();
   }
   if (!GameDataMgr::Instance()->IsInitUserData) co_return;
+  // Before anything asks whether the first tutorial is done.
+  PlayedPast::CompleteWhatTheRecordsShow();
   // Once a process: a restart reads what this load wrote back.
   static bool toldOfDamage = false;
   if (!ReadUserData::SetAside().empty() && !std::exchange(toldOfDamage, true)) {

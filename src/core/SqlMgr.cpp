@@ -76,3 +76,7 @@ std::vector<std::string> SqlMgr::Keys() {
 void SqlMgr::DeleteValue(const std::string& key) {
   WithKey(key, false, [&](SqlData& data) { return data.DeleteValue(key); });
 }
+
+std::unordered_map<std::string, std::string> SqlMgr::ReadDamaged(const std::vector<std::string>& keys) {
+  return SqlData::ReadDamaged(keys);
+}

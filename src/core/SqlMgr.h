@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,10 @@ class SqlMgr : public Singleton<SqlMgr> {
   // Every key that holds a value, in no particular order.
   std::vector<std::string> Keys();
   void DeleteValue(const std::string& key);
+
+  // What a database that was found damaged and kept aside still gives of the text rows under `keys` and any others
+  // that it reaches, by key; empty when none was kept. It is read afresh at every call.
+  static std::unordered_map<std::string, std::string> ReadDamaged(const std::vector<std::string>& keys);
 
  private:
   template <class Result, class Operation>

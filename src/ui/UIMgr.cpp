@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenFilter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/Widgets.h"
@@ -66,17 +67,40 @@ void UIMgr::SetCameraSize(const Ref<Camera>& camera, bool isPad) const {
   if (camera) camera->orthographicSize = isPad ? kPadCameraSize : fullWidthSize;
 }
 
-// The camera has one effect, streaks of light, which stands for both filters.
-void UIMgr::ShowScreenFX(const ScreenFXAsset& asset) {
+void UIMgr::ShowScreenFX(const GameAccelScreenFXAsset& asset) {
   if (std::exchange(m_IsShowScreenFX, true) || !uiCamera) return;
-  uiCamera->speedEffectBeneath = m_PopContent;  // Popups stay clear of them.
-  for (const ScreenFXAsset::Filter& filter : {asset.m_FlashWhiteFX, asset.m_DistortionFX}) {
-    if (filter.m_IsEnable) uiCamera->speedEffect = std::max(uiCamera->speedEffect, filter.m_Intensity);
+  uiCamera->filtersBeneath = m_PopContent;  // Popups stay clear of them.
+  const Ref<Node> camera = uiCamera->node();
+  if (const FlashWhiteFXData& flash = asset.m_FlashWhiteFX; flash.m_IsEnable) {
+    const Ref<FlashWhiteFilter> filter = camera->GetOrAddComponent<FlashWhiteFilter>();
+    filter->shader = flash.m_FlashWhiteShader;
+    filter->size = flash.m_FlashWhiteSize;
+    filter->speed = flash.m_FlashWhiteSpeed;
+    filter->posX = flash.m_FlashWhitePosX;
+    filter->posY = flash.m_FlashWhitePosY;
+    filter->intensity = flash.m_FlashWhiteIntensity;
+  }
+  if (const DistortionFXData& distortion = asset.m_DistortionFX; distortion.m_IsEnable) {
+    const Ref<DistortionFilter> filter = camera->GetOrAddComponent<DistortionFilter>();
+    filter->shader = distortion.m_DistortionShader;
+    filter->visualize = distortion.m_DistortionVisualize;
+    filter->fixDistance = distortion.m_DistortionFixDistance;
+    filter->distance = distortion.m_DistortionDistance;
+    filter->size = distortion.m_DistortionSize;
+    filter->distortionLevel = distortion.m_DistortionLevel;
+    filter->distortionSize = distortion.m_DistortionDistortionSize;
+    filter->lightIntensity = distortion.m_DistortionLightIntensity;
+    filter->autoAnimatedNear = distortion.m_DistortionAutoAnimatedNear;
+    filter->autoAnimatedNearSpeed = distortion.m_DistortionAutoAnimatedNearSpeed;
   }
 }
 
 void UIMgr::HideScreenFX() {
-  if (std::exchange(m_IsShowScreenFX, false) && uiCamera) uiCamera->speedEffect = 0;
+  if (!std::exchange(m_IsShowScreenFX, false) || !uiCamera) return;
+  // At once, so that a show later in the same frame adds them afresh.
+  const Ref<Node> camera = uiCamera->node();
+  DestroyComponentImmediate(camera->GetComponent<FlashWhiteFilter>());
+  DestroyComponentImmediate(camera->GetComponent<DistortionFilter>());
 }
 
 Ref<Canvas> UIMgr::mRootCanvas() const { return GetComponent<Canvas>(); }

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "ui/GameAccelScreenFXAsset.h"
 
 class Camera;
 class Canvas;
 class CanvasGroup;
 class UIButton;
 class UIFloatText;
-
-// How the screen looks while time is sped up.
-struct ScreenFXAsset {
-  struct Filter {
-    bool m_IsEnable = true;
-    float m_Intensity = 1;
-    FIELDS(m_IsEnable, m_Intensity)
-  };
-  Filter m_FlashWhiteFX, m_DistortionFX;
-  FIELDS(m_FlashWhiteFX, m_DistortionFX)
-};
 
 // The root of the screen's canvas: its layers, masks, floating message and camera.
 class UIMgr : public Component, public IMgr {
@@ -43,7 +33,9 @@ class UIMgr : public Component, public IMgr {
   void SetUICanTouch(bool canTouch) { _Block->SetActive(!canTouch); }
   void ScreenAdapt();
   void SetCameraSize(const Ref<Camera>& camera, bool isPad) const;
-  void ShowScreenFX(const ScreenFXAsset& asset);
+  // Puts the asset's enabled filters on the UI camera, below the popups. Only the first call counts until HideScreenFX.
+  void ShowScreenFX(const GameAccelScreenFXAsset& asset);
+  // Takes both filters off again; nothing when they are not shown.
   void HideScreenFX();
   Ref<Canvas> mRootCanvas() const;
 

@@ -131,6 +131,48 @@ TEST(SqlMgr, WritesMayRunIntoOpeningAndClosing) {
   EXPECT_EQ(Sql("select count(*) from data"), "1\n");
 }
 
+// A leaf of the table is broken: what lies on either side of it, and what its log held, is still given.
+TEST(SqlMgr, ADamagedDatabaseStillGivesTheRowsThatItsQueriesReach) {
+  constexpr int kRows = 40, kBroken = 20;
+  const auto key = [](int row) { return fmt::format("r{:02}", row); };
+  // A page of 512 bytes holds one of these.
+  const auto text = [](int row) { return std::string(300, static_cast<char>('0' + row)); };
+  InChildProcess([&] {
+    Store().Init();
+    for (int row = 0; row < kRows; ++row) Store().SetString(key(row), text(row));
+    Store().Clear();
+    Store().Init();
+    Store().SetString("late", "only in the log");
+    _exit(0);  // As a kill would, leaving the log beside the file.
+  });
+  const std::string database = InDataDir("korvane/db/data.db");
+  ASSERT_TRUE(std::filesystem::exists(database + "-wal"));
+  std::string bytes = FileUtil::ReadFileByPath(database);
+  const size_t page = bytes.find(text(kBroken)) / 512 * 512;
+  ASSERT_LT(page, bytes.size());
+  bytes.replace(page, 512, 512, '\xff');
+  FileUtil::WriteFileByPath(database, bytes);
+
+  EXPECT_TRUE(SqlMgr::ReadDamaged({key(0)}).empty()) << "no database was kept aside";
+  Store().Init();  // Finds it damaged, keeps it aside and starts anew.
+  EXPECT_FALSE(Store().HasKey(key(0)));
+  const std::string damaged = InDataDir("korvane/db/data.db.damaged");
+  const std::string keptBytes = FileUtil::ReadFileByPath(damaged);
+  std::vector<std::string> keys = {"late"};
+  for (int row = 0; row < kRows; ++row) keys.push_back(key(row));
+  const auto rows = SqlMgr::ReadDamaged(keys);
+  for (int row = 0; row < kRows; ++row) {
+    if (row == kBroken) {
+      EXPECT_FALSE(rows.contains(key(row)));
+    } else {
+      EXPECT_EQ(rows.count(key(row)) ? rows.at(key(row)) : "", text(row)) << key(row);
+    }
+  }
+  EXPECT_EQ(rows.count("late") ? rows.at("late") : "", "only in the log");
+  EXPECT_EQ(FileUtil::ReadFileByPath(damaged), keptBytes) << "what was kept aside stays as it was";
+  EXPECT_EQ(Shell("ls korvane/db"), "data.db\ndata.db-wal\ndata.db.damaged\n");
+}
+
 TEST(KvData, FallsBackToThePreferences) {
   KvData::SetLong("key", 1LL << 40);
   Store().Init();

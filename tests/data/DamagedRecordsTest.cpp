@@ -221,6 +221,24 @@ TEST_F(DamagedRecordsTest, EachKindKeepsWhatItsDamagedTextStillSays) {
   EXPECT_FALSE(GameDataMgr::_RouteUserData()->spawnAreaID().empty());
 }
 
+// Every record writes all of its fields, so a copy that names none of its own, or holds nothing at all, is lost.
+TEST_F(DamagedRecordsTest, CopiesThatHoldNothingOrAnotherRecordsTextAreLostAndToldOf) {
+  Advance();
+  const std::vector<std::string> keys = RecordSlot::Keys();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const std::string& key = keys[i];
+    SCOPED_TRACE(key);
+    const std::string intact = RecordJson(key), other = RecordJson(keys[(i + 1) % keys.size()]);
+    Relaunch(key, intact);
+    EXPECT_FALSE(SetAside(key)) << "a sound text names fields of its own";
+    for (const std::string& lost : {other, std::string(), std::string("{}")}) {
+      Relaunch(key, lost);
+      EXPECT_TRUE(SetAside(key)) << lost.substr(0, 40);
+    }
+    Relaunch(key, intact);
+  }
+}
+
 TEST_F(DamagedRecordsTest, ATripRunOrGroupThatTheTablesCannotShowIsDroppedWithWhatItCostGivenBack) {
   Advance();
   const std::string trip = RecordJson("BusTourGroupUserData");

@@ -1,7 +1,10 @@
 #include "drive/gallery/Gallery.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/UiTest.h"
+#include "tutorials/tips/GuideHandTips.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -16,6 +19,17 @@ class ScreenDefectsTest : public UiTest {
   std::vector<std::string> DefectsOf(const std::string& xml, const std::string& shown = "") {
     const Ref<Node> root = Template::Parse("Defects", xml).Instantiate(UIMgr::Instance()->m_PopContent);
     if (!shown.empty()) root->GetComponentInChildren<Text>()->SetText(shown);
+    driver.Step();
+    std::vector<std::string> defects = FindScreenDefects();
+    Destroy(root);
+    driver.Step();
+    return defects;
+  }
+
+  // The same, for a piece of the scene in the middle of the screen.
+  std::vector<std::string> SceneDefectsOf(const std::string& xml) {
+    const Ref<Node> root = Template::Parse("Defects", xml).Instantiate();
+    root->SetPosition(Vector3(Camera::VisibleRect().Center(), 0));
     driver.Step();
     std::vector<std::string> defects = FindScreenDefects();
     Destroy(root);
@@ -41,12 +55,19 @@ TEST_F(ScreenDefectsTest, EachDefectAPlayerWouldSeeIsNamed) {
        "A line far wider than the clip", "cut off"},
       {R"(<Node size="600"><Button text="Common_1015" anchor="center" pos="900 0"/></Node>)", "",
        "tap target off the screen"},
+      {R"(<Column><Image sprite="Ui_Card" size="100 60"><Label style="oneLine"/></Image></Column>)",
+       "A figure far wider than its card", "runs out of its frame"},
   };
   for (const auto& [xml, shown, defect] : cases) {
     EXPECT_THAT(DefectsOf(xml, shown), ElementsAre(HasSubstr(defect))) << xml << " " << shown;
   }
   // Texts that only touch, a text within its clip, and texts that a panel or a popup's mask hides from another.
   EXPECT_THAT(DefectsOf(R"(<Column><Label text="Common_1015"/><Button text="Common_1015"/></Column>)"), IsEmpty());
+  // A label under its tile, wider than the tile, lies there by design.
+  EXPECT_THAT(DefectsOf(R"(<Column><Image sprite="Ui_Card" size="60 60"><Label style="oneLine" anchor="bottom"
+                           pos="0 -30"/></Image></Column>)",
+                        "Wider than the tile"),
+              IsEmpty());
   EXPECT_THAT(DefectsOf(R"(<Column gap="0"><Label text="Common_1015"/><Label text="Common_1015"/></Column>)"),
               IsEmpty());
   EXPECT_THAT(
@@ -73,6 +94,73 @@ TEST_F(ScreenDefectsTest, ATextHalfUnderAnotherScreensPictureIsNamed) {
   EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="400 200"/>)")), IsEmpty());
   EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="34 60" color="#1e140e80"/>)")), IsEmpty());
   EXPECT_THAT(DefectsOf(over(R"(<Image sprite="Ui_PillInk" size="34 60" pos="120 0"/>)")), IsEmpty());
+}
+
+// In the scene: a name under another figure's picture, and a thing that takes taps with nothing drawn.
+TEST_F(ScreenDefectsTest, AFigureOverAnothersNameAndATapWithNothingDrawnAreNamed) {
+  const auto figures = [](const char* nearOffset, const char* nearName) {
+    return fmt::format(R"(<Node><Node name="Far" component="SortingGroup" sortingOrder="1">
+                            <WorldText text="Detour and Sons" fontSize="24" size="2 0.4"/></Node>
+                          <Node name="{}" component="SortingGroup" sortingOrder="2">
+                            <SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6" pos="{}"/></Node></Node>)",
+                       nearName, nearOffset);
+  };
+  EXPECT_THAT(SceneDefectsOf(figures("0 0", "Near")), ElementsAre(HasSubstr("is covered by another figure")));
+  EXPECT_THAT(SceneDefectsOf(figures("0 1.5", "Near")), IsEmpty());
+  // A figure's own picture over its name is its own business.
+  EXPECT_THAT(
+      SceneDefectsOf(R"(<Node component="SortingGroup"><WorldText text="Detour and Sons" fontSize="24" size="2 0.4"/>
+                                <SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6" sortingOrder="1"/></Node>)"),
+      IsEmpty());
+
+  const auto pin = [](const char* faceShown) {
+    return fmt::format(R"(<SceneSelectable component="TouchArea SortingGroup" radius="0.4" call="Ping">
+                            <Node name="Face" active="{}"><SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6"/></Node>
+                          </SceneSelectable>)",
+                       faceShown);
+  };
+  EXPECT_THAT(SceneDefectsOf(pin("false")), ElementsAre(HasSubstr("is a tap target with nothing drawn")));
+  EXPECT_THAT(SceneDefectsOf(pin("true")), IsEmpty());
+  // A touch area of its own stands for what its parent draws.
+  EXPECT_THAT(SceneDefectsOf(R"(<Node component="SortingGroup"><SpriteRenderer sprite="Ui_PillInk" size="0.6 0.6"/>
+                                <TouchArea name="Tap" component="SceneSelectable" box="0.6 0.6"/></Node>)"),
+              IsEmpty());
+}
+
+// A tutorial's hand comes down on something that takes the tap: on the button, not beside it nor on it hidden.
+TEST_F(ScreenDefectsTest, AHintHandOverNothingToTapIsNamed) {
+  struct Case {
+    const char* name;
+    Vector2 offFromButton;  // in the button's sizes
+    bool buttonShown;
+    bool isDefect;
+  };
+  const Case cases[] = {
+      {"on the button", {0, 0}, true, false},
+      {"beside it", {0, -3}, true, true},
+      {"on it hidden", {0, 0}, false, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const Ref<Node> root = Template::Parse("Defects", R"(<Node size="600"><Button text="Common_1015"/></Node>)")
+                               .Instantiate(UIMgr::Instance()->m_PopContent);
+    const Ref<Node> button = root->GetComponentInChildren<Selectable>()->node();
+    const Ref<Node> hands = Content::FindAsset<Template>("HandTips").Instantiate(UIMgr::Instance()->m_PopContent);
+    driver.Step();
+    hands->GetComponent<GuideHandTips>()->ShowHandTip(
+        Vector2(button->Position()) + row.offFromButton * button->WorldRect().Size(), 0);
+    button->SetActive(row.buttonShown);
+    driver.Step();
+    const std::vector<std::string> defects = FindScreenDefects();
+    Destroy(root);
+    Destroy(hands);
+    driver.Step();
+    if (row.isDefect) {
+      EXPECT_THAT(defects, ElementsAre(HasSubstr("points where a tap reaches nothing")));
+    } else {
+      EXPECT_THAT(defects, IsEmpty());
+    }
+  }
 }
 
 }  // namespace

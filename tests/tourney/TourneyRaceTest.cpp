@@ -58,7 +58,8 @@ class TourneyRaceTest : public GameTest {
 };
 
 // The near car drives in front of the far one: its guide's head, above its roof, must not cover the far bus, whether
-// the cars are level or one leads; and the leader stands as far ahead of the middle whichever side it is.
+// the cars are level, one leads, or both wait behind at the start; apart, its bus leaves the far one's name clear too;
+// and the leader stands as far ahead of the middle whichever side it is.
 TEST_F(TourneyRaceTest, TheNearGuideStaysClearOfTheFarBus) {
   ASSERT_TRUE(self && enemy);
   ASSERT_FALSE(BusBounds(*enemy).IsEmpty());
@@ -67,11 +68,13 @@ TEST_F(TourneyRaceTest, TheNearGuideStaysClearOfTheFarBus) {
     const char* name;
     void (Slot_ViewTourneyCar::*self)();
     void (Slot_ViewTourneyCar::*enemy)();
+    bool apart;
   };
   const Case cases[] = {
-      {"level", &Slot_ViewTourneyCar::CarInCenterStop, &Slot_ViewTourneyCar::CarInCenterStop},
-      {"player ahead", &Slot_ViewTourneyCar::CarInFront, &Slot_ViewTourneyCar::CarInBack},
-      {"rival ahead", &Slot_ViewTourneyCar::CarInBack, &Slot_ViewTourneyCar::CarInFront},
+      {"level", &Slot_ViewTourneyCar::CarInCenterStop, &Slot_ViewTourneyCar::CarInCenterStop, false},
+      {"player ahead", &Slot_ViewTourneyCar::CarInFront, &Slot_ViewTourneyCar::CarInBack, true},
+      {"rival ahead", &Slot_ViewTourneyCar::CarInBack, &Slot_ViewTourneyCar::CarInFront, true},
+      {"both behind", &Slot_ViewTourneyCar::CarInBack, &Slot_ViewTourneyCar::CarInBack, true},
   };
   std::vector<float> leads;
   for (const Case& row : cases) {
@@ -80,7 +83,11 @@ TEST_F(TourneyRaceTest, TheNearGuideStaysClearOfTheFarBus) {
     ((*enemy).*row.enemy)();
     driver.Wait(1.5);
     for (const auto& head : self->m_TGHeadSPL) EXPECT_FALSE(head->Bounds().Overlaps(BusBounds(*enemy)));
-    leads.push_back(std::abs(CarX(*self) - middle) + std::abs(CarX(*enemy) - middle));
+    for (const auto& name : row.apart ? enemy->m_TeamTxtL : std::vector<Ref<WorldText>>{}) {
+      const Rect lines = name->node()->LocalToWorld().Bounds(name->LinesRect());
+      EXPECT_FALSE(lines.Overlaps(BusBounds(*self))) << name->text;
+    }
+    leads.push_back(std::max(CarX(*self), CarX(*enemy)) - middle);
   }
   EXPECT_NEAR(leads.at(1), leads.at(2), 0.01f);
   EXPECT_LT(leads.at(0), leads.at(1));

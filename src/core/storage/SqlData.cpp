@@ -66,11 +66,13 @@ std::string ColumnText(sqlite3_stmt* row, Column column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
 }
 
+std::string DatabaseFolder() { return FileUtil::PersistentDataPath() + "/korvane/db/"; }
+
 // Makes the database's folder, takes over an earlier version's file, and gives the path.
 std::string PrepareDatabaseFile() {
   const std::string root = FileUtil::PersistentDataPath() + "/korvane/";
-  const std::string path = root + "db/data.db";
-  std::filesystem::create_directories(root + "db");
+  const std::string path = DatabaseFolder() + "data.db";
+  std::filesystem::create_directories(DatabaseFolder());
   if (FileUtil::FileExists(root + PATH_DATABASE) && !FileUtil::FileExists(path)) {
     FileUtil::CopyFile(root + PATH_DATABASE, path, true);
   }
@@ -91,7 +93,49 @@ uint64_t FileIdentity(const std::string& path) {
   return (static_cast<uint64_t>(status.st_dev) << 32) ^ static_cast<uint64_t>(status.st_ino);
 }
 
+// Reads the text rows of `statement` until it ends or breaks off, and keeps each whole row's text under its key.
+void ReadTextRows(sqlite3* connection, const char* statement, const std::string& key,
+                  std::unordered_map<std::string, std::string>& rows) {
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(connection, statement, -1, &prepared, nullptr) != SQLITE_OK) return;
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> release(prepared, sqlite3_finalize);
+  if (!key.empty()) sqlite3_bind_text64(prepared, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  while (sqlite3_step(prepared) == SQLITE_ROW) {
+    if (sqlite3_column_int(prepared, _VALUE_TYPE) != static_cast<int>(SqlData::EDataType::String)) continue;
+    rows.try_emplace(ColumnText(prepared, _KEY), ColumnText(prepared, _VALUE_STRING));
+  }
+}
+
 }  // namespace
+
+std::string SqlData::DamagedPath() { return DatabaseFolder() + "data.db.damaged"; }
+
+// Read from a copy, so that opening it, which may play the log back, leaves the kept files as they were.
+std::unordered_map<std::string, std::string> SqlData::ReadDamaged(const std::vector<std::string>& keys) {
+  std::unordered_map<std::string, std::string> rows;
+  const std::string damaged = DamagedPath(), copy = DatabaseFolder() + "damaged-copy.db";
+  if (!FileUtil::FileExists(damaged)) return rows;
+  std::error_code failed;
+  for (const char* end : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(copy + end, failed);
+  std::filesystem::copy_file(damaged, copy, failed);
+  if (!failed && FileUtil::FileExists(damaged + "-wal"))
+    std::filesystem::copy_file(damaged + "-wal", copy + "-wal", failed);
+  sqlite3* connection = nullptr;
+  if (!failed && sqlite3_open_v2(copy.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    constexpr const char* kForward = "SELECT key, valueType, valueInt, valueString FROM data";
+    constexpr const char* kBackward = "SELECT key, valueType, valueInt, valueString FROM data ORDER BY rowid DESC";
+    constexpr const char* kOne = "SELECT key, valueType, valueInt, valueString FROM data WHERE key = ?1";
+    ReadTextRows(connection, kForward, "", rows);
+    ReadTextRows(connection, kBackward, "", rows);
+    for (const std::string& key : keys) {
+      if (!rows.contains(key)) ReadTextRows(connection, kOne, key, rows);
+    }
+  }
+  sqlite3_close(connection);
+  for (const char* end : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(copy + end, failed);
+  Log::i("SqlData", fmt::format("the damaged database still gives {} rows", rows.size()));
+  return rows;
+}
 
 SqlData::SqlData() {
   Open();

@@ -21,6 +21,13 @@ class SqlData {
 
   SqlData();
   ~SqlData() { Close(); }
+
+  // Where a damaged database is kept, with its log beside it as "<path>-wal".
+  static std::string DamagedPath();
+  // The text rows that the damaged database and its log still give to ordinary queries, by key: a scan from either
+  // end up to a broken page, and each of `keys` that neither reached looked up alone. A row that a query broke off
+  // in is left out. The files themselves are left as they were. Empty when there is no such database.
+  static std::unordered_map<std::string, std::string> ReadDamaged(const std::vector<std::string>& keys);
   SqlData(const SqlData&) = delete;
   SqlData& operator=(const SqlData&) = delete;
 

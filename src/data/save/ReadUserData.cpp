@@ -1,5 +1,10 @@
 #include "data/save/ReadUserData.h"
 
+#include <strings.h>
+
+#include <optional>
+#include <unordered_map>
+
 #include "core/Collections.h"
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
@@ -18,6 +23,48 @@ int64_t g_LatestPass = 0;     // The latest pass of any copy read.
 bool g_SetAsideLocked = false;
 bool g_Locked = false, g_LockedComesBack = false;
 std::vector<std::string> g_SetAside;  // The records of which something could not be read, since ChooseCopies.
+// What a database kept aside as damaged still gives, by key; read when a record first needs it in a load.
+std::optional<std::unordered_map<std::string, std::string>> g_DamagedRows;
+
+// The members of the outermost object of a JSON text, as far as it goes.
+std::vector<std::string_view> OutermostMembers(std::string_view json) {
+  std::vector<std::string_view> members;
+  int depth = 0;
+  for (size_t at = 0; at < json.size(); ++at) {
+    const char c = json[at];
+    if (c == '"') {
+      const size_t begin = ++at;
+      for (; at < json.size() && json[at] != '"'; ++at) at += json[at] == '\\';
+      if (depth != 1) continue;
+      size_t next = at + 1;
+      while (next < json.size() && std::string_view(" \t\r\n").find(json[next]) != std::string_view::npos) ++next;
+      if (next < json.size() && json[next] == ':') members.push_back(json.substr(begin, at - begin));
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return members;
+}
+
+// Every record writes all of its fields, so a text that names none of those beyond what every record has is not this
+// record's: it holds nothing, or another record's text.
+bool IsOwnName(const FieldList& fields, std::string_view name) {
+  static const size_t kShared = [] {
+    BaseUserData base;
+    return ValueOf(base).Fields().size();
+  }();
+  const auto same = [&](const Field& field) {
+    return field.name.size() == name.size() && strncasecmp(field.name.data(), name.data(), name.size()) == 0;
+  };
+  return std::any_of(fields.begin() + static_cast<ptrdiff_t>(std::min(kShared, fields.size())), fields.end(), same);
+}
+
+bool NamesAnOwnField(BaseUserData& record, std::string_view json) {
+  const FieldList fields = record.SavedFields().Fields();
+  return std::ranges::any_of(OutermostMembers(json), [&](std::string_view name) { return IsOwnName(fields, name); });
+}
 
 // Never replaces an earlier copy, which may be the only one of a long game.
 void KeepUnreadable(const std::string& fileName, const std::string& text, std::string_view why = "cannot be read") {
@@ -44,8 +91,12 @@ struct Copy {
   int64_t pass = 0;
 };
 
+// A copy on the disk must name a field of its own record (`ownFieldNeeded`); a text that the game hands over itself is
+// read whatever it names.
+constexpr bool kOwnFieldNeeded = true;
+
 Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool whatFits, int64_t* pass,
-                           JsonUtil::Fitted* fitted = nullptr) {
+                           JsonUtil::Fitted* fitted = nullptr, bool ownFieldNeeded = false) {
   if (text.empty()) return nullptr;
   const std::string json = SaveLayout::Restore(SLTools::PlainText(text));
   if (json.empty()) {
@@ -55,6 +106,11 @@ Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool
   try {
     auto record = slot.Create();
     bool read = false;
+    // Whole copies only: read in part, a text cut short may hold no more than what every record has.
+    if (ownFieldNeeded && !NamesAnOwnField(*record, json)) {
+      LogWarning(fmt::format("{} holds nothing of its own: no text, or another record's", slot.Key()));
+      return nullptr;
+    }
     if (whatFits) {
       JsonUtil::Fitted what = JsonUtil::ReadWhatFits(json, record->SavedFields(), slot.Key());
       read = what.read;
@@ -103,7 +159,7 @@ Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
   int count = 0;
   for (std::string path = firstPath; FileUtil::FileExists(path); path = firstPath + std::to_string(++count + 1)) {
     Copy copy;
-    copy.record = Parse(slot, FileUtil::ReadFileByPath(path), false, &copy.pass);
+    copy.record = Parse(slot, FileUtil::ReadFileByPath(path), false, &copy.pass, nullptr, kOwnFieldNeeded);
     if (copy.record && (!latest.record || copy.pass >= latest.pass)) {
       latest = copy;
       latestPath = path;
@@ -117,7 +173,7 @@ Shared<BaseUserData> KeptCopy(const RecordSlot& slot, bool bringBack = true) {
 
 Copy ReadCopy(const RecordSlot& slot, const std::string& text) {
   Copy copy;
-  copy.record = Parse(slot, text, false, &copy.pass);
+  copy.record = Parse(slot, text, false, &copy.pass, nullptr, kOwnFieldNeeded);
   g_LatestPass = std::max(g_LatestPass, copy.pass);
   return copy;
 }
@@ -134,6 +190,30 @@ Shared<BaseUserData> Newer(Copy store, Copy file) {
   return winner.record;
 }
 
+// The rows of a damaged database kept aside, unless its stamp names another game than the copies of this one.
+const std::unordered_map<std::string, std::string>& DamagedRows() {
+  if (g_DamagedRows) return *g_DamagedRows;
+  g_DamagedRows = SqlMgr::ReadDamaged(RecordSlot::Keys());
+  const std::string game = SLTools::StampAmong(*g_DamagedRows).game;
+  const SLTools::PassStamp files = SLTools::FileStamp(), store = SLTools::StoreStamp();
+  const auto ofAnother = [&](const SLTools::PassStamp& stamp) { return stamp.pass > 0 && stamp.game != game; };
+  if (!game.empty() && (ofAnother(files) || ofAnother(store))) {
+    LogWarning("The damaged database kept aside is of another game; nothing is taken from it");
+    g_DamagedRows->clear();
+  }
+  return *g_DamagedRows;
+}
+
+// A record that neither copy gives whole, from the damaged database's row, when that row reads whole.
+Shared<BaseUserData> FromDamagedStore(const RecordSlot& slot) {
+  const auto& rows = DamagedRows();
+  const auto row = rows.find(slot.Key());
+  if (row == rows.end()) return nullptr;
+  const Copy copy = ReadCopy(slot, row->second);
+  if (copy.record) LogWarning(slot.Key() + " comes back from the damaged database");
+  return copy.record;
+}
+
 // `madeAnew` tells a record that nothing stored gave.
 Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot, bool& madeAnew) {
   if (const Copy unstored = ReadCopy(slot, UnstoredTexts::Find(slot.Key())); unstored.record) {
@@ -143,6 +223,17 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot, bool& madeAnew) {
   const std::string storeText = ReadUserData::ReadSql(slot.Key());
   const std::string fileText = ReadUserData::ReadFile(slot.Key());
   if (auto record = Newer(ReadCopy(slot, storeText), ReadCopy(slot, fileText))) return record;
+  // A copy that is there but empty was cut off, as by a power cut: the record was saved once.
+  const bool held = SqlMgr::Instance()->HasKey(slot.Key()) || FileUtil::FileExists(SLTools::SaveFilePath(slot.Key()));
+  // A row that the damaged database still gives whole beats a copy read in part. The player is told all the same:
+  // it may be older than the rest.
+  if (auto record = FromDamagedStore(slot)) {
+    KeepUnreadable(slot.Key(), storeText);
+    KeepUnreadable(slot.Key(), fileText);
+    g_SetAside.push_back(slot.Key());
+    record->NeedSaveFlag = true;
+    return record;
+  }
   // Neither copy reads whole: the one that gives more is read as far as it goes, a value that does not fit keeping
   // its field's default. Both texts are kept aside, and the player is told.
   if (auto record = Salvage(slot, storeText, fileText)) {
@@ -165,13 +256,13 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot, bool& madeAnew) {
   KeepUnreadable(slot.Key(), storeText);
   KeepUnreadable(slot.Key(), fileText);
   // The player who chose to set aside what another key wrote knows already.
-  if (!underAnotherKey && (!storeText.empty() || !fileText.empty())) g_SetAside.push_back(slot.Key());
+  if (!underAnotherKey && held) g_SetAside.push_back(slot.Key());
   if (auto record = KeptCopy(slot)) return record;
   auto record = slot.Create();
   record->OnLoadFailAndNew();
   madeAnew = true;
   // What was kept aside is replaced at once, or it would be found again at the next launch.
-  if (!storeText.empty() || !fileText.empty()) record->NeedSaveFlag = true;
+  if (held) record->NeedSaveFlag = true;
   return record;
 }
 
@@ -194,6 +285,7 @@ void ReadUserData::ChooseCopies() {
   g_LatestPass = 0;
   g_Locked = g_LockedComesBack = false;
   g_SetAside.clear();
+  g_DamagedRows.reset();
   if (g_FilesFirst) {
     LogWarning(fmt::format("The store holds pass {} of another or an earlier moment; the files of pass {} come first",
                            store.pass, files.pass));

@@ -223,6 +223,11 @@ SLTools::PassStamp SLTools::StoreStamp() {
 
 SLTools::PassStamp SLTools::FileStamp() { return ParseStamp(FileUtil::ReadFileByPath(StampFile())); }
 
+SLTools::PassStamp SLTools::StampAmong(const std::unordered_map<std::string, std::string>& rows) {
+  const auto found = rows.find(kStampKey);
+  return found == rows.end() ? PassStamp{} : ParseStamp(found->second);
+}
+
 void SLTools::ContinueFrom(const PassStamp& stamp) {
   const std::lock_guard guard(g_WriteLock);
   g_LastPass = stamp;

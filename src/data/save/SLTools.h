@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "data/save/SaveTexts.h"
 
 class BaseUserData;
@@ -43,6 +45,8 @@ struct PassStamp {
 };
 PassStamp StoreStamp();
 PassStamp FileStamp();
+// The store's stamp among rows read by key, as from a damaged database.
+PassStamp StampAmong(const std::unordered_map<std::string, std::string>& rows);
 // Later passes carry on from this stamp, or at least from that pass.
 void ContinueFrom(const PassStamp& stamp);
 void ContinueBeyond(int64_t pass);

@@ -5,7 +5,7 @@
 // Looks straight at the world from its node's position. Screen coordinates are always 640 x 1138 UI units from the
 // bottom left, whatever the window's size. Without a camera the view is that of a new one at the origin.
 class Camera : public Component {
-  COMPONENT(Camera, Component, orthographicSize, backgroundColor, speedEffect)
+  COMPONENT(Camera, Component, orthographicSize, backgroundColor)
 
  public:
   static constexpr float kDefaultSize = 5.69f;
@@ -25,7 +25,7 @@ class Camera : public Component {
 
   float orthographicSize = kDefaultSize;  // Half the height of the view, in world units.
   Color backgroundColor = kDefaultBackground;
-  float speedEffect = 0;  // From 0 to 1: white streaks that rush past the edges of the screen.
-  // The streaks go under this node and what is drawn after it; over everything when it is not drawn.
-  Ref<Node> speedEffectBeneath;
+  // The screen filters of the camera's node (`ScreenFilter`) go under this node and what is drawn after it; over
+  // everything when it is not drawn.
+  Ref<Node> filtersBeneath;
 };

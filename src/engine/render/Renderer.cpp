@@ -17,7 +17,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Picture.h"
-#include "engine/render/SpeedEffect.h"
+#include "engine/render/ScreenFilter.h"
 #include "engine/render/raster/PixelWorkers.h"
 #include "engine/render/raster/RasterCache.h"
 
@@ -349,7 +349,7 @@ void ShowLate(Painter::Wants& wanted, Painter::Wants::Later& later, std::span<co
 
 }  // namespace
 
-bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* changedAreas,
+bool Renderer::Draw(Bitmap& shown, Purpose purpose, std::vector<PixelRect>* changedAreas,
                     std::vector<PixelRect>* drawnAreas) {
   // What the last frame rasterised ahead is in the cache before anything looks for it.
   Painter::WaitForAhead();
@@ -358,6 +358,15 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     ~StandingIn() { Painter::StandIn(false); }
   } standingIn(purpose == Purpose::Moving);
   const Ref<Camera> camera = Camera::Main();
+  // With screen filters, what the camera sees is drawn as any picture is, into a picture of its own, and the filters
+  // make the one shown from it; what is drawn from the camera's `filtersBeneath` node on then goes over them.
+  const std::vector<const ScreenFilter*> filters = ScreenFilter::OfMainCamera();
+  const bool filtered = !filters.empty();
+  static Bitmap clean;
+  if (filtered && (clean.Width() != shown.Width() || clean.Height() != shown.Height())) {
+    clean = Bitmap(shown.Width(), shown.Height());
+  }
+  Bitmap& target = filtered ? clean : shown;
   const Pixel background = ToPixel((camera ? camera->backgroundColor : Camera::kDefaultBackground).WithAlpha(1));
 
   // One scale for both axes, though the target's shape is rounded to whole pixels.
@@ -369,10 +378,22 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
     Drawable* drawable;
     Painter::Placement placement;
   };
-  static std::vector<Placed> placed;
+  static std::vector<Placed> placed, over;
   placed.clear();
-  const bool streaks = camera && camera->speedEffect > 0;
-  size_t streaksAt = std::numeric_limits<size_t>::max();
+  over.clear();
+  const Node* const beneath = filtered ? camera->filtersBeneath.Get() : nullptr;
+  bool overFilters = false;
+  // Blends the filtered picture into the one shown, and draws over it what goes over the filters.
+  const auto finishFiltered = [&] {
+    ScreenFilter::ApplyAll(filters, clean, shown, pixelsPerUnit);
+    Painter painter(shown);
+    for (const Placed& each : over) {
+      painter.Place(each.placement);
+      Guarded("drawing", [&] { each.drawable->Draw(painter); });
+    }
+    if (changedAreas) *changedAreas = {shown.Bounds()};
+    if (drawnAreas) *drawnAreas = {shown.Bounds()};
+  };
 
   // One pass sums up each drawable and says what it would blend; the blending is then done only where the picture
   // changed, band by band, the bands shared out over the pixel workers.
@@ -421,15 +442,15 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   // Whether the first pass was done as the drawables were placed.
   bool summedUp = false;
   {
-    // The streaks go beneath a node that may show nothing itself, so only then are all nodes listed.
-    const DrawOrder order(streaks ? DrawOrder::Listing::All : DrawOrder::Listing::Drawables);
+    // The filters go beneath a node that may show nothing itself, so only then are all nodes listed.
+    const DrawOrder order(beneath ? DrawOrder::Listing::All : DrawOrder::Listing::Drawables);
     const std::vector<DrawOrder::Entry>& entries = order.Entries();
     // Neighbours in the order mostly share their clip: the world's whole, or their screen's.
     std::optional<std::pair<Rect, PixelRect>> lastClip;
     const auto place = [&](size_t at) {
       if (at + kEntriesAhead < entries.size()) PrefetchEntry(entries[at + kEntriesAhead]);
       const DrawOrder::Entry& entry = entries[at];
-      if (streaks && entry.node == camera->speedEffectBeneath.Get()) streaksAt = std::min(streaksAt, placed.size());
+      if (beneath && entry.node == beneath) overFilters = true;
       Drawable* drawable = entry.drawable;
       if (!drawable || entry.alpha <= 0 || entry.clip.IsEmpty()) return;
       const Affine toPixels =
@@ -448,9 +469,9 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
       if (!lastClip || lastClip->first != entry.clip)
         lastClip = {entry.clip, ToPixels(worldToPixels.Bounds(entry.clip))};
       Guarded("drawing", [&] { drawable->PrepareToDraw(); });
-      placed.push_back({drawable, {toPixels, lastClip->second, entry.alpha, resizing}});
+      (overFilters ? over : placed).push_back({drawable, {toPixels, lastClip->second, entry.alpha, resizing}});
     };
-    if (purpose == Purpose::Moving && !streaks && PixelWorkers::Threads() > 1 && entries.size() >= kFewestToShare) {
+    if (purpose == Purpose::Moving && PixelWorkers::Threads() > 1 && entries.size() >= kFewestToShare) {
       // A frame of many drawables is summed up on the pixel workers in runs of them, each with a painter, a list of
       // blends and a list of wants of its own, while this thread places the drawables: a run starts once its
       // drawables are placed. Placing works out the world places of nodes and prepares the drawables that it
@@ -537,19 +558,17 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   const PixelRect whole = target.Bounds();
   if (changedAreas) changedAreas->clear();
   if (drawnAreas) drawnAreas->clear();
-  // Streaks cover everything, so only pictures without them are compared with the last.
-  if (purpose == Purpose::Still || streaks) {
+  if (purpose == Purpose::Still) {
     if (s_Last.target == &target) s_Last = {};
     target.Fill(background);
     Painter painter(target);
     for (size_t i = 0; i < placed.size(); ++i) {
-      if (streaks && i == streaksAt) DrawSpeedEffect(target, camera->speedEffect);
       painter.Place(placed[i].placement);
       Guarded("drawing", [&] { placed[i].drawable->Draw(painter); });
     }
-    if (streaks && streaksAt >= placed.size()) DrawSpeedEffect(target, camera->speedEffect);
     if (changedAreas) changedAreas->push_back(whole);
     if (drawnAreas) drawnAreas->push_back(whole);
+    if (filtered) finishFiltered();
     RasterCache::Shared().EndFrame();
     return true;
   }
@@ -706,10 +725,12 @@ bool Renderer::Draw(Bitmap& target, Purpose purpose, std::vector<PixelRect>* cha
   if (drawnAreas) *drawnAreas = areas;
   if (onlyDiffering) areas = differing.Rectangles(whole);
   if (changedAreas) *changedAreas = areas;
+  // The filters move on with the time, so a filtered picture changes every frame.
+  if (filtered) finishFiltered();
   RasterCache::Shared().EndFrame();
   // Beside the game's next update, which may change them again meanwhile.
   Painter::RasteriseAhead(later);
-  return !areas.empty();
+  return filtered || !areas.empty();
 }
 
 void Renderer::Foresee(const Node& root) {

@@ -18,12 +18,13 @@ class FBtn_Speed : public FuncButton<FBtn_Speed> {
   void OnDisabled() override;
   void FrameTick() override;
 
+  GameAccelScreenFXAsset screenFXAsset;  // From the template: the screen effects of a hold.
+
  private:
   void EndHold();
   void OpenAdFillSpeedPower();
 
   Ref<KVImage> m_KVImg_Bg;  // The gauge.
-  ScreenFXAsset screenFXAsset;
   Tween m_GaugeTween;
   bool m_IsDown = false, m_IsSync = false, m_IsShowAdFillPop = false;
   float m_KeepTime = 0;  // What is left of the power that was taken last.

@@ -1,6 +1,7 @@
 #include "tourney/observers/TourneyObserver.h"
 
 #include "core/CoroutineMgr.h"
+#include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "data/conditions/ConditionHelper.h"
 #include "data/goods/Bag.h"
@@ -10,11 +11,13 @@
 #include "tourney/model/TourneyRedDots.h"
 #include "tourney/model/TourneyUserData.h"
 #include "tourney/scene/View_Tourney.h"
+#include "tourney/screens/Window_Tourney.h"
 #include "ui/GameRun.h"
 #include "ui/UIMgr.h"
 #include "ui/reddot/ReddotMgr.h"
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/UITransitions.h"
+#include "ui/screens/WindowMgr.h"
 #include "ui/views/ViewMgr.h"
 
 REGISTER_OBSERVER(TourneyObserver, 200)
@@ -24,6 +27,18 @@ namespace {
 constexpr int kDotInterval = 30;
 
 Shared<TourneyUserData> Tourney() { return GameDataMgr::_TourneyUserData(); }
+
+// The answer is about the run that the offer was made for. One that was given up or replaced while the offer waited,
+// or whose match is open already, is left as it stands: giving it up then would pull the round from under the boards.
+bool IsStillOffered(const Shared<TourneyInRaceUserDataArgs>& run) {
+  const bool replaced = Tourney()->inRaceData() != run;
+  if (replaced || WindowMgr::Instance()->Find<Window_Tourney>()) {
+    Log::w("TourneyObserver", replaced ? "the run offered again has been given up or replaced; the answer is dropped"
+                                       : "the run offered again is being played; the answer is dropped");
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -85,13 +100,13 @@ Routine TourneyObserver::IResumeCheck() {
       .SetAgreenButtonTxt("Pop_HaveTourneyScheduleTip_1003")
       .SetCancelButtonTxt("Pop_HaveTourneyScheduleTip_1004")
       .SetCancelButtonDownTxt("Pop_HaveTourneyScheduleTip_1005")
-      .SetAgreenAction([](Ref<Pop_CommonTip> dialog) {
-        OpenRace(false);
+      .SetAgreenAction([run](Ref<Pop_CommonTip> dialog) {
+        if (IsStillOffered(run)) OpenRace(false);
         dialog->Close();
       })
-      .SetCancelAction([](Ref<Pop_CommonTip> dialog) {
+      .SetCancelAction([run](Ref<Pop_CommonTip> dialog) {
         // The run is given up; its fee stays spent.
-        Tourney()->DeleteInRaceData();
+        if (IsStillOffered(run)) Tourney()->DeleteInRaceData();
         dialog->Close();
       })
       .RefreshUI();

@@ -4,6 +4,7 @@
 #include "core/ExtendMethods.h"
 #include "core/Log.h"
 #include "data/GameDataMgr.h"
+#include "data/language/LanguageMgr.h"
 #include "data/player/PlayerUserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -183,8 +184,16 @@ void Slot_ViewTourneyStation::Show() {
   m_StationContent->SetActive(true);
 }
 
+// The start gate's sign is drawn with its word in the player's language.
 void Slot_ViewTourneyStation::LoadStartStation() {
-  if (GameDataMgr::TGShopCfgs()->FirstStation("Start")) Replace("Scene_Shop_TourneyStart");
+  if (GameDataMgr::TGShopCfgs()->FirstStation("Start")) {
+    const Ref<Node> gate = Replace("Scene_Shop_TourneyStart");
+    const Ref<Node> sign = gate ? gate->FindDescendant("Icon") : nullptr;
+    const Ref<SpriteRenderer> renderer = sign ? sign->GetComponent<SpriteRenderer>() : nullptr;
+    if (renderer && LanguageMgr::Instance()->Language == MultiLanguageType::Chinese) {
+      renderer->sprite = ScreenPart::LoadSprite(kThemeBundle, "Tourney_Station_Start_Chinese");
+    }
+  }
   Show();
 }
 

@@ -18,6 +18,7 @@
 #include "hall/hud/FBtn_Speed.h"
 #include "hall/hud/FBtn_ViewEquip.h"
 #include "hall/model/CustomerCfgs.h"
+#include "hall/model/TALvUserData.h"
 #include "hall/model/ViewEquipCfgs.h"
 #include "hall/model/ViewEquipUserData.h"
 #include "hall/scene/hall/Slot_ViewHall_Desk.h"
@@ -31,6 +32,7 @@
 #include "progression/observers/SpecialMissionObserver.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/mask/GuideMask.h"
 #include "tutorials/model/GuideCfgs.h"
 #include "tutorials/tips/GuideHandTips.h"
@@ -42,6 +44,10 @@
 // game is left half way it starts over, without the sweeping and the buying that are done.
 class Guide1 : public BaseGuidePoint {
   COMPONENT(Guide1, BaseGuidePoint)
+
+ public:
+  // For a save whose tutorials' record was lost. The first minutes are behind an agency that has gone up a level.
+  static bool IsPlayedPast();
 
  public:
   void OnLeaveForNextGuide() override;
@@ -68,6 +74,10 @@ class Guide1 : public BaseGuidePoint {
 };
 
 REGISTER(Guide1)
+
+const PlayedPast kGuide1PlayedPast(GuideGroupType::Guide01, &Guide1::IsPlayedPast);
+
+bool Guide1::IsPlayedPast() { return GameDataMgr::_TALvUserData()->lv() >= 2; }
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/TourGroupGuide.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -26,6 +27,10 @@
 class Guide10 : public TourGroupGuide {
   COMPONENT(Guide10, TourGroupGuide)
 
+ public:
+  // For a save whose tutorials' record was lost. It comes as soon as the desk is open and enough routes are signed.
+  static bool IsPlayedPast();
+
  private:
   static constexpr const char* kPlantedRarity = "TourGroupRarity_1001";
   static constexpr int64_t kRareLv = 3;
@@ -40,6 +45,13 @@ class Guide10 : public TourGroupGuide {
 };
 
 REGISTER(Guide10)
+
+const PlayedPast kGuide10PlayedPast(GuideGroupType::Guide10, &Guide10::IsPlayedPast);
+
+bool Guide10::IsPlayedPast() {
+  return SystemUnlockHelper::CheckIsUnlock("FBtn_TGDispatch") &&
+         GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign}).size() > kSignedRoutes;
+}
 
 bool Guide10::IsGateOpen() const {
   return SystemUnlockHelper::CheckIsUnlock("FBtn_TGDispatch") &&

@@ -28,6 +28,7 @@
 #include "tourguides/model/TGCfgs.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "tutorials/groups/FreeTourGuide.h"
 #include "tutorials/mask/GuideMask.h"
@@ -43,6 +44,10 @@
 // an interrupted run got.
 class Guide11 : public FeatureGuide {
   COMPONENT(Guide11, FeatureGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. It comes as soon as the bus station is bought.
+  static bool IsPlayedPast();
 
  private:
   static constexpr const char* kBusFilled = "cguide_11002";
@@ -80,6 +85,13 @@ class Guide11 : public FeatureGuide {
 };
 
 REGISTER(Guide11)
+
+const PlayedPast kGuide11PlayedPast(GuideGroupType::Guide11, &Guide11::IsPlayedPast);
+
+bool Guide11::IsPlayedPast() {
+  return GameDataMgr::_ViewEquipUserData()->CheckEquipIsBuy(
+      GameDataMgr::ViewEquipCfgs()->ConvertSlotTypeToID("Station"));
+}
 
 bool Guide11::IsGateOpen() const {
   const std::string station = GameDataMgr::ViewEquipCfgs()->ConvertSlotTypeToID("Station");

@@ -18,6 +18,7 @@
 #include "tourney/screens/Pop_TourneyWaiteStart.h"
 #include "tourney/screens/Window_Tourney.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "tutorials/groups/FreeTourGuide.h"
 #include "tutorials/model/GuideUserData.h"
@@ -32,6 +33,10 @@
 // and the first turn of that round on a board laid out for it. Two recorded rows say how far an interrupted run got.
 class Guide12 : public FeatureGuide {
   COMPONENT(Guide12, FeatureGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. It comes as soon as the tourney opens.
+  static bool IsPlayedPast();
 
  private:
   static constexpr const char* kFeature = "TourneyFunc";
@@ -74,6 +79,10 @@ class Guide12 : public FeatureGuide {
 };
 
 REGISTER(Guide12)
+
+const PlayedPast kGuide12PlayedPast(GuideGroupType::Guide12, &Guide12::IsPlayedPast);
+
+bool Guide12::IsPlayedPast() { return IsTourneyOpen(); }
 
 // Only the tourney's own unlock starts the tutorial.
 void Guide12::ListenForTrigger() {

@@ -3,11 +3,16 @@
 #include "hall/model/HallEvents.h"
 #include "platform/analytics/MStatistics.h"
 #include "store/screens/Pop_CommonSingleAD.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 
 // Introduces double income. The first time is free: the offer plays no ad while this tutorial runs.
 class Guide2 : public FeatureGuide {
   COMPONENT(Guide2, FeatureGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. Its feature opens at once; a save in which it is open has had it.
+  static bool IsPlayedPast();
 
  private:
   static constexpr float kOfferOpenSeconds = 0.2f;
@@ -21,6 +26,10 @@ class Guide2 : public FeatureGuide {
 };
 
 REGISTER(Guide2)
+
+const PlayedPast kGuide2PlayedPast(GuideGroupType::Guide02, &Guide2::IsPlayedPast);
+
+bool Guide2::IsPlayedPast() { return SystemUnlockHelper::CheckIsUnlock("DoubleFunc"); }
 
 Routine Guide2::IStart() {
   PopMgr::Instance()->CloseAll();

@@ -16,6 +16,7 @@
 #include "tourguides/screens/Pop_TGDetails.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "tutorials/mask/GuideMask.h"
 #include "ui/UIMgr.h"
@@ -39,6 +40,10 @@
 // who went. A player who has signed more than one route already only hears about the guide.
 class Guide3 : public FeatureGuide {
   COMPONENT(Guide3, FeatureGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. It ends with a route found.
+  static bool IsPlayedPast();
 
  private:
   static constexpr const char* kFirstStore = "TAStore_1001";
@@ -80,6 +85,15 @@ class Guide3 : public FeatureGuide {
 };
 
 REGISTER(Guide3)
+
+const PlayedPast kGuide3PlayedPast(GuideGroupType::Guide03, &Guide3::IsPlayedPast);
+
+bool Guide3::IsPlayedPast() {
+  return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot") &&
+         !GameDataMgr::_RouteUserData()
+              ->GetRouteDataByStatus({ERouteStatus::Find, ERouteStatus::OpenUp, ERouteStatus::Sign})
+              .empty();
+}
 
 void Guide3::MaskVisible(bool visible) {
   if (const auto mask = GuideManager::Instance()->_Mask()) mask->ToggleMaskVisible(visible);

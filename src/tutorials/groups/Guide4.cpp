@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/ExtendMethods.h"
 #include "data/GameDataMgr.h"
 #include "minigames/openup/screens/OpenUpPanels.h"
@@ -5,7 +7,9 @@
 #include "platform/analytics/MStatistics.h"
 #include "tutorials/BaseGuidePoint.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "ui/screens/WindowMgr.h"
+#include "worldmap/model/RouteUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 
@@ -14,12 +18,23 @@
 class Guide4 : public BaseGuidePoint {
   COMPONENT(Guide4, BaseGuidePoint)
 
+ public:
+  // For a save whose tutorials' record was lost. It comes with the first open-up game, which a route opened up or
+  // signed has had.
+  static bool IsPlayedPast();
+
  private:
   Routine OnStartGuide_Loop() override;
   Routine IStart();
 };
 
 REGISTER(Guide4)
+
+const PlayedPast kGuide4PlayedPast(GuideGroupType::Guide04, &Guide4::IsPlayedPast);
+
+bool Guide4::IsPlayedPast() {
+  return !GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::OpenUp, ERouteStatus::Sign}).empty();
+}
 
 Routine Guide4::OnStartGuide_Loop() {
   co_await IStart();
@@ -51,6 +66,20 @@ Routine Guide4::IStart() {
   co_await IWaitUntilClickButton(window->m_Group_Select->m_WaiteSelectTGCellL.at(0)->m_SelectBtn);
   co_await WaitSeconds(0.3f);
   co_await IWaitUntilClickButton(window->m_Group_Select->m_UIBtn_Start);
+  // A route of several rounds wants a guide in every slot, and Start with one still empty only says so: the hand goes
+  // to the next guide not lined up and back to Start, until the game is under way and its Compete button shows.
+  co_await NextFrame();
+  while (window && window->curStatus == Window_OpenUpGame::EOpenUpGameStatus::Prepare) {
+    const auto& cells = window->m_Group_Select->m_WaiteSelectTGCellL;
+    const auto free =
+        std::ranges::find_if(cells, [](const auto& cell) { return cell && cell->tgArgs && !cell->tgArgs->m_IsSelect; });
+    if (free == cells.end()) break;
+    co_await IWaitUntilClickButton((*free)->m_SelectBtn);
+    co_await WaitSeconds(0.3f);
+    co_await IWaitUntilClickButton(window->m_Group_Select->m_UIBtn_Start);
+    co_await NextFrame();
+  }
+  if (!window) co_return;
   MStatistics::OnTutorial("GuideReportID_33");
   co_await WaitSeconds(2);
   co_await IShowCharacterIfNeed("cguide_4007");

@@ -4,6 +4,7 @@
 #include "hall/screens/Pop_AssMgrList.h"
 #include "hall/screens/Pop_AssistantDetails.h"
 #include "platform/analytics/MStatistics.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "ui/scene/BaseSceneNode.h"
 #include "ui/widgets/PriceBtnTpl.h"
@@ -11,6 +12,10 @@
 // Introduces the staff, and has the player hire the cheapest. It goes on even when the money is not there.
 class Guide5 : public FeatureGuide {
   COMPONENT(Guide5, FeatureGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. Its feature opens at once; a save in which it is open has had it.
+  static bool IsPlayedPast();
 
  private:
   static constexpr float kSettleSeconds = 0.3f;
@@ -22,6 +27,10 @@ class Guide5 : public FeatureGuide {
 };
 
 REGISTER(Guide5)
+
+const PlayedPast kGuide5PlayedPast(GuideGroupType::Guide05, &Guide5::IsPlayedPast);
+
+bool Guide5::IsPlayedPast() { return SystemUnlockHelper::CheckIsUnlock("FBtn_Ass"); }
 
 Routine Guide5::IStart() {
   const Ref<PopMgr> popups = PopMgr::Instance();

@@ -7,6 +7,7 @@
 #include "tourguides/screens/Pop_TGHire.h"
 #include "tourguides/screens/Pop_TGMap.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "ui/UIMgr.h"
 #include "ui/screens/StackPopMgr.h"
@@ -19,6 +20,11 @@
 // recruiting popup opens on a free draw; in the second case it may find the popup open already.
 class Guide6 : public FeatureGuide {
   COMPONENT(Guide6, FeatureGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. It comes with enough routes signed, whether the draw is still free or
+  // not.
+  static bool IsPlayedPast();
 
  private:
   static constexpr float kSettleSeconds = 0.3f;
@@ -36,6 +42,13 @@ class Guide6 : public FeatureGuide {
 };
 
 REGISTER(Guide6)
+
+const PlayedPast kGuide6PlayedPast(GuideGroupType::Guide06, &Guide6::IsPlayedPast);
+
+bool Guide6::IsPlayedPast() {
+  return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot") &&
+         GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign}).size() > kSignedRoutes;
+}
 
 bool Guide6::IsGateOpen() const {
   if (!SystemUnlockHelper::CheckIsUnlock("FBtn_Spot")) return false;

@@ -3,6 +3,7 @@
 #include "data/goods/Bag.h"
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "platform/analytics/MStatistics.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
@@ -19,6 +20,10 @@
 class Guide7 : public FeatureGuide {
   COMPONENT(Guide7, FeatureGuide)
 
+ public:
+  // For a save whose tutorials' record was lost. It ends with the second store started.
+  static bool IsPlayedPast();
+
  private:
   static constexpr const char* kFirstStore = "TAStore_1001";
   static constexpr const char* kSecondStore = "TAStore_1002";
@@ -33,6 +38,10 @@ class Guide7 : public FeatureGuide {
 };
 
 REGISTER(Guide7)
+
+const PlayedPast kGuide7PlayedPast(GuideGroupType::Guide07, &Guide7::IsPlayedPast);
+
+bool Guide7::IsPlayedPast() { return IsSecondStoreStarted(); }
 
 bool Guide7::IsSecondStoreStarted() {
   const auto second = GameDataMgr::_RouteUserData()->GetTAStoreData(kSecondStore);

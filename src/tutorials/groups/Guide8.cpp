@@ -10,6 +10,7 @@
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 #include "tourguides/screens/Pop_TGroupList.h"
 #include "tourguides/screens/Pop_TGroupTGDispatch.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/TourGroupGuide.h"
 #include "ui/Widgets.h"
 #include "ui/scene/ScenesNavigation.h"
@@ -21,6 +22,10 @@
 // refresh that brings a grand tour, sending a guide with it, and one free skip to its end.
 class Guide8 : public TourGroupGuide {
   COMPONENT(Guide8, TourGroupGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. It comes as soon as the station and the desk are there.
+  static bool IsPlayedPast();
 
  private:
   static constexpr const char* kStation = "Outside_Station";
@@ -42,6 +47,14 @@ class Guide8 : public TourGroupGuide {
 };
 
 REGISTER(Guide8)
+
+const PlayedPast kGuide8PlayedPast(GuideGroupType::Guide08, &Guide8::IsPlayedPast);
+
+bool Guide8::IsPlayedPast() {
+  return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot") &&
+         GameDataMgr::_ViewEquipUserData()->CheckEquipIsBuy(kStation) &&
+         SystemUnlockHelper::CheckIsUnlock("FBtn_TGDispatch");
+}
 
 bool Guide8::IsGateOpen() const {
   return SystemUnlockHelper::CheckIsUnlock("FBtn_Spot") &&

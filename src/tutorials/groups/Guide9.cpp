@@ -2,6 +2,7 @@
 #include "data/unlocks/SystemUnlockHelper.h"
 #include "platform/analytics/MStatistics.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/PlayedPast.h"
 #include "tutorials/groups/FeatureGuide.h"
 #include "ui/UIMgr.h"
 #include "ui/Widgets.h"
@@ -17,6 +18,11 @@
 // the find-partner draw whatever contracts the player holds, and has the player sign the second partner offered.
 class Guide9 : public FeatureGuide {
   COMPONENT(Guide9, FeatureGuide)
+
+ public:
+  // For a save whose tutorials' record was lost. It comes as soon as the partners are open and enough routes are
+  // signed.
+  static bool IsPlayedPast();
 
  private:
   static constexpr float kSettleSeconds = 0.3f;
@@ -34,6 +40,13 @@ class Guide9 : public FeatureGuide {
 };
 
 REGISTER(Guide9)
+
+const PlayedPast kGuide9PlayedPast(GuideGroupType::Guide09, &Guide9::IsPlayedPast);
+
+bool Guide9::IsPlayedPast() {
+  return SystemUnlockHelper::CheckIsUnlock("FBtn_SpotService") &&
+         GameDataMgr::_RouteUserData()->GetRouteDataByStatus({ERouteStatus::Sign}).size() >= kSignedRoutes;
+}
 
 bool Guide9::IsGateOpen() const {
   return SystemUnlockHelper::CheckIsUnlock("FBtn_SpotService") &&

@@ -17,6 +17,21 @@ constexpr Vector2 kBelowMapBars{0, -160};
 // Over a popup: the middle of the hint this far above the screen's foot, over the shaded tiles. What the hint points
 // at must lie above the room it takes there.
 constexpr float kHintAboveFoot = 96, kRoomAtFoot = 150;
+// A window whose top holds texts of its own keeps a place for the hint clear of them: a node of this name.
+constexpr char kHintPlace[] = "HintPlace";
+
+// The hint's place that the window on top keeps, if it keeps one.
+Ref<Node> HintPlaceOfTopWindow() {
+  const Ref<Node> windows = UIMgr::Instance()->m_WindowContent;
+  if (!windows) return nullptr;
+  for (int index = windows->ChildCount() - 1; index >= 0; --index) {
+    const Ref<Node> window = windows->GetChild(index);
+    if (!window->ActiveInHierarchy()) continue;
+    const Ref<Node> place = window->FindDescendant(kHintPlace);
+    return place && place->ActiveInHierarchy() ? place : nullptr;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -25,8 +40,11 @@ void GuideTextTips::SetText(const std::string& newText, const Ref<Node>& pointsA
   const bool isInPlace = node()->AnchoredPosition() == _TextTipsPos;
   const bool isOverMap = ScenesNavigation::IsFocused(EGameView::View_WordMap) && !UIMgr::Instance()->HaveAnyPop();
   const Ref<Node> screen = node()->Parent();
+  const Ref<Node> windowsPlace = isInPlace && !UIMgr::Instance()->HaveAnyPop() ? HintPlaceOfTopWindow() : nullptr;
   if (isInPlace && isOverMap) {
     node()->SetAnchoredPosition(_TextTipsPos + kBelowMapBars);
+  } else if (windowsPlace) {
+    node()->SetPosition(windowsPlace->Position());
   } else if (isInPlace && pointsAt && screen && UIMgr::Instance()->HaveAnyPop()) {
     const Rect whole = screen->WorldRect();
     const float worldPerUnit = screen->Size().y > 0 ? whole.Height() / screen->Size().y : 0;

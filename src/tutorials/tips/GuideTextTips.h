@@ -9,7 +9,7 @@ class GuideTextTips : public Component {
 
  public:
   // Over a popup, a hint that points at something goes to the foot of the screen, off the popup's title, unless what
-  // it points at lies down there.
+  // it points at lies down there. Over a window that keeps a place for it, a node named HintPlace, it stands there.
   void SetText(const std::string& newText, const Ref<Node>& pointsAt = {});
   // A panel that a step has moved goes back to its place.
   void HideText();

@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/ScreenFilter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgPicture.h"
@@ -701,18 +702,41 @@ TEST_F(FrameTest, AFilteredDrawComesOutTheSameColumnByColumn) {
   }
 }
 
-TEST_F(FrameTest, SpeedStreaksGoUnderTheNodeTheCameraNames) {
+TEST_F(FrameTest, ScreenFiltersGoUnderTheNodeTheCameraNames) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#0000FF"/></svg>)");
-  const auto scene =
-      Build("<Node><Camera/><Node name='Popups'><SpriteRenderer sprite='Box' scale='20'/></Node></Node>");
+  const auto scene = Build(
+      "<Node><Camera/><SpriteRenderer sprite='Box' scale='5'/>"
+      "<Node name='Popups'><SpriteRenderer sprite='Box' scale='2' pos='0 4'/></Node></Node>");
   const auto camera = scene->GetComponentInChildren<Camera>();
   const Bitmap plain = Renderer::Capture();
-  camera->speedEffect = 1;
-  const Bitmap streaked = Renderer::Capture();
-  camera->speedEffectBeneath = scene->Find("Popups");
+  const auto flash = camera->node()->AddComponent<FlashWhiteFilter>();
+  flash->size = 0;  // As white all over as it shimmers.
+  flash->intensity = 1;
+  const Bitmap white = Renderer::Capture();
+  camera->filtersBeneath = scene->Find("Popups");
   const Bitmap beneath = Renderer::Capture();
-  EXPECT_FALSE(Same(streaked, plain));
-  EXPECT_TRUE(Same(beneath, plain));
+  const auto whitened = [&](const Bitmap& picture, int x, int y) {
+    const Pixel before = plain.At(x, y), after = picture.At(x, y);
+    bool lighter = after != before;
+    for (const int shift : {0, 8, 16}) lighter = lighter && (after >> shift & 0xff) >= 0xe0;
+    return lighter;
+  };
+  EXPECT_TRUE(whitened(white, 5, 5));
+  EXPECT_TRUE(whitened(white, 320, 569));
+  EXPECT_TRUE(whitened(white, 320, 169));
+  // The box under the popups is whitened, the popup's box is drawn over the filter.
+  EXPECT_TRUE(whitened(beneath, 320, 569));
+  EXPECT_EQ(beneath.At(320, 169), plain.At(320, 169));
+  EXPECT_EQ(plain.At(320, 169), kBlue);
+
+  // A moving picture with filters is the still one, and without them is the plain one again.
+  flash->intensity = 0.5f;
+  Bitmap moving(640, 1138);
+  for (int frame = 0; frame < 2; ++frame) Renderer::Draw(moving, Renderer::Purpose::Moving);
+  EXPECT_TRUE(Same(moving, Renderer::Capture()));
+  DestroyComponentImmediate(flash);
+  EXPECT_TRUE(Renderer::Draw(moving, Renderer::Purpose::Moving));
+  EXPECT_TRUE(Same(moving, plain));
 }
 
 // Under the opaque middle that a raster reports, nothing needs drawing: every pixel there must be opaque, and for

@@ -1,10 +1,13 @@
 #include "core/GameAccel.h"
 #include "data/observers/GameObserverMgr.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenFilter.h"
 #include "hall/hud/FBtn_Speed.h"
 #include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/observers/HallSpeedPowerObserver.h"
 #include "support/HallTest.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -19,6 +22,32 @@ TEST_F(HallSpeedTest, HoldingSpendsPowerWhichComesBack) {
   EXPECT_NEAR(Power(), full - 2, 0.4f);
   EXPECT_EQ(GameAccel::travelHallTimeScale(), 1);
   driver.Until([&] { return Power() == full; });
+}
+
+// The button's template gives the effects their values; the filters come once and go with the release.
+TEST_F(HallSpeedTest, AHoldShowsBothScreenEffectsOfTheTemplateOnceAndTheReleaseRemovesThem) {
+  const Ref<Node> camera = UIMgr::Instance()->uiCamera->node();
+  EXPECT_TRUE(ScreenFilter::OfMainCamera().empty());
+  FBtn_Speed::Instance()->OnDownButton();
+  driver.Step();
+  const Ref<FlashWhiteFilter> flash = camera->GetComponent<FlashWhiteFilter>();
+  const Ref<DistortionFilter> distortion = camera->GetComponent<DistortionFilter>();
+  ASSERT_TRUE(flash && distortion);
+  const FlashWhiteFXData& flashData = FBtn_Speed::Instance()->screenFXAsset.m_FlashWhiteFX;
+  const DistortionFXData& distortionData = FBtn_Speed::Instance()->screenFXAsset.m_DistortionFX;
+  EXPECT_EQ(flash->shader.Program(), FlashWhiteFilter::kProgram);
+  EXPECT_EQ(flash->intensity, flashData.m_FlashWhiteIntensity);
+  EXPECT_NE(flash->intensity, FlashWhiteFXData().m_FlashWhiteIntensity);  // The template's own.
+  EXPECT_EQ(distortion->shader.Program(), DistortionFilter::kProgram);
+  EXPECT_EQ(distortion->distance, distortionData.m_DistortionDistance);
+  EXPECT_TRUE(distortion->autoAnimatedNear);
+  driver.Step(10);
+  EXPECT_EQ(camera->GetComponent<FlashWhiteFilter>(), flash);
+  EXPECT_EQ(camera->GetComponents<DistortionFilter>().size(), 1u);
+
+  FBtn_Speed::Instance()->UpButton();
+  EXPECT_FALSE(flash || distortion);
+  EXPECT_FALSE(UIMgr::Instance()->m_IsShowScreenFX);
 }
 
 TEST_F(HallSpeedTest, LeavingTheHallEndsAHoldButLeavesAnotherFactorAlone) {

@@ -40,6 +40,7 @@ const std::vector<Entry> kBenchmarks{
     {"map", &Benchmark::Map, "map", true},
     {"match", &Benchmark::Match, "match", true},
     {"ride", &Benchmark::Ride, "ride", true},
+    {"hurry", &Benchmark::Hurry, "hurry", true},
     {"popups", &Benchmark::Popups, "popups"},
     {"memory", &Benchmark::Memory, "played"},
     {"disk", &Benchmark::Disk, "disk", false, false},

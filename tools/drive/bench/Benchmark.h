@@ -21,6 +21,8 @@ void Popups(Driver& driver, bool quick);
 void Map(Driver& driver, bool quick);
 void Match(Driver& driver, bool quick);
 void Ride(Driver& driver, bool quick);
+// A hall frame with Hurry held, under the screen's effects and without them.
+void Hurry(Driver& driver, bool quick);
 // Leaves the save that Start loads: the agency at the end of the game, with a cup won, after playing it for
 // `memoryHours` of game time (`--hours`).
 inline double memoryHours = 1;

@@ -33,6 +33,30 @@ constexpr double kMoveSeconds = 20;
 // What greets a player on the street after an hour away.
 const char* const kGreetings[] = {"Pop_RateUs/Close", "Pop_Story/Next", "Pop_Story/Close",
                                   "Pop_NewTGInfo.m_UIBtn_Continue", "Pop_News/Close"};
+// What a launch offers to go on with, by the text of the offer's agree button.
+constexpr const char* kTripOffer = "Carry on";
+constexpr const char* kRoundOffer = "Continue";
+// The street is quiet once no popup has been open for this long: the launch has made its offers.
+constexpr double kQuietSeconds = 1;
+constexpr double kSettleSeconds = 10;
+
+std::string Offer(std::string_view agree) { return fmt::format("\"{}\" in Pop_CommonTip", agree); }
+
+// A trip or a run that an earlier round left behind, offered again when another is wanted, is given up, so that the
+// game that is started next is the only one under way.
+bool DeclineOtherOffer(Driver& driver, std::string_view wanted) {
+  for (const char* agree : {kTripOffer, kRoundOffer}) {
+    if (agree != wanted && driver.Holds("visible " + Offer(agree))) {
+      driver.Tap("Pop_CommonTip.m_UIBtn_Cancel");
+      return true;
+    }
+  }
+  return false;
+}
+
+void TapGreetings(Driver& driver) {
+  for (const char* greeting : kGreetings) driver.TryTap(greeting);
+}
 
 std::string PickGuide(uint64_t seed) {
   std::vector<std::string> recruited;
@@ -92,10 +116,9 @@ void PlayTrip(Driver& driver, Monkey& monkey) {
 }
 
 void PlayExplore(Driver& driver, Monkey& monkey) {
-  if (const auto cell = ExploreStepTarget(WindowMgr::Instance()->Find<Window_ExploreGame>())) {
-    driver.Tap(cell->node());
-    return driver.Wait(1);
-  }
+  // A popup that opens on the step's frame, as a customer who comes by, is the monkey's.
+  const auto cell = ExploreStepTarget(WindowMgr::Instance()->Find<Window_ExploreGame>());
+  if (cell && driver.TryTap(cell->node())) return driver.Wait(1);
   monkey.Act();
 }
 
@@ -110,11 +133,11 @@ void PlayRound(Driver& driver, Monkey& monkey) {
 
 // Until the game offers to go on, by the text of its agree button; then takes the offer up or declines it.
 void AnswerOffer(Driver& driver, const std::string& agree, bool takeUp) {
-  const std::string offer = fmt::format("\"{}\" in Pop_CommonTip", agree);
+  const std::string offer = Offer(agree);
   driver.Until(
       [&] {
         if (driver.Holds("visible " + offer)) return true;
-        for (const char* greeting : kGreetings) driver.TryTap(greeting);
+        if (!DeclineOtherOffer(driver, agree)) TapGreetings(driver);
         return false;
       },
       kOfferSeconds);
@@ -132,7 +155,7 @@ void MakeMoves(Driver& driver, Monkey& monkey, CrashActivity activity) {
 bool GoOnWithTrip(Driver& driver, Monkey& monkey, bool takeUp) {
   const auto bus = GameDataMgr::_BusTourGroupUserData();
   if (!bus->curInBusTourGroupData()) return false;
-  AnswerOffer(driver, "Carry on", takeUp);
+  AnswerOffer(driver, kTripOffer, takeUp);
   if (!takeUp) {
     if (bus->curInBusTourGroupData()) throw DriveFailure("the trip is still there after it was given up");
     return true;
@@ -147,7 +170,7 @@ bool GoOnWithTrip(Driver& driver, Monkey& monkey, bool takeUp) {
 bool GoOnWithRound(Driver& driver, Monkey& monkey, bool takeUp) {
   const auto tourney = GameDataMgr::_TourneyUserData();
   if (!tourney->inRaceData() || !tourney->inRaceData()->GetCurCompeteData()) return false;
-  AnswerOffer(driver, "Continue", takeUp);
+  AnswerOffer(driver, kRoundOffer, takeUp);
   if (!takeUp) {
     if (tourney->inRaceData()) throw DriveFailure("the cup is still under way after it was given up");
     return true;
@@ -165,6 +188,18 @@ void CheckExploreIsOver(Driver& driver) {
 }
 
 }  // namespace
+
+void CrashActivities::Settle(Driver& driver) {
+  const double end = Host::RealSeconds() + kSettleSeconds;
+  double quietSince = Host::RealSeconds();
+  while (Host::RealSeconds() < end && Host::RealSeconds() - quietSince < kQuietSeconds) {
+    if (UIMgr::Instance()->HaveAnyPop()) {
+      quietSince = Host::RealSeconds();
+      if (!DeclineOtherOffer(driver, "")) TapGreetings(driver);
+    }
+    driver.Step();
+  }
+}
 
 void CrashActivities::Start(Driver& driver, CrashActivity activity, uint64_t seed) {
   switch (activity) {

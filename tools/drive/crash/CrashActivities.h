@@ -13,6 +13,9 @@ ENUM(CrashActivity, Anything, BusTrip, Explore, TourneyRound)
 
 namespace CrashActivities {
 
+// Until the launch has made its offers and no popup has been open for a while, or for some seconds at most: greetings
+// are closed, and a trip or a run offered again is given up. What else stays open is left to the monkey.
+void Settle(Driver& driver);
 // From the street of the advanced save into the game, up to the point where a move can be made. The same seed picks
 // the same guide.
 void Start(Driver& driver, CrashActivity activity, uint64_t seed);

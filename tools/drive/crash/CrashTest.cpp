@@ -212,15 +212,48 @@ void PlayUntilKilled(Driver& driver, Monkey& monkey, Ledger& ledger, uint64_t se
   std::raise(SIGKILL);
 }
 
+// What ended a launch that failed: its error lines, in the order they came, as far as they fit.
+struct LaunchErrors {
+  std::array<char, 4096> text;
+  size_t length;
+
+  void Add(std::string_view line) {
+    const std::string_view gap = length > 0 ? " | " : "";
+    const size_t room = text.size() - 1 - length;
+    const std::string added = fmt::format("{}{}", gap, line).substr(0, room);
+    std::ranges::copy(added, text.begin() + static_cast<ptrdiff_t>(length));
+    length += added.size();
+    text.at(length) = '\0';
+  }
+  std::string_view Text() const { return {text.data(), length}; }
+  std::string_view Last() const {
+    const size_t gap = Text().rfind(" | ");
+    return gap == std::string_view::npos ? Text() : Text().substr(gap + 3);
+  }
+};
+
 void Launch(const DriveOptions& options, int expectedSignal, const std::function<void(Driver&)>& play) {
+  static const SharedMemory<LaunchErrors> errors;
+  errors->length = 0;
   const ChildResult result = RunInChildProcess([&] {
-    Driver driver;
-    driver.StartHost(options);
-    play(driver);
+    const LogListener noteErrors([](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors->Add(line);
+    });
+    try {
+      Driver driver;
+      driver.StartHost(options);
+      play(driver);
+    } catch (const std::exception& failure) {
+      // A failure for an error line repeats the line that was noted already.
+      const std::string_view what = failure.what();
+      if (errors->length == 0 || !what.ends_with(errors->Last())) errors->Add(what);
+      throw;
+    }
     return 0;
   });
   if (result.exitCode != 0 || result.signal != expectedSignal) {
-    throw DriveFailure(fmt::format("the launch with seed {} {}", *options.host.seed, result.Describe()));
+    const std::string why = errors->length > 0 ? fmt::format(": {}", errors->Text()) : "";
+    throw DriveFailure(fmt::format("the launch with seed {} {}{}", *options.host.seed, result.Describe(), why));
   }
 }
 
@@ -246,6 +279,7 @@ int RunCrashTest(const DriveOptions& given) {
       ContinueGame(driver);
       Monkey monkey(driver, seed);
       GoOn(driver, monkey, *ledger, activity);
+      CrashActivities::Settle(driver);
       if (round < rounds) PlayUntilKilled(driver, monkey, *ledger, seed, activity);
     });
   }

@@ -2,11 +2,14 @@
 
 #include "drive/BusTourSetUp.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/animation/Animator.h"
 #include "hall/model/AffectUserData.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "minigames/bustour/scene/View_BusTourGroup.h"
 #include "minigames/bustour/screens/Pop_BusTGroupResult.h"
 #include "minigames/bustour/screens/Window_BusTourGroup.h"
 #include "tourguides/model/TGUserData.h"
+#include "ui/UIMgr.h"
 #include "worldmap/model/RouteUserData.h"
 
 namespace {
@@ -66,6 +69,15 @@ void ArriveAtTheEnd(Driver& driver) {
 const GalleryEntry kDeparture("Window_BusTourGroup_StartGo", [](Driver& driver) {
   StartTrip(driver);
   driver.Wait(0.6);
+});
+
+// The moment after the bus sets off, when the ride's screen effects show: the ride is held still there, as they
+// last less than the picture waits.
+const GalleryEntry kDepartureEffects("Window_BusTourGroup_StartGoEffects", [](Driver& driver) {
+  StartTrip(driver);
+  driver.Until([] { return UIMgr::Instance()->m_IsShowScreenFX; }, 5);
+  driver.Wait(0.2);
+  Node::SceneRoot().GetComponentInChildren<View_BusTourGroup>()->GetComponent<Animator>()->speed = 0;
 });
 
 const GalleryEntry kNextStop("Window_BusTourGroup_NextStation", [](Driver& driver) {

@@ -2,8 +2,10 @@
 
 #include "drive/Driver.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/input/Input.h"
 #include "hall/hud/FBtn_Double.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/HallTuning.h"
 #include "hall/model/ViewHallUserData.h"
 #include "hall/screens/Pop_GetOnlineOrder.h"
 #include "ui/scene/BaseSceneNode.h"
@@ -24,6 +26,15 @@ const GalleryEntry kRefill("Hall_SpeedRefill", [](Driver& driver) {
   BaseSceneNode::FocusView(EGameView::View_Hall);
   GameDataMgr::_ViewHallUserData()->SetSpeedPower(0.1f);
   driver.Hold("FBtn_Speed", 0.5f);
+});
+
+// Hurry held down with its power full: the hall sped up under the screen's effects, the finger still on the button.
+const GalleryEntry kHurryHeld("Hall_HurryHeld", [](Driver& driver) {
+  BaseSceneNode::FocusView(EGameView::View_Hall);
+  driver.Wait(1);
+  GameDataMgr::_ViewHallUserData()->SetSpeedPower(static_cast<float>(Tuning<HallTuning>()->HallSpeedMax));
+  Input::FeedPress(driver.Reach("FBtn_Speed"));
+  driver.Wait(1);
 });
 
 }  // namespace

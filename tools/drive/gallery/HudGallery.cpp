@@ -1,9 +1,14 @@
 // The street's and the hall's HUD.
 
+#include "characters/bubbles/Cus_Bubbles.h"
+#include "characters/factories/CustomerFactory.h"
+#include "characters/factories/GameFactoryMgr.h"
+#include "characters/nodes/CustomerNode.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/Bag.h"
 #include "drive/AdvancedGame.h"
 #include "drive/BagSetUp.h"
+#include "drive/DriveFailure.h"
 #include "drive/Visitors.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/render/Camera.h"
@@ -78,6 +83,23 @@ const GalleryEntry kStreetLeftEdge("Window_Main_LeftEdgeFull", [](Driver& driver
   // The mailbox's notice would hide the top of the column.
   driver.Until("visible FBtn_DebuffSpcu and visible FBtn_Deliver and hidden Notification_Normal", 30);
   driver.Wait(0.5);
+});
+
+// A guest in front of the lottery late in the game, with a bubble over the machine: the share of the draw's tickets,
+// long by then, stays to be read.
+const GalleryEntry kStreetLotteryGuest("Window_Main_LotteryGuest", [](Driver& driver) {
+  Busy(EGameView::View_Main)(driver);
+  const Ref<Node> street = Node::SceneRoot().FindDescendant("View_Main");
+  const Ref<Node> lottery = street ? street->FindDescendant("Lottery") : nullptr;
+  const Ref<Node> walkers = street ? street->FindDescendant("CharacterContent") : nullptr;
+  if (!lottery || !walkers) throw DriveFailure("The street has no lottery or nobody about.");
+  const auto& rows = GameDataMgr::CustomerCfgs()->datas;
+  GameFactoryMgr::CustomerFactory->SpawnCusNode(rows.front()->ID, ECusType::NormalCus, EGameView::View_Main,
+                                                ECusSource::None, {}, true);
+  const Ref<CustomerNode> guest = GameFactoryMgr::CustomerFactory->allCusGroupD.back().second->m_Ins;
+  guest->SetTargetStartPos(lottery->Position() + Vector3(0.35f, -0.25f, 0), walkers);
+  guest->bubblesNode()->ShowQuestionBubble({});
+  driver.Wait(0.2);
 });
 
 const GalleryEntry kHallLeftEdge("Window_Hall_LeftEdgeFull", [](Driver& driver) {

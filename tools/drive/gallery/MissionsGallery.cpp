@@ -72,7 +72,7 @@ const GalleryEntry kTimedGame("Pop_QTEMissionGet", [](Driver&) {
   Pop_QTEMissionGet::Open(Pop_QTEMissionGetOpenArgs{AgentRole(), missionId, {GoodsItem(GoodsID::ID_Contract, 0)}});
 });
 
-const GalleryEntry kLevelUp("Pop_TravelLvUpLv", [](Driver& driver) {
+const GalleryEntry kAgencyLevelUp("Pop_TravelLvUpLv", [](Driver& driver) {
   GameDataMgr::_TALvUserData()->SetLv(4);
   Pop_TravelLvUpLv::Open();
   driver.Wait(1);

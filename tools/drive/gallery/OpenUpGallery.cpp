@@ -1,7 +1,10 @@
 // The open-up game and the popups that announce what an explore found.
 
 #include "data/GameDataMgr.h"
+#include "drive/DriveFailure.h"
+#include "drive/FollowTutorial.h"
 #include "drive/NewGame.h"
+#include "drive/StateView.h"
 #include "drive/gallery/Gallery.h"
 #include "minigames/explore/model/NPCEventCfgs.h"
 #include "minigames/explore/screens/Pop_ExploreGameFindService.h"
@@ -12,16 +15,22 @@
 #include "minigames/openup/screens/Window_OpenUpGame.h"
 #include "progression/screens/Pop_Story.h"
 #include "tourguides/model/TGUserData.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/model/GuideDataModel.h"
 #include "ui/screens/PopMgr.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/SpotServiceUserDataArgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
+#include "worldmap/screens/Pop_NewSpotGoOpenUp.h"
 
 namespace {
 
 using Status = Window_OpenUpGame::EOpenUpGameStatus;
 using RoundStatus = Window_OpenUpGame::ERoundStatus;
+
+constexpr int64_t kLateGuideLevel = 20;
 
 // Two rounds, two guides to choose from: Scout is the one lined up.
 Ref<Window_OpenUpGame> OpenGame(Driver& driver, const std::string& route = "Route_1005") {
@@ -43,6 +52,14 @@ void PlayUntil(Driver& driver, const Ref<Window_OpenUpGame>& window, Status stat
 
 const GalleryEntry kPrepare("Window_OpenUpGame", [](Driver& driver) { OpenGame(driver); });
 
+// Late in the game: guides trained far enough that each figure has three digits.
+const GalleryEntry kLate("Window_OpenUpGame_Late", [](Driver& driver) {
+  GameDataMgr::_TGUserData()->SetTGLv("TG2001", kLateGuideLevel);
+  GameDataMgr::_TGUserData()->SetTGLv("TG1001", kLateGuideLevel);
+  const auto window = Window_OpenUpGame::Open("Route_1005");
+  driver.Wait(1);
+});
+
 const GalleryEntry kRound("Window_OpenUpGame_Round", [](Driver& driver) {
   const auto window = OpenGame(driver);
   PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
@@ -54,6 +71,16 @@ const GalleryEntry kDuel("Window_OpenUpGame_Duel", [](Driver& driver) {
   PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
   window->TryCompete();
   driver.Wait(1);
+});
+
+// The guides talk at the start of a round, on the spot with the longest name.
+const GalleryEntry kTalk("Window_OpenUpGame_Talk", [](Driver& driver) {
+  for (const char* guide : {"TG1002", "TG1003", "TG3001"}) GameDataMgr::_TGUserData()->SetTGLv(guide, 2);
+  const auto window = OpenGame(driver, GameDataMgr::SpawnAreaCfgs()->GetRouteIDByPlaceId("Place_Liberty"));
+  for (const char* guide : {"TG1002", "TG1003", "TG3001"}) window->OnPrepareSelectTG(guide);
+  PlayUntil(driver, window, Status::RoundTalk, RoundStatus::RoundPrepare);
+  window->TryCompete();
+  driver.Wait(0.5);
 });
 
 const GalleryEntry kRoundEnd("Window_OpenUpGame_RoundEnd", [](Driver& driver) {
@@ -116,6 +143,19 @@ const GalleryEntry kFloat("Pop_ExploreGameFloatNPCEvent", [](Driver& driver) {
   story->SetIsShowSkip(false).RefreshUI();
   Pop_ExploreGameFloatNPCEvent::OpenBeside(window, story);
   driver.Wait(1);
+});
+
+// The tutorial's last hint, on a route of two rounds: the second guide lined up after the first Start said a slot
+// was empty, the game under way, and the hand on Compete. The offer opens the tutorial, which here starts afresh.
+const GalleryEntry kTutorialCompete("Tutorial4_Compete", [](Driver& driver) {
+  GameDataMgr::_TGUserData()->SetTGLv("TG1001", 2);
+  GameDataMgr::_RouteUserData()->OnFindRoute("Route_1005");
+  GuideManager::Instance()->_Model->FindGuideData("Guide04")->IsComplete = false;
+  StateView::Write("GuideUserData._CompleteGuideIds", "[]");
+  if (!Pop_NewSpotGoOpenUp::Open("Route_1005")) throw DriveFailure("The offer to open up did not open.");
+  FollowTutorial(driver, 12);
+  // Between two pulses of the hand's ring, as a player mostly sees the button.
+  driver.Wait(2);
 });
 
 }  // namespace

@@ -4,13 +4,18 @@
 
 #include "drive/ScreenProbe.h"
 #include "drive/gallery/Gallery.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/SceneSelectable.h"
+#include "engine/input/TouchArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tutorials/tips/GuideHandTips.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -32,6 +37,10 @@ class Inspection {
     }
     InspectOverlappingTexts();
     InspectHalfHiddenTexts();
+    InspectTextsOutOfFrames();
+    InspectCoveredSceneNames();
+    InspectUndrawnTapTargets();
+    InspectHintHands();
     InspectTopTitle();
     InspectStackedTitles();
     InspectTapTargets();
@@ -202,7 +211,7 @@ class Inspection {
   // Trips"); one that covers it whole hides it, and a popup hides what lies behind it. The scene's texts lie under the
   // HUD by nature.
   void InspectHalfHiddenTexts() {
-    constexpr float kLeastShare = 0.15f, kMostShare = 0.9f, kStep = 3;
+    constexpr float kLeastShare = 0.15f, kMostShare = 0.9f;
     const auto& entries = m_Order.Entries();
     const std::vector<Ref<Node>> screens = m_Probe.OpenScreens();
     for (const Ref<Text>& text : Node::SceneRoot().GetComponentsInChildren<Text>()) {
@@ -221,24 +230,170 @@ class Inspection {
         covers.push_back({&entry, onScreen});
       }
       if (covers.empty()) continue;
-      int samples = 0, covered = 0;
       const Cover* first = nullptr;
-      for (const float row : {0.3f, 0.5f, 0.7f}) {
-        for (float x = lines.min.x + kStep / 2; x < lines.max.x; x += kStep) {
-          const Vector2 point(x, glm::mix(lines.min.y, lines.max.y, row));
-          ++samples;
-          const Vector2 world = Camera::ScreenToWorld(point);
-          const auto inked = std::ranges::find_if(covers, [&](const Cover& cover) {
-            return cover.onScreen.Contains(point) && HasInkAt(*cover.entry, world);
-          });
-          if (inked == covers.end()) continue;
-          ++covered;
-          if (!first) first = &*inked;
-        }
-      }
-      const float share = static_cast<float>(covered) / static_cast<float>(std::max(1, samples));
+      const float share = CoveredShare(lines, covers, first);
       if (share > kLeastShare && share < kMostShare) {
         Report(*text, "is half hidden under " + first->entry->node->Path() + ": " + text->PlainText());
+      }
+    }
+  }
+
+  // How much of the lines the covers leave ink on, sampled along three rows; `first` is the first cover found.
+  float CoveredShare(const Rect& lines, const std::vector<Cover>& covers, const Cover*& first) {
+    constexpr float kStep = 3;
+    int samples = 0, covered = 0;
+    for (const float row : {0.3f, 0.5f, 0.7f}) {
+      for (float x = lines.min.x + kStep / 2; x < lines.max.x; x += kStep) {
+        const Vector2 point(x, glm::mix(lines.min.y, lines.max.y, row));
+        ++samples;
+        const Vector2 world = Camera::ScreenToWorld(point);
+        const auto inked = std::ranges::find_if(covers, [&](const Cover& cover) {
+          return cover.onScreen.Contains(point) && HasInkAt(*cover.entry, world);
+        });
+        if (inked == covers.end()) continue;
+        ++covered;
+        if (!first) first = &*inked;
+      }
+    }
+    return static_cast<float>(covered) / static_cast<float>(std::max(1, samples));
+  }
+
+  // The lines of a text on the screen without the room above and below the letters, clipped or not.
+  static Rect InkedLines(const Text& text) {
+    constexpr float kRoomAboveAndBelow = 0.15f;
+    Rect lines = text.LinesRect();
+    const float room = kRoomAboveAndBelow * lines.Height() / static_cast<float>(std::max(1, text.LineCount()));
+    lines = {lines.min + Vector2(0, room), lines.max - Vector2(0, room)};
+    return ScreenProbe::OnScreen(text.node()->LocalToWorld().Bounds(lines));
+  }
+
+  // The card, plate or button that a text is drawn on: the nearest picture above it, within its screen, with art of
+  // its own.
+  static Ref<Node> FrameOf(const Text& text) {
+    constexpr float kLeastOpaque = 0.5f;
+    for (Ref<Node> each = text.node()->Parent(); each; each = each->Parent()) {
+      const auto image = each->GetComponent<Image>();
+      if (image && image->sprite && image->IsEnabled() && image->color.a >= kLeastOpaque) return each;
+      if (ScreenOf(each) == each) return nullptr;
+    }
+    return nullptr;
+  }
+
+  // A text on a card, a plate or a button keeps within its width: one that runs past its side runs into its
+  // neighbour or loses letters to whatever is drawn there ("22" of "222"). A label under a tile, or one across the
+  // edge of a disc, lies there by design: only a text that lies within its frame's height is held to it.
+  void InspectTextsOutOfFrames() {
+    constexpr float kSlack = 2;
+    for (const Ref<Text>& text : Node::SceneRoot().GetComponentsInChildren<Text>()) {
+      if (!text->node()->GetComponentInParent<UIMgr>() || ShownLines(*text).IsEmpty()) continue;
+      const Ref<Node> frame = FrameOf(*text);
+      if (!frame || !m_Probe.IsVisible(frame)) continue;
+      const Rect box = ScreenProbe::OnScreen(frame->WorldRect());
+      const Rect lines = InkedLines(*text);
+      if (lines.min.y < box.min.y - kSlack || lines.max.y > box.max.y + kSlack) continue;
+      if (lines.min.x < box.min.x - kSlack || lines.max.x > box.max.x + kSlack) {
+        Report(*text, "runs out of its frame " + frame->Path() + ": " + text->PlainText());
+      }
+    }
+  }
+
+  // The figure of the scene that a node belongs to: the nearest that sorts as one or moves as one.
+  static Ref<Node> FigureOf(const Ref<Node>& node) {
+    for (Ref<Node> each = node; each; each = each->Parent()) {
+      if (each->GetComponent<SortingGroup>() || each->GetComponent<Animator>()) return each;
+    }
+    return nullptr;
+  }
+
+  static bool IsWithin(const Ref<Node>& node, const Ref<Node>& root) { return node == root || node->IsChildOf(root); }
+
+  // A name in the scene must not lie under another figure's picture: one car over the other's team, a guest over
+  // another's bubble.
+  void InspectCoveredSceneNames() {
+    constexpr float kLeastShare = 0.15f;
+    const auto& entries = m_Order.Entries();
+    for (const Ref<Text>& text : Node::SceneRoot().GetComponentsInChildren<Text>()) {
+      const Ref<Node> node = text->node();
+      if (node->GetComponentInParent<UIMgr>()) continue;
+      const Ref<Node> figure = FigureOf(node);
+      const Rect lines = figure ? ShownLines(*text) : Rect();
+      if (lines.IsEmpty()) continue;
+      std::vector<Cover> covers;
+      for (int place = m_Order.PlaceOf(node) + 1; place < static_cast<int>(entries.size()); ++place) {
+        const DrawOrder::Entry& entry = entries[place];
+        const Ref<Node> picture(entry.node);
+        // What is not of this scene, such as a curtain over all of it, covers no name in it.
+        if (IsWithin(picture, figure) || picture->GetComponentInParent<UIMgr>() || !CommonParent(picture, node)) {
+          continue;
+        }
+        const Ref<Node> other = FigureOf(picture);
+        if (!other || IsWithin(figure, other)) continue;
+        const Rect onScreen = OpaqueOnScreen(entry).Intersection(lines);
+        if (!onScreen.IsEmpty()) covers.push_back({&entry, onScreen});
+      }
+      if (covers.empty()) continue;
+      const Cover* first = nullptr;
+      if (CoveredShare(lines, covers, first) > kLeastShare) {
+        Report(*text, "is covered by another figure, " + first->entry->node->Path() + ": " + text->PlainText());
+      }
+    }
+  }
+
+  // Where a scene object that a tap reaches shows something of its own: its pictures and texts, as far as they
+  // show, in the world.
+  std::vector<Rect> DrawnParts(const Ref<Node>& root) const {
+    constexpr float kFaintest = 0.05f;
+    std::vector<Rect> parts;
+    for (const DrawOrder::Entry& entry : m_Order.Entries()) {
+      const Ref<Node> picture(entry.node);
+      if (!entry.drawable || entry.alpha < kFaintest || !IsWithin(picture, root)) continue;
+      Rect world;
+      if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.drawable)) {
+        if (!sprite->sprite || sprite->color.a < kFaintest || !sprite->IsEnabled()) continue;
+        world = sprite->Bounds();
+      } else if (const auto* shown = dynamic_cast<const Text*>(entry.drawable)) {
+        if (shown->PlainText().empty() || shown->color.a < kFaintest) continue;
+        world = picture->LocalToWorld().Bounds(shown->LinesRect());
+      } else {
+        continue;
+      }
+      if (const Rect part = world.Intersection(entry.clip); !part.IsEmpty()) parts.push_back(part);
+    }
+    return parts;
+  }
+
+  // A thing that is not drawn takes no taps: a scene object that a tap reaches shows something of its own where it
+  // is touched.
+  void InspectUndrawnTapTargets() {
+    for (const Ref<Node>& node : m_Probe.Tappables()) {
+      if (!node->GetComponent<SceneSelectable>() || node->GetComponentInParent<UIMgr>()) continue;
+      // A touch area that stands alone marks what its parent draws: a customer, the mailbox.
+      const bool alone = node->ChildCount() == 0 && node->Parent();
+      const std::vector<Rect> parts = DrawnParts(alone ? node->Parent() : node);
+      bool drawn = false;
+      for (const auto& area : node->GetComponentsInChildren<TouchArea>()) {
+        if (!area->IsActiveAndEnabled()) continue;
+        const Rect touched = area->WorldBounds();
+        drawn |= std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(touched); });
+      }
+      if (!drawn) m_Defects.push_back(node->Path() + " is a tap target with nothing drawn");
+    }
+  }
+
+  // A tutorial's hand comes down on something that takes the tap: one over a hidden button, or beside it, leads the
+  // player nowhere.
+  void InspectHintHands() {
+    for (const Ref<GuideHandTips>& hand : Node::SceneRoot().GetComponentsInChildren<GuideHandTips>()) {
+      if (!hand->node()->ActiveInHierarchy() || !hand->IsShowing()) continue;
+      const Vector2 point = Camera::WorldToScreen(Vector2(hand->node()->Position()));
+      const auto isUnder = [&](const Ref<Node>& node) {
+        if (m_Probe.VisibleRect(node).Contains(point)) return true;
+        return std::ranges::any_of(node->GetComponentsInChildren<TouchArea>(), [&](const Ref<TouchArea>& area) {
+          return area->IsActiveAndEnabled() && ScreenProbe::OnScreen(area->WorldBounds()).Contains(point);
+        });
+      };
+      if (!std::ranges::any_of(m_Probe.Tappables(), isUnder)) {
+        m_Defects.push_back(hand->node()->Path() + " points where a tap reaches nothing");
       }
     }
   }

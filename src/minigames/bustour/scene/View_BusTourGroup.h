@@ -166,7 +166,7 @@ class View_BusTourGroup : public ViewBase {
   void TryGetStartTGDebris();
 
   Ref<Animator> m_Anim;
-  ScreenFXAsset screenFXAsset;
+  GameAccelScreenFXAsset screenFXAsset;
   std::string m_ThemeId;
 
  private:

@@ -1,0 +1,1 @@
+Distortion3D
