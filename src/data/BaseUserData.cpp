@@ -27,7 +27,13 @@ std::string BaseUserData::TakeSaveText() {
 
 void BaseUserData::NoteClamped(std::string_view name, std::string_view what) {
   LogWarning(fmt::format("{} as loaded is out of range: {} {}", FileName, name, what));
+  m_LoadedOutOfRange = true;
   NeedSaveFlag = true;  // Not SaveData, which a record may have made to expect AfterLoaded first.
+}
+
+void BaseUserData::NoteAhead(std::string_view name, std::string_view what) {
+  LogWarning(fmt::format("{} as loaded lies ahead of the clock: {} {}", FileName, name, what));
+  NeedSaveFlag = true;
 }
 
 void BaseUserData::KeepBehind(int64_t& time, int64_t now, int64_t length, std::string_view name) {

@@ -54,14 +54,20 @@ class BaseUserData : public Object {
     value = kept;
   }
   // For ClampLoaded: a time of the clock, which may lie at most `ahead` seconds after `now`. A clock set back a little
-  // is no damage, so only a time beyond a day more than that is brought back to `ahead`; one before 0 becomes 0. A
-  // clock from before the game says nothing of how far ahead a time may lie.
+  // is no damage, so only a time beyond a day more than that is brought back to `ahead`, as a clock that was moved
+  // on, which is no damage either; one before 0 is damage and becomes 0. A clock from before the game says nothing of
+  // how far ahead a time may lie.
   void KeepTime(int64_t& time, int64_t now, int64_t ahead, std::string_view name) {
     constexpr int64_t kClockSlack = 24 * 60 * 60;
     ahead = std::max<int64_t>(ahead, 0);
     if (time >= 0 && (now <= GetServerTime::kEarliestTime || time <= now + ahead + kClockSlack)) return;
     const int64_t kept = time < 0 ? 0 : now + ahead;
-    NoteClamped(name, fmt::format("{} becomes {}", time, kept));
+    const std::string what = fmt::format("{} becomes {}", time, kept);
+    if (time < 0) {
+      NoteClamped(name, what);
+    } else {
+      NoteAhead(name, what);
+    }
     time = kept;
   }
   // For KeepTimesBehind: a time that lies `length` seconds after the moment from which it counts (0 for that moment
@@ -80,8 +86,11 @@ class BaseUserData : public Object {
       NoteClamped(name, fmt::format("{} is not in the tables and is dropped", key));
     }
   }
-  // For ClampLoaded: what a record drops or changes by itself, logged and saved.
+  // For ClampLoaded: what a record drops or changes because it lies beyond the tables or any bound, logged and saved.
+  // It is damage: the copies as they were are kept aside, and the player is told once (ReadUserData::SetAside).
   void NoteClamped(std::string_view name, std::string_view what);
+  // Since the record was made: whether NoteClamped found damage.
+  bool LoadedOutOfRange() const { return m_LoadedOutOfRange; }
 
   std::string FileName;
   std::string deviceId;
@@ -92,7 +101,11 @@ class BaseUserData : public Object {
 
  private:
   friend RecordSlot;
+  // A time that a clock set on brought ahead: logged and saved, but no damage.
+  void NoteAhead(std::string_view name, std::string_view what);
+
   Value (*m_FieldsOf)(BaseUserData&) = nullptr;
+  bool m_LoadedOutOfRange = false;
 };
 
 // Where GameDataMgr keeps one record. Records load in the order of their places.

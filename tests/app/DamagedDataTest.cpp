@@ -84,6 +84,9 @@ const std::map<std::string, Damage> kDamages = {
     {"HugeNumbers", EveryValue(&SetNumber<1'000'000'000'000>)},
     {"LargeNumbers", EveryValue(&SetNumber<1'000'000'000>)},
     {"NegativeNumbers", EveryValue(&SetNumber<-7>)},
+    // The ends of 64 bits, of which the game's sums would overflow.
+    {"LowestNumbers", EveryValue(&SetNumber<std::numeric_limits<int64_t>::min()>)},
+    {"HighestNumbers", EveryValue(&SetNumber<std::numeric_limits<int64_t>::max()>)},
     {"NullEntries", EveryValue(&NullEntry)},
     {"MisspeltIds", EveryValue(&MisspellId)},
     {"UnknownEntries", EveryValue(&AddUnknownEntry)},

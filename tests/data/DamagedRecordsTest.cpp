@@ -12,12 +12,17 @@
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/save/GameDataSaveHelper.h"
+#include "data/save/LoadedBounds.h"
 #include "data/save/ReadUserData.h"
 #include "data/save/SLTools.h"
 #include "data/save/SaveLayout.h"
 #include "hall/model/AffectUserData.h"
+#include "hall/model/AssistantCfgs.h"
+#include "hall/model/AssistantUserData.h"
 #include "hall/model/TALvUserData.h"
+#include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
+#include "progression/observers/TravelLvObserver.h"
 #include "support/GameDataTest.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
 #include "tourguides/model/TGCfgs.h"
@@ -26,6 +31,8 @@
 #include "tourney/model/TourneyCfgs.h"
 #include "tourney/model/TourneyUserData.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/ServiceSkillCfgs.h"
+#include "worldmap/model/ServiceSkillUserData.h"
 #include "worldmap/model/SpawnAreaCfgs.h"
 #include "worldmap/model/SpotServiceCfgs.h"
 #include "worldmap/model/TAStoreCfgs.h"
@@ -126,6 +133,7 @@ class DamagedRecordsTest : public GameDataTest {
   }
 
   static std::string Guide() { return GameDataMgr::TGCfgs()->datas.at(0)->ID; }
+  static Json JsonOf(const std::string& key) { return Parsed(RecordJson(key)); }
   // A cup with an entry fee.
   static Shared<TourneyCfgsItem> Cup() {
     return *std::ranges::find_if(GameDataMgr::TourneyCfgs()->datas, [](const auto& cup) { return cup->Price > 0; });
@@ -367,7 +375,7 @@ TEST_F(DamagedRecordsTest, LoadedLevelsCountsAndTimesStayWithinTheTablesAndTheCl
   EXPECT_LE(GameDataMgr::_RouteUserData()->GetRouteData(low)->nextOpenUpTime(),
             TimeHelper::GetServerTime() + Tuning<WorldMapTuning>()->OpenUpGameCD);
   EXPECT_EQ(GameDataMgr::_RouteUserData()->getServiceCount(), 0);
-  EXPECT_FALSE(SetAside("RouteUserData")) << "a sound text whose values are out of range is no damage";
+  EXPECT_TRUE(SetAside("RouteUserData")) << "values beyond the tables are damage, and the player is told";
 
   Json tourney = Json::parse(RecordJson("TourneyUserData"));
   tourney["m_TourneyUserDataArgsL"][Cup()->ID]["m_BestRound"] = 999;
@@ -399,6 +407,155 @@ TEST_F(DamagedRecordsTest, LoadedLevelsCountsAndTimesStayWithinTheTablesAndTheCl
   EXPECT_EQ(onDisk("TourneyUserData")["m_NextMatchTime"], 0);
   EXPECT_EQ(onDisk("InBagItemUserData")["Capacity"], InBagItemUserData::kCapacity);
   EXPECT_FALSE(onDisk("TGUserData")["m_TGInfoD"].contains("TG_9999"));
+}
+
+TEST_F(DamagedRecordsTest, EveryLoadedNumberStaysWithinBoundsThatNoSumOfThemOverflows) {
+  Advance();
+  // Sound saves load as they were, and nobody is told of damage.
+  for (const std::string& key : RecordSlot::Keys()) {
+    SCOPED_TRACE(key);
+    const std::string intact = RecordJson(key);
+    EXPECT_EQ(Parsed(Relaunch(key, intact)), Parsed(intact));
+    EXPECT_FALSE(SetAside(key));
+  }
+
+  constexpr int64_t kLowest = std::numeric_limits<int64_t>::min(), kHighest = std::numeric_limits<int64_t>::max();
+  struct Case {
+    std::string key;
+    Json::json_pointer field;
+    Json damaged, loaded;
+  };
+  const std::vector<Case> cases = {
+      {"AffectUserData", Json::json_pointer("/m_AddLeafletLimit"), kLowest, 0},
+      {"AffectUserData", Json::json_pointer("/m_PerMinOnlineOrder"), kHighest, LoadedBounds::kMost},
+      {"AffectUserData", Json::json_pointer("/m_CounterIntv"), "NaN", 0.0},
+      {"AffectUserData", Json::json_pointer("/m_SubSignCusIntv"), -1e300, 0.0},
+      {"DailyUserData", Json::json_pointer("/_LotteryDailyUserDataArgs/m_ADLotteryCount"), kLowest, 0},
+      {"DailyUserData", Json::json_pointer("/_LotteryDailyUserDataArgs/m_LotteryCount"), -1, 0},
+      {"StoryChatUserData", Json::json_pointer("/m_NextChatTime"), kLowest, 0},
+      {"ViewHallUserData", Json::json_pointer("/m_LastSpeedPowerTime"), kLowest, 0},
+      {"ViewHallUserData", Json::json_pointer("/m_CurSpeedPower"), "Infinity",
+       static_cast<double>(LoadedBounds::kMost)},
+      {"TempUserData", Json::json_pointer("/datas/GameTotalTimeKey"), std::to_string(kLowest), "0"},
+      {"TempUserData", Json::json_pointer("/datas/TotalUpLvTGCount"), "99999999999999999999999",
+       std::to_string(LoadedBounds::kMost)},
+      {"TempUserData", Json::json_pointer("/datas/TotalEarnMoney"), "-1", "0"},
+      {"TGUserData", Json::json_pointer("/m_SoloRecruitCount"), std::numeric_limits<int>::max(),
+       LoadedBounds::kMostNarrow},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.key + each.field.to_string() + " = " + each.damaged.dump());
+    Json record = Parsed(RecordJson(each.key));
+    // The temporary record takes keys that it lacks.
+    ASSERT_TRUE(record.contains(each.field) || each.key == "TempUserData");
+    record[each.field] = each.damaged;
+    EXPECT_EQ(Parsed(Relaunch(each.key, record.dump()))[each.field], each.loaded);
+    EXPECT_TRUE(SetAside(each.key)) << "the player is told";
+    EXPECT_TRUE(FileUtil::FileExists(SLTools::SaveFilePath(each.key) + ".unreadable")) << "what was damaged is kept";
+    // Brought within bounds, the record is saved so: the next launch finds nothing to tell.
+    PassTime(GameDataSaveHelper::kFilesInterval + 1);
+    SaveAndReload();
+    EXPECT_EQ(Parsed(RecordJson(each.key))[each.field], each.loaded);
+    EXPECT_FALSE(SetAside(each.key));
+  }
+}
+
+TEST_F(DamagedRecordsTest, ALevelOrStatusOutOfTheTablesComesBackToWhatTheRestOfTheSaveShows) {
+  Advance();
+  // The agency's level: the one its scores reach, without a level-up.
+  int64_t reached = 0;
+  for (const auto& row : GameDataMgr::TravelAgencyLvCfgs()->datas) {
+    if (GameDataMgr::_AffectUserData()->mainTAScore() >= row->MainTAScore &&
+        GameDataMgr::_TGUserData()->GetTotalTGScore() >= row->TGScore &&
+        GameDataMgr::_RouteUserData()->GetCurTotalSpotScoreValue() >= row->SpotScore)
+      reached = std::max(reached, row->Lv);
+  }
+  for (const int64_t level : {int64_t{-1}, std::numeric_limits<int64_t>::min(), int64_t{0}, int64_t{999}}) {
+    SCOPED_TRACE(level);
+    Relaunch("TALvUserData", fmt::format(R"({{"m_Lv":{}}})", level));
+    EXPECT_TRUE(SetAside("TALvUserData"));
+    EXPECT_EQ(GameDataMgr::_TALvUserData()->lv(), 1) << "the lowest row, until the scores are known";
+    const auto observer = MakeShared<TravelLvObserver>();
+    EXPECT_EQ(GameDataMgr::_TALvUserData()->lv(), reached);
+    EXPECT_EQ(JsonOf("TALvUserData")["m_Lv"], reached);
+  }
+
+  // An assistant's level: the one its new mark names.
+  const auto& assistant = GameDataMgr::AssistantCfgs()->datas.at(0);
+  const int64_t most = assistant->GetMaxLv();
+  ASSERT_GE(most, 2);
+  GameDataMgr::_AssistantUserData()->UpLvAssistant(assistant->ID, 2);
+  const Json staff = JsonOf("AssistantUserData");
+  const auto relaunchStaff = [&](const Json& lv, const std::string& mark) {
+    Json damaged = staff;
+    damaged["m_AssistantDataD"][assistant->ID]["lv"] = lv;
+    if (!mark.empty()) damaged["m_AssistantDataD"][assistant->ID]["isLvNew"] = mark;
+    Relaunch("AssistantUserData", damaged.dump());
+    EXPECT_TRUE(SetAside("AssistantUserData"));
+    return GameDataMgr::_AssistantUserData()->GetTargetLevel(assistant->ID);
+  };
+  for (const int64_t lv : {int64_t{-1}, std::numeric_limits<int64_t>::min(), most + 1, int64_t{1'000'000'000'000}}) {
+    EXPECT_EQ(relaunchStaff(lv, ""), 2) << lv;
+  }
+  EXPECT_EQ(relaunchStaff(-1, "x"), 0) << "with its mark damaged too, the least";
+  EXPECT_EQ(relaunchStaff(most + 1, "x"), most) << "or the most";
+
+  // A store's status: a built store stays built, one under way stays under way, and none is built by it.
+  const auto world = [] { return GameDataMgr::_RouteUserData(); };
+  const std::string built = GameDataMgr::TAStoreCfgs()->datas.at(0)->ID,
+                    last = GameDataMgr::TAStoreCfgs()->datas.back()->ID;
+  ASSERT_NE(built, last);
+  Json map = JsonOf("RouteUserData");
+  map["m_TAStoreDataD"][last]["m_Status"] = static_cast<int>(ETAStoreStatus::InBuilding);
+  map["m_TAStoreDataD"][last]["m_BuildEndTime"] = TimeHelper::GetServerTime() + 600;
+  for (const int status : {-1, 4, 1'000'000}) {
+    SCOPED_TRACE(status);
+    Json damaged = map;
+    damaged["m_TAStoreDataD"][built]["m_Status"] = status;
+    damaged["m_TAStoreDataD"][last]["m_Status"] = status;
+    Relaunch("RouteUserData", damaged.dump());
+    EXPECT_TRUE(SetAside("RouteUserData"));
+    EXPECT_EQ(world()->GetTAStoreData(built)->status(), ETAStoreStatus::AreadyBuilded);
+    EXPECT_EQ(world()->GetTAStoreData(last)->status(), ETAStoreStatus::InBuilding);
+    damaged["m_TAStoreDataD"][last]["m_BuildEndTime"] = 0;
+    Relaunch("RouteUserData", damaged.dump());
+    EXPECT_EQ(world()->GetTAStoreData(last)->status(), ETAStoreStatus::NotBuild) << "a store never begun";
+  }
+
+  // A route's status: a found route is found again, and signed when finding it signs it or it has a level.
+  Json routes = JsonOf("RouteUserData");
+  std::vector<std::pair<std::string, ERouteStatus>> found;
+  bool signedByLevel = false;
+  for (const auto& [id, route] : GameDataMgr::TAStoreCfgs()->allTravelRouteCfgD()) {
+    if (!routes["m_RouteDataD"].contains(id) || routes["m_RouteDataD"][id]["m_FindTimeStamp"] == 0) continue;
+    Json& saved = routes["m_RouteDataD"][id];
+    // One route with open-up rounds was signed and raised a level.
+    if (!signedByLevel && !route->RouteTGCfgs.empty()) saved["m_Lv"] = 1;
+    const bool levelled = saved["m_Lv"] > 0;
+    signedByLevel |= levelled && !route->RouteTGCfgs.empty();
+    found.emplace_back(id, route->RouteTGCfgs.empty() || levelled ? ERouteStatus::Sign : ERouteStatus::Find);
+    saved["m_Status"] = found.size() % 2 ? -1 : static_cast<int>(ERouteStatus::Find);
+  }
+  ASSERT_GT(found.size(), 2u);
+  ASSERT_TRUE(signedByLevel);
+  const std::string unfound = found.back().first;
+  routes["m_RouteDataD"][unfound]["m_FindTimeStamp"] = 0;
+  routes["m_RouteDataD"][unfound]["m_Status"] = -1;
+  found.pop_back();
+  Relaunch("RouteUserData", routes.dump());
+  EXPECT_TRUE(SetAside("RouteUserData"));
+  for (const auto& [id, status] : found) EXPECT_EQ(world()->GetRouteStatus(id), status) << id;
+  EXPECT_EQ(world()->GetRouteStatus(unfound), ERouteStatus::None) << "a route never found";
+
+  // A partner's skill: within its levels, and one the tables do not know is dropped.
+  const auto& skill = GameDataMgr::ServiceSkillCfgs()->datas.at(0);
+  Json skills = JsonOf("ServiceSkillUserData");
+  skills["m_ServiceLvDataD"][skill->ID] = std::numeric_limits<int64_t>::max();
+  skills["m_ServiceLvDataD"]["Skill_9999"] = 1;
+  Relaunch("ServiceSkillUserData", skills.dump());
+  EXPECT_TRUE(SetAside("ServiceSkillUserData"));
+  EXPECT_EQ(GameDataMgr::_ServiceSkillUserData()->GetLv(skill->ID), skill->GetMaxLv());
+  EXPECT_FALSE(JsonOf("ServiceSkillUserData")["m_ServiceLvDataD"].contains("Skill_9999"));
 }
 
 }  // namespace

@@ -759,6 +759,10 @@ TEST_F(SavesTest, EachTextCarriesThePassThatWroteIt) {
       {R"({"note":""SavePass":3}"})", 0, R"({"note":""SavePass":3}"})"},
       {R"({"note":"a"})", 0, R"({"note":"a"})"},
       {R"({"noteSavePass":3})", 0, R"({"noteSavePass":3})"},
+      // Beyond any pass a game reaches, it was damaged: the passes after it would overflow.
+      {R"({"note":"a","SavePass":1000000000000000})", 1'000'000'000'000'000, R"({"note":"a"})"},
+      {R"({"note":"a","SavePass":9223372036854775807})", 0, R"({"note":"a"})"},
+      {R"({"SavePass":1000000000000001,"note":"a"})", 0, R"({"note":"a"})"},
   };
   for (const auto& [text, pass, without] : cases) {
     EXPECT_EQ(SLTools::PassOf(text), pass) << text;

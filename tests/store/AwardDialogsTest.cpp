@@ -29,6 +29,11 @@ TEST_F(AwardDialogsTest, TheNoticeMergesGoodsAndClosesOnce) {
   driver.Until("hidden Pop_AwardGetTip", 1);
   driver.Wait(2);
   EXPECT_EQ(closings, 1);
+
+  const auto most = Pop_AwardGetTip::Open(
+      Pop_AwardGetTipOpenArgs{{{ID_Money, 10'000'000'000'000'000}, {ID_Money, std::numeric_limits<int64_t>::max()}}});
+  ASSERT_EQ(most->goods().size(), 1u);
+  EXPECT_EQ(most->goods()[0].Count(), std::numeric_limits<int64_t>::max()) << "the largest number, not past it";
 }
 
 TEST_F(AwardDialogsTest, AnOfferShowsOnlyWhatWasSetAndLeavesClosingToItsCaller) {

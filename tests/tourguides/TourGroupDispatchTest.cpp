@@ -1,6 +1,7 @@
 #include "data/observers/GameObserverMgr.h"
 #include "support/SmallWorldTest.h"
 #include "tourguides/model/DailyTGroupUserDataArgs.h"
+#include "tourguides/model/TGroupUserDataArgs.h"
 #include "tourguides/observers/TGObserver.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
 
@@ -16,6 +17,14 @@ TEST(TGSpeedUpPriceTest, IsTheRateTimesTheSecondsLeftRoundedDown) {
                            Case{"1.5", 3, 4}, Case{"", 500, 0}, Case{"lots", 500, 0}, Case{"0.05", 0, 0}}) {
     EXPECT_EQ(Pop_ADSpeedTGTime::Price(each.rate, each.secondsLeft), each.price)
         << each.rate << " " << each.secondsLeft;
+  }
+}
+
+TEST(TGroupSouvenirBonusTest, IsThePercentageRoundedUpAndStopsAtTheLargestNumber) {
+  const std::tuple<int64_t, int64_t, int64_t> cases[] = {
+      {150, 10, 15}, {3, 10, 1}, {7, 0, 0}, {10'000'000'000'000, 1'000'000'000'000'000, INT64_MAX}};
+  for (const auto& [count, percent, bonus] : cases) {
+    EXPECT_EQ(TGroupUserDataArgs::SouvenirBonus(count, percent), bonus) << count << " at " << percent;
   }
 }
 

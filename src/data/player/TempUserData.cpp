@@ -1,8 +1,17 @@
 #include "data/player/TempUserData.h"
 
 #include "core/EngineExtensions.h"
+#include "data/save/LoadedBounds.h"
 
 REGISTER_RECORD(TempUserData, 20)
+
+void TempUserData::ClampLoaded() {
+  for (auto entry = datas.begin(); entry != datas.end(); ++entry) {
+    const std::string loaded = entry->second;
+    if (LoadedBounds::KeepText(entry.value()))
+      NoteClamped(entry->first, fmt::format("{} becomes {}", loaded, entry->second));
+  }
+}
 
 void TempUserData::Set(const std::string& key, const std::string& text) {
   datas[key] = text;

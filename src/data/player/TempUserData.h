@@ -13,6 +13,9 @@ class TempUserData : public BaseUserData {
       Set(key, std::to_string(value));
     }
   }
+  // Its counters and times are texts, which the bounds of every loaded number do not see; those are kept within them.
+  void ClampLoaded() override;
+
   std::string Get(const std::string& key, const std::string& fallback = "") const;
   // The keys that hold a time from which something counts: the leaflets' last recovery and the last time online.
   void KeepTimesBehind(int64_t now) override;

@@ -9,6 +9,7 @@
 #include "core/FileUtil.h"
 #include "core/JsonUtil.h"
 #include "core/SqlMgr.h"
+#include "data/save/LoadedBounds.h"
 #include "data/save/SLTools.h"
 #include "data/save/SaveLayout.h"
 #include "data/save/SecretHelper.h"
@@ -66,7 +67,7 @@ bool NamesAnOwnField(BaseUserData& record, std::string_view json) {
 }
 
 // Never replaces an earlier copy, which may be the only one of a long game.
-void KeepUnreadable(const std::string& fileName, const std::string& text) {
+void KeepUnreadable(const std::string& fileName, const std::string& text, std::string_view why = "cannot be read") {
   if (text.empty()) return;
   const std::string firstPath = SLTools::SaveFilePath(fileName) + ".unreadable";
   std::string path = firstPath;
@@ -75,7 +76,7 @@ void KeepUnreadable(const std::string& fileName, const std::string& text) {
     path = firstPath + std::to_string(number);
   }
   if (!FileUtil::WriteFileByPath(path, text)) throw std::runtime_error("cannot keep a copy of " + fileName);
-  LogWarning(fmt::format("{} cannot be read; its text is kept as {}", fileName, path));
+  LogWarning(fmt::format("{} {}; its text is kept as {}", fileName, why, path));
 }
 
 // A cipher text that this build's key does not open was most likely written under another key. Starting anew would
@@ -213,7 +214,8 @@ Shared<BaseUserData> FromDamagedStore(const RecordSlot& slot) {
   return copy.record;
 }
 
-Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
+// `madeAnew` tells a record that nothing stored gave.
+Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot, bool& madeAnew) {
   if (const Copy unstored = ReadCopy(slot, UnstoredTexts::Find(slot.Key())); unstored.record) {
     unstored.record->NeedSaveFlag = true;  // The first save pass offers it to the store again.
     return unstored.record;
@@ -258,9 +260,20 @@ Shared<BaseUserData> ReadOrCreate(const RecordSlot& slot) {
   if (auto record = KeptCopy(slot)) return record;
   auto record = slot.Create();
   record->OnLoadFailAndNew();
+  madeAnew = true;
   // What was kept aside is replaced at once, or it would be found again at the next launch.
   if (held) record->NeedSaveFlag = true;
   return record;
+}
+
+// A record that loaded values beyond the tables or any bound was damaged: its stored copies are kept aside as they
+// were, once, and the player is told.
+void SetAsideOutOfRange(const RecordSlot& slot) {
+  if (Contains(g_SetAside, slot.Key())) return;
+  constexpr std::string_view kWhy = "holds values beyond the tables or any bound";
+  KeepUnreadable(slot.Key(), ReadUserData::ReadSql(slot.Key()), kWhy);
+  KeepUnreadable(slot.Key(), ReadUserData::ReadFile(slot.Key()), kWhy);
+  g_SetAside.push_back(slot.Key());
 }
 
 }  // namespace
@@ -292,10 +305,16 @@ void ReadUserData::SetAsideLockedCopies() { g_SetAsideLocked = true; }
 
 Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
   SLTools::ForgetWritten(slot.Key());
-  auto record = ReadOrCreate(slot);
+  bool madeAnew = false;
+  auto record = ReadOrCreate(slot, madeAnew);
   if (!record) return record;
+  if (!madeAnew) {
+    LoadedBounds::Keep(record->SavedFields(),
+                       [&](const std::string& path, const std::string& what) { record->NoteClamped(path, what); });
+  }
   record->ClampLoaded();
   record->AfterLoaded();
+  if (record->LoadedOutOfRange()) SetAsideOutOfRange(slot);
   return record;
 }
 

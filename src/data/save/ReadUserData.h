@@ -18,7 +18,8 @@ Shared<BaseUserData> Load(const RecordSlot& slot);
 void FinishLoad(const std::vector<Shared<BaseUserData>>& records);
 
 // Since ChooseCopies, the keys of the records that could not be read whole from either copy: read in part, brought
-// back from a copy kept aside, or started anew. Their texts are kept aside as "<key>.unreadable*".
+// back from a copy kept aside, or started anew; and of those that held values beyond the tables or any bound, which
+// ClampLoaded and LoadedBounds brought within them. Their texts are kept aside as "<key>.unreadable*".
 const std::vector<std::string>& SetAside();
 // Since ChooseCopies; whether an earlier copy of that record, kept aside, reads under the present key.
 bool FoundLockedCopies();

@@ -12,6 +12,7 @@
 #include "core/crypto/Crypto.h"
 #include "data/BaseUserData.h"
 #include "data/save/GameDataSaveHelper.h"
+#include "data/save/LoadedBounds.h"
 #include "data/save/SaveLayout.h"
 #include "data/save/SavePacking.h"
 #include "data/save/SecretHelper.h"
@@ -44,10 +45,17 @@ std::string StampFile() { return SLTools::persistentDataPath() + ".pass"; }
 
 std::string StampText(const SLTools::PassStamp& stamp) { return fmt::format("{} {}", stamp.game, stamp.pass); }
 
+// A pass's number as stored. One beyond any that a game reaches was damaged, and is read as none, so that the passes
+// that follow it cannot overflow.
+int64_t ReadPass(std::string_view digits) {
+  const int64_t pass = ParseInteger(digits).value_or(0);
+  return pass >= 0 && pass <= LoadedBounds::kMost ? pass : 0;
+}
+
 SLTools::PassStamp ParseStamp(const std::string& text) {
   const auto space = text.find(' ');
   if (space == std::string::npos) return {};
-  return {text.substr(0, space), std::max<int64_t>(0, ToLong(text.substr(space + 1)))};
+  return {text.substr(0, space), ReadPass(std::string_view(text).substr(space + 1))};
 }
 
 // Each record's text carries the pass that wrote it as its last member, which no record has as a field, so that every
@@ -238,7 +246,7 @@ int64_t SLTools::PassOf(std::string_view json) {
     digits = json.substr(kPassFirst.size());
     digits = digits.substr(0, digits.find_first_of(",}"));
   }
-  return std::max<int64_t>(0, ParseInteger(digits).value_or(0));
+  return ReadPass(digits);
 }
 
 std::string SLTools::WithoutPass(const std::string& stored) {

@@ -50,7 +50,8 @@ PassStamp StampAmong(const std::unordered_map<std::string, std::string>& rows);
 // Later passes carry on from this stamp, or at least from that pass.
 void ContinueFrom(const PassStamp& stamp);
 void ContinueBeyond(int64_t pass);
-// Each record's text also carries the pass that wrote it; 0 for a text of an earlier version.
+// Each record's text also carries the pass that wrote it; 0 for a text of an earlier version, and for a number beyond
+// any that a game reaches.
 int64_t PassOf(std::string_view json);
 // The text of a stored copy in any form, its pass included; empty when it does not decrypt or unpack.
 std::string PlainText(const std::string& stored);

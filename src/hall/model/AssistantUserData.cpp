@@ -31,6 +31,21 @@ bool AssistantUserDataArgs::IsShowRedDot() const {
   return isLvNew == NewMark::Unseen(lv) && TimeHelper::GetServerTime() >= seniorityEndTime;
 }
 
+void AssistantUserData::ClampLoaded() {
+  for (const auto& [id, assistant] : m_AssistantDataD) {
+    const auto row = assistant ? GameDataMgr::AssistantCfgs()->GetConfig(id) : nullptr;
+    if (!row) continue;
+    const int64_t most = row->GetMaxLv();
+    const std::optional<int64_t> marked = ParseInteger(assistant->isLvNew.substr(0, assistant->isLvNew.find(',')));
+    const bool markFits = marked && *marked >= 0 && *marked <= most && NewMark::IsFor(assistant->isLvNew, *marked);
+    if (markFits && *marked != assistant->lv) {
+      NoteClamped(id + ".lv", fmt::format("{} disagrees with its mark and becomes {}", assistant->lv, *marked));
+      assistant->lv = *marked;
+    }
+    KeepWithin(assistant->lv, 0, most, id + ".lv");
+  }
+}
+
 Shared<AssistantUserDataArgs> AssistantUserData::GetAssistantData(const std::string& id) {
   if (!m_AssistantDataD.contains(id)) UpLvAssistant(id, 0);
   return m_AssistantDataD.at(id);

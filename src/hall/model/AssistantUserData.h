@@ -25,6 +25,9 @@ class AssistantUserData : public BaseUserData {
   static inline void (*onSeniorityStarted)(const std::string& id) = nullptr;
 
   void OnLoadFailAndNew() override { SaveData(); }
+  // Each level within 0 and the assistant's last. A level that was damaged comes back from the assistant's new mark,
+  // which names the level it was set at, when that lies within them.
+  void ClampLoaded() override;
   // A seniority wait ends at most its level's wait from now.
   void KeepTimesBehind(int64_t now) override;
 

@@ -17,7 +17,10 @@ REGISTER_RECORD(ViewEquipUserData, 200)
 void ViewEquipUserData::AfterLoaded() {
   for (const auto& entry : m_EquipDataL) {
     const auto facility = entry ? GameDataMgr::ViewEquipCfgs()->GetConfig(entry->id()) : nullptr;
-    if (facility) entry->KeepLvWithin(facility->GetMaxLv());
+    if (!facility) continue;
+    const int64_t loaded = entry->lv();
+    entry->KeepLvWithin(facility->GetMaxLv());
+    if (entry->lv() != loaded) NoteClamped(entry->id() + ".m_Lv", fmt::format("{} becomes {}", loaded, entry->lv()));
   }
 }
 

@@ -53,15 +53,30 @@ void TravelLvObserver::ListenToScores(Object* owner, const Action<>& action) {
 
 TravelLvObserver::TravelLvObserver() {
   ListenToScores(this, Bind(this, &TravelLvObserver::CheckTravelLv));
+  RestoreLostLevel();
   CheckTravelLv();
 }
 
-void TravelLvObserver::CheckTravelLv() {
+Shared<TravelAgencyLvCfgsItem> TravelLvObserver::ReachedNextLevel() {
   const int64_t mainScore = GameDataMgr::_AffectUserData()->mainTAScore();
   const int64_t guideScore = GameDataMgr::_TGUserData()->GetTotalTGScore();
   const int64_t spotScore = GameDataMgr::_RouteUserData()->GetCurTotalSpotScoreValue();
   const auto next = GameDataMgr::TravelAgencyLvCfgs()->GetCfgByLevel(GameDataMgr::_TALvUserData()->lv() + 1);
-  if (!next || mainScore < next->MainTAScore || guideScore < next->TGScore || spotScore < next->SpotScore) return;
+  if (!next || mainScore < next->MainTAScore || guideScore < next->TGScore || spotScore < next->SpotScore)
+    return nullptr;
+  return next;
+}
+
+void TravelLvObserver::RestoreLostLevel() {
+  const auto record = GameDataMgr::_TALvUserData();
+  if (!record->TakeLostLevel()) return;
+  // The agency stood at the level its scores reach already, so nothing is announced.
+  while (const auto next = ReachedNextLevel()) record->RestoreLv(next->Lv);
+}
+
+void TravelLvObserver::CheckTravelLv() {
+  const auto next = ReachedNextLevel();
+  if (!next) return;
 
   GameDataMgr::_TALvUserData()->SetLv(next->Lv);
   if (TimerMgr::Instance()->IsRunning(kRetryTimer) || TryAnnounce()) return;

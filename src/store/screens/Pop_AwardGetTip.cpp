@@ -14,9 +14,13 @@ REGISTER(Pop_AwardGetTip)
 
 namespace {
 
+// An amount may stand at the largest number already, as what a large effect gives: the sum stops there.
 std::vector<GoodsItem> MergeById(const std::vector<GoodsItem>& goods) {
   OrderedMap<std::string, int64_t> sums;
-  for (const GoodsItem& each : goods) sums[each.GoodsID] += each.Count();
+  for (const GoodsItem& each : goods) {
+    int64_t& sum = sums[each.GoodsID];
+    if (__builtin_add_overflow(sum, each.Count(), &sum)) sum = std::numeric_limits<int64_t>::max();
+  }
   std::vector<GoodsItem> merged;
   for (const auto& [id, sum] : sums) merged.emplace_back(id, sum);
   return merged;

@@ -92,14 +92,24 @@ bool TGroupUserDataArgs::DispatchTG(const std::string& guideId) {
 
 void TGroupUserDataArgs::RaiseAwards(int64_t bonusPercent) {
   const int64_t souvenirPercent = GameDataMgr::_AffectUserData()->dispatchTGExpExtraPCT();
+  // A loaded count and percentage may each be large: what they come to stops at the largest number.
+  const auto plus = [](int64_t a, int64_t b) {
+    int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<int64_t>::max() : sum;
+  };
   for (GoodsItem& award : m_AwardL) {
     const int64_t count = award.Count();
     int64_t bonus = CeilToLong(static_cast<float>(bonusPercent) / 100.0f * static_cast<float>(count));
     if (const auto goods = award.GetConfig(); goods && goods->IsSouvenir() && souvenirPercent >= 1) {
-      bonus += CeilToLong(static_cast<float>(count * souvenirPercent) / 100.0f);
+      bonus = plus(bonus, SouvenirBonus(count, souvenirPercent));
     }
-    award = GoodsItem(award.GoodsID, count + bonus);
+    award = GoodsItem(award.GoodsID, plus(count, bonus));
   }
+}
+
+int64_t TGroupUserDataArgs::SouvenirBonus(int64_t count, int64_t percent) {
+  // The product in double precision, which is exact wherever the whole numbers' product would fit.
+  return CeilToLong(static_cast<float>(static_cast<double>(count) * static_cast<double>(percent)) / 100.0f);
 }
 
 void TGroupUserDataArgs::SetTotalDur(int64_t seconds) {

@@ -37,6 +37,8 @@ class TGroupUserDataArgs : public Object {
   void CompleteTGroupMission();
   // Pays out and removes the group. Returns what was granted: nothing when it is no longer listed.
   std::vector<GoodsItem> GetAward(bool isDouble);
+  // What the agency's services add to `count` souvenirs at `percent`, as a set-off pays it and the dispatch shows it.
+  static int64_t SouvenirBonus(int64_t count, int64_t percent);
 
   // The leg that the group is walking on the world map, in map units. It is not saved.
   const std::vector<Vector2>& pathL() const { return m_PathL; }

@@ -20,6 +20,7 @@
 #include "tourguides/model/TGUserData.h"
 #include "tourguides/model/TGroupCfgs.h"
 #include "tourguides/model/TGroupRCfgs.h"
+#include "tourguides/model/TGroupUserDataArgs.h"
 #include "tourguides/model/TourGuideEvents.h"
 #include "tourguides/model/TourGuideService.h"
 #include "tourguides/screens/Pop_ADSpeedTGTime.h"
@@ -169,7 +170,7 @@ void Pop_TGroupTGDispatch::DrawMission() {
     for (const GoodsItem& award : m_Data->awardL()) {
       const auto goods = award.GetConfig();
       if (!goods || !goods->IsSouvenir()) continue;
-      extra = CeilToLong(static_cast<float>(award.Count() * percent) / 100.0f);
+      extra = TGroupUserDataArgs::SouvenirBonus(award.Count(), percent);
       souvenir = award.GoodsID;
       break;
     }

@@ -64,11 +64,16 @@ void RouteUserData::ClampLoaded() {
   const auto services = GameDataMgr::SpotServiceCfgs();
   DropEntries(m_TAStoreDataD, "m_TAStoreDataD",
               [&](const std::string& id, const auto& entry) { return !entry || !stores->GetConfig(id); });
-  for (const auto& [id, store] : m_TAStoreDataD) store->ClampLoaded(*this, id, stores->GetConfig(id)->BuildCD, now);
+  for (const auto& [id, store] : m_TAStoreDataD) {
+    store->KeepBuilt(*this, Contains(Tuning<WorldMapTuning>()->DefaultBuildTAStore, id), now);
+    store->ClampLoaded(*this, id, stores->GetConfig(id)->BuildCD, now);
+  }
   DropEntries(m_RouteDataD, "m_RouteDataD",
               [&](const std::string& id, const auto& entry) { return !entry || !stores->GetTravelRouteCfgById(id); });
   for (const auto& [id, route] : m_RouteDataD) {
-    route->ClampLoaded(*this, id, stores->GetTravelRouteCfgById(id)->GetMaxLv(), now);
+    const auto row = stores->GetTravelRouteCfgById(id);
+    route->KeepFound(*this, row->RouteTGCfgs.empty());
+    route->ClampLoaded(*this, id, row->GetMaxLv(), now);
   }
   DropEntries(m_SpotServiceLvDataD, "m_SpotServiceLvDataD",
               [&](const std::string& id, const auto& entry) { return !entry || !services->GetConfig(id); });

@@ -41,6 +41,17 @@ void RouteUserDataArgs::CaluteSpotScoreValue() {
   m_SpotScoreValue = counts ? LevelRows::SumUpTo(route->RouteLV, &RouteLVItem::AwardSpotScore, m_Lv) : 0;
 }
 
+void RouteUserDataArgs::KeepFound(BaseUserData& record, bool signsWhenFound) {
+  if (m_Status == ERouteStatus::Sign || m_FindTimeStamp <= 0) return;
+  // Only a signed route takes a level.
+  const bool wasSigned = signsWhenFound || m_Lv > 0;
+  if (m_Status != ERouteStatus::None && !wasSigned) return;
+  const ERouteStatus loaded = m_Status;
+  m_Status = wasSigned ? ERouteStatus::Sign : ERouteStatus::Find;
+  record.NoteClamped(m_RouteId + ".m_Status", fmt::format("{} was found{} and becomes {}", EnumName(loaded),
+                                                          wasSigned ? " and signed" : "", EnumName(m_Status)));
+}
+
 void RouteUserDataArgs::KeepTimesBehind(BaseUserData& record, const std::string& routeId, int64_t now) {
   record.KeepBehind(m_NextOpenUpTime, now, Tuning<WorldMapTuning>()->OpenUpGameCD, routeId + ".m_NextOpenUpTime");
   record.KeepBehind(m_FindTimeStamp, now, 0, routeId + ".m_FindTimeStamp");

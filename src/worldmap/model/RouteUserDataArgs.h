@@ -32,6 +32,11 @@ class RouteUserDataArgs {
   // After a load: takes `routeId`, its key, as its id, and brings its level within `maxLv` and its times within the
   // clock's `now`.
   void ClampLoaded(BaseUserData& record, const std::string& routeId, int64_t maxLv, int64_t now);
+  // After a load, before ClampLoaded: a route whose status reads as never found although it has the time it was
+  // found, which only finding it sets, lost its status to damage. It is found again, and signed with it when
+  // `signsWhenFound` (it has no open-up rounds), as finding it did. A found route with a level, which only signing
+  // gives, is signed whatever its status read.
+  void KeepFound(BaseUserData& record, bool signsWhenFound);
   // For the record's KeepTimesBehind: the next open-up game comes at most its pause from now.
   void KeepTimesBehind(BaseUserData& record, const std::string& routeId, int64_t now);
 

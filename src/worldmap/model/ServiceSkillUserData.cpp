@@ -6,6 +6,17 @@
 
 REGISTER_RECORD(ServiceSkillUserData, 220)
 
+void ServiceSkillUserData::ClampLoaded() {
+  const auto skills = GameDataMgr::ServiceSkillCfgs();
+  DropEntries(m_ServiceLvDataD, "m_ServiceLvDataD",
+              [&](const std::string& id, int64_t) { return !skills->GetConfig(id); });
+  for (auto entry = m_ServiceLvDataD.begin(); entry != m_ServiceLvDataD.end(); ++entry) {
+    int64_t level = entry->second;
+    KeepWithin(level, 0, skills->GetConfig(entry->first)->GetMaxLv(), entry->first);
+    entry.value() = level;
+  }
+}
+
 int64_t ServiceSkillUserData::GetLv(const std::string& skillId) const {
   return _TryGetValueSafely(m_ServiceLvDataD, skillId);
 }

@@ -9,6 +9,12 @@ void TAStoreUserDataArgs::SetIsBuildStatus(ETAStoreStatus status) {
   MEventCentre::Broadcast(MEventType::OnTAStoreStatusChanged_Args, OnCommonStringArgs{m_TAStoreId});
 }
 
+void TAStoreUserDataArgs::KeepBuilt(BaseUserData& record, bool shownBuilt, int64_t now) {
+  if (m_Status != ETAStoreStatus::NotBuild || (!shownBuilt && m_BuildEndTime <= 0)) return;
+  m_Status = !shownBuilt && m_BuildEndTime > now ? ETAStoreStatus::InBuilding : ETAStoreStatus::AreadyBuilded;
+  record.NoteClamped(m_TAStoreId + ".m_Status", "was built and becomes " + EnumName(m_Status));
+}
+
 void TAStoreUserDataArgs::KeepTimesBehind(BaseUserData& record, const std::string& storeId, int64_t buildCD,
                                           int64_t now) {
   record.KeepBehind(m_BuildEndTime, now, buildCD, storeId + ".m_BuildEndTime");

@@ -29,6 +29,11 @@ class TAStoreUserDataArgs {
 
   // After a load: takes `storeId`, its key, as its id, and brings its build's end within `buildCD` of `now`.
   void ClampLoaded(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now);
+  // After a load, before ClampLoaded: a store whose status reads as never built although it shows that it was, by
+  // the end of its build, which only a build sets, or by `shownBuilt` (a store that every agency starts with), lost
+  // its status to damage. It is never demoted by that: it is built, or still building while its build's end lies
+  // ahead.
+  void KeepBuilt(BaseUserData& record, bool shownBuilt, int64_t now);
   // For the record's KeepTimesBehind: the building ends at most its building time from now.
   void KeepTimesBehind(BaseUserData& record, const std::string& storeId, int64_t buildCD, int64_t now);
 
