@@ -24,8 +24,8 @@ TEST(Benchmark, ANewProgramIsGivenThePicturesFolderAndTheVerbosity) {
     options.shots = c.shots;
     options.verbose = c.verbose;
     options.extras = {{"--length", "quick"}, {"--hours", "1"}};
-    std::vector<std::string> expected{"sunny-drive", "bench", "street", "--data-dir", "/tmp/data", "--seed", "1",
-                                      "--lang",      "English", "--length", "quick", "--hours", "1"};
+    std::vector<std::string> expected{"sunny-drive", "bench",   "street",   "--data-dir", "/tmp/data", "--seed", "1",
+                                      "--lang",      "English", "--length", "quick",      "--hours",   "1"};
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(Benchmark::NewProgramArguments("street", options), expected) << c.what;
   }

@@ -356,9 +356,7 @@ struct Rest {
 // The street with the town crier's paper over it, as it opens on arrival; the street with nothing over it; the hall;
 // the world map zoomed as it opens.
 std::vector<Rest> RestsOfTheGame() {
-  const auto paper = [] {
-    Pop_News::Open(Common_StringArgs{GameDataMgr::NewsTabloidCfgs()->GetListCopy().at(0)->ID});
-  };
+  const auto paper = [] { Pop_News::Open(Common_StringArgs{GameDataMgr::NewsTabloidCfgs()->GetListCopy().at(0)->ID}); };
   return {{"street_paper", [] {}, "Pop_News", paper},
           {"street", [] {}},
           {"hall", [] { BaseSceneNode::FocusView(EGameView::View_Hall); }},
@@ -421,7 +419,9 @@ class StartWatch {
           Next(Stage::Settling, now);
         }
         break;
-      case Stage::Settling: Settle(now); break;
+      case Stage::Settling:
+        Settle(now);
+        break;
       case Stage::Resting:
         if (now - m_StageStart >= m_Rest * 1e3) EndRest(now);
         break;
@@ -493,10 +493,12 @@ class StartWatch {
     }
     rests.push_back({rest.name, share, popups});
     if (m_Verbose) {
-      LogInfo(fmt::format("rested {}: raster cache {:.1f} MB ({:.1f} MB of them drawn), kept samples {:.1f} MB, resident {:.1f} MB, at most {:.1f} MB", rest.name,
-                          RasterCache::Shared().Bytes() / kBytesPerMegabyte,
-                          RasterCache::Shared().BytesOfLastFrame() / kBytesPerMegabyte,
-                          BlendList::KeptSampleBytes() / kBytesPerMegabyte, ResidentMegabytes(), PeakMegabytes()));
+      LogInfo(
+          fmt::format("rested {}: raster cache {:.1f} MB ({:.1f} MB of them drawn), kept samples {:.1f} MB, resident "
+                      "{:.1f} MB, at most {:.1f} MB",
+                      rest.name, RasterCache::Shared().Bytes() / kBytesPerMegabyte,
+                      RasterCache::Shared().BytesOfLastFrame() / kBytesPerMegabyte,
+                      BlendList::KeptSampleBytes() / kBytesPerMegabyte, ResidentMegabytes(), PeakMegabytes()));
       LogWhereMemoryLies(static_cast<int>(rests.size()));
     }
     m_Attempts = 0;
@@ -568,5 +570,6 @@ void Benchmark::Street(const DriveOptions& options, bool quick) {
 }
 
 void Benchmark::StreetHighDensity(const DriveOptions& options, bool quick) {
-  PlayInWindow(options, quick, "1080x1920x24", "_high_density", kLargeWindowGoals);  // A portrait 1080 x 1920, whose window is 972 x 1728.
+  PlayInWindow(options, quick, "1080x1920x24", "_high_density",
+               kLargeWindowGoals);  // A portrait 1080 x 1920, whose window is 972 x 1728.
 }

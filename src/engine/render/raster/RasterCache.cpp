@@ -12,9 +12,9 @@ namespace {
 constexpr size_t kBudget = size_t{24} << 20;
 constexpr double kBudgetPixels = 540.0 * 960;
 constexpr size_t kMostBudget = 4 * kBudget;
-// Art that no frame has drawn for a quarter of a second, as that of the screen before, keeps to the budget of a small picture at any
-// size: a frame of the street, the hall or the map at 972 x 1728 draws 9 to 14 MB of rasters, and the rest of a large
-// budget held only what other screens drew.
+// Art that no frame has drawn for a quarter of a second, as that of the screen before, keeps to the budget of a small
+// picture at any size: a frame of the street, the hall or the map at 972 x 1728 draws 9 to 14 MB of rasters, and the
+// rest of a large budget held only what other screens drew.
 constexpr uint64_t kIdleFrames = 15;
 // How long what is kept briefly stays undrawn before it is forgotten: a text whose words come and go by turns finds
 // them again.

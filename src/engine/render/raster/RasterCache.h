@@ -116,8 +116,9 @@ class RasterCache {
   // Abandons whatever is still being made that the frame did not ask for, and forgets what is kept briefly and has gone
   // undrawn for a few frames. Then keeps to the budgets, as MakeRoom(0).
   void EndFrame();
-  // Where `bytes` more would not fit, forgets what has gone undrawn for a quarter of a second, oldest first, down to three quarters
-  // of a small picture's budget; then, where they still would not fit the budget, what this frame has not used.
+  // Where `bytes` more would not fit, forgets what has gone undrawn for a quarter of a second, oldest first, down to
+  // three quarters of a small picture's budget; then, where they still would not fit the budget, what this frame has
+  // not used.
   void MakeRoom(size_t bytes);
   // The budget grows with the pictures drawn, so that a large window's art is not rasterised again and again.
   void FitBudgetTo(int width, int height);
