@@ -251,6 +251,8 @@ constexpr int kBandRows = 16;
 // Of the pixels drawn again, often only a few come out otherwise: only tiles of this size that do are presented.
 constexpr int kShownTile = 16;
 static_assert(kBandRows % kShownTile == 0);
+// The least work, in the units of BlendList::Work, that is worth waking another pixel worker for.
+constexpr int64_t kWorkPerThread = 1 << 16;
 
 // The tiles that a frame draws again are the same share of the screen at any size: a smaller tile redraws less, but
 // cuts the areas into more bands, each of which looks at all the frame's blends.
@@ -261,8 +263,8 @@ int ChangedTile(const Bitmap& target) {
 
 // The bands cut again where they would cost far more than the others, as where a crowd stands on one spot, and the
 // costliest first, so that the pixel workers end about together. No band touches another's pixels, so neither the
-// cuts nor the order change anything in the picture.
-std::vector<PixelRect> ShareOut(const std::vector<PixelRect>& bands, const BlendList& blends) {
+// cuts nor the order change anything in the picture. `total` receives the work of them all.
+std::vector<PixelRect> ShareOut(const std::vector<PixelRect>& bands, const BlendList& blends, int64_t& total) {
   // Parts of at most this share of a thread's work, but not cut below this much work.
   constexpr int64_t kPartsPerThread = 3, kLeastToCut = 4096;
   struct Part {
@@ -271,7 +273,7 @@ std::vector<PixelRect> ShareOut(const std::vector<PixelRect>& bands, const Blend
   };
   std::vector<Part> parts;
   parts.reserve(bands.size());
-  int64_t total = 0;
+  total = 0;
   for (const PixelRect& band : bands) {
     parts.push_back({band, blends.Work(band)});
     total += parts.back().work;
@@ -695,7 +697,8 @@ bool Renderer::Draw(Bitmap& shown, Purpose purpose, std::vector<PixelRect>* chan
       bands.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
     }
   }
-  if (!recording) bands = ShareOut(bands, kept);
+  int64_t work = 0;
+  if (!recording) bands = ShareOut(bands, kept, work);
   // Drawn over the last frame, the same picture of this target, so only what differs from it is shown.
   const bool onlyDiffering = sameTarget && !recording;
   ChangedTiles differing(target.Width(), target.Height(), kShownTile);
@@ -717,10 +720,16 @@ bool Renderer::Draw(Bitmap& shown, Purpose purpose, std::vector<PixelRect>* chan
     for (size_t i = 0; i < bands.size(); ++i) drawBand(static_cast<int>(i));
   } else {
     // The samples worth keeping are made beside the bands, which blend those blends as they sample them this once.
-    PixelWorkers::ShareWide(static_cast<int>(bands.size() + kept.SamplesToMake()), [&](int i) {
-      if (i < static_cast<int>(bands.size())) return drawBand(i);
-      kept.MakeSamples(i - bands.size());
-    });
+    // A frame that changes little is drawn by a few threads: each woken for it would cost more than its share.
+    work += kept.SamplesWork();
+    const int threads = static_cast<int>(std::min<int64_t>(PixelWorkers::WideThreads(), 1 + work / kWorkPerThread));
+    PixelWorkers::ShareWide(
+        static_cast<int>(bands.size() + kept.SamplesToMake()),
+        [&](int i) {
+          if (i < static_cast<int>(bands.size())) return drawBand(i);
+          kept.MakeSamples(i - bands.size());
+        },
+        threads);
   }
   if (drawnAreas) *drawnAreas = areas;
   if (onlyDiffering) areas = differing.Rectangles(whole);

@@ -666,6 +666,16 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
 
 size_t BlendList::KeptSampleBytes() { return g_Samples.Bytes(); }
 
+int64_t BlendList::SamplesWork() const {
+  constexpr int64_t kSampledWork = 3;  // As a filtered blend's pixel in Work.
+  int64_t work = 0;
+  for (const SamplesJob& job : m_ToMake) {
+    const PixelRect area = Compositor::DrawnArea(*job.source, job.toTarget).Intersection(job.bounds);
+    if (!area.IsEmpty()) work += int64_t{area.right - area.left} * (area.bottom - area.top) * kSampledWork;
+  }
+  return work;
+}
+
 void BlendList::MakeSamples(size_t i) const {
   const SamplesJob& job = m_ToMake[i];
   Samples& kept = *job.samples;

@@ -108,6 +108,8 @@ class BlendList {
   // thread: MakeSamples(i) for each i below SamplesToMake().
   size_t SamplesToMake() const { return m_ToMake.size(); }
   void MakeSamples(size_t i) const;
+  // About what making all of them costs, in the units of Work.
+  int64_t SamplesWork() const;
   // What the samples kept from frame to frame hold, in bytes.
   static size_t KeptSampleBytes();
   // What is kept of a filtered blend from frame to frame; only the list looks inside.

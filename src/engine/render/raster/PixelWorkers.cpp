@@ -138,12 +138,17 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work, const 
 }
 
 void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work) {
-  if (count <= 1 || g_WideThreads <= 1) {
+  ShareWide(count, work, g_WideThreads);
+}
+
+void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work, int mostThreads) {
+  const int threads = std::min(g_WideThreads, mostThreads);
+  if (count <= 1 || threads <= 1) {
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
   ShareOver(
-      g_WideThreads, count, work, [] {}, false);
+      threads, count, work, [] {}, false);
 }
 
 void PixelWorkers::Start(std::function<void()> job) {

@@ -14,6 +14,8 @@ void Share(int count, const std::function<void(int)>& work, const std::function<
 // As Share, but over as many as WideThreads(): for parts that only blend pixels, each on its own, with neither fonts
 // nor waiting on another thread.
 void ShareWide(int count, const std::function<void(int)>& work);
+// The same over at most `mostThreads` of them: waking a thread costs more than a little work that it would take.
+void ShareWide(int count, const std::function<void(int)>& work, int mostThreads);
 // Hands `job` to the first helper that is free, ahead of a frame that will want its result: it runs beside the main
 // thread's work, and a helper busy with one joins a Share once it is done. Where there are no helpers, it runs now.
 void Start(std::function<void()> job);
