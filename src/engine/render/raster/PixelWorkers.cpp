@@ -137,9 +137,7 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work, const 
   ShareOver(g_Threads, count, work, alongside, true);
 }
 
-void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work) {
-  ShareWide(count, work, g_WideThreads);
-}
+void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work) { ShareWide(count, work, g_WideThreads); }
 
 void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work, int mostThreads) {
   const int threads = std::min(g_WideThreads, mostThreads);
