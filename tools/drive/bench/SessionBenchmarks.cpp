@@ -423,6 +423,7 @@ class StartWatch {
         Settle(now);
         break;
       case Stage::Resting:
+        ++m_RestFrames;
         if (now - m_StageStart >= m_Rest * 1e3) EndRest(now);
         break;
     }
@@ -433,8 +434,9 @@ class StartWatch {
   double title = 0, toStreet = 0, toStreetProcessor = 0, launchToStreet = 0;
   struct Measured {
     std::string name;
-    double share = 0;  // Of one core, in percent.
-    int popups = 0;    // Unwanted, open over the last attempt as it ended.
+    double share = 0;      // Of one core, in percent.
+    int popups = 0;        // Unwanted, open over the last attempt as it ended.
+    double frameRate = 0;  // Frames drawn a second while it rested.
   };
   std::vector<Measured> rests;
 
@@ -474,12 +476,14 @@ class StartWatch {
     if (now - m_StageStart >= (rests.empty() ? m_Settle : m_SceneSettle) * 1e3) {
       if (m_Verbose) LogInfo("resting: " + rest.name);
       m_RestProcessor = Benchmark::CpuMilliseconds();
+      m_RestFrames = 0;
       Next(Stage::Resting, now);
     }
   }
 
   void EndRest(double now) {
     const double share = 100 * (Benchmark::CpuMilliseconds() - m_RestProcessor) / (now - m_StageStart);
+    const double frameRate = 1e3 * m_RestFrames / (now - m_StageStart);
     const Rest& rest = Current();
     int popups = 0;
     for (const std::string& name : OpenPopups()) popups += name != rest.over;
@@ -491,7 +495,7 @@ class StartWatch {
       const std::string picture = rest.name == "street" ? "bench-street" : "bench-street-" + rest.name;
       Renderer::SaveScreenshot(m_Shots / (picture + m_Suffix + ".png"));
     }
-    rests.push_back({rest.name, share, popups});
+    rests.push_back({rest.name, share, popups, frameRate});
     if (m_Verbose) {
       LogInfo(
           fmt::format("rested {}: raster cache {:.1f} MB ({:.1f} MB of them drawn), kept samples {:.1f} MB, resident "
@@ -519,6 +523,7 @@ class StartWatch {
   double m_Launch = LaunchedAtMilliseconds(), m_StageStart = Wall();
   Vector2 m_Finger{};
   double m_TapWall = 0, m_TapProcessor = 0, m_RestProcessor = 0;
+  int m_RestFrames = 0;  // Drawn since the current rest began.
   double m_Looking = 0;  // The processor time spent looking.
   bool m_Entered = false;
   double m_SettleStart = 0;  // Of the current rest, which is given up on when it never settles.
@@ -558,6 +563,7 @@ void PlayInWindow(const DriveOptions& options, bool quick, const char* display, 
   Benchmark::Report("street_launch_ms" + suffix, watch.launchToStreet);
   for (const StartWatch::Measured& rest : watch.rests) {
     Benchmark::ReportAgainst(rest.name + "_idle_cpu_pct" + suffix, rest.share, goals.idle.at(rest.name));
+    Benchmark::Report(rest.name + "_idle_fps" + suffix, rest.frameRate);
     if (rest.name == "street") Benchmark::Report("street_idle_popups" + suffix, rest.popups);
   }
   Benchmark::ReportAgainst("window_peak_mb" + suffix, PeakMegabytes(), kWindowMemoryGoal);
