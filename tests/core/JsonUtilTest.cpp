@@ -42,6 +42,20 @@ struct Shelf {
   FIELDS(name, items, byName, plain, rows)
 };
 
+// A damaged save text is read in part, as the sound `kept` reads, cut short or not as `cut` says, and it is told.
+template <class T>
+void ExpectReadInPart(const std::string& text, const std::string& kept, bool cut, T& read) {
+  CapturedLog log;
+  T expected;
+  const JsonUtil::Fitted fitted = JsonUtil::ReadWhatFits(text, ValueOf(read), "Save");
+  ASSERT_TRUE(JsonUtil::Read(kept, ValueOf(expected)));
+  EXPECT_TRUE(fitted.read);
+  EXPECT_FALSE(fitted.whole);
+  EXPECT_EQ(fitted.cut, cut);
+  EXPECT_EQ(JsonUtil::ToJson(read), JsonUtil::ToJson(expected));
+  EXPECT_GT(log.Count("Save "), 0);
+}
+
 TEST(JsonUtil, WritesBackExactlyWhatItRead) {
   const std::string text =
       R"({"name":"旅\"行\n","big":-9223372036854775808,"ratio":0.1,"flag":true,"mood":5,"note":"","item":null,)"
@@ -169,15 +183,8 @@ TEST(JsonUtil, ADamagedTextIsReadAsFarAsItGoes) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.text);
-    CapturedLog log;
-    Record read, expected;
-    const JsonUtil::Fitted fitted = JsonUtil::ReadWhatFits(each.text, ValueOf(read), "Save");
-    ASSERT_TRUE(JsonUtil::Read(each.kept, ValueOf(expected)));
-    EXPECT_TRUE(fitted.read);
-    EXPECT_FALSE(fitted.whole);
-    EXPECT_EQ(fitted.cut, each.cut);
-    EXPECT_EQ(JsonUtil::ToJson(read), JsonUtil::ToJson(expected));
-    EXPECT_GT(log.Count("Save "), 0);
+    Record read;
+    ExpectReadInPart(each.text, each.kept, each.cut, read);
   }
 
   // A sound text reads whole, and one that gives nothing is not read.
@@ -224,17 +231,10 @@ TEST(JsonUtil, ASavedEntryOfTheWrongKindAKeyThatComesTwiceOrAnEndlessTextIsDamag
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.text.substr(0, 80));
-    CapturedLog log;
-    Shelf read, expected, strict;
-    const JsonUtil::Fitted fitted = JsonUtil::ReadWhatFits(each.text, ValueOf(read), "Save");
-    ASSERT_TRUE(JsonUtil::Read(each.kept, ValueOf(expected)));
-    EXPECT_TRUE(fitted.read);
-    EXPECT_FALSE(fitted.whole);
-    EXPECT_EQ(fitted.cut, each.cut);
-    EXPECT_EQ(JsonUtil::ToJson(read), JsonUtil::ToJson(expected));
+    Shelf read, strict;
+    ExpectReadInPart(each.text, each.kept, each.cut, read);
     for (const auto& item : read.items) EXPECT_TRUE(item);
     for (const auto& [key, item] : read.byName) EXPECT_TRUE(item) << key;
-    EXPECT_GT(log.Count("Save "), 0);
     EXPECT_FALSE(
         JsonUtil::Read(each.text, ValueOf(strict), "Save", JsonUtil::NullEntries::Drop, JsonUtil::kMaxSavedText));
   }

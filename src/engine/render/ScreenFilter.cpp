@@ -37,6 +37,18 @@ void ShareRows(int height, const std::function<void(int top, int bottom)>& work)
   });
 }
 
+// Each pixel of the picture, over the pixel workers, with its place in the rows and its offset from a middle point.
+template <class Each>
+void ForEachPixelAround(const Bitmap& picture, float middleX, float middleY, const Each& each) {
+  ShareRows(picture.Height(), [&](int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+      const float dy = y + 0.5f - middleY;
+      const size_t row = static_cast<size_t>(y) * picture.Width();
+      for (int x = 0; x < picture.Width(); ++x) each(row + x, x + 0.5f - middleX, dy);
+    }
+  });
+}
+
 float HalfDiagonal(const Bitmap& picture) { return 0.5f * std::hypot(picture.Width(), picture.Height()); }
 
 uint32_t ToByte(float share) { return static_cast<uint32_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
@@ -124,15 +136,8 @@ void FlashWhiteFilter::Prepare(const FilterFrame& frame) const {
   const float whole = std::max(size, 0.0f) * HalfDiagonal(picture);
   // The white grows with the square of the distance, which needs no root.
   const float perSquare = whole > 0 ? 1 / (whole * whole) : 0;
-  ShareRows(picture.Height(), [&](int top, int bottom) {
-    for (int y = top; y < bottom; ++y) {
-      const float dy = y + 0.5f - middleY;
-      uint8_t* whites = m_Whites.data() + static_cast<size_t>(y) * picture.Width();
-      for (int x = 0; x < picture.Width(); ++x) {
-        const float dx = x + 0.5f - middleX;
-        whites[x] = static_cast<uint8_t>(ToByte(whole > 0 ? (dx * dx + dy * dy) * perSquare : 1));
-      }
-    }
+  ForEachPixelAround(picture, middleX, middleY, [&](size_t at, float dx, float dy) {
+    m_Whites[at] = static_cast<uint8_t>(ToByte(whole > 0 ? (dx * dx + dy * dy) * perSquare : 1));
   });
 }
 
@@ -162,30 +167,23 @@ void DistortionFilter::Prepare(const FilterFrame& frame) const {
   m_Waves.resize(static_cast<size_t>(picture.Width()) * picture.Height());
   const float middleX = 0.5f * picture.Width(), middleY = 0.5f * picture.Height();
   const float ripple = fixDistance > 0 ? 2 * std::numbers::pi_v<float> / (fixDistance * frame.pixelsPerUnit) : 0;
-  ShareRows(picture.Height(), [&](int top, int bottom) {
-    for (int y = top; y < bottom; ++y) {
-      const float dy = y + 0.5f - middleY;
-      Wave* waves = m_Waves.data() + static_cast<size_t>(y) * picture.Width();
-      for (int x = 0; x < picture.Width(); ++x) {
-        const float dx = x + 0.5f - middleX;
-        const float reach = std::sqrt(dx * dx + dy * dy);
-        if (reach <= 0) {
-          waves[x] = {};
-          continue;
-        }
-        // The waves round the ring from the angle's cosine and sine, without an arc tangent: sin(nθ) by recurrence.
-        const float cosine = dx / reach, sine = dy / reach;
-        float waveSine = 0, waveCosine = 1;
-        for (int i = 0; i < distortionLevel; ++i) {
-          const float next = waveSine * cosine + waveCosine * sine;
-          waveCosine = waveCosine * cosine - waveSine * sine;
-          waveSine = next;
-        }
-        const float wave = waveSine * std::cos(ripple * reach) * kWaveScale;
-        waves[x] = {static_cast<uint16_t>(std::lround(reach * kReachesPerPixel)), static_cast<int16_t>(cosine * wave),
-                    static_cast<int16_t>(sine * wave)};
-      }
+  ForEachPixelAround(picture, middleX, middleY, [&](size_t at, float dx, float dy) {
+    const float reach = std::sqrt(dx * dx + dy * dy);
+    if (reach <= 0) {
+      m_Waves[at] = {};
+      return;
     }
+    // The waves round the ring from the angle's cosine and sine, without an arc tangent: sin(nθ) by recurrence.
+    const float cosine = dx / reach, sine = dy / reach;
+    float waveSine = 0, waveCosine = 1;
+    for (int i = 0; i < distortionLevel; ++i) {
+      const float next = waveSine * cosine + waveCosine * sine;
+      waveCosine = waveCosine * cosine - waveSine * sine;
+      waveSine = next;
+    }
+    const float wave = waveSine * std::cos(ripple * reach) * kWaveScale;
+    m_Waves[at] = {static_cast<uint16_t>(std::lround(reach * kReachesPerPixel)), static_cast<int16_t>(cosine * wave),
+                   static_cast<int16_t>(sine * wave)};
   });
 }
 

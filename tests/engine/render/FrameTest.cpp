@@ -1068,15 +1068,20 @@ TEST(RasterCacheTest, WordsKeptBrieflyGoAFewFramesAfterTheyWereLastDrawn) {
 }
 
 // A large window's art, some of it drawn only every other frame as animations swap pictures, fits its budget: none of
+// Makes art of 2 MB each time it is asked, counting the times.
+auto CountedArt(int& made) {
+  return [&made] {
+    ++made;
+    return Bitmap(1024, 512);
+  };
+}
+
 // it is rasterised again.
 TEST(RasterCacheTest, ALargePictureKeepsArtDrawnEveryOtherFrame) {
   RasterCache cache;
   cache.FitBudgetTo(1080, 1920);
   int made = 0;
-  const auto make = [&] {
-    ++made;
-    return Bitmap(1024, 512);
-  };
+  const auto make = CountedArt(made);
   constexpr uint64_t kArt = 40;  // Of 2 MB each: more than a small window's budget.
   for (int frame = 0; frame < 6; ++frame) {
     for (uint64_t art = frame % 2; art < kArt; art += 2) cache.Get({art}, make);
@@ -1092,10 +1097,7 @@ TEST(RasterCacheTest, ALargePictureKeepsArtGoneUndrawnToASmallBudget) {
   RasterCache cache;
   cache.FitBudgetTo(1080, 1920);
   int made = 0;
-  const auto make = [&] {
-    ++made;
-    return Bitmap(1024, 512);
-  };
+  const auto make = CountedArt(made);
   constexpr uint64_t kScreen = 20;  // Pieces of 2 MB each, 40 MB a screen: past a small picture's budget of 24 MB.
   const auto show = [&](uint64_t first, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
