@@ -180,15 +180,23 @@ void Window::PresentOnSurface(const Bitmap& picture, const std::vector<PixelRect
   } else {
     for (const PixelRect& rect : changed) list(rect);
   }
-  // The parts do not overlap, and each is only copied, so the pixel workers share them.
-  PixelWorkers::ShareWide(static_cast<int>(parts.size()), [&](int i) {
-    const PixelRect& part = parts[i];
-    const SDL_Rect& to = shown[i];
-    auto* first =
-        static_cast<uint8_t*>(surface->pixels) + to.y * surface->pitch + to.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, picture.Row(part.top) + part.left,
-                      picture.Width() * sizeof(Pixel), surface->format->format, first, surface->pitch);
-  });
+  // The parts do not overlap, and each is only copied, so the pixel workers share them, as many as the pixels need:
+  // a thread copies this many in about a tenth of a millisecond, less than waking it costs.
+  constexpr int64_t kPixelsPerThread = 1 << 18;
+  int64_t pixels = 0;
+  for (const PixelRect& part : parts) pixels += int64_t{part.right - part.left} * (part.bottom - part.top);
+  const int threads = static_cast<int>(std::min<int64_t>(PixelWorkers::WideThreads(), 1 + pixels / kPixelsPerThread));
+  PixelWorkers::ShareWide(
+      static_cast<int>(parts.size()),
+      [&](int i) {
+        const PixelRect& part = parts[i];
+        const SDL_Rect& to = shown[i];
+        auto* first =
+            static_cast<uint8_t*>(surface->pixels) + to.y * surface->pitch + to.x * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, picture.Row(part.top) + part.left,
+                          picture.Width() * sizeof(Pixel), surface->format->format, first, surface->pitch);
+      },
+      threads);
   if (whole) {
     shown = {{0, 0, surface->w, surface->h}};
     m_SurfaceShown = true;

@@ -231,6 +231,9 @@ void PrefetchEntry(const DrawOrder::Entry& entry) {
 // drawables, so that the threads end about together; fewer are summed up sooner on this thread alone.
 constexpr size_t kFewestToShare = 128;
 constexpr size_t kDrawablesPerRun = 48;
+// A run is summed up in a few hundredths of a millisecond, about what waking a helper for it costs, and placing goes
+// no faster than a helper or two sum up: one more helper is woken for each this many runs.
+constexpr size_t kRunsPerHelper = 8;
 
 // A run of the drawables summed up on its own, to be joined to the others in order.
 struct SummedRun {
@@ -251,8 +254,10 @@ constexpr int kBandRows = 16;
 // Of the pixels drawn again, often only a few come out otherwise: only tiles of this size that do are presented.
 constexpr int kShownTile = 16;
 static_assert(kBandRows % kShownTile == 0);
-// The least work, in the units of BlendList::Work, that is worth waking another pixel worker for.
-constexpr int64_t kWorkPerThread = 1 << 16;
+// The least work, in the units of BlendList::Work, that is worth waking another pixel worker for: about two
+// milliseconds of one thread's blending. Each thread woken for less costs more processor time than it saves (its
+// wake-up, and the rasters it reads into a cache of its own), and the frame is drawn in good time without it.
+constexpr int64_t kWorkPerThread = 1 << 21;
 
 // The tiles that a frame draws again are the same share of the screen at any size: a smaller tile redraws less, but
 // cuts the areas into more bands, each of which looks at all the frame's blends.
@@ -524,7 +529,8 @@ bool Renderer::Draw(Bitmap& shown, Purpose purpose, std::vector<PixelRect>* chan
               }
               ready.store(placed.size(), std::memory_order_release);
               for (size_t run = placed.size() / kDrawablesPerRun; run < count; ++run) release(run);
-            });
+            },
+            static_cast<int>(1 + count / kRunsPerHelper));
       }
       notes.resize(placed.size());
       kept.Clear();

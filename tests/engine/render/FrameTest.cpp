@@ -940,6 +940,21 @@ TEST(PixelWorkersTest, EachPartIsDoneOnceBeforeShareReturns) {
         EXPECT_EQ(alongside, 1);
         EXPECT_TRUE(std::ranges::all_of(beside, [](const auto& count) { return count == 1; }))
             << threadCount << " threads, " << parts << " parts, with work alongside";
+        // Held to two threads, the calling one included, it still does every part once.
+        std::vector<std::atomic<int>> held(parts);
+        std::mutex seenLock;
+        std::set<std::thread::id> seen;
+        PixelWorkers::Share(
+            parts,
+            [&](int i) {
+              held.at(i).fetch_add(1);
+              const std::lock_guard guard(seenLock);
+              seen.insert(std::this_thread::get_id());
+            },
+            [] {}, 2);
+        EXPECT_TRUE(std::ranges::all_of(held, [](const auto& count) { return count == 1; }))
+            << threadCount << " threads, " << parts << " parts, held to two";
+        EXPECT_LE(seen.size(), 2u) << threadCount << " threads, " << parts << " parts";
         std::vector<std::atomic<int>> wide(parts);
         PixelWorkers::ShareWide(parts, [&](int i) { wide.at(i).fetch_add(1); });
         EXPECT_TRUE(std::ranges::all_of(wide, [](const auto& count) { return count == 1; }))

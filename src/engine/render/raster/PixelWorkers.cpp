@@ -133,8 +133,9 @@ void PixelWorkers::Share(int count, const std::function<void(int)>& work) {
       g_Threads, count, work, [] {}, false);
 }
 
-void PixelWorkers::Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside) {
-  ShareOver(g_Threads, count, work, alongside, true);
+void PixelWorkers::Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside,
+                         int mostThreads) {
+  ShareOver(mostThreads > 0 ? std::min(g_Threads, mostThreads) : g_Threads, count, work, alongside, true);
 }
 
 void PixelWorkers::ShareWide(int count, const std::function<void(int)>& work) { ShareWide(count, work, g_WideThreads); }

@@ -9,8 +9,10 @@ namespace PixelWorkers {
 
 // Calls `work(i)` once for each i in [0, count), spread over the threads, and returns when every call has.
 void Share(int count, const std::function<void(int)>& work);
-// The same, but the calling thread first does `alongside`, work of its own, and only then takes parts.
-void Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside);
+// The same, but the calling thread first does `alongside`, work of its own, and only then takes parts; over at most
+// `mostThreads`, the calling one included, where it is given.
+void Share(int count, const std::function<void(int)>& work, const std::function<void()>& alongside,
+           int mostThreads = 0);
 // As Share, but over as many as WideThreads(): for parts that only blend pixels, each on its own, with neither fonts
 // nor waiting on another thread.
 void ShareWide(int count, const std::function<void(int)>& work);
