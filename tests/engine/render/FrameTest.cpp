@@ -702,6 +702,54 @@ TEST_F(FrameTest, AFilteredDrawComesOutTheSameColumnByColumn) {
   }
 }
 
+// Where the processor can, rows are blended and filtered eight pixels at a time: they must come out as four at a time
+// do, over rows of any length, clear and opaque runs, tints and the source's edges. (Elsewhere both ways are four.)
+TEST(CompositorTest, EightPixelsAtATimeComeOutAsFourAtATime) {
+  // Clear at the left and in a patch, opaque in a band, and see-through elsewhere.
+  Bitmap source = Noisy(41, 23, 4242, [](int x, int y, uint32_t noise) {
+    if (x < 3 || (x > 25 && x < 31 && y > 4 && y < 12)) return 0u;
+    const uint32_t alpha = x > 8 && x < 21 ? 0xff : noise >> 24;
+    const uint32_t channels = noise & 0x00ffffff;
+    const auto fit = [&](int shift) { return std::min(channels >> shift & 0xff, alpha) << shift; };
+    return alpha << 24 | fit(16) | fit(8) | fit(0);
+  });
+  source.FindInk();
+  const Bitmap under = Noisy(64, 48, 99, [](int, int, uint32_t noise) { return noise | 0xff000000; });
+  const std::tuple<const char*, Affine> draws[] = {
+      {"turned a little", Affine::From({30, 12}, 3, {1.3f, 1.3f})},
+      {"turned far", Affine::From({34, 20}, 71, {1.1f, 0.9f})},
+      {"turned and mirrored", Affine::From({36, 8}, -25, {-1.6f, 1.2f})},
+      {"shrunk and turned", Affine::From({20, 14}, 140, {0.45f, 0.6f})},
+      {"turned over the edge", Affine::From({-9, -5}, 33, {1.9f, 1.7f})},
+      {"upright between pixels", Translation({7.3f, 5.6f}) * Scaling({1.7f, 1.4f})},
+      {"upright and shrunk", Translation({-3.2f, 30.1f}) * Scaling({0.7f, 0.55f})},
+  };
+  const Pixel tints[] = {kWhitePixel, 0xc0a08060, 0xff40c0ff};
+  const PixelRect clips[] = {{0, 0, 64, 48}, {5, 0, 18, 48}, {9, 3, 16, 40}, {2, 0, 63, 47}};
+  const auto blend = [&](bool eight, const std::function<void(Compositor&)>& blends) {
+    Compositor::AllowEightLanes(eight);
+    Bitmap target = under;
+    Compositor compositor(target);
+    for (const PixelRect& clip : clips) {
+      compositor.SetClip(clip);
+      blends(compositor);
+    }
+    return target;
+  };
+  for (const Pixel tint : tints) {
+    const auto copies = [&](Compositor& compositor) {
+      for (int left = -6; left < 30; left += 7) compositor.Copy(source, left, left / 2, tint);
+      compositor.Fill({3, 5, 60, 30}, tint & 0x7f7f7f7f);
+    };
+    EXPECT_TRUE(Same(blend(true, copies), blend(false, copies))) << "copies tinted " << std::hex << tint;
+    for (const auto& [what, toTarget] : draws) {
+      const auto drawn = [&](Compositor& compositor) { compositor.Draw(source, toTarget, tint); };
+      EXPECT_TRUE(Same(blend(true, drawn), blend(false, drawn))) << what << " tinted " << std::hex << tint;
+    }
+  }
+  Compositor::AllowEightLanes(true);
+}
+
 TEST_F(FrameTest, ScreenFiltersGoUnderTheNodeTheCameraNames) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#0000FF"/></svg>)");
   const auto scene = Build(

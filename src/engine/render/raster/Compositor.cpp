@@ -1,64 +1,148 @@
 #include "engine/render/raster/Compositor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/base/Prefetch.h"
 #include "engine/render/raster/PixelMath.h"
 
 namespace {
 
-// The compiler's portable vector types: four pixels, or eight channels with room for a product.
-using Quad = uint32_t __attribute__((vector_size(16)));
-using Wide = uint16_t __attribute__((vector_size(16)));
+// The compiler's portable vector types: `N` pixels, or their channels two bytes each, with room for a product. Four
+// pixels fill the 16 bytes that every x86-64 processor works on; where the processor has AVX2, the hot loops take
+// eight at a time in 32 bytes. Each lane goes through the same steps whatever their count, so both give the same
+// pixels. The helpers take and give vectors by reference: a 32-byte vector passed by value would need AVX in the
+// calling convention of functions that are built without it, even where they are inlined.
+template <int N>
+using Lanes = uint32_t __attribute__((vector_size(4 * N)));
+template <int N>
+using ChannelLanes = uint16_t __attribute__((vector_size(4 * N)));
+using Quad = Lanes<4>;
+using Wide = ChannelLanes<4>;
 using PairBytes = uint8_t __attribute__((vector_size(8)));
-using Pairs = uint64_t __attribute__((vector_size(16)));
+template <int N>
+using PairLanes = uint64_t __attribute__((vector_size(4 * N)));
 
 constexpr int kQuad = 4;
 constexpr uint32_t kEven = 0x00ff00ff;
 constexpr int kFixedShift = 16;
 constexpr float kFarthestPixel = 1e6f;
 
-// Blue and red times `even`, green and alpha times `odd`; 256 keeps a channel as it is.
-Quad Scaled(Quad pixels, Quad even, Quad odd) {
-  return Quad(Wide(pixels & kEven) * Wide(even) >> 8) | (Quad((Wide(pixels) >> 8) * Wide(odd)) & ~kEven);
+#if defined(__x86_64__)
+constexpr int kEight = 8;
+// Whether the processor has AVX2, asked once; and whether the loops take eight pixels at a time.
+const bool g_HasAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+std::atomic<bool> g_EightLanes = g_HasAvx2;
+#endif
+
+template <int N>
+[[gnu::always_inline]] inline void Load(Lanes<N>& lanes, const Pixel* from) {
+  std::memcpy(&lanes, from, sizeof lanes);
 }
 
-Quad Factors(uint32_t twoChannels) { return Quad{} + (twoChannels + (twoChannels >> 7 & 0x00010001)); }
+template <int N>
+[[gnu::always_inline]] inline void Store(Pixel* to, const Lanes<N>& lanes) {
+  std::memcpy(to, &lanes, sizeof lanes);
+}
 
-Quad QuadOver(Quad above, Quad below) {
-  Quad rest = 255 - (above >> 24);
+// Blue and red times `even`, green and alpha times `odd`; 256 keeps a channel as it is.
+template <int N>
+[[gnu::always_inline]] inline void Scale(Lanes<N>& pixels, const Lanes<N>& even, const Lanes<N>& odd) {
+  using Channels = ChannelLanes<N>;
+  pixels = Lanes<N>(Channels(pixels & kEven) * Channels(even) >> 8) |
+           (Lanes<N>((Channels(pixels) >> 8) * Channels(odd)) & ~kEven);
+}
+
+uint32_t Factors(uint32_t twoChannels) { return twoChannels + (twoChannels >> 7 & 0x00010001); }
+
+// `above` becomes itself over `below`.
+template <int N>
+[[gnu::always_inline]] inline void PutOver(Lanes<N>& above, const Lanes<N>& below) {
+  Lanes<N> rest = 255 - (above >> 24);
   rest += rest >> 7;
   rest |= rest << 16;
-  return above + Scaled(below, rest, rest);
+  Lanes<N> under = below;
+  Scale<N>(under, rest, rest);
+  above += under;
 }
 
 Pixel Tinted(Pixel pixel, Pixel tint) {
-  return Scaled(Quad{pixel}, Factors(tint & kEven), Factors(tint >> 8 & kEven))[0];
+  Quad tinted{pixel};
+  Scale<kQuad>(tinted, Quad{} + Factors(tint & kEven), Quad{} + Factors(tint >> 8 & kEven));
+  return tinted[0];
 }
 
-void BlendRow(Pixel* target, const Pixel* source, int count, Pixel tint) {
+// Whether the `N` pixels from `pixels` on are all transparent, or all opaque.
+template <int N>
+[[gnu::always_inline]] inline bool AllClear(const Pixel* pixels) {
+  uint64_t halves[N / 2];
+  std::memcpy(halves, pixels, sizeof halves);
+  uint64_t any = 0;
+  for (const uint64_t half : halves) any |= half;
+  return any == 0;
+}
+
+template <int N>
+[[gnu::always_inline]] inline bool AllOpaque(const Pixel* pixels) {
+  constexpr uint64_t kOpaque = 0xff000000ff000000;
+  uint64_t halves[N / 2];
+  std::memcpy(halves, pixels, sizeof halves);
+  uint64_t all = kOpaque;
+  for (const uint64_t half : halves) all &= half;
+  return all == kOpaque;
+}
+
+template <int N>
+[[gnu::always_inline]] inline void BlendLanes(Pixel* target, const Pixel* source, bool tinted, uint32_t even,
+                                              uint32_t odd) {
+  if (AllClear<N>(source)) return;
+  Lanes<N> above;
+  Load<N>(above, source);
+  if (tinted || !AllOpaque<N>(source)) {
+    Lanes<N> below;
+    Load<N>(below, target);
+    if (tinted) Scale<N>(above, Lanes<N>{} + even, Lanes<N>{} + odd);
+    PutOver<N>(above, below);
+  }
+  Store<N>(target, above);
+}
+
+template <int N>
+[[gnu::always_inline]] inline void BlendRowIn(Pixel* target, const Pixel* source, int count, Pixel tint) {
   const bool tinted = tint != kWhitePixel;
-  const Quad even = Factors(tint & kEven);
-  const Quad odd = Factors(tint >> 8 & kEven);
+  const uint32_t even = Factors(tint & kEven), odd = Factors(tint >> 8 & kEven);
   int i = 0;
-  for (; i + kQuad <= count; i += kQuad) {
-    uint64_t halves[2];
-    std::memcpy(halves, source + i, sizeof halves);
-    if ((halves[0] | halves[1]) == 0) continue;
-    Quad above;
-    std::memcpy(&above, source + i, sizeof above);
-    constexpr uint64_t kOpaque = 0xff000000ff000000;
-    if (tinted || (halves[0] & halves[1] & kOpaque) != kOpaque) {
-      Quad below;
-      std::memcpy(&below, target + i, sizeof below);
-      above = QuadOver(tinted ? Scaled(above, even, odd) : above, below);
+  for (; i + N <= count; i += N) BlendLanes<N>(target + i, source + i, tinted, even, odd);
+  if constexpr (N > kQuad) {
+    if (i + kQuad <= count) {
+      BlendLanes<kQuad>(target + i, source + i, tinted, even, odd);
+      i += kQuad;
     }
-    std::memcpy(target + i, &above, sizeof above);
   }
   for (; i < count; ++i) target[i] = Over(tinted ? Tinted(source[i], tint) : source[i], target[i]);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void BlendRowInEight(Pixel* target, const Pixel* source, int count, Pixel tint) {
+  BlendRowIn<kEight>(target, source, count, tint);
+}
+#endif
+
+void BlendRow(Pixel* target, const Pixel* source, int count, Pixel tint) {
+#if defined(__x86_64__)
+  if (g_EightLanes.load(std::memory_order_relaxed)) return BlendRowInEight(target, source, count, tint);
+#endif
+  BlendRowIn<kQuad>(target, source, count, tint);
 }
 
 // The pixels at x and x + 1 of a row; what lies outside the bitmap is transparent.
@@ -76,121 +160,283 @@ Pixel Bilinear(uint64_t upper, uint64_t lower, uint16_t across, uint16_t down) {
   return static_cast<Pixel>(__builtin_bit_cast(uint64_t, __builtin_convertvector(mixed, PairBytes)));
 }
 
-// Four pairs of pixels mixed, each `weight` / 256 of the way from `from` to `to`; the weights are 1 to 256. Works
-// as Bilinear does, channel by channel, so that both give the same pixels.
-Quad Mixed(Quad from, Quad to, Quad weight) {
+// Pairs of pixels mixed: `from` becomes `weight` / 256 of the way to `to`; the weights are 1 to 256. Works as
+// Bilinear does, channel by channel, so that both give the same pixels.
+template <int N>
+[[gnu::always_inline]] inline void MixTowards(Lanes<N>& from, const Lanes<N>& to, const Lanes<N>& weight) {
+  using Channels = ChannelLanes<N>;
   // Each channel sits in a 16-bit lane of its own, where its products fit, so the multiplies are 16-bit ones.
-  const Wide rest = Wide((256 - weight) * 0x00010001u), ahead = Wide(weight * 0x00010001u);
-  const Quad even = Quad((Wide(from & kEven) * rest + Wide(to & kEven) * ahead) >> 8);
-  const Quad odd = Quad(Wide(from >> 8 & kEven) * rest + Wide(to >> 8 & kEven) * ahead) & ~kEven;
-  return even | odd;
+  const Channels rest = Channels((256 - weight) * 0x00010001u), ahead = Channels(weight * 0x00010001u);
+  const Lanes<N> even = Lanes<N>((Channels(from & kEven) * rest + Channels(to & kEven) * ahead) >> 8);
+  const Lanes<N> odd = Lanes<N>(Channels(from >> 8 & kEven) * rest + Channels(to >> 8 & kEven) * ahead) & ~kEven;
+  from = even | odd;
 }
 
-// Of four pairs of neighbouring pixels, the left ones into one quad and the right ones into another. Quads made of
+// One pixel, as a lane of MixTowards.
+Pixel Mixed(Pixel from, Pixel to, uint32_t weight) {
+  Quad mixed = Quad{} + from;
+  MixTowards<kQuad>(mixed, Quad{} + to, Quad{} + weight);
+  return mixed[0];
+}
+
+// Of `N` pairs of neighbouring pixels, the left ones into one vector and the right ones into another. Vectors made of
 // whole values: a vector filled in one lane at a time would go through memory.
-void SplitPairs(uint64_t a, uint64_t b, uint64_t c, uint64_t d, Quad& left, Quad& right) {
-  const Quad first = Quad(Pairs{a, b}), second = Quad(Pairs{c, d});
-  left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
-  right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+template <int N>
+[[gnu::always_inline]] inline void SplitPairs(const uint64_t (&pairs)[N], Lanes<N>& left, Lanes<N>& right) {
+  if constexpr (N == kQuad) {
+    const Quad first = Quad(PairLanes<kQuad>{pairs[0], pairs[1]}), second = Quad(PairLanes<kQuad>{pairs[2], pairs[3]});
+    left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+    right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+  } else {
+    const Lanes<N> first = Lanes<N>(PairLanes<N>{pairs[0], pairs[1], pairs[2], pairs[3]});
+    const Lanes<N> second = Lanes<N>(PairLanes<N>{pairs[4], pairs[5], pairs[6], pairs[7]});
+    left = __builtin_shufflevector(first, second, 0, 2, 4, 6, 8, 10, 12, 14);
+    right = __builtin_shufflevector(first, second, 1, 3, 5, 7, 9, 11, 13, 15);
+  }
 }
 
 // How far a place in the fixed point lies past its pixel, in 256ths.
 uint32_t Fraction(int64_t at) { return static_cast<uint32_t>(at >> 8 & 0xff); }
 
+// The fractions of `N` places a step apart from `at`.
+template <int N>
+[[gnu::always_inline]] inline void Fractions(Lanes<N>& fractions, int64_t at, int64_t step) {
+  if constexpr (N == kQuad) {
+    fractions = Quad{Fraction(at), Fraction(at + step), Fraction(at + 2 * step), Fraction(at + 3 * step)};
+  } else {
+    fractions = Lanes<N>{Fraction(at),
+                         Fraction(at + step),
+                         Fraction(at + 2 * step),
+                         Fraction(at + 3 * step),
+                         Fraction(at + 4 * step),
+                         Fraction(at + 5 * step),
+                         Fraction(at + 6 * step),
+                         Fraction(at + 7 * step)};
+  }
+}
+
+// `N` pixels of an upright row from the source rows mixed, each mixing the two neighbours in `mixed` of its place,
+// `at` for the first, counted from the start of `mixed`; `last` is the last place that a pair may start at.
+template <int N>
+[[gnu::always_inline]] inline void UprightLanes(const Pixel* mixed, int last, int64_t at, int64_t step, Pixel* out) {
+  uint64_t pairs[N];
+  for (int lane = 0; lane < N; ++lane) {
+    const int k = std::clamp(static_cast<int>((at + lane * step) >> kFixedShift), 0, last);
+    std::memcpy(&pairs[lane], mixed + k, sizeof pairs[lane]);
+  }
+  Lanes<N> left, right, across;
+  SplitPairs<N>(pairs, left, right);
+  Fractions<N>(across, at, step);
+  MixTowards<N>(left, right, across);
+  Store<N>(out, left);
+}
+
 // Along an upright row both source rows stay the same: they are mixed once for the columns that the row reads, with a
 // transparent column at either side, and then each pixel mixes two neighbours of that.
-void SampleUprightRow(const Bitmap& source, int y, int64_t u, int64_t stepU, uint16_t down, Pixel* out, int count,
-                      std::vector<Pixel>& mixedRow) {
+template <int N>
+[[gnu::always_inline]] inline void SampleUprightRowIn(const Bitmap& source, int y, int64_t u, int64_t stepU,
+                                                      uint16_t down, Pixel* out, int count,
+                                                      std::vector<Pixel>& mixedRow) {
   const int width = source.Width();
   const int64_t last = u + stepU * (count - 1);
   const int from = std::clamp(static_cast<int>(std::min(u, last) >> kFixedShift), -2, width - 1);
   const int to = std::clamp(static_cast<int>(std::max(u, last) >> kFixedShift) + 1, 0, width);
-  // mixed[k] is column from + k, for k in [0, to - from]; outside [0, width) it is transparent.
-  mixedRow.assign(to - from + 1 + kQuad, 0);
+  const int begin = std::max(from, 0), end = std::min(to + 1, width);
+  // mixed[k] is column from + k, for k in [0, to - from + 1]; outside [0, width) it is transparent, and so is what the
+  // source rows are not mixed for.
+  const size_t read = static_cast<size_t>(to - from + 2);
+  if (mixedRow.size() < read) mixedRow.resize(read);
   Pixel* mixed = mixedRow.data();
+  std::fill(mixed, mixed + (begin - from), 0);
+  std::fill(mixed + (end - from), mixed + read, 0);
   const Pixel* upper = source.Row(y);
   const Pixel* lower = source.Row(y + 1);
-  const int begin = std::max(from, 0), end = std::min(to + 1, width);
-  const Quad downs = Quad{} + down;
+  const Lanes<N> downs = Lanes<N>{} + down;
   int x = begin;
-  for (; x + kQuad <= end; x += kQuad) {
-    Quad above, below;
-    std::memcpy(&above, upper + x, sizeof above);
-    std::memcpy(&below, lower + x, sizeof below);
-    const Quad result = Mixed(above, below, downs);
-    std::memcpy(mixed + (x - from), &result, sizeof result);
+  for (; x + N <= end; x += N) {
+    Lanes<N> above, below;
+    Load<N>(above, upper + x);
+    Load<N>(below, lower + x);
+    MixTowards<N>(above, below, downs);
+    Store<N>(mixed + (x - from), above);
   }
-  for (; x < end; ++x) mixed[x - from] = Mixed(Quad{} + upper[x], Quad{} + lower[x], downs)[0];
+  for (; x < end; ++x) mixed[x - from] = Mixed(upper[x], lower[x], down);
 
   int i = 0;
-  // mixed[k] and mixed[k + 1], the neighbours of the place `at`.
-  const auto neighbours = [&](int64_t at) {
-    uint64_t pair;
-    std::memcpy(&pair, mixed + std::clamp(static_cast<int>(at >> kFixedShift) - from, 0, to - from), sizeof pair);
-    return pair;
-  };
-  for (; i + kQuad <= count; i += kQuad, u += kQuad * stepU) {
-    Quad left, right;
-    SplitPairs(neighbours(u), neighbours(u + stepU), neighbours(u + 2 * stepU), neighbours(u + 3 * stepU), left, right);
-    const Quad across{Fraction(u), Fraction(u + stepU), Fraction(u + 2 * stepU), Fraction(u + 3 * stepU)};
-    const Quad result = Mixed(left, right, across);
-    std::memcpy(out + i, &result, sizeof result);
+  for (; i + N <= count; i += N, u += N * stepU)
+    UprightLanes<N>(mixed, to - from, u - (int64_t{from} << kFixedShift), stepU, out + i);
+  if constexpr (N > kQuad) {
+    if (i + kQuad <= count) {
+      UprightLanes<kQuad>(mixed, to - from, u - (int64_t{from} << kFixedShift), stepU, out + i);
+      i += kQuad;
+      u += kQuad * stepU;
+    }
   }
   for (; i < count; ++i, u += stepU) {
     const int k = std::clamp(static_cast<int>(u >> kFixedShift) - from, 0, to - from);
-    out[i] = Mixed(Quad{} + mixed[k], Quad{} + mixed[k + 1], Quad{} + static_cast<uint32_t>(u >> 8 & 0xff))[0];
+    out[i] = Mixed(mixed[k], mixed[k + 1], static_cast<uint32_t>(u >> 8 & 0xff));
   }
 }
 
+// The pixels at x and x + 1 of the rows at and below a place in the fixed point.
+void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, uint64_t& lower) {
+  const unsigned width = source.Width(), height = source.Height();
+  const int x = static_cast<int>(atU >> kFixedShift), y = static_cast<int>(atV >> kFixedShift);
+  if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
+    const Pixel* pixels = source.Row(0);
+    std::memcpy(&upper, pixels + y * width + x, sizeof upper);
+    std::memcpy(&lower, pixels + (y + 1) * width + x, sizeof lower);
+  } else {
+    upper = PairAtEdge(source, x, y);
+    lower = PairAtEdge(source, x, y + 1);
+  }
+}
+
+#if defined(__x86_64__)
+// The low halves of the four 64-bit lanes of `low` and then of `high`.
+[[gnu::target("avx2")]] __m256i LowHalves(__m256i low, __m256i high) {
+  const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+  return _mm256_permute2x128_si256(_mm256_permutevar8x32_epi32(low, pick), _mm256_permutevar8x32_epi32(high, pick),
+                                   0x20);
+}
+
+// Of eight pairs of neighbouring pixels, four in `first` and four in `second`, the left ones and the right ones.
+[[gnu::target("avx2")]] void SplitGathered(__m256i first, __m256i second, Lanes<kEight>& left, Lanes<kEight>& right) {
+  const Lanes<kEight> a = Lanes<kEight>(first), b = Lanes<kEight>(second);
+  left = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
+  right = __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
+}
+
+// Eight pixels of a row that is not upright at a time, as SampleRowIn does them, but with the neighbours of eight
+// places that all lie inside the source gathered by the processor. Gives how many it did.
+[[gnu::target("avx2")]] int SampleTurnedEight(const Bitmap& source, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
+                                              Pixel* out, int count) {
+  const unsigned width = source.Width(), height = source.Height();
+  const auto* pixels = reinterpret_cast<const long long*>(source.Row(0));
+  const __m256i stepsU = _mm256_setr_epi64x(0, stepU, 2 * stepU, 3 * stepU);
+  const __m256i stepsV = _mm256_setr_epi64x(0, stepV, 2 * stepV, 3 * stepV);
+  const __m256i halfU = _mm256_set1_epi64x(4 * stepU), halfV = _mm256_set1_epi64x(4 * stepV);
+  // Unsigned comparisons, as signed ones with the top bit turned.
+  const __m256i top = _mm256_set1_epi32(static_cast<int>(0x80000000u));
+  const __m256i lastX = _mm256_set1_epi32(static_cast<int>((width - 1) ^ 0x80000000u));
+  const __m256i lastY = _mm256_set1_epi32(static_cast<int>((height - 1) ^ 0x80000000u));
+  const __m256i rowStep = _mm256_set1_epi32(static_cast<int>(width));
+  int i = 0;
+  for (; i + kEight <= count; i += kEight, u += kEight * stepU, v += kEight * stepV) {
+    const __m256i lowU = _mm256_add_epi64(_mm256_set1_epi64x(u), stepsU), highU = _mm256_add_epi64(lowU, halfU);
+    const __m256i lowV = _mm256_add_epi64(_mm256_set1_epi64x(v), stepsV), highV = _mm256_add_epi64(lowV, halfV);
+    const __m256i x = LowHalves(_mm256_srli_epi64(lowU, kFixedShift), _mm256_srli_epi64(highU, kFixedShift));
+    const __m256i y = LowHalves(_mm256_srli_epi64(lowV, kFixedShift), _mm256_srli_epi64(highV, kFixedShift));
+    const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(lastX, _mm256_xor_si256(x, top)),
+                                            _mm256_cmpgt_epi32(lastY, _mm256_xor_si256(y, top)));
+    Lanes<kEight> upperLeft, upperRight, lowerLeft, lowerRight;
+    if (_mm256_movemask_epi8(inside) == -1) {
+      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, rowStep), x), below = _mm256_add_epi32(at, rowStep);
+      const __m256i upper0 = _mm256_i32gather_epi64(pixels, _mm256_castsi256_si128(at), 4);
+      const __m256i upper1 = _mm256_i32gather_epi64(pixels, _mm256_extracti128_si256(at, 1), 4);
+      const __m256i lower0 = _mm256_i32gather_epi64(pixels, _mm256_castsi256_si128(below), 4);
+      const __m256i lower1 = _mm256_i32gather_epi64(pixels, _mm256_extracti128_si256(below, 1), 4);
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(upper0, upper1), _mm256_or_si256(lower0, lower1));
+      if (_mm256_testz_si256(any, any)) {
+        std::memset(out + i, 0, kEight * sizeof(Pixel));
+        continue;
+      }
+      SplitGathered(upper0, upper1, upperLeft, upperRight);
+      SplitGathered(lower0, lower1, lowerLeft, lowerRight);
+    } else {
+      uint64_t upper[kEight], lower[kEight];
+      uint64_t any = 0;
+      for (int lane = 0; lane < kEight; ++lane) {
+        PairsAt(source, u + lane * stepU, v + lane * stepV, upper[lane], lower[lane]);
+        any |= upper[lane] | lower[lane];
+      }
+      if (any == 0) {
+        std::memset(out + i, 0, kEight * sizeof(Pixel));
+        continue;
+      }
+      SplitPairs<kEight>(upper, upperLeft, upperRight);
+      SplitPairs<kEight>(lower, lowerLeft, lowerRight);
+    }
+    const Lanes<kEight> down = Lanes<kEight>(LowHalves(lowV, highV)) >> 8 & 0xff;
+    const Lanes<kEight> across = Lanes<kEight>(LowHalves(lowU, highU)) >> 8 & 0xff;
+    MixTowards<kEight>(upperLeft, lowerLeft, down);
+    MixTowards<kEight>(upperRight, lowerRight, down);
+    MixTowards<kEight>(upperLeft, upperRight, across);
+    Store<kEight>(out + i, upperLeft);
+  }
+  return i;
+}
+#endif
+
 // From the `first` step on: the steps are whole numbers of the fixed point, so each pixel's place does not depend on
 // where the row was cut.
-void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pixel* out, int count,
-               std::vector<Pixel>& mixedRow) {
+template <int N>
+[[gnu::always_inline]] inline void SampleRowIn(const Bitmap& source, Vector2 start, Vector2 step, int first, Pixel* out,
+                                               int count, std::vector<Pixel>& mixedRow) {
   const auto fixed = [](float value) { return static_cast<int64_t>(value * (1 << kFixedShift)); };
   const int64_t stepU = fixed(step.x), stepV = fixed(step.y);
-  const unsigned width = source.Width(), height = source.Height();
-  const Pixel* pixels = source.Row(0);
+  const unsigned height = source.Height();
   int64_t u = fixed(start.x) + stepU * first, v = fixed(start.y) + stepV * first;
   if (const int y = static_cast<int>(v >> kFixedShift); stepV == 0 && static_cast<unsigned>(y) < height - 1) {
-    return SampleUprightRow(source, y, u, stepU, static_cast<uint16_t>(v >> 8 & 0xff), out, count, mixedRow);
+    return SampleUprightRowIn<N>(source, y, u, stepU, static_cast<uint16_t>(v >> 8 & 0xff), out, count, mixedRow);
   }
   const auto pairs = [&](int64_t atU, int64_t atV, uint64_t& upper, uint64_t& lower) {
-    const int x = static_cast<int>(atU >> kFixedShift), y = static_cast<int>(atV >> kFixedShift);
-    if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
-      std::memcpy(&upper, pixels + y * width + x, sizeof upper);
-      std::memcpy(&lower, pixels + (y + 1) * width + x, sizeof lower);
-    } else {
-      upper = PairAtEdge(source, x, y);
-      lower = PairAtEdge(source, x, y + 1);
-    }
+    PairsAt(source, atU, atV, upper, lower);
   };
-  // Four pixels at a time: their four neighbours are gathered into lanes and mixed down, then across, as Bilinear
-  // mixes them one pixel at a time.
+  // Four pixels at a time, after those that go eight at a time: their four neighbours are gathered into lanes and
+  // mixed down, then across, as Bilinear mixes them one pixel at a time.
   int i = 0;
+#if defined(__x86_64__)
+  if constexpr (N == kEight) {
+    i = SampleTurnedEight(source, u, v, stepU, stepV, out, count);
+    u += i * stepU;
+    v += i * stepV;
+  }
+#endif
   for (; i + kQuad <= count; i += kQuad, u += kQuad * stepU, v += kQuad * stepV) {
-    uint64_t upper0, lower0, upper1, lower1, upper2, lower2, upper3, lower3;
-    pairs(u, v, upper0, lower0);
-    pairs(u + stepU, v + stepV, upper1, lower1);
-    pairs(u + 2 * stepU, v + 2 * stepV, upper2, lower2);
-    pairs(u + 3 * stepU, v + 3 * stepV, upper3, lower3);
+    uint64_t upper[kQuad], lower[kQuad];
+    uint64_t any = 0;
+    for (int lane = 0; lane < kQuad; ++lane) {
+      pairs(u + lane * stepU, v + lane * stepV, upper[lane], lower[lane]);
+      any |= upper[lane] | lower[lane];
+    }
     // Much of a rotated part is the clear margin around it.
-    if ((upper0 | lower0 | upper1 | lower1 | upper2 | lower2 | upper3 | lower3) == 0) {
+    if (any == 0) {
       std::memset(out + i, 0, kQuad * sizeof(Pixel));
       continue;
     }
-    Quad upperLeft, upperRight, lowerLeft, lowerRight;
-    SplitPairs(upper0, upper1, upper2, upper3, upperLeft, upperRight);
-    SplitPairs(lower0, lower1, lower2, lower3, lowerLeft, lowerRight);
-    const Quad down{Fraction(v), Fraction(v + stepV), Fraction(v + 2 * stepV), Fraction(v + 3 * stepV)};
-    const Quad across{Fraction(u), Fraction(u + stepU), Fraction(u + 2 * stepU), Fraction(u + 3 * stepU)};
-    const Quad result = Mixed(Mixed(upperLeft, lowerLeft, down), Mixed(upperRight, lowerRight, down), across);
-    std::memcpy(out + i, &result, sizeof result);
+    Quad upperLeft, upperRight, lowerLeft, lowerRight, down, across;
+    SplitPairs<kQuad>(upper, upperLeft, upperRight);
+    SplitPairs<kQuad>(lower, lowerLeft, lowerRight);
+    Fractions<kQuad>(down, v, stepV);
+    Fractions<kQuad>(across, u, stepU);
+    MixTowards<kQuad>(upperLeft, lowerLeft, down);
+    MixTowards<kQuad>(upperRight, lowerRight, down);
+    MixTowards<kQuad>(upperLeft, upperRight, across);
+    Store<kQuad>(out + i, upperLeft);
   }
   for (; i < count; ++i, u += stepU, v += stepV) {
     uint64_t upper, lower;
     pairs(u, v, upper, lower);
     out[i] = (upper | lower) == 0 ? 0 : Bilinear(upper, lower, u >> 8 & 0xff, v >> 8 & 0xff);
   }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void SampleRowInEight(const Bitmap& source, Vector2 start, Vector2 step, int first, Pixel* out,
+                                              int count, std::vector<Pixel>& mixedRow) {
+  SampleRowIn<kEight>(source, start, step, first, out, count, mixedRow);
+}
+#endif
+
+void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pixel* out, int count,
+               std::vector<Pixel>& mixedRow) {
+#if defined(__x86_64__)
+  if (g_EightLanes.load(std::memory_order_relaxed)) {
+    return SampleRowInEight(source, start, step, first, out, count, mixedRow);
+  }
+#endif
+  SampleRowIn<kQuad>(source, start, step, first, out, count, mixedRow);
 }
 
 // Narrows [first, last) to the steps at which `start + i * step` can touch a source that is `size` long.
@@ -317,6 +563,12 @@ Bitmap& NoPixels() {
 }
 
 }  // namespace
+
+void Compositor::AllowEightLanes(bool allow) {
+#if defined(__x86_64__)
+  g_EightLanes = allow && g_HasAvx2;
+#endif
+}
 
 void Compositor::RecordBlends(const Bitmap* target, std::vector<BlendCopy>* into) {
   g_RecordedTarget = into ? target : nullptr;
@@ -771,7 +1023,15 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint, const
   }
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint, cut); });
   const int count = box.right - box.left;
+  // A row of a copy is short, and each starts far from the last: asking for a row's memory a few rows ahead of
+  // its blend has it there by then.
+  constexpr int kRowsAhead = 2;
+  for (int y = box.top; y < std::min(box.top + kRowsAhead, box.bottom); ++y) {
+    Prefetch(source.Row(y - top) + (box.left - left), count * sizeof(Pixel));
+  }
   for (int y = box.top; y < box.bottom; ++y) {
+    if (y + kRowsAhead < box.bottom)
+      Prefetch(source.Row(y + kRowsAhead - top) + (box.left - left), count * sizeof(Pixel));
     const Pixel* row = source.Row(y - top) + (box.left - left);
     if (!cut.IsNone()) {
       m_Row.assign(row, row + count);
@@ -816,11 +1076,29 @@ void Compositor::SampleRows(const Bitmap& source, const Affine& toTarget, const 
   // Each row starts from the left of the whole drawing, whatever the clip, so that a part drawn again under a smaller
   // clip comes out as the same pixels.
   const int skipped = box.left - whole.left;
+  // A turned drawing reads its source along slanting lines, which the processor does not foresee: what a row a few
+  // rows ahead reads is asked for while this one is sampled, a place every few pixels.
+  constexpr int kRowsAhead = 2, kPixelsApart = 8;
+  const auto askAhead = [&](int y, float first, float last) {
+    if (y >= box.bottom || source.Width() < 2 || source.Height() < 2) return;
+    const Vector2 start = toSource.Apply({whole.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
+    for (float i = first; i < last; i += kPixelsApart) {
+      const Vector2 at = start + step * i;
+      const int x = std::clamp(static_cast<int>(at.x), 0, source.Width() - 2);
+      const int row = std::clamp(static_cast<int>(at.y), 0, source.Height() - 2);
+      __builtin_prefetch(source.Row(row) + x);
+      __builtin_prefetch(source.Row(row + 1) + x);
+    }
+  };
   for (int y = box.top; y < box.bottom; ++y) {
     const Vector2 start = toSource.Apply({whole.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
     float first = skipped, last = box.right - whole.left;
     NarrowToSource(start.x - ink.left, step.x, ink.right - ink.left, first, last);
     NarrowToSource(start.y - ink.top, step.y, ink.bottom - ink.top, first, last);
+    if (y == box.top) {
+      for (int ahead = 1; ahead < kRowsAhead; ++ahead) askAhead(y + ahead, first, last);
+    }
+    askAhead(y + kRowsAhead, first, last);
     if (last <= first) continue;
     const int count = static_cast<int>(last - first);
     SampleRow(source, start, step, static_cast<int>(first), row.data(), count, mixed);

@@ -55,6 +55,10 @@ class Compositor {
                          std::vector<Pixel>& row, std::vector<Pixel>& mixed,
                          const std::function<void(int y, int x, int count)>& take);
 
+  // Whether the pixel loops take eight pixels at a time where the processor can, rather than four; both give the same
+  // pixels. On unless switched off, to compare them.
+  static void AllowEightLanes(bool allow);
+
   // What one blend left on its target, as a picture of exactly the pixels it covers.
   struct BlendCopy {
     Bitmap pixels;
