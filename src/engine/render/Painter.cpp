@@ -268,6 +268,7 @@ void Painter::NoteAlso(const Parts&... parts) {
 }
 
 void Painter::NoteCover(const PixelRect& area) {
+  if (area.IsEmpty()) return;
   constexpr int kMargin = 2;
   const PixelRect wider{area.left - kMargin, area.top - kMargin, area.right + kMargin, area.bottom + kMargin};
   const PixelRect covers = wider.Intersection(m_Compositor.Clip());
@@ -300,11 +301,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
   const Pixel tint = Tint(style.grey ? Greyed(style.color) : style.color);
   const bool unfilled = style.fill != FillMode::None && !(style.fillAmount > 0);
   if (tint == 0 || unfilled || !IsInView(size, toPixels)) return;
-  if (noting) {
-    NoteCover(Compositor::BoundsOf(size, toPixels));
-    if (m_NoteOnly) return;
-  }
+  // A painter that keeps the blends notes what they can touch, which leaves the art's clear margins out: a figure's
+  // parts come with wide margins, and a part that moves draws again all that it covers.
+  if (noting && m_NoteOnly) return NoteCover(Compositor::BoundsOf(size, toPixels));
+  const size_t firstBlend = m_Compositor.KeptCount();
+  BlendSprite(sprite, size, toPixels, tint, style);
+  if (noting) NoteCover(m_Compositor.KeptBoxSince(firstBlend));
+}
 
+void Painter::BlendSprite(const Sprite& sprite, Vector2 size, const Affine& toPixels, Pixel tint,
+                          const SpriteStyle& style) {
   if (!sprite && IsUpright(toPixels) && style.fill == FillMode::None) {
     const Vector2 a = toPixels.origin, b = toPixels.Apply(size);
     PixelRect box{NearestPixel(std::min(a.x, b.x)), NearestPixel(std::min(a.y, b.y)), NearestPixel(std::max(a.x, b.x)),

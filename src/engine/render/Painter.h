@@ -172,6 +172,8 @@ class Painter {
   void NoteAlso(const Parts&... parts);
   // Where a noting painter would have drawn: `area` and a margin for rounding and filtering, within the clip.
   void NoteCover(const PixelRect& area);
+  // Of DrawSprite, the blends.
+  void BlendSprite(const Sprite& sprite, Vector2 size, const Affine& toPixels, Pixel tint, const SpriteStyle& style);
 
   Compositor m_Compositor;
   Placement m_Placement;

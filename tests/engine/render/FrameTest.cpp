@@ -98,6 +98,35 @@ TEST_F(FrameTest, AMovingFrameThatWouldComeOutTheSameIsLeftAlone) {
   EXPECT_TRUE(Renderer::Draw(other, Renderer::Purpose::Moving));
 }
 
+// What a sprite covers is what its blends can touch: one that moves or turns draws again around its ink, not over
+// the clear margins of its art, and still comes out as the whole picture would.
+TEST_F(FrameTest, AMovingSpriteDrawsAgainAroundItsInkAlone) {
+  AddArt("Dot.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="6" fill="#FF0000"/></svg>)");
+  const auto node = Build("<SpriteRenderer sprite='Dot' scale='4'/>");
+  Bitmap moving(270, 480), whole(270, 480);
+  std::vector<PixelRect> changed, drawn;
+  const auto area = [](const std::vector<PixelRect>& rects) {
+    int sum = 0;
+    for (const PixelRect& rect : rects) sum += (rect.right - rect.left) * (rect.bottom - rect.top);
+    return sum;
+  };
+  Renderer::Draw(moving, Renderer::Purpose::Moving);
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"moved", [&] { node->SetLocalPosition(Vector2(0.07f, 0.03f)); }},
+      {"turned", [&] { node->SetLocalRotation(20); }},
+      {"turned on", [&] { node->SetLocalRotation(23.5f); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    Renderer::Draw(moving, Renderer::Purpose::Moving, &changed, &drawn);
+    Renderer::Draw(whole, Renderer::Purpose::Still);
+    EXPECT_TRUE(std::equal(moving.Row(0), moving.Row(0) + moving.Bytes() / sizeof(Pixel), whole.Row(0))) << what;
+    EXPECT_FALSE(changed.empty()) << what;
+    // The art's square is some 170 pixels on a side, its dot some 25 across: a few tiles of 16 around it.
+    EXPECT_LE(area(drawn), 48 * 64) << what;
+  }
+}
+
 // A moving picture is drawn again only where something changed; it must come out as the whole picture would.
 TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="48" fill="#FF0000" stroke="#000"
@@ -135,6 +164,11 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
       {"faded",
        [&] {
          shade->color = Color{0, 1, 0, 0.3f};
+       }},
+      // A change of a count or two in a few channels, which only the pixels themselves tell.
+      {"barely fainter",
+       [&] {
+         shade->color = Color{0, 1, 0, 0.29f};
        }},
       {"a new text", [&] { count->text = "12346"; }},
       {"a wall moved", [&] { wall->SetLocalPosition(Vector2(1.27f, -0.66f)); }},

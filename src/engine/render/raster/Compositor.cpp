@@ -587,6 +587,19 @@ const Bitmap& Compositor::Hold(Bitmap& bitmap) {
   return m_Kept->m_Held.emplace_back(std::move(bitmap));
 }
 
+size_t Compositor::KeptCount() const { return m_Kept ? m_Kept->Size() : 0; }
+
+PixelRect Compositor::KeptBoxSince(size_t first) const {
+  PixelRect box;
+  for (size_t i = first; m_Kept && i < m_Kept->m_Blends.size(); ++i) {
+    const PixelRect& each = m_Kept->m_Blends[i].box;
+    box = box.IsEmpty() ? each
+                        : PixelRect{std::min(box.left, each.left), std::min(box.top, each.top),
+                                    std::max(box.right, each.right), std::max(box.bottom, each.bottom)};
+  }
+  return box;
+}
+
 void BlendList::Clear() {
   m_Blends.clear();
   m_ToMake.clear();

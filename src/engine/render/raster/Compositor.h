@@ -36,6 +36,9 @@ class Compositor {
   void KeepIn(BlendList* list) { m_Kept = list; }
   // A bitmap that the caller is about to drop, kept alive with the blends while they are kept.
   const Bitmap& Hold(Bitmap& bitmap);
+  // Of a compositor that keeps its blends: how many the list holds, and what those from the `first`th on can touch.
+  size_t KeptCount() const;
+  PixelRect KeptBoxSince(size_t first) const;
 
   void Fill(const PixelRect& area, Pixel color);
   // Pixel for pixel; where a cut is given, as though the source had been cut so first.
