@@ -251,20 +251,15 @@ constexpr size_t kMostShownLate = 4;
 constexpr uint64_t kShownLate = 0x9e3779b97f4a7c15;
 // The rows of the bands that a frame's areas are cut into, for the pixel workers to share.
 constexpr int kBandRows = 16;
-// Of the pixels drawn again, often only a few come out otherwise: only tiles of this size that do are presented.
+// The tiles that a frame draws again, at any size of the picture: a smaller tile redraws less around what moved but
+// cuts the areas into more bands. Of the pixels drawn again, often only a few come out otherwise: only tiles that do
+// are presented.
 constexpr int kShownTile = 16;
 static_assert(kBandRows % kShownTile == 0);
 // The least work, in the units of BlendList::Work, that is worth waking another pixel worker for: about two
 // milliseconds of one thread's blending. Each thread woken for less costs more processor time than it saves (its
 // wake-up, and the rasters it reads into a cache of its own), and the frame is drawn in good time without it.
 constexpr int64_t kWorkPerThread = 1 << 21;
-
-// The tiles that a frame draws again are the same share of the screen at any size: a smaller tile redraws less, but
-// cuts the areas into more bands, each of which looks at all the frame's blends.
-int ChangedTile(const Bitmap& target) {
-  constexpr int kWidthPerStep = 540;
-  return kShownTile * std::max(1, static_cast<int>(std::lround(static_cast<double>(target.Width()) / kWidthPerStep)));
-}
 
 // The bands cut again where they would cost far more than the others, as where a crowd stands on one spot, and the
 // costliest first, so that the pixel workers end about together. No band touches another's pixels, so neither the
@@ -673,7 +668,7 @@ bool Renderer::Draw(Bitmap& shown, Purpose purpose, std::vector<PixelRect>* chan
   }
   std::vector<PixelRect> areas{whole};
   if (sameTarget) {
-    ChangedTiles tiles(target.Width(), target.Height(), ChangedTile(target));
+    ChangedTiles tiles(target.Width(), target.Height(), kShownTile);
     AddChanges(s_Last.notes, notes, tiles);
     if (tiles.Share() < kMostToRedraw) areas = tiles.Rectangles(whole);
   }
