@@ -34,6 +34,7 @@ constexpr int kQuad = 4;
 constexpr uint32_t kEven = 0x00ff00ff;
 constexpr int kFixedShift = 16;
 constexpr float kFarthestPixel = 1e6f;
+constexpr uintptr_t kMemoryLine = 64;  // Bytes that the processor reads at once.
 
 #if defined(__x86_64__)
 constexpr int kEight = 8;
@@ -312,7 +313,7 @@ void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, ui
 [[gnu::target("avx2")]] int SampleTurnedEight(const Bitmap& source, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
                                               Pixel* out, int count) {
   const unsigned width = source.Width(), height = source.Height();
-  const auto* pixels = reinterpret_cast<const long long*>(source.Row(0));
+  const Pixel* pixels = source.Row(0);
   const __m256i stepsU = _mm256_setr_epi64x(0, stepU, 2 * stepU, 3 * stepU);
   const __m256i stepsV = _mm256_setr_epi64x(0, stepV, 2 * stepV, 3 * stepV);
   const __m256i halfU = _mm256_set1_epi64x(4 * stepU), halfV = _mm256_set1_epi64x(4 * stepV);
@@ -331,11 +332,20 @@ void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, ui
                                             _mm256_cmpgt_epi32(lastY, _mm256_xor_si256(y, top)));
     Lanes<kEight> upperLeft, upperRight, lowerLeft, lowerRight;
     if (_mm256_movemask_epi8(inside) == -1) {
-      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, rowStep), x), below = _mm256_add_epi32(at, rowStep);
-      const __m256i upper0 = _mm256_i32gather_epi64(pixels, _mm256_castsi256_si128(at), 4);
-      const __m256i upper1 = _mm256_i32gather_epi64(pixels, _mm256_extracti128_si256(at, 1), 4);
-      const __m256i lower0 = _mm256_i32gather_epi64(pixels, _mm256_castsi256_si128(below), 4);
-      const __m256i lower1 = _mm256_i32gather_epi64(pixels, _mm256_extracti128_si256(below, 1), 4);
+      // Loaded one by one: this costs fewer cycles than the processor's gathers, which some processors do slowly.
+      alignas(32) int32_t places[2 * kEight];
+      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, rowStep), x);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(places), at);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(places + kEight), _mm256_add_epi32(at, rowStep));
+      const auto pair = [&](int lane) {
+        long long both;
+        std::memcpy(&both, pixels + places[lane], sizeof both);
+        return both;
+      };
+      const __m256i upper0 = _mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3));
+      const __m256i upper1 = _mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7));
+      const __m256i lower0 = _mm256_setr_epi64x(pair(8), pair(9), pair(10), pair(11));
+      const __m256i lower1 = _mm256_setr_epi64x(pair(12), pair(13), pair(14), pair(15));
       const __m256i any = _mm256_or_si256(_mm256_or_si256(upper0, upper1), _mm256_or_si256(lower0, lower1));
       if (_mm256_testz_si256(any, any)) {
         std::memset(out + i, 0, kEight * sizeof(Pixel));
@@ -439,6 +449,15 @@ void SampleRow(const Bitmap& source, Vector2 start, Vector2 step, int first, Pix
   SampleRowIn<kQuad>(source, start, step, first, out, count, mixedRow);
 }
 
+// std::ceil, but without a call where the processor has no instruction for it; the same number, but for the sign of
+// a zero.
+float CeilOf(float value) {
+  constexpr float kAllWhole = 8388608;  // 2^23: every float this far from 0 is a whole number.
+  if (!(std::abs(value) < kAllWhole)) return value;
+  const float whole = static_cast<float>(static_cast<int32_t>(value));
+  return whole < value ? whole + 1 : whole;
+}
+
 // Narrows [first, last) to the steps at which `start + i * step` can touch a source that is `size` long.
 void NarrowToSource(float start, float step, int size, float& first, float& last) {
   if (step == 0) {
@@ -446,8 +465,8 @@ void NarrowToSource(float start, float step, int size, float& first, float& last
     return;
   }
   const float enter = (-1 - start) / step, leave = (size - start) / step;
-  first = std::max(first, std::ceil(std::min(enter, leave)));
-  last = std::min(last, std::ceil(std::max(enter, leave)));
+  first = std::max(first, CeilOf(std::min(enter, leave)));
+  last = std::min(last, CeilOf(std::max(enter, leave)));
 }
 
 PixelRect Enclosing(std::initializer_list<Vector2> points) {
@@ -1095,12 +1114,18 @@ void Compositor::SampleRows(const Bitmap& source, const Affine& toTarget, const 
   const auto askAhead = [&](int y, float first, float last) {
     if (y >= box.bottom || source.Width() < 2 || source.Height() < 2) return;
     const Vector2 start = toSource.Apply({whole.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
+    // Once for each line of memory: a row of art drawn a little smaller reads several places of each.
+    uintptr_t lastLine = 0;
     for (float i = first; i < last; i += kPixelsApart) {
       const Vector2 at = start + step * i;
       const int x = std::clamp(static_cast<int>(at.x), 0, source.Width() - 2);
       const int row = std::clamp(static_cast<int>(at.y), 0, source.Height() - 2);
-      __builtin_prefetch(source.Row(row) + x);
-      __builtin_prefetch(source.Row(row + 1) + x);
+      const Pixel* place = source.Row(row) + x;
+      const uintptr_t line = reinterpret_cast<uintptr_t>(place) / kMemoryLine;
+      if (line == lastLine) continue;
+      lastLine = line;
+      __builtin_prefetch(place);
+      __builtin_prefetch(place + source.Width());
     }
   };
   for (int y = box.top; y < box.bottom; ++y) {

@@ -87,14 +87,69 @@ __m128i RadialSides(Floats x, float y, float amount, bool reverse) {
 }
 #endif
 
+#if defined(__x86_64__)
+using EightFloats = __m256;
+
+[[gnu::target("avx2")]] EightFloats SelectEight(EightFloats mask, EightFloats yes, EightFloats no) {
+  return _mm256_or_ps(_mm256_and_ps(mask, yes), _mm256_andnot_ps(mask, no));
+}
+
+// RadialSides of eight points in a row, through the same steps, so each lane comes out as it would there.
+[[gnu::target("avx2")]] void RadialSidesOfEight(int x, float halfWidth, float y, float amount, bool reverse,
+                                                int32_t* sides) {
+  constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+  const EightFloats across = _mm256_sub_ps(
+      _mm256_add_ps(
+          _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+          _mm256_set1_ps(0.5f)),
+      _mm256_set1_ps(halfWidth));
+  const EightFloats sign = _mm256_set1_ps(-0.0f);
+  const EightFloats zero = _mm256_setzero_ps();
+  const EightFloats height = _mm256_set1_ps(std::abs(y));
+  const EightFloats turned = _mm256_mul_ps(_mm256_set1_ps(reverse ? -1.0f : 1.0f), across);
+  const EightFloats up = _mm256_andnot_ps(sign, turned);
+  const EightFloats steep = _mm256_cmp_ps(up, height, _CMP_GT_OQ);
+  const EightFloats z = _mm256_div_ps(SelectEight(steep, height, up), SelectEight(steep, up, height));
+  const EightFloats poly =
+      _mm256_mul_ps(_mm256_mul_ps(z, _mm256_sub_ps(z, _mm256_set1_ps(1))),
+                    _mm256_add_ps(_mm256_set1_ps(0.2447f), _mm256_mul_ps(_mm256_set1_ps(0.0663f), z)));
+  EightFloats angle = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(kQuarter / 2), z), poly);
+  angle = SelectEight(steep, _mm256_sub_ps(_mm256_set1_ps(kQuarter), angle), angle);
+  if (y < 0) angle = _mm256_sub_ps(_mm256_set1_ps(2 * kQuarter), angle);
+  angle = SelectEight(_mm256_cmp_ps(turned, zero, _CMP_LT_OQ), _mm256_xor_ps(angle, sign), angle);
+  const EightFloats still = _mm256_and_ps(_mm256_cmp_ps(height, zero, _CMP_EQ_OQ), _mm256_cmp_ps(up, zero, _CMP_EQ_OQ));
+  const EightFloats rough = _mm256_andnot_ps(still, angle);
+
+  const EightFloats wrapped =
+      SelectEight(_mm256_cmp_ps(rough, zero, _CMP_LT_OQ), _mm256_add_ps(rough, _mm256_set1_ps(kTurn)), rough);
+  const EightFloats ahead = _mm256_sub_ps(_mm256_set1_ps(amount * kTurn), wrapped);
+  const EightFloats distance = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(across, across), _mm256_set1_ps(y * y)));
+  const EightFloats one = _mm256_set1_ps(1), error = _mm256_set1_ps(kRoughAngleError);
+  const EightFloats inside = _mm256_cmp_ps(_mm256_mul_ps(_mm256_sub_ps(ahead, error), distance), one, _CMP_GE_OQ);
+  const EightFloats outside =
+      _mm256_cmp_ps(_mm256_mul_ps(_mm256_add_ps(ahead, error), distance), _mm256_set1_ps(-1), _CMP_LE_OQ);
+  const __m256i ones = _mm256_set1_epi32(1);
+  const __m256i result =
+      _mm256_sub_epi32(_mm256_and_si256(_mm256_castps_si256(inside), ones),
+                       _mm256_and_si256(_mm256_castps_si256(_mm256_andnot_ps(inside, outside)), ones));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(sides), result);
+}
+
+// Whether the processor has AVX2, asked once.
+const bool g_EightWide = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 }  // namespace
 
 void CutRowToFill(Pixel* pixels, int y, int from, int to, int width, int height, FillMode mode, float amount,
                   bool reverse) {
   const Vector2 size(width, height);
-  // Of a radial cut, where four pixels at a time lie.
-  std::array<int32_t, 4> sides{};
-  int sidesFrom = -4;
+  // Of a radial cut, where four or eight pixels at a time lie.
+  std::array<int32_t, 8> sides{};
+  int sidesFrom = -8, sidesTo = -8;
   for (int x = from; x < to; ++x) {
     Pixel& pixel = pixels[x - from];
     if (pixel == 0) continue;
@@ -103,14 +158,24 @@ void CutRowToFill(Pixel* pixels, int y, int from, int to, int width, int height,
     // the exact depth would.
     if (mode == FillMode::Radial) {
 #if defined(__SSE2__)
-      if (x >= sidesFrom + 4 && x + 4 <= to) {
-        sidesFrom = x;
-        const Floats across =
-            _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f)),
-                       _mm_set1_ps(size.x / 2));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(sides.data()), RadialSides(across, point.y, amount, reverse));
+      if (x >= sidesTo) {
+#if defined(__x86_64__)
+        if (g_EightWide && x + 8 <= to) {
+          RadialSidesOfEight(x, size.x / 2, point.y, amount, reverse, sides.data());
+          sidesFrom = x;
+          sidesTo = x + 8;
+        } else
+#endif
+            if (x + 4 <= to) {
+          const Floats across =
+              _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f)),
+                         _mm_set1_ps(size.x / 2));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(sides.data()), RadialSides(across, point.y, amount, reverse));
+          sidesFrom = x;
+          sidesTo = x + 4;
+        }
       }
-      const int side = x < sidesFrom + 4 ? sides[x - sidesFrom] : RadialSide(point, amount, reverse);
+      const int side = x < sidesTo ? sides[x - sidesFrom] : RadialSide(point, amount, reverse);
 #else
       const int side = RadialSide(point, amount, reverse);
 #endif
