@@ -1108,11 +1108,32 @@ void Compositor::SampleRows(const Bitmap& source, const Affine& toTarget, const 
   // Each row starts from the left of the whole drawing, whatever the clip, so that a part drawn again under a smaller
   // clip comes out as the same pixels.
   const int skipped = box.left - whole.left;
-  // A turned drawing reads its source along slanting lines, which the processor does not foresee: what a row a few
-  // rows ahead reads is asked for while this one is sampled, a place every few pixels.
+  // A turned drawing reads its source along slanting lines, which the processor does not foresee. For a small drawing,
+  // such as a figure's limb, all that the rows of the box can read is asked for before the first is sampled, once for
+  // each line of memory: that costs fewer instructions than asking a few rows ahead of each row. A large one would ask
+  // for far more than its slanting rows read, so what a row a few rows ahead reads is asked for while this one is
+  // sampled, a place every few pixels.
   constexpr int kRowsAhead = 2, kPixelsApart = 8;
+  constexpr int64_t kMostAskedAtOnce = 4096;  // Pixels of the source.
+  const bool askable = source.Width() >= 2 && source.Height() >= 2;
+  const PixelRect read =
+      Enclosing({toSource.Apply(Vector2(box.left, box.top)), toSource.Apply(Vector2(box.right, box.top)),
+                 toSource.Apply(Vector2(box.left, box.bottom)), toSource.Apply(Vector2(box.right, box.bottom))})
+          .Intersection({ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1})
+          .Intersection(source.Bounds());
+  const bool askedAtOnce =
+      askable && (read.IsEmpty() || int64_t{read.right - read.left} * (read.bottom - read.top) <= kMostAskedAtOnce);
+  if (askedAtOnce) {
+    for (int y = read.top; y < read.bottom; ++y) {
+      const uintptr_t end = reinterpret_cast<uintptr_t>(source.Row(y) + read.right);
+      for (uintptr_t line = reinterpret_cast<uintptr_t>(source.Row(y) + read.left) & ~(kMemoryLine - 1); line < end;
+           line += kMemoryLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+      }
+    }
+  }
   const auto askAhead = [&](int y, float first, float last) {
-    if (y >= box.bottom || source.Width() < 2 || source.Height() < 2) return;
+    if (!askable || y >= box.bottom) return;
     const Vector2 start = toSource.Apply({whole.left + 0.5f, y + 0.5f}) - Vector2(0.5f, 0.5f);
     // Once for each line of memory: a row of art drawn a little smaller reads several places of each.
     uintptr_t lastLine = 0;
@@ -1133,10 +1154,12 @@ void Compositor::SampleRows(const Bitmap& source, const Affine& toTarget, const 
     float first = skipped, last = box.right - whole.left;
     NarrowToSource(start.x - ink.left, step.x, ink.right - ink.left, first, last);
     NarrowToSource(start.y - ink.top, step.y, ink.bottom - ink.top, first, last);
-    if (y == box.top) {
-      for (int ahead = 1; ahead < kRowsAhead; ++ahead) askAhead(y + ahead, first, last);
+    if (!askedAtOnce) {
+      if (y == box.top) {
+        for (int ahead = 1; ahead < kRowsAhead; ++ahead) askAhead(y + ahead, first, last);
+      }
+      askAhead(y + kRowsAhead, first, last);
     }
-    askAhead(y + kRowsAhead, first, last);
     if (last <= first) continue;
     const int count = static_cast<int>(last - first);
     SampleRow(source, start, step, static_cast<int>(first), row.data(), count, mixed);
