@@ -35,6 +35,9 @@ constexpr uint32_t kEven = 0x00ff00ff;
 constexpr int kFixedShift = 16;
 constexpr float kFarthestPixel = 1e6f;
 constexpr uintptr_t kMemoryLine = 64;  // Bytes that the processor reads at once.
+// A row of a copy is short, and each starts far from the last: asking for a row's memory a few rows ahead of its blend
+// has it there by then.
+constexpr int kCopyRowsAhead = 2;
 
 #if defined(__x86_64__)
 constexpr int kEight = 8;
@@ -1010,7 +1013,21 @@ void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) 
   }
   target.FillArea(LeftShowing(part, covered), background);
   Compositor compositor(target);
+  // While one blend is done, the first rows of the copy after it are asked for: each copy asks for its rows a little
+  // ahead of blending them, which its first rows come too soon for.
+  const auto askForFirstRows = [](const Blend& blend, const PixelRect& clip) {
+    if (blend.kind != Kind::Copy) return;
+    const Bitmap& source = *blend.source;
+    const PixelRect ink = source.Ink();
+    const PixelRect box =
+        clip.Intersection({blend.left + ink.left, blend.top + ink.top, blend.left + ink.right, blend.top + ink.bottom});
+    if (box.IsEmpty()) return;
+    for (int y = box.top; y < std::min(box.top + kCopyRowsAhead, box.bottom); ++y) {
+      Prefetch(source.Row(y - blend.top) + (box.left - blend.left), (box.right - box.left) * sizeof(Pixel));
+    }
+  };
   for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
+    if (at + 1 != shown.rend()) askForFirstRows(*(at + 1)->first, (at + 1)->second);
     compositor.SetClip(at->second);
     Do(compositor, *at->first);
   }
@@ -1055,15 +1072,12 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint, const
   }
   Record(box, [&](Compositor& alone, Vector2 shift) { alone.Copy(source, left + shift.x, top + shift.y, tint, cut); });
   const int count = box.right - box.left;
-  // A row of a copy is short, and each starts far from the last: asking for a row's memory a few rows ahead of
-  // its blend has it there by then.
-  constexpr int kRowsAhead = 2;
-  for (int y = box.top; y < std::min(box.top + kRowsAhead, box.bottom); ++y) {
+  for (int y = box.top; y < std::min(box.top + kCopyRowsAhead, box.bottom); ++y) {
     Prefetch(source.Row(y - top) + (box.left - left), count * sizeof(Pixel));
   }
   for (int y = box.top; y < box.bottom; ++y) {
-    if (y + kRowsAhead < box.bottom)
-      Prefetch(source.Row(y + kRowsAhead - top) + (box.left - left), count * sizeof(Pixel));
+    if (y + kCopyRowsAhead < box.bottom)
+      Prefetch(source.Row(y + kCopyRowsAhead - top) + (box.left - left), count * sizeof(Pixel));
     const Pixel* row = source.Row(y - top) + (box.left - left);
     if (!cut.IsNone()) {
       m_Row.assign(row, row + count);
