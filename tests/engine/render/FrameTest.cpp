@@ -1305,6 +1305,16 @@ TEST(FillCutTest, ACutMadeWhileCopyingComesOutAsTheCutPictureCopied) {
       keeping.Copy(source, 11, 7, kWhitePixel, {mode, amount, reverse});
       list.ListByRows(listed.Height());
       list.Replay(listed, listed.Bounds(), 0xff204060);
+      // Its source cut once for all the bands of a frame, which each blend it as the list above does.
+      BlendList banded;
+      Compositor bandKeeping(listed.Bounds(), banded);
+      bandKeeping.Fill({16, 10, 40, 30}, 0xff902020);
+      bandKeeping.SetClip(clip);
+      bandKeeping.Copy(source, 11, 7, kWhitePixel, {mode, amount, reverse});
+      banded.ReuseSamples(listed, {listed.Bounds()});
+      banded.ListByRows(listed.Height());
+      Bitmap inBands(64, 48);
+      for (int top = 0; top < 48; top += 5) banded.Replay(inBands, {0, top, 64, std::min(48, top + 5)}, 0xff204060);
       Bitmap copiedWhole(64, 48);
       copiedWhole.Fill(0xff204060);
       Compositor plain(copiedWhole);
@@ -1315,6 +1325,7 @@ TEST(FillCutTest, ACutMadeWhileCopyingComesOutAsTheCutPictureCopied) {
         for (int x = 0; x < 64; ++x) {
           ASSERT_EQ(straight.At(x, y), expected.At(x, y)) << what << " at " << x << "," << y;
           ASSERT_EQ(listed.At(x, y), copiedWhole.At(x, y)) << what << " listed, at " << x << "," << y;
+          ASSERT_EQ(inBands.At(x, y), copiedWhole.At(x, y)) << what << " in bands, at " << x << "," << y;
         }
       }
     }
@@ -1372,6 +1383,31 @@ TEST(FillCutTest, ACutMadeWhileDrawingComesOutAsTheCutPictureDrawn) {
       }
     }
   }
+}
+
+// A source cut to a fill is cut once for a frame and kept while the same cut of it is blended: it goes once neither
+// the last frame nor this one blended it, and a cut of another share is another.
+TEST(FillCutTest, ACutSourceIsKeptWhileTheSameCutIsBlended) {
+  Bitmap source(50, 40), target(96, 96);
+  source.Fill(0xff336699);
+  source.FindInk();
+  const auto frame = [&](std::initializer_list<float> amounts) {
+    BlendList list;
+    Compositor keeping(target.Bounds(), list);
+    for (const float amount : amounts) keeping.Copy(source, 10, 10, kWhitePixel, {FillMode::Radial, amount, false});
+    list.ReuseSamples(target, {target.Bounds()});
+    return BlendList::KeptSampleBytes();
+  };
+  // Past a sweep of what earlier lists kept, so that only cuts come and go.
+  size_t none = 0;
+  for (int i = 0; i < 130; ++i) none = frame({});
+  const size_t one = source.Bytes();
+  EXPECT_EQ(frame({0.25f, 0.25f}), none + one);
+  EXPECT_EQ(frame({0.25f}), none + one);
+  EXPECT_EQ(frame({0.5f}), none + 2 * one);  // The last frame's is still kept.
+  EXPECT_EQ(frame({0.5f}), none + one);
+  EXPECT_EQ(frame({}), none + one);
+  EXPECT_EQ(frame({}), none);
 }
 
 // A turned draw's samples are made once it has been seen on four frames in a row, and once only, while a crowd placed

@@ -862,6 +862,22 @@ constexpr uint64_t kFramesBetweenSweeps = 64;
 
 bool IsStale(const SampledTable::Slot& slot) { return slot.lastFrame + 1 < g_SampledFrame; }
 
+// A source as a cut to a fill leaves it, whole: it is cut once for all the bands that blend it, rather than the rows
+// of each band in each, and kept while the same cut of it is blended frame after frame, as a ring that stands still at
+// a share. The cut's own bits and the source's pixels decide every pixel of it.
+struct KeptCut {
+  uint64_t source;
+  std::array<uint32_t, 2> cut;  // As in SampledKey.
+  uint64_t lastFrame;
+  Bitmap pixels;
+};
+
+std::vector<std::unique_ptr<KeptCut>> g_Cuts;
+
+std::array<uint32_t, 2> CutBits(const FillCut& cut) {
+  return {static_cast<uint32_t>(cut.mode) * 2 + cut.reverse, std::bit_cast<uint32_t>(cut.amount)};
+}
+
 }  // namespace
 
 void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas) {
@@ -901,13 +917,10 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
     if (blend.kind != Kind::Draw || blend.source->Serial() == 0 || IsWholePixelMove(blend.toTarget)) continue;
     if (!touchesAreas(blend.box)) continue;
     const Affine& to = blend.toTarget;
-    const SampledKey key{
-        blend.source->Serial(),
-        std::bit_cast<std::array<uint32_t, 6>>(
-            std::array<float, 6>{to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
-        target.Width(),
-        target.Height(),
-        {static_cast<uint32_t>(blend.cut.mode) * 2 + blend.cut.reverse, std::bit_cast<uint32_t>(blend.cut.amount)}};
+    const SampledKey key{blend.source->Serial(),
+                         std::bit_cast<std::array<uint32_t, 6>>(std::array<float, 6>{
+                             to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y}),
+                         target.Width(), target.Height(), CutBits(blend.cut)};
     looked.push_back({&blend, key, SampledKeyHash()(key)});
   }
   g_SeenInARow.NextFrame(looked.size());
@@ -949,9 +962,35 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
               &kept->samples, {},           kept->area.left, kept->area.top};
   }
   if (g_SampledFrame % kFramesBetweenSweeps == 0) g_Samples.EraseIf(IsStale);
+
+  // The blends still cut as they are blended take their source cut once. A cut that was blended in neither the last
+  // frame nor this one is dropped: the bands of the last frame are done.
+  std::erase_if(g_Cuts, [](const std::unique_ptr<KeptCut>& kept) { return kept->lastFrame + 1 < g_SampledFrame; });
+  for (Blend& blend : m_Blends) {
+    if (blend.kind == Kind::Fill || blend.cut.IsNone() || blend.source->Serial() == 0) continue;
+    if (!touchesAreas(blend.box)) continue;
+    const uint64_t source = blend.source->Serial();
+    const std::array<uint32_t, 2> cut = CutBits(blend.cut);
+    auto found = std::ranges::find_if(
+        g_Cuts, [&](const std::unique_ptr<KeptCut>& kept) { return kept->source == source && kept->cut == cut; });
+    if (found == g_Cuts.end()) {
+      auto made = std::make_unique<KeptCut>(KeptCut{source, cut, 0, {}});
+      // It keeps the source's ink, by which the blend is placed.
+      made->pixels.TakeRowsOf(*blend.source, 0, blend.source->Height());
+      CutToFill(made->pixels, blend.cut.mode, blend.cut.amount, blend.cut.reverse);
+      found = g_Cuts.insert(g_Cuts.end(), std::move(made));
+    }
+    (*found)->lastFrame = g_SampledFrame;
+    blend.source = &(*found)->pixels;
+    blend.cut = {};
+  }
 }
 
-size_t BlendList::KeptSampleBytes() { return g_Samples.Bytes(); }
+size_t BlendList::KeptSampleBytes() {
+  size_t bytes = g_Samples.Bytes();
+  for (const std::unique_ptr<KeptCut>& kept : g_Cuts) bytes += kept->pixels.Bytes();
+  return bytes;
+}
 
 int64_t BlendList::SamplesWork() const {
   constexpr int64_t kSampledWork = 3;  // As a filtered blend's pixel in Work.

@@ -109,7 +109,8 @@ class BlendList {
   }
   // Filtered blends that were in the last frames just the same are done from their samples, kept from then, so that
   // only blending is left of them; until their samples are made, they are sampled as they are blended. Only those
-  // that touch `areas` are looked at. Call between keeping the blends and replaying them, on the keeping thread.
+  // that touch `areas` are looked at. The sources of the others that are cut to a fill are cut once for all parts, and
+  // kept while the same cut is blended. Call between keeping the blends and replaying them, on the keeping thread.
   void ReuseSamples(const Bitmap& target, const std::vector<PixelRect>& areas);
   // The samples that ReuseSamples found worth keeping, to be made beside the replays of this frame, each once, on any
   // thread: MakeSamples(i) for each i below SamplesToMake().
@@ -117,7 +118,7 @@ class BlendList {
   void MakeSamples(size_t i) const;
   // About what making all of them costs, in the units of Work.
   int64_t SamplesWork() const;
-  // What the samples kept from frame to frame hold, in bytes.
+  // What the samples and the cut sources kept from frame to frame hold, in bytes.
   static size_t KeptSampleBytes();
   // What is kept of a filtered blend from frame to frame; only the list looks inside.
   struct Samples;
