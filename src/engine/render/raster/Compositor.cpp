@@ -311,10 +311,10 @@ void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, ui
   right = __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
 }
 
-// Eight pixels of a row that is not upright at a time, as SampleRowIn does them, but with the neighbours of eight
-// places that all lie inside the source gathered by the processor. Gives how many it did.
-[[gnu::target("avx2")]] int SampleTurnedEight(const Bitmap& source, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
-                                              Pixel* out, int count) {
+// Eight pixels of a row that is not upright, as SampleRowIn does them, from the place (`u`, `v`) on, where all eight
+// places lie inside the source with their neighbours: gathered by the processor. False, with nothing done, where not.
+[[gnu::target("avx2"), gnu::always_inline]] inline bool TurnedEightInside(const Bitmap& source, int64_t u, int64_t v,
+                                                                          int64_t stepU, int64_t stepV, Pixel* out) {
   const unsigned width = source.Width(), height = source.Height();
   const Pixel* pixels = source.Row(0);
   const __m256i stepsU = _mm256_setr_epi64x(0, stepU, 2 * stepU, 3 * stepU);
@@ -325,57 +325,75 @@ void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, ui
   const __m256i lastX = _mm256_set1_epi32(static_cast<int>((width - 1) ^ 0x80000000u));
   const __m256i lastY = _mm256_set1_epi32(static_cast<int>((height - 1) ^ 0x80000000u));
   const __m256i rowStep = _mm256_set1_epi32(static_cast<int>(width));
+  const __m256i lowU = _mm256_add_epi64(_mm256_set1_epi64x(u), stepsU), highU = _mm256_add_epi64(lowU, halfU);
+  const __m256i lowV = _mm256_add_epi64(_mm256_set1_epi64x(v), stepsV), highV = _mm256_add_epi64(lowV, halfV);
+  const __m256i x = LowHalves(_mm256_srli_epi64(lowU, kFixedShift), _mm256_srli_epi64(highU, kFixedShift));
+  const __m256i y = LowHalves(_mm256_srli_epi64(lowV, kFixedShift), _mm256_srli_epi64(highV, kFixedShift));
+  const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(lastX, _mm256_xor_si256(x, top)),
+                                          _mm256_cmpgt_epi32(lastY, _mm256_xor_si256(y, top)));
+  if (_mm256_movemask_epi8(inside) != -1) return false;
+  // Loaded one by one: this costs fewer cycles than the processor's gathers, which some processors do slowly.
+  alignas(32) int32_t places[2 * kEight];
+  const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, rowStep), x);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(places), at);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(places + kEight), _mm256_add_epi32(at, rowStep));
+  const auto pair = [&](int lane) {
+    long long both;
+    std::memcpy(&both, pixels + places[lane], sizeof both);
+    return both;
+  };
+  const __m256i upper0 = _mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3));
+  const __m256i upper1 = _mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7));
+  const __m256i lower0 = _mm256_setr_epi64x(pair(8), pair(9), pair(10), pair(11));
+  const __m256i lower1 = _mm256_setr_epi64x(pair(12), pair(13), pair(14), pair(15));
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(upper0, upper1), _mm256_or_si256(lower0, lower1));
+  if (_mm256_testz_si256(any, any)) {
+    std::memset(out, 0, kEight * sizeof(Pixel));
+    return true;
+  }
+  Lanes<kEight> upperLeft, upperRight, lowerLeft, lowerRight;
+  SplitGathered(upper0, upper1, upperLeft, upperRight);
+  SplitGathered(lower0, lower1, lowerLeft, lowerRight);
+  const Lanes<kEight> down = Lanes<kEight>(LowHalves(lowV, highV)) >> 8 & 0xff;
+  const Lanes<kEight> across = Lanes<kEight>(LowHalves(lowU, highU)) >> 8 & 0xff;
+  MixTowards<kEight>(upperLeft, lowerLeft, down);
+  MixTowards<kEight>(upperRight, lowerRight, down);
+  MixTowards<kEight>(upperLeft, upperRight, across);
+  Store<kEight>(out, upperLeft);
+  return true;
+}
+
+// Eight pixels of a row that is not upright at a time, as SampleRowIn does them. Where the row is eight long or more,
+// its last few are done as its last eight, which gives those before them again as they were. Gives how many it did.
+[[gnu::target("avx2")]] int SampleTurnedEight(const Bitmap& source, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
+                                              Pixel* out, int count) {
   int i = 0;
   for (; i + kEight <= count; i += kEight, u += kEight * stepU, v += kEight * stepV) {
-    const __m256i lowU = _mm256_add_epi64(_mm256_set1_epi64x(u), stepsU), highU = _mm256_add_epi64(lowU, halfU);
-    const __m256i lowV = _mm256_add_epi64(_mm256_set1_epi64x(v), stepsV), highV = _mm256_add_epi64(lowV, halfV);
-    const __m256i x = LowHalves(_mm256_srli_epi64(lowU, kFixedShift), _mm256_srli_epi64(highU, kFixedShift));
-    const __m256i y = LowHalves(_mm256_srli_epi64(lowV, kFixedShift), _mm256_srli_epi64(highV, kFixedShift));
-    const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(lastX, _mm256_xor_si256(x, top)),
-                                            _mm256_cmpgt_epi32(lastY, _mm256_xor_si256(y, top)));
-    Lanes<kEight> upperLeft, upperRight, lowerLeft, lowerRight;
-    if (_mm256_movemask_epi8(inside) == -1) {
-      // Loaded one by one: this costs fewer cycles than the processor's gathers, which some processors do slowly.
-      alignas(32) int32_t places[2 * kEight];
-      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, rowStep), x);
-      _mm256_store_si256(reinterpret_cast<__m256i*>(places), at);
-      _mm256_store_si256(reinterpret_cast<__m256i*>(places + kEight), _mm256_add_epi32(at, rowStep));
-      const auto pair = [&](int lane) {
-        long long both;
-        std::memcpy(&both, pixels + places[lane], sizeof both);
-        return both;
-      };
-      const __m256i upper0 = _mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3));
-      const __m256i upper1 = _mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7));
-      const __m256i lower0 = _mm256_setr_epi64x(pair(8), pair(9), pair(10), pair(11));
-      const __m256i lower1 = _mm256_setr_epi64x(pair(12), pair(13), pair(14), pair(15));
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(upper0, upper1), _mm256_or_si256(lower0, lower1));
-      if (_mm256_testz_si256(any, any)) {
-        std::memset(out + i, 0, kEight * sizeof(Pixel));
-        continue;
-      }
-      SplitGathered(upper0, upper1, upperLeft, upperRight);
-      SplitGathered(lower0, lower1, lowerLeft, lowerRight);
-    } else {
-      uint64_t upper[kEight], lower[kEight];
-      uint64_t any = 0;
-      for (int lane = 0; lane < kEight; ++lane) {
-        PairsAt(source, u + lane * stepU, v + lane * stepV, upper[lane], lower[lane]);
-        any |= upper[lane] | lower[lane];
-      }
-      if (any == 0) {
-        std::memset(out + i, 0, kEight * sizeof(Pixel));
-        continue;
-      }
-      SplitPairs<kEight>(upper, upperLeft, upperRight);
-      SplitPairs<kEight>(lower, lowerLeft, lowerRight);
+    if (TurnedEightInside(source, u, v, stepU, stepV, out + i)) continue;
+    uint64_t upper[kEight], lower[kEight];
+    uint64_t any = 0;
+    for (int lane = 0; lane < kEight; ++lane) {
+      PairsAt(source, u + lane * stepU, v + lane * stepV, upper[lane], lower[lane]);
+      any |= upper[lane] | lower[lane];
     }
-    const Lanes<kEight> down = Lanes<kEight>(LowHalves(lowV, highV)) >> 8 & 0xff;
-    const Lanes<kEight> across = Lanes<kEight>(LowHalves(lowU, highU)) >> 8 & 0xff;
+    if (any == 0) {
+      std::memset(out + i, 0, kEight * sizeof(Pixel));
+      continue;
+    }
+    Lanes<kEight> upperLeft, upperRight, lowerLeft, lowerRight;
+    SplitPairs<kEight>(upper, upperLeft, upperRight);
+    SplitPairs<kEight>(lower, lowerLeft, lowerRight);
+    Lanes<kEight> down, across;
+    Fractions<kEight>(down, v, stepV);
+    Fractions<kEight>(across, u, stepU);
     MixTowards<kEight>(upperLeft, lowerLeft, down);
     MixTowards<kEight>(upperRight, lowerRight, down);
     MixTowards<kEight>(upperLeft, upperRight, across);
     Store<kEight>(out + i, upperLeft);
+  }
+  if (i < count && count >= kEight) {
+    const int back = i - (count - kEight);
+    if (TurnedEightInside(source, u - back * stepU, v - back * stepV, stepU, stepV, out + count - kEight)) return count;
   }
   return i;
 }
