@@ -755,6 +755,8 @@ TEST(CompositorTest, EightPixelsAtATimeComeOutAsFourAtATime) {
       {"turned and mirrored", Affine::From({36, 8}, -25, {-1.6f, 1.2f})},
       {"shrunk and turned", Affine::From({20, 14}, 140, {0.45f, 0.6f})},
       {"turned over the edge", Affine::From({-9, -5}, 33, {1.9f, 1.7f})},
+      {"shrunk and turned a little", Affine::From({4, 9}, 4, {0.67f, 0.66f})},
+      {"shrunk, mirrored and turned back a little", Affine::From({30, 26}, -6, {-0.7f, 0.64f})},
       {"upright between pixels", Translation({7.3f, 5.6f}) * Scaling({1.7f, 1.4f})},
       {"upright and shrunk", Translation({-3.2f, 30.1f}) * Scaling({0.7f, 0.55f})},
   };

@@ -305,14 +305,39 @@ void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, ui
 }
 
 // Of eight pairs of neighbouring pixels, four in `first` and four in `second`, the left ones and the right ones.
-[[gnu::target("avx2")]] void SplitGathered(__m256i first, __m256i second, Lanes<kEight>& left, Lanes<kEight>& right) {
+[[gnu::target("avx2")]] void SplitGathered(__m256i first, __m256i second, __m256i& left, __m256i& right) {
   const Lanes<kEight> a = Lanes<kEight>(first), b = Lanes<kEight>(second);
-  left = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
-  right = __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
+  left = __m256i(__builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14));
+  right = __m256i(__builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15));
 }
 
+// Pixels read as a run of a row, which eight places along a line read from where they lie close together.
+constexpr int kRunRead = 16;
+struct RowRun {
+  __m256i low, high;
+
+  [[gnu::target("avx2")]] static RowRun At(const Pixel* from) {
+    return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + kEight))};
+  }
+  // The pixels at `at`, 0 to 15, in the run.
+  [[gnu::target("avx2")]] __m256i Picked(__m256i at) const {
+    // The shuffle looks at the three low bits of each place; the fourth says which half the pixel lies in.
+    const __m256i fromLow = _mm256_permutevar8x32_epi32(low, at), fromHigh = _mm256_permutevar8x32_epi32(high, at);
+    return Chosen(fromLow, fromHigh, _mm256_slli_epi32(at, 28));
+  }
+  // Of `a` and `b`, lane by lane, `b` where the lane's top bit is set in `which`.
+  [[gnu::target("avx2")]] static __m256i Chosen(__m256i a, __m256i b, __m256i which) {
+    return _mm256_castps_si256(
+        _mm256_blendv_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _mm256_castsi256_ps(which)));
+  }
+};
+constexpr auto Chosen = RowRun::Chosen;
+
 // Eight pixels of a row that is not upright, as SampleRowIn does them, from the place (`u`, `v`) on, where all eight
-// places lie inside the source with their neighbours: gathered by the processor. False, with nothing done, where not.
+// places lie inside the source with their neighbours. False, with nothing done, where not. Where the eight lie along
+// one or two neighbouring rows, close together, as they do in art turned a little, their pixels are picked out of runs
+// of those rows; elsewhere each pair is loaded alone.
 [[gnu::target("avx2"), gnu::always_inline]] inline bool TurnedEightInside(const Bitmap& source, int64_t u, int64_t v,
                                                                           int64_t stepU, int64_t stepV, Pixel* out) {
   const unsigned width = source.Width(), height = source.Height();
@@ -321,7 +346,7 @@ void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, ui
   const __m256i stepsV = _mm256_setr_epi64x(0, stepV, 2 * stepV, 3 * stepV);
   const __m256i halfU = _mm256_set1_epi64x(4 * stepU), halfV = _mm256_set1_epi64x(4 * stepV);
   // Unsigned comparisons, as signed ones with the top bit turned.
-  const __m256i top = _mm256_set1_epi32(static_cast<int>(0x80000000u));
+  const __m256i signBit = _mm256_set1_epi32(static_cast<int>(0x80000000u));
   const __m256i lastX = _mm256_set1_epi32(static_cast<int>((width - 1) ^ 0x80000000u));
   const __m256i lastY = _mm256_set1_epi32(static_cast<int>((height - 1) ^ 0x80000000u));
   const __m256i rowStep = _mm256_set1_epi32(static_cast<int>(width));
@@ -329,37 +354,65 @@ void PairsAt(const Bitmap& source, int64_t atU, int64_t atV, uint64_t& upper, ui
   const __m256i lowV = _mm256_add_epi64(_mm256_set1_epi64x(v), stepsV), highV = _mm256_add_epi64(lowV, halfV);
   const __m256i x = LowHalves(_mm256_srli_epi64(lowU, kFixedShift), _mm256_srli_epi64(highU, kFixedShift));
   const __m256i y = LowHalves(_mm256_srli_epi64(lowV, kFixedShift), _mm256_srli_epi64(highV, kFixedShift));
-  const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(lastX, _mm256_xor_si256(x, top)),
-                                          _mm256_cmpgt_epi32(lastY, _mm256_xor_si256(y, top)));
+  const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(lastX, _mm256_xor_si256(x, signBit)),
+                                          _mm256_cmpgt_epi32(lastY, _mm256_xor_si256(y, signBit)));
   if (_mm256_movemask_epi8(inside) != -1) return false;
-  // Loaded one by one: this costs fewer cycles than the processor's gathers, which some processors do slowly.
-  alignas(32) int32_t places[2 * kEight];
-  const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, rowStep), x);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(places), at);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(places + kEight), _mm256_add_epi32(at, rowStep));
-  const auto pair = [&](int lane) {
-    long long both;
-    std::memcpy(&both, pixels + places[lane], sizeof both);
-    return both;
-  };
-  const __m256i upper0 = _mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3));
-  const __m256i upper1 = _mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7));
-  const __m256i lower0 = _mm256_setr_epi64x(pair(8), pair(9), pair(10), pair(11));
-  const __m256i lower1 = _mm256_setr_epi64x(pair(12), pair(13), pair(14), pair(15));
-  const __m256i any = _mm256_or_si256(_mm256_or_si256(upper0, upper1), _mm256_or_si256(lower0, lower1));
+  __m256i upperLeft, upperRight, lowerLeft, lowerRight;
+  // The places run along a line, so the first and the last of them bound the rest.
+  const int64_t lastU = u + (kEight - 1) * stepU, lastV = v + (kEight - 1) * stepV;
+  const int left = static_cast<int>(std::min(u, lastU) >> kFixedShift);
+  const int right = static_cast<int>(std::max(u, lastU) >> kFixedShift);
+  const int top = static_cast<int>(std::min(v, lastV) >> kFixedShift);
+  const int bottom = static_cast<int>(std::max(v, lastV) >> kFixedShift);
+  if (right + 1 < left + kRunRead && static_cast<unsigned>(left + kRunRead) <= width && bottom <= top + 1) {
+    const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(left));
+    const __m256i next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
+    const Pixel* first = pixels + static_cast<ptrdiff_t>(top) * width + left;
+    const RowRun upper = RowRun::At(first), lower = RowRun::At(first + width);
+    upperLeft = upper.Picked(at);
+    upperRight = upper.Picked(next);
+    lowerLeft = lower.Picked(at);
+    lowerRight = lower.Picked(next);
+    if (bottom > top) {
+      // Those that lie a row lower read the rows below.
+      const RowRun below = RowRun::At(first + 2 * static_cast<ptrdiff_t>(width));
+      const __m256i moved = _mm256_cmpgt_epi32(y, _mm256_set1_epi32(top));
+      upperLeft = Chosen(upperLeft, lowerLeft, moved);
+      upperRight = Chosen(upperRight, lowerRight, moved);
+      lowerLeft = Chosen(lowerLeft, below.Picked(at), moved);
+      lowerRight = Chosen(lowerRight, below.Picked(next), moved);
+    }
+  } else {
+    // Loaded one by one: this costs fewer cycles than the processor's gathers, which some processors do slowly.
+    alignas(32) int32_t places[2 * kEight];
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, rowStep), x);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(places), at);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(places + kEight), _mm256_add_epi32(at, rowStep));
+    const auto pair = [&](int lane) {
+      long long both;
+      std::memcpy(&both, pixels + places[lane], sizeof both);
+      return both;
+    };
+    const __m256i upper0 = _mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3));
+    const __m256i upper1 = _mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7));
+    const __m256i lower0 = _mm256_setr_epi64x(pair(8), pair(9), pair(10), pair(11));
+    const __m256i lower1 = _mm256_setr_epi64x(pair(12), pair(13), pair(14), pair(15));
+    SplitGathered(upper0, upper1, upperLeft, upperRight);
+    SplitGathered(lower0, lower1, lowerLeft, lowerRight);
+  }
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight), _mm256_or_si256(lowerLeft, lowerRight));
   if (_mm256_testz_si256(any, any)) {
     std::memset(out, 0, kEight * sizeof(Pixel));
     return true;
   }
-  Lanes<kEight> upperLeft, upperRight, lowerLeft, lowerRight;
-  SplitGathered(upper0, upper1, upperLeft, upperRight);
-  SplitGathered(lower0, lower1, lowerLeft, lowerRight);
+  Lanes<kEight> upperLeftLanes = Lanes<kEight>(upperLeft), upperRightLanes = Lanes<kEight>(upperRight);
+  const Lanes<kEight> lowerLeftLanes = Lanes<kEight>(lowerLeft), lowerRightLanes = Lanes<kEight>(lowerRight);
   const Lanes<kEight> down = Lanes<kEight>(LowHalves(lowV, highV)) >> 8 & 0xff;
   const Lanes<kEight> across = Lanes<kEight>(LowHalves(lowU, highU)) >> 8 & 0xff;
-  MixTowards<kEight>(upperLeft, lowerLeft, down);
-  MixTowards<kEight>(upperRight, lowerRight, down);
-  MixTowards<kEight>(upperLeft, upperRight, across);
-  Store<kEight>(out, upperLeft);
+  MixTowards<kEight>(upperLeftLanes, lowerLeftLanes, down);
+  MixTowards<kEight>(upperRightLanes, lowerRightLanes, down);
+  MixTowards<kEight>(upperLeftLanes, upperRightLanes, across);
+  Store<kEight>(out, upperLeftLanes);
   return true;
 }
 
