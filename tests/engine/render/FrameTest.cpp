@@ -786,6 +786,40 @@ TEST(CompositorTest, EightPixelsAtATimeComeOutAsFourAtATime) {
   Compositor::AllowEightLanes(true);
 }
 
+TEST(CompositorTest, ACopyComesOutAsEachPixelPutOverWhatLayUnder) {
+  // See-through at the sides, and an opaque middle that the copy takes over as it stands.
+  Bitmap source = Noisy(37, 21, 77, [](int x, int, uint32_t noise) {
+    const uint32_t alpha = x > 6 && x < 27 ? 0xff : noise >> 24;
+    const uint32_t channels = noise & 0x00ffffff;
+    const auto fit = [&](int shift) { return std::min(channels >> shift & 0xff, alpha) << shift; };
+    return alpha << 24 | fit(16) | fit(8) | fit(0);
+  });
+  source.FindInk();
+  ASSERT_FALSE(source.Solid().IsEmpty());
+  const Bitmap under = Noisy(48, 40, 5, [](int, int, uint32_t noise) { return noise; });
+  const std::tuple<PixelRect, int, int> cases[] = {
+      {{0, 0, 48, 40}, 3, 4},  {{0, 0, 48, 40}, -10, -6}, {{12, 5, 20, 30}, 2, 3},
+      {{0, 8, 48, 15}, 20, 1}, {{30, 0, 48, 40}, 15, 19}, {{9, 9, 10, 10}, 1, 1},
+  };
+  for (const bool eight : {true, false}) {
+    Compositor::AllowEightLanes(eight);
+    for (const auto& [clip, left, top] : cases) {
+      Bitmap target = under;
+      Compositor compositor(target);
+      compositor.SetClip(clip);
+      compositor.Copy(source, left, top);
+      Bitmap expected = under;
+      for (int y = std::max(clip.top, top); y < std::min(clip.bottom, top + source.Height()); ++y) {
+        for (int x = std::max(clip.left, left); x < std::min(clip.right, left + source.Width()); ++x) {
+          expected.Row(y)[x] = Over(source.At(x - left, y - top), under.At(x, y));
+        }
+      }
+      EXPECT_TRUE(Same(target, expected)) << "at " << left << ", " << top << (eight ? ", eight at a time" : "");
+    }
+  }
+  Compositor::AllowEightLanes(true);
+}
+
 TEST_F(FrameTest, ScreenFiltersGoUnderTheNodeTheCameraNames) {
   AddArt("Box.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#0000FF"/></svg>)");
   const auto scene = Build(

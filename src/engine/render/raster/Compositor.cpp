@@ -1185,17 +1185,27 @@ void Compositor::Copy(const Bitmap& source, int left, int top, Pixel tint, const
   for (int y = box.top; y < std::min(box.top + kCopyRowsAhead, box.bottom); ++y) {
     Prefetch(source.Row(y - top) + (box.left - left), count * sizeof(Pixel));
   }
+  // Opaque pixels blended untinted come out as they are, so the source's opaque middle is copied.
+  const PixelRect solid = tint == kWhitePixel && cut.IsNone() ? SolidOfCopy(source, left, top, tint, box) : PixelRect{};
   for (int y = box.top; y < box.bottom; ++y) {
     if (y + kCopyRowsAhead < box.bottom)
       Prefetch(source.Row(y + kCopyRowsAhead - top) + (box.left - left), count * sizeof(Pixel));
     const Pixel* row = source.Row(y - top) + (box.left - left);
+    Pixel* onto = m_Target.Row(y) + box.left;
     if (!cut.IsNone()) {
       m_Row.assign(row, row + count);
       CutRowToFill(m_Row.data(), y - top, box.left - left, box.right - left, source.Width(), source.Height(), cut.mode,
                    cut.amount, cut.reverse);
       row = m_Row.data();
     }
-    BlendRow(m_Target.Row(y) + box.left, row, count, tint);
+    if (solid.IsEmpty() || y < solid.top || y >= solid.bottom) {
+      BlendRow(onto, row, count, tint);
+      continue;
+    }
+    const int before = solid.left - box.left, middle = solid.right - solid.left;
+    BlendRow(onto, row, before, tint);
+    std::memcpy(onto + before, row + before, middle * sizeof(Pixel));
+    BlendRow(onto + before + middle, row + before + middle, count - before - middle, tint);
   }
 }
 
