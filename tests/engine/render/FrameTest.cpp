@@ -1421,8 +1421,57 @@ TEST(FillCutTest, ACutMadeWhileDrawingComesOutAsTheCutPictureDrawn) {
   }
 }
 
+// Between two shares of a fill, whatever they are, only the pixels that CutChangesBetween gives can come out
+// otherwise: the cut to the one, cut again there to the other, is the cut to the other.
+TEST(FillCutTest, ACutIsMadeAnotherShareByCuttingAgainWhereItChanges) {
+  // An outline of soft edges around a noisy ring, with clear pixels inside, as the art of a ring has.
+  const auto ring = [](int width, int height) {
+    return Noisy(width, height, 99, [&](int x, int y, uint32_t noise) -> Pixel {
+      const float across = x + 0.5f - width / 2.0f, down = y + 0.5f - height / 2.0f;
+      const float distance = std::hypot(across, down), outer = std::min(width, height) / 2.0f;
+      if (distance < outer * 0.3f || distance > outer) return 0;
+      return (noise & 0x00ffffff) | 0x80000000 | (distance > outer - 1 ? 0 : 0x7f000000);
+    });
+  };
+  const float shares[] = {0.0f,  0.001f, 0.1f,  0.1004f, 0.124f, 0.126f,  0.25f, 0.26f, 0.49f, 0.5f,
+                          0.51f, 0.74f,  0.76f, 0.9f,    0.997f, 0.9995f, 1.0f,  -0.2f, 1.3f};
+  for (const auto& [width, height] : {std::pair(1, 1), {3, 2}, {8, 8}, {33, 32}, {75, 76}, {201, 200}}) {
+    const Bitmap source = ring(width, height);
+    for (const FillMode mode : {FillMode::Radial, FillMode::Horizontal, FillMode::Vertical}) {
+      for (const bool reverse : {false, true}) {
+        for (const float from : shares) {
+          Bitmap was = source;
+          CutToFill(was, mode, from, reverse);
+          for (const float to : shares) {
+            Bitmap wanted = source;
+            CutToFill(wanted, mode, to, reverse);
+            const PixelRect changes = CutChangesBetween(width, height, mode, from, to, reverse);
+            Bitmap again = was;
+            for (int y = changes.top; y < changes.bottom; ++y) {
+              std::copy(source.Row(y) + changes.left, source.Row(y) + changes.right, again.Row(y) + changes.left);
+              CutRowToFill(again.Row(y) + changes.left, y, changes.left, changes.right, width, height, mode, to,
+                           reverse);
+            }
+            int wrong = 0;
+            for (int y = 0; y < height; ++y) {
+              for (int x = 0; x < width; ++x) wrong += again.At(x, y) != wanted.At(x, y);
+            }
+            ASSERT_EQ(wrong, 0) << width << " x " << height << ", mode " << static_cast<int>(mode)
+                                << (reverse ? " reversed" : "") << ", from " << from << " to " << to;
+          }
+        }
+      }
+    }
+  }
+  // A small step cuts again a thin slice, not the whole.
+  const PixelRect step = CutChangesBetween(200, 200, FillMode::Radial, 0.25f, 0.255f, false);
+  EXPECT_LT(int64_t{step.right - step.left} * (step.bottom - step.top), 200 * 200 / 8);
+  EXPECT_TRUE(CutChangesBetween(200, 200, FillMode::Radial, 0.3f, 0.3f, false).IsEmpty());
+}
+
 // A source cut to a fill is cut once for a frame and kept while the same cut of it is blended: it goes once neither
-// the last frame nor this one blended it, and a cut of another share is another.
+// the last frame nor this one blended it. A cut of another share is another, made of the last frame's cut where this
+// frame does not blend that one.
 TEST(FillCutTest, ACutSourceIsKeptWhileTheSameCutIsBlended) {
   Bitmap source(50, 40), target(96, 96);
   source.Fill(0xff336699);
@@ -1440,8 +1489,9 @@ TEST(FillCutTest, ACutSourceIsKeptWhileTheSameCutIsBlended) {
   const size_t one = source.Bytes();
   EXPECT_EQ(frame({0.25f, 0.25f}), none + one);
   EXPECT_EQ(frame({0.25f}), none + one);
-  EXPECT_EQ(frame({0.5f}), none + 2 * one);  // The last frame's is still kept.
-  EXPECT_EQ(frame({0.5f}), none + one);
+  EXPECT_EQ(frame({0.25f, 0.5f}), none + 2 * one);  // The last frame's is blended again, so not cut otherwise.
+  EXPECT_EQ(frame({0.5f}), none + 2 * one);         // The last frame's other one is still kept.
+  EXPECT_EQ(frame({0.75f}), none + one);            // Made of the last frame's.
   EXPECT_EQ(frame({}), none + one);
   EXPECT_EQ(frame({}), none);
 }

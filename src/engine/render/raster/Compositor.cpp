@@ -941,6 +941,7 @@ struct KeptCut {
   std::array<uint32_t, 2> cut;  // As in SampledKey.
   uint64_t lastFrame;
   Bitmap pixels;
+  FillCut fill;
 };
 
 std::vector<std::unique_ptr<KeptCut>> g_Cuts;
@@ -1037,23 +1038,72 @@ void BlendList::ReuseSamples(const Bitmap& target, const std::vector<PixelRect>&
   // The blends still cut as they are blended take their source cut once. A cut that was blended in neither the last
   // frame nor this one is dropped: the bands of the last frame are done.
   std::erase_if(g_Cuts, [](const std::unique_ptr<KeptCut>& kept) { return kept->lastFrame + 1 < g_SampledFrame; });
+  const auto take = [](Blend& blend, KeptCut& kept) {
+    kept.lastFrame = g_SampledFrame;
+    blend.source = &kept.pixels;
+    blend.cut = {};
+  };
+  const auto keptAs = [](const Blend& blend) {
+    const uint64_t source = blend.source->Serial();
+    const std::array<uint32_t, 2> cut = CutBits(blend.cut);
+    return std::ranges::find_if(
+        g_Cuts, [&](const std::unique_ptr<KeptCut>& kept) { return kept->source == source && kept->cut == cut; });
+  };
+  // Those of a share that is kept first, so that no other takes that cut over before them.
+  static std::vector<Blend*> uncut;
+  uncut.clear();
   for (Blend& blend : m_Blends) {
     if (blend.kind == Kind::Fill || blend.cut.IsNone() || blend.source->Serial() == 0) continue;
     if (!touchesAreas(blend.box)) continue;
-    const uint64_t source = blend.source->Serial();
-    const std::array<uint32_t, 2> cut = CutBits(blend.cut);
-    auto found = std::ranges::find_if(
-        g_Cuts, [&](const std::unique_ptr<KeptCut>& kept) { return kept->source == source && kept->cut == cut; });
+    const auto found = keptAs(blend);
     if (found == g_Cuts.end()) {
-      auto made = std::make_unique<KeptCut>(KeptCut{source, cut, 0, {}});
-      // It keeps the source's ink, by which the blend is placed.
-      made->pixels.TakeRowsOf(*blend.source, 0, blend.source->Height());
-      CutToFill(made->pixels, blend.cut.mode, blend.cut.amount, blend.cut.reverse);
-      found = g_Cuts.insert(g_Cuts.end(), std::move(made));
+      uncut.push_back(&blend);
+    } else {
+      take(blend, **found);
     }
-    (*found)->lastFrame = g_SampledFrame;
-    blend.source = &(*found)->pixels;
-    blend.cut = {};
+  }
+  for (Blend* blend : uncut) {
+    if (const auto found = keptAs(*blend); found != g_Cuts.end()) {
+      take(*blend, **found);
+      continue;
+    }
+    const Bitmap& source = *blend->source;
+    const FillCut& fill = blend->cut;
+    // A ring that fills a little each frame: the cut of the same source that the last frame blended and this one does
+    // not is cut again where the new share may leave its pixels otherwise, the least of them.
+    KeptCut* closest = nullptr;
+    PixelRect changes = source.Bounds();
+    for (const std::unique_ptr<KeptCut>& kept : g_Cuts) {
+      if (kept->source != source.Serial() || kept->lastFrame == g_SampledFrame || kept->fill.mode != fill.mode ||
+          kept->fill.reverse != fill.reverse) {
+        continue;
+      }
+      const PixelRect those =
+          CutChangesBetween(source.Width(), source.Height(), fill.mode, kept->fill.amount, fill.amount, fill.reverse);
+      if (closest && int64_t{those.right - those.left} * (those.bottom - those.top) >=
+                         int64_t{changes.right - changes.left} * (changes.bottom - changes.top)) {
+        continue;
+      }
+      closest = kept.get();
+      changes = those;
+    }
+    if (closest) {
+      closest->cut = CutBits(fill);
+      closest->fill = fill;
+      for (int y = changes.top; y < changes.bottom; ++y) {
+        Pixel* row = closest->pixels.Row(y) + changes.left;
+        std::copy(source.Row(y) + changes.left, source.Row(y) + changes.right, row);
+        CutRowToFill(row, y, changes.left, changes.right, source.Width(), source.Height(), fill.mode, fill.amount,
+                     fill.reverse);
+      }
+      take(*blend, *closest);
+      continue;
+    }
+    auto made = std::make_unique<KeptCut>(KeptCut{source.Serial(), CutBits(fill), 0, {}, fill});
+    // It keeps the source's ink, by which the blend is placed.
+    made->pixels.TakeRowsOf(source, 0, source.Height());
+    CutToFill(made->pixels, fill.mode, fill.amount, fill.reverse);
+    take(*blend, *g_Cuts.emplace_back(std::move(made)));
   }
 }
 

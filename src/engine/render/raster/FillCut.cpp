@@ -190,6 +190,57 @@ void CutRowToFill(Pixel* pixels, int y, int from, int to, int width, int height,
   }
 }
 
+PixelRect CutChangesBetween(int width, int height, FillMode mode, float from, float to, bool reverse) {
+  if (mode == FillMode::None || from == to) return {};
+  const PixelRect whole{0, 0, width, height};
+  const Vector2 size(width, height);
+  const float low = std::min(from, to), high = std::max(from, to);
+  // Where the middles of the pixels that may change lie, in the bitmap's pixels, y down.
+  float left = 0, top = 0, right = size.x, bottom = size.y;
+  // A pixel changes only where its depth lies within half a pixel of the edge at either share, or between the two
+  // edges; past that, both shares keep it whole or clear it. The margin spares the rounding.
+  constexpr float kLinearMargin = 2;
+  if (mode == FillMode::Horizontal || mode == FillMode::Vertical) {
+    const bool across = mode == FillMode::Horizontal;
+    const float length = across ? size.x : size.y;
+    // The edge lies where the depth is 0: at `direction` times (share - 0.5) times the length, from the middle.
+    const float lowEdge = (low - 0.5f) * length, highEdge = (high - 0.5f) * length;
+    const float first = (reverse ? -highEdge : lowEdge) - 0.5f - kLinearMargin;
+    const float last = (reverse ? -lowEdge : highEdge) + 0.5f + kLinearMargin;
+    if (across) {
+      left = size.x / 2 + first, right = size.x / 2 + last;
+    } else {
+      top = size.y / 2 - last, bottom = size.y / 2 - first;
+    }
+  } else {
+    // The slice between the two edges, each a ray from the middle, reaching the farthest corner; what lies within the
+    // margin of it. A pixel off that lies a whole pixel or more, in its depth, on the same side of both edges, which
+    // the rough angle tells to within kRoughAngleError of a turn, however far out.
+    const float reach = std::hypot(size.x, size.y) / 2;
+    const float margin = 2 + 2 * kRoughAngleError * reach + 1;
+    const float direction = reverse ? -1 : 1;
+    const float lowTurn = std::clamp(low * kTurn, 0.0f, kTurn), highTurn = std::clamp(high * kTurn, 0.0f, kTurn);
+    left = right = size.x / 2;
+    top = bottom = size.y / 2;
+    const auto reachTo = [&](float angle) {
+      const float x = size.x / 2 + direction * std::sin(angle) * reach, y = size.y / 2 - std::cos(angle) * reach;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    };
+    reachTo(lowTurn);
+    reachTo(highTurn);
+    // The slice bulges out as far as the quarters of a turn that it spans.
+    for (int quarter = 0; quarter <= 4; ++quarter) {
+      const float angle = quarter * kTurn / 4;
+      if (angle > lowTurn && angle < highTurn) reachTo(angle);
+    }
+    left -= margin, right += margin, top -= margin, bottom += margin;
+  }
+  // A pixel's middle lies half a pixel past its left and top.
+  const auto floorOf = [](float value) { return static_cast<int>(std::max(-1.0f, std::floor(value - 0.5f))); };
+  const auto ceilOf = [](float value) { return static_cast<int>(std::min(1e8f, std::ceil(value - 0.5f))) + 1; };
+  return PixelRect{floorOf(left), floorOf(top), ceilOf(right), ceilOf(bottom)}.Intersection(whole);
+}
+
 void CutToFill(Bitmap& bitmap, FillMode mode, float amount, bool reverse) {
   for (int y = 0; y < bitmap.Height(); ++y) {
     CutRowToFill(bitmap.Row(y), y, 0, bitmap.Width(), bitmap.Width(), bitmap.Height(), mode, amount, reverse);
