@@ -1193,9 +1193,13 @@ void BlendList::Replay(Bitmap& target, const PixelRect& part, Pixel background) 
   }
 }
 
+template <class Blend>
+void Compositor::Record(const PixelRect& box, const Blend& blend) {
+  if (&m_Target == g_RecordedTarget && !box.IsEmpty()) RecordAlone(box, blend);
+}
+
 // The same blend onto a transparent picture of the box, shifted so that the box starts at its corner.
-void Compositor::Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend) {
-  if (&m_Target != g_RecordedTarget || box.IsEmpty()) return;
+void Compositor::RecordAlone(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend) {
   BlendCopy copy{Bitmap(box.right - box.left, box.bottom - box.top), box.left, box.top};
   Compositor alone(copy.pixels);
   blend(alone, Vector2(-box.left, -box.top));

@@ -75,7 +75,11 @@ class Compositor {
   void CopyMoved(const Bitmap& source, const Affine& toTarget, const PixelRect& box, Pixel tint, const FillCut& cut);
   // `source` with the rows that a Draw within `box` reads cut, in a bitmap of this compositor's.
   const Bitmap& RowsCut(const Bitmap& source, const Affine& toSource, const PixelRect& box, const FillCut& cut);
-  void Record(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend);
+  // While blends onto this target are recorded, `blend` done alone too; it is wrapped for that only then, as a blend
+  // is done far more often than recorded.
+  template <class Blend>
+  void Record(const PixelRect& box, const Blend& blend);
+  void RecordAlone(const PixelRect& box, const std::function<void(Compositor&, Vector2)>& blend);
 
   Bitmap& m_Target;
   PixelRect m_Bounds;  // Of the target.
