@@ -142,11 +142,15 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
     <SpriteRenderer name='Twin' sprite='Wall' scale='2' pos='-0.9 0.3' rotation='0.01' color='#ffffff80'/>
     <SpriteRenderer name='Turner' sprite='Box' pos='1.1 -0.6' rotation='7'/>
     <SpriteRenderer name='Shade' sprite='Box' pos='0.7 1.9' color='#0000ff80'/>
+    <SpriteRenderer name='Ring' sprite='Box' pos='-0.8 -1.5' rotation='3' fill='Radial' fillAmount='0.3'/>
+    <SpriteRenderer name='OtherRing' sprite='Box' pos='0.2 -1.6' rotation='3' fill='Radial' fillAmount='0.6'/>
     <Canvas><Text name='Count' fontSize='30' text='12345'/><FrameTestTriangle color='#3050ff80'/></Canvas>
   </Node>)");
   const auto walker = scene->Find("Walker"), turner = scene->Find("Turner"), wall = scene->Find("Wall");
   const auto shade = scene->Find("Shade")->GetComponent<SpriteRenderer>();
   const auto count = scene->GetComponentInChildren<Text>();
+  const auto ring = scene->Find("Ring")->GetComponent<SpriteRenderer>();
+  const auto otherRing = scene->Find("OtherRing")->GetComponent<SpriteRenderer>();
   Ref<Node> arrived;
   // `shown` is what a window would show, given only the changed areas of each frame.
   Bitmap moving(270, 480), whole(270, 480), shown(270, 480);
@@ -171,6 +175,16 @@ TEST_F(FrameTest, AFrameDrawnOnlyWhereItChangedEqualsTheWholePicture) {
          shade->color = Color{0, 1, 0, 0.29f};
        }},
       {"a new text", [&] { count->text = "12346"; }},
+      // Two rings of the same art: the cut that one of them had in the last frame is cut again to its new share, or
+      // to the other's, where this frame does not blend it.
+      {"a ring fills a little", [&] { ring->fillAmount = 0.31f; }},
+      {"both move on",
+       [&] {
+         ring->fillAmount = 0.33f;
+         otherRing->fillAmount = 0.31f;
+       }},
+      {"one goes back", [&] { otherRing->fillAmount = 0.05f; }},
+      {"and one fills up", [&] { ring->fillAmount = 1; }},
       {"a wall moved", [&] { wall->SetLocalPosition(Vector2(1.27f, -0.66f)); }},
       {"gone", [&] { shade->SetEnabled(false); }},
       {"back", [&] { shade->SetEnabled(true); }},
