@@ -164,7 +164,7 @@ void ClearSceneAndScreens() {
   ObjFor25DMgr::Instance()->Clear();
   GameFactoryMgr::Instance()->Clear();
   SystemUnlockHelper::Clear();
-  DelayCallAction::Instance()->RemoveAllCoroutine();
+  DelayCallAction::Instance()->StopTheRun();
   GuideManager::Instance()->Clear();
   ViewMgr::Instance()->Clear();
   GameObserverMgr::Instance()->Clear();

@@ -68,7 +68,9 @@ class TimeSynchroniser : public MonoSingleton<TimeSynchroniser> {
 
   void GetHttpTime() { HttpTimeClient::GetHttpTimeAsync(Bind(this, &Self::OnHttpTime)); }
   void GetNtpTime() { NTPTimeClient::GetTimeAsync(Bind(this, &Self::OnNtpTime)); }
-  void Retry(void (Self::*step)()) { DelayCallAction::Instance()->DelayStart(kRetrySeconds, Bind(this, step)); }
+  void Retry(void (Self::*step)()) {
+    DelayCallAction::Instance()->DelayAcrossRestarts(kRetrySeconds, Bind(this, step));
+  }
 
   void OnHttpTime(const ReqTimeResult& result) {
     if (result.code != 0) {

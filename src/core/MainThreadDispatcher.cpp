@@ -6,7 +6,7 @@
 
 void MainThreadDispatcher::QueueOnMainThread(Action<> action, float seconds) {
   if (seconds == 0) return Host::RunOnMainThread(std::move(action));
-  Host::RunOnMainThread([action, seconds] { DelayCallAction::Instance()->DelayAction(seconds, action); });
+  Host::RunOnMainThread([action, seconds] { DelayCallAction::Instance()->DelayAcrossRestarts(seconds, action); });
 }
 
 void MainThreadDispatcher::RunAsync(std::function<void()> action) {

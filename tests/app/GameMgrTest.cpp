@@ -2,6 +2,7 @@
 
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
+#include "core/DelayCallAction.h"
 #include "core/MEventCentre.h"
 #include "core/TimerMgr.h"
 #include "data/GameSettings.h"
@@ -20,6 +21,7 @@
 #include "ui/screens/Pop_CommonTip.h"
 #include "ui/screens/UITransitions.h"
 #include "worldmap/model/RouteUserData.h"
+#include "worldmap/model/WorldMapService.h"
 
 namespace {
 
@@ -69,6 +71,34 @@ TEST_F(GameMgrTest, ARestartDuringARestartStillEndsOnAWorkingTitle) {
     AwaitTitle(driver);
     ContinueGame(driver);
   }
+}
+
+// What was to call back later, a delayed call or the curtain's next step, belongs to the game that the restart closes;
+// a service of the whole process, such as asking the time again, goes on.
+TEST_F(GameMgrTest, NothingOfTheClosedGameCallsBackOverTheTitle) {
+  int ofTheGame = 0, ofTheProcess = 0;
+  DelayCallAction::Instance()->DelayAction(1.5f, [&] { ++ofTheGame; });
+  DelayCallAction::Instance()->NextFrame([&] { DelayCallAction::Instance()->DelayStart(1.5f, [&] { ++ofTheGame; }); });
+  UITransitions::Instance()->Play([&] { UITransitions::Instance()->Hide([&] { ++ofTheGame; }); });
+  DelayCallAction::Instance()->DelayAcrossRestarts(1.5f, [&] { ++ofTheProcess; });
+  driver.Away(static_cast<double>(Tuning<ProgressionTuning>()->KeepBackGroundRestart));
+  AwaitTitle(driver);
+  driver.Wait(3);
+  EXPECT_EQ(ofTheGame, 0);
+  EXPECT_EQ(ofTheProcess, 1);
+  driver.Expect("count UIBase == 1 and visible Window_Start");
+}
+
+// The map's window opened on its own, as after an explore, makes the map, whose focus opens the window again: that is
+// still one window, and the restart closes it.
+TEST_F(GameMgrTest, TheMapsWindowOpenedWithoutTheMapIsOneWindowThatARestartCloses) {
+  WorldMapService::OpenWindow();
+  driver.Wait(1);
+  driver.Expect("count Window_WordMap == 1 and visible Window_WordMap");
+  driver.Away(static_cast<double>(Tuning<ProgressionTuning>()->KeepBackGroundRestart));
+  AwaitTitle(driver);
+  driver.Wait(3);
+  driver.Expect("count Window_WordMap == 0 and count UIBase == 1");
 }
 
 TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime) {

@@ -83,18 +83,19 @@ void TopOnAdAdapter::Init() {
 
 void TopOnAdAdapter::LoadReward() {
   if (rewardedID.empty()) return Log::i("==TopOn 激励广告ID为空跳过加载");
-  DelayCallAction::Instance()->DelayAction(kRewardLoadDelay, Bind(this, [this] {
-                                             Log::i("== 开始加载TopOn 激励广告[" + rewardedID + "]");
-                                             m_Service->AutoLoad(rewardedID, RewardListener(rewardedID));
-                                           }));
+  DelayCallAction::Instance()->DelayAcrossRestarts(kRewardLoadDelay, Bind(this, [this] {
+                                                     Log::i("== 开始加载TopOn 激励广告[" + rewardedID + "]");
+                                                     m_Service->AutoLoad(rewardedID, RewardListener(rewardedID));
+                                                   }));
 }
 
 void TopOnAdAdapter::LoadInterstitial() {
   if (interstitialID.empty()) return Log::i("==TopOn 插页广告ID为空跳过加载");
-  DelayCallAction::Instance()->DelayAction(kInterstitialLoadDelay, Bind(this, [this] {
-                                             Log::i("== 开始加载TopOn 插页广告[" + interstitialID + "]");
-                                             m_Service->AutoLoad(interstitialID, InterstitialListener(interstitialID));
-                                           }));
+  DelayCallAction::Instance()->DelayAcrossRestarts(kInterstitialLoadDelay, Bind(this, [this] {
+                                                     Log::i("== 开始加载TopOn 插页广告[" + interstitialID + "]");
+                                                     m_Service->AutoLoad(interstitialID,
+                                                                         InterstitialListener(interstitialID));
+                                                   }));
 }
 
 bool TopOnAdAdapter::IsRewardAdReady() {

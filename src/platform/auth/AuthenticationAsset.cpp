@@ -53,7 +53,8 @@ void FetchCredentials(AuthenticationAsset::GameTag tag, bool isSecondTry) {
   HttpClient::Get(ServiceAddress("realName.settingsHost", Authentication::kSettingsPath), [=](const HttpRet& answer) {
     if (answer.isOk()) return TakeCredentials(answer.text(), tag);
     if (!isSecondTry) return FetchCredentials(tag, true);
-    DelayCallAction::Instance()->DelayStart(kRetrySeconds, &AuthenticationAsset::OnAfterSceneLoadRuntimeMethod);
+    DelayCallAction::Instance()->DelayAcrossRestarts(kRetrySeconds,
+                                                     &AuthenticationAsset::OnAfterSceneLoadRuntimeMethod);
   });
 }
 

@@ -69,7 +69,7 @@ void KSDK::Init() {
   Log::w(fmt::format("====版本:{}_{}", Tools::GetAppVersion(), Tools::GetAppVersionCode()));
   EventCenter::AddEvent(this, EventCenterName::PlayVideoName, LogAdStart("KSDK====播放激励 "));
   EventCenter::AddEvent(this, EventCenterName::PlayInterstitialName, LogAdStart("KSDK====播放插页 "));
-  DelayCallAction::Instance()->DelayStart(kCrashCatcherDelay, &Tools::InitSelfCrash);
+  DelayCallAction::Instance()->DelayAcrossRestarts(kCrashCatcherDelay, &Tools::InitSelfCrash);
 }
 
 void KSDK::CheckAndShowNetworkError() { GetServerTime::HaveNetWork = PlatformBridge::Current().IsNetworkReachable(); }

@@ -5,6 +5,17 @@
 #include "core/MEventType.h"
 #include "ui/UIEvents.h"
 
+namespace {
+
+// Marks a screen as being made until it is listed, or its making has failed.
+struct LiveScreenMaking {
+  std::set<std::string>& making;
+  std::string name;
+  ~LiveScreenMaking() { making.erase(name); }
+};
+
+}  // namespace
+
 Template LiveScreens::GetRes(const std::string& name, const std::string& abName) {
   if (m_Templates.contains(name)) return m_Templates.at(name);
   const auto source = AssetBundleMgr::Instance()->LoadAsset<Template>(abName, name);
@@ -31,6 +42,10 @@ Ref<UIBase> LiveScreens::FindOrCreate(const std::string& name, const std::string
                                       const OpenData& data) {
   Ref<UIBase> screen = Find(name);
   if (!screen) {
+    // A screen whose making opens it again, as the map's window does when one of its buttons opens the map whose
+    // focus opens the window, is opened once: a second one would be listed nowhere, and outlive every close.
+    if (!m_Making.insert(name).second) return nullptr;
+    const LiveScreenMaking making{m_Making, name};
     screen = Create(name, abName, parent);
     if (!screen) return nullptr;
     // Listed whatever Init does, so that a screen whose Init failed can still be closed.

@@ -17,7 +17,8 @@ class LiveScreens {
   // A new screen from its template, not yet initialised or listed. Empty, with an error line, when there can be none.
   Ref<UIBase> Create(const std::string& name, const std::string& abName, const Ref<Node>& parent);
   void Add(const std::string& name, const Ref<UIBase>& screen) { m_Screens[name] = screen; }
-  // The listed screen, or else a new one that has had its Init.
+  // The listed screen, or else a new one that has had its Init. Empty when asked again while that one is made: the
+  // first asking opens it.
   Ref<UIBase> FindOrCreate(const std::string& name, const std::string& abName, const Ref<Node>& parent,
                            const OpenData& data);
   // Shows it and runs OnOpen and RefreshUI.
@@ -54,4 +55,5 @@ class LiveScreens {
   std::string m_Noun;
   OrderedMap<std::string, Ref<UIBase>> m_Screens;
   OrderedMap<std::string, Template> m_Templates;
+  std::set<std::string> m_Making;  // the screens between the start of their making and their listing
 };
