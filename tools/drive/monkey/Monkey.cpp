@@ -181,16 +181,20 @@ void Monkey::Draw() {
   Renderer::Capture(kDrawScale);
 }
 
-// The route puzzle's solution in one stroke, as its tutorial's hand drew it, and then the departure.
+// The route puzzle's solution in one stroke, as its tutorial's hand drew it, and then the departure; not while a
+// popup over the puzzle hides it.
 bool Monkey::DrawRememberedRoute() {
   const auto puzzle = PopMgr::Instance()->Find<Pop_OneLineGame>();
   if (!puzzle || !puzzle->oneLineData() || puzzle->isDeparting()) return false;
   if (!puzzle->CheckCanGo()) {
     std::vector<Vector2> points;
+    const ScreenProbe probe;
     for (const auto& cell : puzzle->oneLineData()->presetPathL()) {
       const auto grid = puzzle->gridCtrl()->Find({cell->m_X, cell->m_Y});
       if (!grid || !grid->m_GridCell) return false;
-      points.push_back(m_Driver.Locate(grid->m_GridCell->node()));
+      const Rect place = probe.VisibleRect(grid->m_GridCell->node());
+      if (place.IsEmpty()) return false;
+      points.push_back(place.Center());
     }
     Note(fmt::format("draw the remembered route of {} cells", points.size()));
     m_Driver.DragThrough(points, kStrokeLegSeconds);
