@@ -9,6 +9,8 @@
 #include "core/SqlMgr.h"
 #include "core/TimeHelper.h"
 #include "data/GameSettings.h"
+#include "data/daily/DailyUserData.h"
+#include "data/draws/LotteryDailyUserDataArgs.h"
 #include "data/goods/InBagItemCfgs.h"
 #include "data/goods/InBagItemUserData.h"
 #include "data/save/GameDataSaveHelper.h"
@@ -19,6 +21,7 @@
 #include "hall/model/AffectUserData.h"
 #include "hall/model/AssistantCfgs.h"
 #include "hall/model/AssistantUserData.h"
+#include "hall/model/DailySpCusUserDataArgs.h"
 #include "hall/model/TALvUserData.h"
 #include "hall/model/TravelAgencyLvCfgs.h"
 #include "minigames/bustour/model/BusTourGroupUserData.h"
@@ -153,6 +156,10 @@ class DamagedRecordsTest : public GameDataTest {
   }
 
   static bool SetAside(const std::string& key) { return Contains(ReadUserData::SetAside(), key); }
+  // What the files hold of a record, as it wrote it.
+  static Json Stored(const std::string& key) {
+    return Parsed(SLTools::WithoutPass(SLTools::PlainText(ReadUserData::ReadFile(key))));
+  }
 
   static Json Parsed(const std::string& text) {
     Json json = Json::parse(text);
@@ -457,6 +464,71 @@ TEST_F(DamagedRecordsTest, EveryLoadedNumberStaysWithinBoundsThatNoSumOfThemOver
     SaveAndReload();
     EXPECT_EQ(Parsed(RecordJson(each.key))[each.field], each.loaded);
     EXPECT_FALSE(SetAside(each.key));
+  }
+}
+
+// What the game writes of a record before its first set-up, as when the player quits before the game starts, is what
+// a fresh record holds, such as the special customers' last leave time at the largest number: no damage. The set-up
+// then reaches the disk as it was made, and loads as it was.
+TEST_F(DamagedRecordsTest, WhatAFreshRecordHoldsIsNoDamageAndWhatItsSetUpWritesLoadsAsItWas) {
+  for (const std::string& key : RecordSlot::Keys()) {
+    SCOPED_TRACE(key);
+    Relaunch(key, JsonUtil::Write(RecordSlot::Find(key)->Create()->SavedFields()));
+    EXPECT_FALSE(SetAside(key));
+    EXPECT_FALSE(FileUtil::FileExists(SLTools::SaveFilePath(key) + ".unreadable"));
+    PassTime(GameDataSaveHelper::kFilesInterval + 1);
+    const Json setUp = Parsed(RecordJson(key));
+    EXPECT_EQ(Stored(key), setUp);
+    SaveAndReload();
+    EXPECT_EQ(Parsed(RecordJson(key)), setUp);
+    EXPECT_FALSE(SetAside(key));
+  }
+}
+
+// A daily part that the saved daily record lacks, as one saved before the part existed, is built anew and set up on
+// today's day while the others stand, and nobody is told of damage. Lost with the end of a text cut short, it is set up
+// as new too, and only the cut is damage.
+TEST_F(DamagedRecordsTest, ADailyPartMissingFromTheSavedRecordIsSetUpAsNewAndIsNoDamage) {
+  GameDataMgr::_DailyUserData()->Get<LotteryDailyUserDataArgs>()->SetLotteryCount(4);
+  GameDataMgr::_DailyUserData()->Get<DailySpCusUserDataArgs>()->AddBuffSpCount(2);
+  const std::string intact = RecordJson("DailyUserData");
+  const Json whole = Parsed(intact);
+  std::vector<Part> parts;
+  for (const Part& member : PartsOf(intact, 0)) {
+    if (whole.contains(member.key) && whole.at(member.key).is_object()) parts.push_back(member);
+  }
+  ASSERT_GE(parts.size(), 8u);
+  const auto expectSetUpAsNew = [&](const Json& loaded, const Part& lost) {
+    for (const Part& part : parts) {
+      if (part.key == lost.key) {
+        EXPECT_EQ(loaded.at(part.key).at("m_NextDayStamp"), whole.at(part.key).at("m_NextDayStamp")) << "today's";
+        // The set-up leaves none of a fresh part's numbers beyond the bounds, such as the last leave time.
+        for (const auto& [name, number] : loaded.at(part.key).items()) {
+          if (number.is_number_integer()) EXPECT_LE(number.get<int64_t>(), LoadedBounds::kMost) << name;
+        }
+      } else if (part.begin < lost.begin) {
+        EXPECT_EQ(loaded.at(part.key), whole.at(part.key)) << part.key;
+      }
+    }
+  };
+  for (const Part& lost : parts) {
+    SCOPED_TRACE(lost.key);
+    Json lacking = whole;
+    lacking.erase(lost.key);
+    expectSetUpAsNew(Parsed(Relaunch("DailyUserData", lacking.dump())), lost);
+    EXPECT_FALSE(SetAside("DailyUserData"));
+    EXPECT_FALSE(FileUtil::FileExists(SLTools::SaveFilePath("DailyUserData") + ".unreadable"));
+    PassTime(GameDataSaveHelper::kFilesInterval + 1);
+    const Json setUp = Parsed(RecordJson("DailyUserData"));
+    EXPECT_EQ(Stored("DailyUserData"), setUp) << "the set-up reaches the disk as it was made";
+    SaveAndReload();
+    EXPECT_EQ(Parsed(RecordJson("DailyUserData")), setUp);
+    EXPECT_FALSE(SetAside("DailyUserData"));
+
+    const CapturedLog log;
+    expectSetUpAsNew(Parsed(Relaunch("DailyUserData", intact.substr(0, lost.begin))), lost);
+    EXPECT_TRUE(SetAside("DailyUserData"));
+    EXPECT_FALSE(log.Contains("as loaded is out of range")) << "only the cut is damage";
   }
 }
 

@@ -309,8 +309,10 @@ Shared<BaseUserData> ReadUserData::Load(const RecordSlot& slot) {
   auto record = ReadOrCreate(slot, madeAnew);
   if (!record) return record;
   if (!madeAnew) {
-    LoadedBounds::Keep(record->SavedFields(),
-                       [&](const std::string& path, const std::string& what) { record->NoteClamped(path, what); });
+    Shared<BaseUserData> fresh;
+    LoadedBounds::Keep(
+        record->SavedFields(), [&] { return (fresh = slot.Create())->SavedFields(); },
+        [&](const std::string& path, const std::string& what) { record->NoteClamped(path, what); });
   }
   record->ClampLoaded();
   record->AfterLoaded();

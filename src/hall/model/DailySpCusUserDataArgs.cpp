@@ -21,8 +21,8 @@ int IntervalAfter(int arrivals, const std::vector<std::string>& intervals) {
 }  // namespace
 
 void DailySpCusUserDataArgs::OnFirstInit() {
-  ResetSpCount();
   m_LastBuffSpLeaveTime = TimeHelper::GetServerTime();
+  ResetSpCount();
 }
 
 int DailySpCusUserDataArgs::GetSpCusComeCount(const std::string& spCusId) const {
