@@ -120,6 +120,23 @@ TEST_F(GameMgrTest, AShortAbsenceRegainsExplorePowerUpToItsLimitAndIsNotPlayTime
   driver.Expect("hidden Window_Start");
 }
 
+// After a long absence the game starts again, and that start grants the power regained meanwhile: once, as a launch
+// after the same absence does.
+TEST_F(GameMgrTest, ALongAbsenceRegainsExplorePowerOnce) {
+  const int64_t interval = Tuning<ProgressionTuning>()->OfflineRecvExplorePowerIntv;
+  const int64_t away = Tuning<ProgressionTuning>()->KeepBackGroundRestart;
+  const int64_t limit = GameDataMgr::_RouteUserData()->GetCurExplorePowerActualLimit();
+  ASSERT_GT(limit, away / interval + 2);
+  const auto power = Bag::ExplorePower();
+  BagSetUp::Release(power, power->Count());
+  BagSetUp::Add(power, limit - away / interval - 2);
+
+  driver.Away(static_cast<double>(away));
+  AwaitTitle(driver);
+  ContinueGame(driver);
+  EXPECT_EQ(Bag::ExplorePower()->Count(), limit - 2);
+}
+
 TEST_F(GameMgrTest, TheLongestAdDoesNotRestartTheGame) {
   AdsPlayMgr::Reward()->isInAd = true;
   driver.Away(static_cast<double>(Tuning<ProgressionTuning>()->KeepBackGroundRestart));

@@ -118,9 +118,12 @@ void OnlineObserver::CaluteOfflineSignCus() {
 }
 
 void OnlineObserver::OnComeBackInGame_NoArgs() {
-  Start();
-  if (AdsPlayMgr::Reward()->isInAd) return;  // The pause was the ad's.
-  if (SecondsAway() < Tuning<ProgressionTuning>()->KeepBackGroundRestart) return;
+  // The pause was the ad's, or too short for the game to start again: what came meanwhile is granted now.
+  const int64_t away = TimeHelper::GetServerTime() - lastOnlineTime();
+  if (AdsPlayMgr::Reward()->isInAd || away < Tuning<ProgressionTuning>()->KeepBackGroundRestart) return Start();
+  // After a long absence the game starts again, and its start grants what came meanwhile, as a launch does; granted
+  // here too, it would come twice. Until then the last time noted before the absence stands.
+  Clear();
   Log::i(MString::Format("后台时长超过{0}s,重启", Tuning<ProgressionTuning>()->KeepBackGroundRestart));
   GameRun::ReStart();
 }

@@ -7,7 +7,7 @@ class OnlineObserver : public BaseObserver {
  public:
   OnlineObserver();
 
-  // At every game start and every return to the app.
+  // At every game start, and at every return to the app that does not start the game again.
   void Start() override;
   // Spawns the customers who came meanwhile, once the street and the hall can be seen.
   void CaluteOfflineSignCus();
