@@ -157,6 +157,7 @@ void FocusFirstView() {
 }
 
 void ClearSceneAndScreens() {
+  MEventCentre::Broadcast(MEventType::OnGameClosing_NoArgs);
   TapSelector::ClearRestriction();
   Tween::KillEverything();
   JumpHelper::Clear();

@@ -37,6 +37,9 @@ inline constexpr EventOf<> OnGameAccelChanged_NoArgs{2020, "OnGameAccelChanged_N
 inline constexpr EventOf<> OnGameInited_NoArgs{15000, "OnGameInited_NoArgs"};
 inline constexpr EventOf<> OnComeBackInGame_NoArgs{15010, "OnComeBackInGame_NoArgs"};
 inline constexpr EventOf<> OnLeaveGame_NoArgs{15020, "OnLeaveGame_NoArgs"};
+// The game is about to close for a restart, its screens and records still there: what the player has won and not yet
+// taken is handed over now, as at a quit.
+inline constexpr EventOf<> OnGameClosing_NoArgs{15030, "OnGameClosing_NoArgs"};
 inline constexpr EventOf<> OnZeroTime{9999997, "OnZeroTime"};
 inline constexpr EventOf<> OnUserDataSignError{9999999, "OnUserDataSignError"};
 }  // namespace MEventType

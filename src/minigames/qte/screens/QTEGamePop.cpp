@@ -2,6 +2,7 @@
 
 #include "core/ExtendMethods.h"
 #include "core/GameAccel.h"
+#include "core/MEventCentre.h"
 #include "data/GameDataMgr.h"
 #include "data/goods/GoodsID.h"
 #include "data/goods/InBagItemCfgs.h"
@@ -24,6 +25,7 @@ constexpr float kResultCountSeconds = 1;
 void QTEGamePop::Init(const OpenData&) {
   SetOnClick(m_UIBtn_Start, Bind(this, &QTEGamePop::OnUIBtn_StartClick));
   SetOnClick(m_UIBtn_Close, Bind(this, &QTEGamePop::Close));
+  MEventCentre::AddListener(MEventType::OnGameClosing_NoArgs, Bind(this, &QTEGamePop::CloseOnResult));
   // Help brings the first-run tip back, or puts it away.
   SetOnClick(m_UIBtn_Help, Bind(this, [this] {
                if (const Ref<Node> tip = FirstTip()) tip->SetActive(!tip->ActiveSelf());
@@ -104,6 +106,10 @@ void QTEGamePop::PunishAward(float ratio) {
 }
 
 void QTEGamePop::RefreshAwardUI() { ScoreText()->SetText(std::to_string(m_AwardCont)); }
+
+void QTEGamePop::CloseOnResult() {
+  if (m_CurStatus == EQTEGameStatus::Result && IsActiveAndEnabled()) Close();
+}
 
 void QTEGamePop::FlyCollectFX(Vector3 startPos) {
   const Ref<Node> icon = ScoreIcon()->node();

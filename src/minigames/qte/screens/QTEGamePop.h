@@ -13,7 +13,8 @@ ENUM(EQTEGameStatus, WaiteStart, Start, Result)
 
 // The frame that the timed games share: waiting with a first-run tip, playing with the time factor at 1, and the
 // result, which counts the award up. The popup never pays: the end callback hands the goods to whoever opened it,
-// however the popup closes.
+// however the popup closes. A result on show when the game quits or restarts closes as its button would, so that what
+// it counted is not lost with it.
 class QTEGamePop : public PopBase {
   COMPONENT(QTEGamePop, PopBase, m_UIBtn_Start, m_UIBtn_Close, m_UIBtn_Help, m_Tran_Result, m_ImgTxt_Award,
             m_KVImg_Girl_True, m_KVImg_Girl_False, m_AwardCont)
@@ -22,6 +23,7 @@ class QTEGamePop : public PopBase {
   void Init(const OpenData& data) override;
   void OnRecycled() override;
   void OnDestroyed() override;
+  void OnAppQuit() override { CloseOnResult(); }
 
   EQTEGameStatus curStatus() const { return m_CurStatus; }
   void OnUIBtn_StartClick();
@@ -38,6 +40,7 @@ class QTEGamePop : public PopBase {
   void AddAward(float ratio);
   void PunishAward(float ratio);
   void RefreshAwardUI();
+  void CloseOnResult();
   // The play time just ran out, or the game ended another way.
   void EndRun();
   // The global game speed times the frame time times the time factor.
