@@ -135,6 +135,11 @@ TEST_F(GameMgrTest, ALongAbsenceRegainsExplorePowerOnce) {
   AwaitTitle(driver);
   ContinueGame(driver);
   EXPECT_EQ(Bag::ExplorePower()->Count(), limit - 2);
+  // The start noted that it has counted the absence: leaving again at once counts only the new one, and is no restart.
+  driver.Away(static_cast<double>(interval));
+  EXPECT_EQ(Bag::ExplorePower()->Count(), limit - 1);
+  driver.Wait(2);
+  driver.Expect("hidden Window_Start");
 }
 
 TEST_F(GameMgrTest, TheLongestAdDoesNotRestartTheGame) {

@@ -63,8 +63,12 @@ int64_t OnlineObserver::lastOnlineTime() const {
 
 int64_t OnlineObserver::gameTotalTime() const { return PlayTime::TotalSeconds(); }
 
+// A start counts the time away up to now: leaving again before the next tick notes a time must not count it twice.
+int64_t OnlineObserver::CountedUntil() const { return std::max(lastOnlineTime(), m_StartedAt); }
+
 void OnlineObserver::ReStartRecord() {
-  lastOfflineTime = lastOnlineTime();
+  lastOfflineTime = CountedUntil();
+  m_StartedAt = TimeHelper::GetServerTime();
   if (TimerMgr::Instance()->IsRunning(kTimerKey)) return;
   TimerMgr::Instance()->AddTimerRepeat(kTimerKey, kTickSeconds, Bind(this, &OnlineObserver::RecordTick));
 }
@@ -119,7 +123,7 @@ void OnlineObserver::CaluteOfflineSignCus() {
 
 void OnlineObserver::OnComeBackInGame_NoArgs() {
   // The pause was the ad's, or too short for the game to start again: what came meanwhile is granted now.
-  const int64_t away = TimeHelper::GetServerTime() - lastOnlineTime();
+  const int64_t away = TimeHelper::GetServerTime() - CountedUntil();
   if (AdsPlayMgr::Reward()->isInAd || away < Tuning<ProgressionTuning>()->KeepBackGroundRestart) return Start();
   // After a long absence the game starts again, and its start grants what came meanwhile, as a launch does; granted
   // here too, it would come twice. Until then the last time noted before the absence stands.

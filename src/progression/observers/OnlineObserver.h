@@ -29,6 +29,9 @@ class OnlineObserver : public BaseObserver {
   int64_t SecondsAway() const;
   // 0 for an interval that is not positive.
   float IntervalsAway(float interval) const;
+  // Where the next absence starts: the last time noted, or the last start of this run if that came later.
+  int64_t CountedUntil() const;
 
   int64_t lastOfflineTime = 0;
+  int64_t m_StartedAt = 0;  // the last start of this run, which counted the absence before it
 };
