@@ -19,6 +19,8 @@
 #include "tutorials/tips/AnimCharacterTips.h"
 #include "tutorials/tips/GuideHandTips.h"
 #include "tutorials/tips/GuideTextTips.h"
+#include "ui/scene/ScenesNavigation.h"
+#include "ui/views/ViewBase.h"
 #include "ui/widgets/UIButton.h"
 
 REGISTER(BaseGuidePoint)
@@ -152,7 +154,14 @@ void BaseGuidePoint::SetGuideTextPointingAt(const std::string& text, const Ref<N
   HintPanel()->SetText(_ToLanguage(text), target);
 }
 
+void BaseGuidePoint::BringIntoView(const Ref<Node>& target) {
+  const Ref<ViewBase> view = target ? target->GetComponentInParent<ViewBase>() : nullptr;
+  const Ref<BaseSceneNode> stop = view ? Ref<BaseSceneNode>(view->sceneNode) : nullptr;
+  if (stop && ScenesNavigation::currentFocusNode() != stop) stop->Focus();
+}
+
 void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, Vector2 hintPosition, const std::string& text) {
+  BringIntoView(hightLightTarget);
   SetGuideTextPointingAt(text, hightLightTarget);
   SetHighlight(hightLightTarget, true);
   ShowHandTipClickLoop(hintPosition);
@@ -160,6 +169,7 @@ void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, Vector2 hintP
 
 void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, const Ref<Node>& hintPosition, Vector3 offset,
                                 const std::string& text) {
+  BringIntoView(hintPosition);
   SetGuideTextPointingAt(text, hintPosition);
   SetHighlight(hightLightTarget, true);
   ShowHandTipClickLoop(hintPosition, offset);

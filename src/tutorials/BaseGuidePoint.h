@@ -81,7 +81,10 @@ class BaseGuidePoint : public Component {
   void ShowGuideText(const std::string& ID, int index = 0) { SetGuideText(HintOf(ID, index)); }
   void HideGuideText();
 
-  // Text, lift and hand at once.
+  // A target in a view other than the one shown is out of sight, where nothing can tap it: that view comes in first.
+  static void BringIntoView(const Ref<Node>& target);
+
+  // Text, lift and hand at once, with the target's view brought in.
   void SetFocusOn(const Ref<Node>& hightLightTarget, Vector2 hintPosition, const std::string& text);
   void SetFocusOn(const Ref<Node>& hightLightTarget, const Ref<Node>& hintPosition, Vector3 offset = {},
                   const std::string& text = "");

@@ -4,10 +4,16 @@
 #include "characters/factories/CustomerFactory.h"
 #include "characters/factories/GameFactoryMgr.h"
 #include "core/GameAccel.h"
+#include "data/GameDataMgr.h"
+#include "data/goods/Bag.h"
+#include "data/player/TempUserData.h"
 #include "drive/FollowTutorial.h"
+#include "drive/SharedMemory.h"
+#include "hall/model/ViewEquipUserData.h"
 #include "hud/Window_Main.h"
 #include "support/GameTest.h"
 #include "tutorials/GuideManager.h"
+#include "tutorials/model/GuideUserData.h"
 #include "ui/scene/BaseSceneNode.h"
 
 namespace {
@@ -83,6 +89,39 @@ TEST_F(Guide1Test, EndsWhenItsTargetIsGone) {
     customer->Dispose();
   driver.Until("hidden GuideMask", 35);
   ExpectFreePlay();
+}
+
+// A player who taps Street while the hall comes in, at any frame up to Pip's first words: the first tutorial runs in
+// the hall all the same, and to its end by its own steps.
+TEST(Guide1StartTest, AStreetTapBeforeTheFirstWordsLeavesTheTutorialInTheHall) {
+  Host::Options().language = "English";
+  const std::filesystem::path data = Host::DataDir();
+  const SharedMemory<bool> talking;
+  Driver driver;
+  int frame = 0;
+  for (; !*talking; ++frame) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    InChildProcess([&] {
+      const CapturedLog log;
+      StartNewGame(driver, true);
+      driver.Step(frame);
+      *talking = driver.Holds("visible GuideAnimCharacter");
+      driver.TryTap("FBtn_OutSide");
+      FollowTutorial(driver);
+      const auto progress = GameDataMgr::_GuideUserData();
+      EXPECT_TRUE(progress->IsGuideComplete(GuideGroupType::Guide01)) << "Street at frame " << frame;
+      EXPECT_FALSE(log.Contains("of its own accord")) << "Street at frame " << frame;
+      EXPECT_NE(GameDataMgr::_TempUserData()->GetLong("Void0_Item"), 0) << "Street at frame " << frame;
+      EXPECT_TRUE(progress->IsGuideIdComplete("cguide_1003")) << "Street at frame " << frame;
+      EXPECT_TRUE(GameDataMgr::_ViewEquipUserData()->IsUsed("Hall_Plant")) << "Street at frame " << frame;
+      EXPECT_TRUE(progress->IsGuideIdComplete("cguide_1013")) << "Street at frame " << frame;
+      EXPECT_TRUE(driver.Holds("visible Pop_TutorialMission")) << "Street at frame " << frame;
+      driver.Quit();
+    });
+  }
+  // The mask comes up a few frames after the curtain has gone.
+  EXPECT_GT(frame, 5);
 }
 
 }  // namespace

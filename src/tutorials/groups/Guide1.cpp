@@ -11,6 +11,7 @@
 #include "data/goods/GoodsID.h"
 #include "data/observers/GameObserverMgr.h"
 #include "data/player/TempUserData.h"
+#include "engine/input/Input.h"
 #include "engine/input/SceneSelectable.h"
 #include "hall/crowd/customers/CustomerBehaviour_GoToHallDesk.h"
 #include "hall/crowd/customers/CustomerBehaviour_OutSideWander.h"
@@ -120,8 +121,10 @@ void KeepPlayerInStreet(bool keep) {
 }  // namespace
 
 Routine Guide1::OnStartGuide_Loop() {
+  // A press that began before the mask came up still lands where it began, on the HUD's Street button for one; a
+  // quick player may have left the hall already. The first minutes are the hall's.
+  co_await WaitWhile(&Input::HasFinger);
   PopMgr::Instance()->CloseAll();
-  // A quick player may have left the hall before the mask came up.
   BaseSceneNode::FocusView(EGameView::View_Hall);
   PauseCus();
   if (GameDataMgr::_TempUserData()->GetLong("Void0_Item") != 0) {
@@ -173,6 +176,8 @@ Routine Guide1::IBuyDec() {
   const auto isOwned = [](const std::string& id) { return GameDataMgr::_ViewEquipUserData()->IsUsed(id); };
   if (isOwned(facilities.at(0))) co_return;
   co_await IShowCharacterIfNeed("cguide_1004");
+  // The list opens on the tab of the view shown, and the plant is the hall's.
+  BaseSceneNode::FocusView(EGameView::View_Hall);
   // The developer's panel can hide the whole HUD.
   co_await Expect("the facilities button", [] { return static_cast<bool>(FBtn_ViewEquip::Instance()); });
   co_await IWaitUntilClickButton(FBtn_ViewEquip::Instance()->_Button, kPurchaseRow);
