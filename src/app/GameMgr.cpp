@@ -377,6 +377,7 @@ Routine GameMgr::IGuideIfNeed() {
 }
 
 void GameMgr::ReStart() {
+  GameRun::IsClosing = true;
   UITransitions::Instance()->Play(Bind(this, [this] { StartRoutine(kReStart, IReStart()); }));
 }
 
@@ -387,5 +388,6 @@ Routine GameMgr::IReStart() {
   co_await WaitUntil([] { return GameRootMgr::Instance()->node()->ChildCount() == 0; });
   ClearServicesAndData();
   co_await IInit();
+  GameRun::IsClosing = false;
   UITransitions::Instance()->Hide();
 }

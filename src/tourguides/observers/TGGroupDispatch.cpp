@@ -33,8 +33,10 @@ const bool kServiceFilled = (
 
 }  // namespace
 
+// None is made while a restart closes the game: one made then would outlive it and offer groups before the next start
+// has made up for the time away.
 Ref<TGGroupDispatch> TGGroupDispatch::Instance() {
-  if (!m_Instance) {
+  if (!m_Instance && !GameRun::IsClosing) {
     if (const Ref<Node> entry = GameRun::EntryNode()) m_Instance = entry->AddComponent<TGGroupDispatch>();
   }
   return m_Instance;
@@ -98,7 +100,8 @@ void TGGroupDispatch::OnDisabled() { StopRoutine("Check"); }
 Routine TGGroupDispatch::Check() {
   while (true) {
     co_await WaitSeconds(kCheckSeconds);
-    if (!IsSystemUnlock()) continue;
+    // The return that restarts the game leaves the groups of the time away to the start that follows.
+    if (GameRun::IsClosing || !IsSystemUnlock()) continue;
     const int64_t now = TimeHelper::GetServerTime();
     if (std::ranges::any_of(endTimeDic, [now](const auto& entry) { return now - entry.second > 0; })) {
       Missions()->ClearNotDispatchData();
