@@ -34,6 +34,7 @@
 #include "data/shell/RedDotExCfgs.h"
 #include "data/shell/RedDotUserData.h"
 #include "data/unlocks/SystemUnlockHelper.h"
+#include "devtools/DevelopeManager.h"
 #include "engine/input/TapSelector.h"
 #include "engine/tween/Tween.h"
 #include "hall/model/HallRules.h"
@@ -174,6 +175,7 @@ void ClearSceneAndScreens() {
   PopMgr::Instance()->Clear();
   WindowMgr::Instance()->Clear();
   UIMgr::Instance()->Clear();
+  if (Develope::DevelopeManager::Instance) Develope::DevelopeManager::Instance->Clear();
   LanguageMgr::Instance()->Clear();
   AdsPlayMgr::Instance()->Clear();
 }

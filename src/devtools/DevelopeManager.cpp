@@ -8,6 +8,7 @@
 #include "core/assets/Asset.h"
 #include "data/GameDataMgr.h"
 #include "devtools/DevGUI.h"
+#include "devtools/DevPanelView.h"
 #include "engine/base/Logging.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -63,6 +64,13 @@ void DevelopeManager::Toggle() {
 void DevelopeManager::Open() { DevGUIRenderer::ToggleVisible(true); }
 void DevelopeManager::Close() { DevGUIRenderer::ToggleVisible(false); }
 
+void DevelopeManager::Clear() {
+  Close();
+  DevGUIRenderer::SetPannel(DevGUIRenderer::root);
+  if (const Ref<DevPanelView> page = DevPanelView::Current()) Destroy(page->node());
+  DevelopeGameSettings::DestroyInstance();
+}
+
 void DevelopeManager::InitIfNeed() {
   if (Inited || !GameRun::IsGameInied) return;
   Inited = true;
@@ -116,6 +124,11 @@ Ref<DevelopeGameSettings> DevelopeGameSettings::Instance() {
   if (!ui || !Asset::GetAssetBundle("ui")) return nullptr;
   s_Instance = InstantiateWith<DevelopeGameSettings>(BundleName("ui"), "DevelopeGameSettings", ui->node());
   return s_Instance;
+}
+
+void DevelopeGameSettings::DestroyInstance() {
+  if (s_Instance) Destroy(s_Instance->node());
+  s_Instance = nullptr;
 }
 
 void DevelopeGameSettings::OnFirstFrame() {

@@ -22,6 +22,9 @@ class DevelopeManager : public Component {
   void Toggle();
   void Open();
   void Close();
+  // At a restart: the panel is closed and will open on its root, and its corner button and page go, as a launch
+  // finds them. The pages themselves stay built.
+  void Clear();
 
   void FrameTick() override;
   void LateFrameTick() override;
@@ -47,6 +50,8 @@ class DevelopeGameSettings : public Component {
 
  public:
   static Ref<DevelopeGameSettings> Instance();
+  // The next press makes it again.
+  static void DestroyInstance();
   void OnFirstFrame() override;
 
  private:
