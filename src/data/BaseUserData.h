@@ -15,6 +15,10 @@ class BaseUserData : public Object {
 
   // Runs on a new record when nothing readable was stored.
   virtual void OnLoadFailAndNew() {}
+  // The members that every text of this record has held since its first version, and that it cannot do without: a
+  // stored copy that lacks one of them has lost it, and does not read whole. A member that a later version added is
+  // missing from older saves, and starts at its default instead.
+  virtual std::vector<std::string_view> EssentialMembers() const { return {}; }
   // Runs on every record read from the disk, before AfterLoaded: brings each loaded level, index, count and time
   // within what the tables and the clock allow, and drops what the tables do not know, with KeepWithin. Only the
   // records before it in the load order exist by then.

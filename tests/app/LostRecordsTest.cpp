@@ -1,16 +1,26 @@
-// A saved game of which one record has no readable copy left, as after a power cut: the game says so, takes what the
-// damaged database still gives, and counts as done the tutorials that the rest of the save has played past.
+// A saved game of which one record has no readable copy left, as after a power cut, or a tutorials' record that has
+// lost its list of finished tutorials: the game says so, takes what the damaged database still gives, and counts as
+// done the tutorials that the rest of the save has played past.
+
+#include <nlohmann/json.hpp>
 
 #include "core/Collections.h"
 #include "core/FileUtil.h"
+#include "core/JsonUtil.h"
 #include "core/Shell.h"
+#include "core/SqlMgr.h"
 #include "data/goods/Bag.h"
 #include "data/save/ReadUserData.h"
+#include "data/save/SLTools.h"
+#include "data/save/SaveLayout.h"
 #include "drive/AdvancedGame.h"
 #include "drive/Driver.h"
+#include "drive/FollowTutorial.h"
 #include "drive/NewGame.h"
 #include "drive/SharedMemory.h"
 #include "drive/TempFolder.h"
+#include "drive/crash/CrashActivities.h"
+#include "drive/monkey/Monkey.h"
 #include "engine/base/Files.h"
 #include "hall/model/TALvUserData.h"
 #include "support/TestSupport.h"
@@ -21,6 +31,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
 
 constexpr char kNoticeTitle[] = "\"Part of your save was damaged\" in Pop_CommonTip";
 constexpr char kNoticeButton[] = "Pop_CommonTip.m_UIBtn_Agreen";
@@ -35,6 +46,58 @@ struct Agency {
 Agency AgencyNow() {
   return {Bag::Money()->Count(), GameDataMgr::_TALvUserData()->lv(),
           GameDataMgr::_RouteUserData()->GetTAStoreByBuildStatus(ETAStoreStatus::AreadyBuilded).size()};
+}
+
+constexpr char kProgress[] = "GuideUserData";
+constexpr char kFinishedTutorials[] = "_GuideCompleteDatas";
+
+bool IsSetAside(const std::string& key) { return Contains(ReadUserData::SetAside(), key); }
+
+void ExpectEveryTutorialDone() {
+  for (const GuideGroupType tutorial : EnumValues<GuideGroupType>()) {
+    if (tutorial == GuideGroupType::Null) continue;
+    EXPECT_TRUE(GameDataMgr::_GuideUserData()->IsGuideComplete(tutorial)) << EnumName(tutorial);
+  }
+}
+
+// The tutorials' record as both copies hold it.
+Json StoredProgress() {
+  const std::string text = FileUtil::ReadFileByPath(Host::DataDir() / "korvane/ZQVData" / kProgress);
+  return Json::parse(SaveLayout::Restore(SLTools::PlainText(text)));
+}
+
+// Both copies of the tutorials' record hold `text` at the next launch.
+void StoreProgress(const std::string& text) {
+  InChildProcess([&] {
+    SqlMgr::Instance()->Init();
+    ASSERT_TRUE(SqlMgr::Instance()->SetString(kProgress, text));
+    SqlMgr::Instance()->Clear();
+  });
+  ASSERT_TRUE(WriteFileAtomically(Host::DataDir() / "korvane/ZQVData" / kProgress, text));
+}
+
+// The tutorials' record as the game holds it.
+Json LoadedProgress() { return Json::parse(JsonUtil::ToJson(GameDataMgr::_GuideUserData())); }
+
+// Whether two texts of the tutorials' record hold the same progress.
+bool SameProgress(const Json& one, const Json& other) {
+  return one[kFinishedTutorials] == other[kFinishedTutorials] && one["_CompleteGuideIds"] == other["_CompleteGuideIds"];
+}
+
+// The tutorials' record as it was saved, less its list of finished tutorials; returns the rest.
+Json LoseFinishedTutorials() {
+  Json progress = StoredProgress();
+  EXPECT_EQ(progress.erase(kFinishedTutorials), 1u);
+  StoreProgress(progress.dump());
+  return progress;
+}
+
+// No tutorial runs, and what the game has put up meanwhile closed, a tap leads between street and hall.
+void ExpectFreeToMove(Driver& driver) {
+  driver.Wait(10);
+  EXPECT_FALSE(GuideManager::Instance()->IsGuiding());
+  driver.Expect("hidden GuideMask");
+  Monkey(driver, 1).FindWayBack();
 }
 
 // The game from the title to the street; `check` looks at what was loaded.
@@ -159,6 +222,62 @@ TEST_F(LostRecordsTest, TutorialsThatTheRestOfTheSaveHasPlayedPastCountAsDone) {
   });
 }
 
+// A tutorials' record that has lost its list of finished tutorials, the rest intact, is read as a lost one: the player
+// is told, its text is kept aside, and what the rest of the save has played past counts as done, so that no tutorial
+// starts over the late game. Saved so, the record is sound at the next launch.
+TEST_F(LostRecordsTest, ATutorialRecordWithoutItsListIsReadAsLost) {
+  Restore();
+  const Json sound = StoredProgress();
+  Launch(false, [&] { EXPECT_TRUE(SameProgress(LoadedProgress(), sound)); });
+
+  Restore();
+  const Json kept = LoseFinishedTutorials();
+  Launch(true, [&] {
+    EXPECT_TRUE(IsSetAside(kProgress));
+    ExpectEveryTutorialDone();
+    EXPECT_EQ(LoadedProgress()["_CompleteGuideIds"], kept["_CompleteGuideIds"]);
+    ExpectFreeToMove(driver);
+  });
+  EXPECT_TRUE(fs::exists(saves / (std::string(kProgress) + ".unreadable")));
+  EXPECT_TRUE(StoredProgress().contains(kFinishedTutorials));
+  Launch(false, [&] {
+    EXPECT_TRUE(ReadUserData::SetAside().empty());
+    ExpectEveryTutorialDone();
+  });
+}
+
+// The same save with a bus trip and a tourney round under way: both are offered again, with no tutorial in the way.
+TEST_F(LostRecordsTest, ATutorialRecordWithoutItsListStillOffersATripAndARoundUnderWay) {
+  Restore();
+  InChildProcess([&] {
+    ReachTitle(driver);
+    ContinueGame(driver);
+    CrashActivities::Settle(driver);
+    CrashActivities::Start(driver, CrashActivity::BusTrip, 1);
+    CrashActivities::Start(driver, CrashActivity::TourneyRound, 1);
+    driver.Wait(3);
+    driver.Quit();
+  });
+  LoseFinishedTutorials();
+  InChildProcess([&] {
+    ReachTitle(driver);
+    driver.Tap("Window_Start/Start");
+    driver.Until("visible " + std::string(kNoticeTitle));
+    driver.Tap(kNoticeButton);
+    driver.Until("hidden UITransitions/Curtain");
+    ExpectEveryTutorialDone();
+    for (const char* agree : {"Carry on", "Continue"}) {
+      const std::string offer = fmt::format("\"{}\" in Pop_CommonTip", agree);
+      driver.Until("visible " + offer, 30);
+      EXPECT_FALSE(GuideManager::Instance()->IsGuiding());
+      driver.Tap("Pop_CommonTip.m_UIBtn_Cancel");
+      driver.Until("hidden " + offer);
+    }
+    ExpectFreeToMove(driver);
+    driver.Quit();
+  });
+}
+
 // An agency that has only just been founded still has its first minutes ahead.
 TEST(LostTutorialsTest, ANewAgencyStillHasItsFirstTutorialAhead) {
   Driver driver;
@@ -172,6 +291,34 @@ TEST(LostTutorialsTest, ANewAgencyStillHasItsFirstTutorialAhead) {
     EXPECT_TRUE(Contains(ReadUserData::SetAside(), "GuideUserData"));
     EXPECT_FALSE(GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide01));
   });
+}
+
+// A newcomer part way into the first tutorial holds an empty list of finished tutorials: the record loads as it stands,
+// and nobody hears of damage. Without the list it has lost it, and the first tutorial is still ahead all the same.
+TEST(LostTutorialsTest, ANewcomersEmptyListIsNoDamage) {
+  Driver driver;
+  InChildProcess([&] {
+    StartNewGame(driver, true);
+    FollowTutorial(driver, 3);
+    driver.Quit();
+  });
+  const Json saved = StoredProgress();
+  ASSERT_EQ(saved[kFinishedTutorials], Json::array());
+  ASSERT_FALSE(saved["_CompleteGuideIds"].empty());
+  const TempFolder intact;
+  fs::copy(Host::DataDir(), intact.Path(), fs::copy_options::recursive);
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "lost" : "empty");
+    fs::remove_all(Host::DataDir());
+    fs::copy(intact.Path(), Host::DataDir(), fs::copy_options::recursive);
+    if (lost) LoseFinishedTutorials();
+    LaunchGame(driver, lost, [&] {
+      EXPECT_EQ(IsSetAside(kProgress), lost);
+      EXPECT_EQ(LoadedProgress()["_CompleteGuideIds"], saved["_CompleteGuideIds"]);
+      if (!lost) EXPECT_TRUE(SameProgress(LoadedProgress(), saved));
+      EXPECT_FALSE(GameDataMgr::_GuideUserData()->IsGuideComplete(GuideGroupType::Guide01));
+    });
+  }
 }
 
 }  // namespace

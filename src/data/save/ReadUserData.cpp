@@ -66,6 +66,20 @@ bool NamesAnOwnField(BaseUserData& record, std::string_view json) {
   return std::ranges::any_of(OutermostMembers(json), [&](std::string_view name) { return IsOwnName(fields, name); });
 }
 
+// The first of the record's essential members that the text lacks, or an empty view.
+std::string_view LostEssential(const BaseUserData& record, std::string_view json) {
+  const std::vector<std::string_view> essential = record.EssentialMembers();
+  if (essential.empty()) return {};
+  const std::vector<std::string_view> members = OutermostMembers(json);
+  for (const std::string_view wanted : essential) {
+    const auto same = [&](std::string_view name) {
+      return name.size() == wanted.size() && strncasecmp(name.data(), wanted.data(), name.size()) == 0;
+    };
+    if (std::ranges::none_of(members, same)) return wanted;
+  }
+  return {};
+}
+
 // Never replaces an earlier copy, which may be the only one of a long game.
 void KeepUnreadable(const std::string& fileName, const std::string& text, std::string_view why = "cannot be read") {
   if (text.empty()) return;
@@ -106,9 +120,14 @@ Shared<BaseUserData> Parse(const RecordSlot& slot, const std::string& text, bool
   try {
     auto record = slot.Create();
     bool read = false;
-    // Whole copies only: read in part, a text cut short may hold no more than what every record has.
+    // Whole copies only: read in part, a text cut short may hold no more than what every record has, and one that
+    // has lost an essential member gives the rest, the member starting anew.
     if (ownFieldNeeded && !NamesAnOwnField(*record, json)) {
       LogWarning(fmt::format("{} holds nothing of its own: no text, or another record's", slot.Key()));
+      return nullptr;
+    }
+    if (const std::string_view lost = ownFieldNeeded ? LostEssential(*record, json) : ""; !lost.empty()) {
+      LogWarning(fmt::format("{} has lost its {}", slot.Key(), lost));
       return nullptr;
     }
     if (whatFits) {

@@ -8,6 +8,9 @@
 class GuideUserData : public BaseUserData {
  public:
   void AfterLoaded() override;
+  // A text without the list of finished tutorials has lost them: read as a lost record, what the rest of the save
+  // shows the player past counts as finished (PlayedPast). An empty list is a newcomer's.
+  std::vector<std::string_view> EssentialMembers() const override { return {"_GuideCompleteDatas"}; }
   // Copies the live model into the saved list before marking the record.
   void SaveData() override;
 
