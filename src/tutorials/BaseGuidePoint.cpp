@@ -19,6 +19,7 @@
 #include "tutorials/tips/AnimCharacterTips.h"
 #include "tutorials/tips/GuideHandTips.h"
 #include "tutorials/tips/GuideTextTips.h"
+#include "ui/hud/FuncButton.h"
 #include "ui/scene/ScenesNavigation.h"
 #include "ui/views/ViewBase.h"
 #include "ui/widgets/UIButton.h"
@@ -43,11 +44,6 @@ Ref<BaseGuideMask> Mask() { return GuideManager::Instance()->_Mask(); }
 // A tap step without a row of its own records nothing.
 void Record(const std::string& id) {
   if (!id.empty()) GameDataMgr::_GuideUserData()->SetGuideIdComplete(id);
-}
-
-Ref<Node> NodeOfTarget(const Ref<Component>& target, const std::string& configID) {
-  if (!target) throw std::runtime_error("引导 NoButton configID=" + configID);
-  return target->node();
 }
 
 }  // namespace
@@ -247,8 +243,14 @@ Routine BaseGuidePoint::AwaitTap(Ref<Node> target, bool completeIfInvisible) {
   }
 }
 
+Routine BaseGuidePoint::GiveUpWithoutTarget(std::string configID) {
+  return GiveUp(configID.empty() ? std::string("it cannot find what it points at")
+                                 : "it cannot find what it points at, for " + configID);
+}
+
 Routine BaseGuidePoint::PointAtButton(Ref<UIButton> button, std::string configID, TapOptions options, bool isLifted) {
-  const Ref<Node> target = NodeOfTarget(button, configID);
+  if (!button) co_await GiveUpWithoutTarget(configID);
+  const Ref<Node> target = button->node();
   ListenForTap(button->onClick);
   co_await Introduce(configID, options);
   if (button) SetFocusOn(isLifted ? target : nullptr, button->tweenNode(), Vector3(options.handOffset, 0));
@@ -269,7 +271,8 @@ Routine BaseGuidePoint::IWaitUntilClickButton_NotHighlight(Ref<UIButton> button,
 
 Routine BaseGuidePoint::IWaitUntilClickButton(Ref<SceneSelectable> button, std::string configID, Vector2 offset,
                                               TapOptions options) {
-  const Ref<Node> target = NodeOfTarget(button, configID);
+  if (!button) co_await GiveUpWithoutTarget(configID);
+  const Ref<Node> target = button->node();
   ListenForTap(button->onSelected);
   co_await Introduce(configID, options);
   SetFocusOn(target, target, Vector3(offset, 0));
@@ -283,7 +286,8 @@ Routine BaseGuidePoint::IWaitUntilClickButton(Ref<SceneSelectable> button, std::
 }
 
 Routine BaseGuidePoint::IWaitUntilClickToggle(Ref<Toggle> toggle, std::string configID, TapOptions options) {
-  const Ref<Node> target = NodeOfTarget(toggle, configID);
+  if (!toggle) co_await GiveUpWithoutTarget(configID);
+  const Ref<Node> target = toggle->node();
   m_IsTapped = false;
   toggle->onValueChanged.Add(Bind(this, &BaseGuidePoint::OnTargetToggled));
   co_await Introduce(configID, options);
@@ -322,6 +326,10 @@ Routine BaseGuidePoint::GiveUp(std::string why) {
   SetFocusOff();
   SetNext();
   co_await WaitUntil([] { return false; });
+}
+
+Ref<UIButton> BaseGuidePoint::ButtonOf(const Ref<BaseFuncButton>& hudButton) {
+  return hudButton ? hudButton->_Button : nullptr;
 }
 
 void GuidePoint_Click::OnEnabled() {

@@ -3,6 +3,7 @@
 #include "tutorials/model/GuideGroupType.h"
 #include "ui/screens/PopMgr.h"
 
+class BaseFuncButton;
 class Button;
 class SceneSelectable;
 class Toggle;
@@ -11,9 +12,11 @@ struct GuideCfgsItem;
 
 // One step of a tutorial, and the words that its script is written in: talk, hint, lift, point, wait for the tap.
 //
-// The mask blocks all input, so a script must never hang. One that cannot go on simply throws, as using a dead Ref
-// does: the error is logged, the step is left in the usual way, and the tutorial counts as complete. Whatever a script
-// hides, pauses or blocks is therefore undone in OnLeaveForNextGuide.
+// The mask blocks all input, so a script must never hang. A step that cannot find what it points at, or waits in vain,
+// ends of its own accord with a warning, and the tutorial goes on: a tap step given an empty Ref does so at once, so
+// a script hands it what may be missing, such as a HUD button (ButtonOf), without using it first. A script that throws
+// all the same has the error logged, the step is left in the usual way, and the tutorial counts as complete. Whatever
+// a script hides, pauses or blocks is therefore undone in OnLeaveForNextGuide.
 class BaseGuidePoint : public Component {
   COMPONENT(BaseGuidePoint, Component, m_GuideGroupType, m_Order, _HightLightWhenGuide)
 
@@ -98,7 +101,10 @@ class BaseGuidePoint : public Component {
   // Says the row's lines, if it has any, and records the row as done.
   Routine IShowCharacterIfNeed(std::string guideID, std::vector<std::string> param = {});
 
+  // The button of a HUD button, which is missing while no window shows it; then an empty Ref.
+  static Ref<UIButton> ButtonOf(const Ref<BaseFuncButton>& hudButton);
   // Tap steps: talk, show the row's hint, lift the target, point at it and wait. Only the first two record the row.
+  // Without a target the step ends at once.
   Routine IWaitUntilClickButton(Ref<UIButton> button, std::string configID = "", TapOptions options = {0, true, false});
   Routine IWaitUntilClickButton(Ref<SceneSelectable> button, std::string configID = "", Vector2 offset = {},
                                 TapOptions options = {0, true, false});
@@ -131,6 +137,7 @@ class BaseGuidePoint : public Component {
   // A target that has gone is waited for; after a while the step ends without its tap.
   Routine AwaitTap(Ref<Node> target, bool completeIfInvisible);
   Routine GiveUp(std::string why);
+  Routine GiveUpWithoutTarget(std::string configID);
 
   GuideGroupType m_GuideGroupType = GuideGroupType::Null;
   int m_Order = 0;

@@ -159,6 +159,27 @@ TEST_F(GuideManagerTest, ATapStepWaitsForItsTargetToComeBackButNotForEver) {
   EXPECT_TRUE(log.Contains("waited in vain for"));
 }
 
+// A target that is not there at all, as a HUD button while no window shows it, ends its step at once with a warning,
+// and the tutorial goes on to its next step.
+TEST_F(GuideManagerTest, ATapStepWithoutItsTargetEndsAtOnceAndTheTutorialGoesOn) {
+  AddSteps(R"(<TapStep m_GuideGroupType="Guide11"/><TapStep m_GuideGroupType="Guide11" m_Order="1"/>)");
+  std::vector<Ref<TapStep>> steps;
+  for (const auto& step : BaseGuidePoint::FindEnabledGuideGroup(Guide11)) steps.push_back(step.As<TapStep>());
+  ASSERT_EQ(steps.size(), 2u);
+  steps[1]->button = Node::Create("Target", guide->node())->AddComponent<UIButton>();
+  const CapturedLog log;
+  guide->StartGuide(Guide11);
+  driver.Wait(1);
+  EXPECT_TRUE(guide->IsRuningGuideType(Guide11) && guide->_CurrentGuide == steps[1]);
+  EXPECT_TRUE(log.Contains("The tutorial Guide11 ends a step of its own accord: it cannot find what it points at"));
+
+  steps[1]->button->onClick.Invoke();
+  driver.Until("hidden GuideMask", 2);
+  EXPECT_FALSE(steps[0]->hasSeenTap);
+  EXPECT_TRUE(steps[1]->hasSeenTap);
+  EXPECT_TRUE(guide->IsGuideComplete(Guide11));
+}
+
 TEST_F(GuideManagerTest, TheMaskPutsBackWhatItLifted) {
   const Ref<BaseGuideMask> mask = guide->_Mask();
   const Ref<Node> widget = Node::Create("Widget", guide->node()), panel = Node::Create("Panel", guide->node());

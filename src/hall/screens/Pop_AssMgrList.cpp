@@ -126,5 +126,7 @@ Ref<Sol_AssMgrListCell> Pop_AssMgrList::GetMinPriceItem(bool isRecruit) const {
 }
 
 Ref<Sol_AssMgrListCell> Pop_AssMgrList::GetGuideAss() const {
-  return Cheapest(m_TV_List->LiveCells<Sol_AssMgrListCell>(), [](const auto& card) { return card->GetPrice(); });
+  Cards cards = m_TV_List->LiveCells<Sol_AssMgrListCell>();
+  std::erase_if(cards, [](const auto& card) { return !card->offer(); });
+  return Cheapest(cards, [](const auto& card) { return card->GetPrice(); });
 }

@@ -37,7 +37,7 @@ class Pop_AssMgrList : public PopBase, public TableViewSource {
   Ref<Pop_AssMgrList> ScrollToLastClosedPos();
   // These two look at the cards in sight, and may find none. The cheapest next level among the hired, or the others:
   Ref<Sol_AssMgrListCell> GetMinPriceItem(bool isRecruit) const;
-  // The card that shows the lowest price.
+  // Of the cards that offer a level, the one that shows the lowest price: one at its top level shows none.
   Ref<Sol_AssMgrListCell> GetGuideAss() const;
 
   void Init(const OpenData& data) override;

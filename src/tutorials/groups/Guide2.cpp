@@ -37,7 +37,7 @@ Routine Guide2::IStart() {
   ShowGuideText("cguide_2001");
   // A player who closes the offer without taking it is pointed at the button again.
   for (m_IsTaken = false; !m_IsTaken;) {
-    co_await IWaitUntilClickButton(FBtn_Double::Instance()->_Button);
+    co_await IWaitUntilClickButton(ButtonOf(FBtn_Double::Instance()));
     co_await ExpectPopup<Pop_CommonSingleAD>();
     const Ref<Pop_CommonSingleAD> offer = PopMgr::Instance()->Find<Pop_CommonSingleAD>();
     offer->SetAdBtnTxt("免费").RefreshUI();

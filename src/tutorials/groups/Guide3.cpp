@@ -146,7 +146,7 @@ Routine Guide3::IStart() {
     co_await IShowCharacterIfNeed("cguide_3001");
     SetHighlight(power, false);
     ShowGuideText("cguide_3001");
-    co_await IWaitUntilClickButton(FBtn_Spot::Instance()->_Button);
+    co_await IWaitUntilClickButton(ButtonOf(FBtn_Spot::Instance()));
     HideGuideText();
     co_await WaitSeconds(kShortSeconds);
     co_await IShowCharacterIfNeed("cguide_3002");
@@ -159,8 +159,8 @@ Routine Guide3::IStart() {
   MaskVisible(true);
   co_await IShowCharacterIfNeed("cguide_3011", {LastSignedSpotName()});
   ShowGuideText("cguide_3011");
-  co_await WaitUntil([] { return static_cast<bool>(FBtn_TourGuide::Instance()); });
-  co_await IWaitUntilClickButton(FBtn_TourGuide::Instance()->_Button);
+  co_await Expect("the guides' button", [] { return static_cast<bool>(FBtn_TourGuide::Instance()); });
+  co_await IWaitUntilClickButton(ButtonOf(FBtn_TourGuide::Instance()));
   HideGuideText();
   co_await WaitSeconds(kSettleSeconds);
   co_await IWaitSelectTourGuide();
@@ -289,7 +289,11 @@ Routine Guide3::IWaitSelectTourGuide() {
   if (cell) SetHighlight(cell->node(), false);
   co_await WaitSeconds(kSettleSeconds);
   co_await ExpectPopup<Pop_TGDetails>();
-  co_await IWaitUntilClickButton(PopMgr::Instance()->Find<Pop_TGDetails>()->m_PriceBtn_UpLv->m_Btn);
-  MStatistics::OnTutorial("GuideReportID_21");
+  // A guide at the top level has no level-up to show, and the tap would never come.
+  const Ref<Pop_TGDetails> details = PopMgr::Instance()->Find<Pop_TGDetails>();
+  if (details && details->m_PriceBtn_UpLv->node()->ActiveInHierarchy()) {
+    co_await IWaitUntilClickButton(details->m_PriceBtn_UpLv->m_Btn);
+    MStatistics::OnTutorial("GuideReportID_21");
+  }
   co_await IShowCharacterIfNeed("cguide_3012");
 }

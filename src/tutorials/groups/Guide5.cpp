@@ -37,16 +37,23 @@ Routine Guide5::IStart() {
   popups->CloseAll();
   co_await IShowCharacterIfNeed("cguide_5001");
   ShowGuideText("cguide_5001");
-  co_await IWaitUntilClickButton(FBtn_Ass::Instance()->_Button);
+  co_await IWaitUntilClickButton(ButtonOf(FBtn_Ass::Instance()));
 
   co_await ExpectPopup<Pop_AssMgrList>();
   co_await IShowCharacterIfNeed("cguide_5002");
   co_await WaitSeconds(kSettleSeconds);
-  co_await IWaitUntilClickButton(popups->Find<Pop_AssMgrList>()->GetGuideAss()->m_UIBtn);
+  // An agency whose staff are all at their top level has no card to show.
+  const Ref<Pop_AssMgrList> list = popups->Find<Pop_AssMgrList>();
+  const Ref<Sol_AssMgrListCell> card = list ? list->GetGuideAss() : nullptr;
+  co_await IWaitUntilClickButton(card ? card->m_UIBtn : nullptr);
 
   co_await ExpectPopup<Pop_AssistantDetails>();
   co_await WaitSeconds(kSettleSeconds);
-  co_await IWaitUntilClickButton(popups->Find<Pop_AssistantDetails>()->m_PriceBtn_Tpl->m_Btn);
+  // While the assistant gains the seniority for its next level, the details show no price to tap.
+  const Ref<Pop_AssistantDetails> details = popups->Find<Pop_AssistantDetails>();
+  if (details && details->m_PriceBtn_Tpl->node()->ActiveInHierarchy()) {
+    co_await IWaitUntilClickButton(details->m_PriceBtn_Tpl->m_Btn);
+  }
 
   MStatistics::OnTutorial("GuideReportID_28");
   co_await IShowCharacterIfNeed("cguide_5003");

@@ -87,9 +87,9 @@ Routine Guide6::OpenRecruiting(bool closeFirst) {
       PopMgr::Instance()->CloseAll();
       if (const auto stacked = StackPopMgr::Instance()) stacked->CloseAll();
     }
-    co_await IWaitUntilClickButton(FBtn_TourGuide::Instance()->_Button);
+    co_await IWaitUntilClickButton(ButtonOf(FBtn_TourGuide::Instance()));
   } else {
-    co_await IWaitUntilClickButton(FBtn_TourGuide::Instance()->_Button, "cguide_6001");
+    co_await IWaitUntilClickButton(ButtonOf(FBtn_TourGuide::Instance()), "cguide_6001");
     co_await WaitSeconds(kSettleSeconds);
   }
   HideGuideText();

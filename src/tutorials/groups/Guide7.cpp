@@ -65,12 +65,13 @@ Routine Guide7::IStart() {
   co_await IShowCharacterIfNeed("cguide_7001");
   ShowGuideText("cguide_7001");
   if (!ScenesNavigation::IsFocused(EGameView::View_WordMap)) {
-    co_await IWaitUntilClickButton(FBtn_Spot::Instance()->_Button);
+    co_await IWaitUntilClickButton(ButtonOf(FBtn_Spot::Instance()));
     co_await WaitSeconds(kSettleSeconds);
   }
-  co_await IWaitUntilClickButton(FBtn_Build::Instance()->_Button);
+  co_await IWaitUntilClickButton(ButtonOf(FBtn_Build::Instance()));
   HideGuideText();
   co_await WaitSeconds(kMenuSeconds);
+  co_await ExpectPopup<Pop_SpotMenue>();
 
   const Ref<Pop_SpotMenue> menu = PopMgr::Instance()->Find<Pop_SpotMenue>();
   SetHighlight(menu->m_KVImg_CanBuildDot->node(), true);

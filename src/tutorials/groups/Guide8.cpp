@@ -66,10 +66,10 @@ Routine Guide8::IStart() {
   PopMgr::Instance()->CloseAll();
   co_await IShowCharacterIfNeed("cguide_8001");
   if (!ScenesNavigation::IsFocused(EGameView::View_WordMap))
-    co_await IWaitUntilClickButton(FBtn_Spot::Instance()->_Button);
+    co_await IWaitUntilClickButton(ButtonOf(FBtn_Spot::Instance()));
   co_await WaitSeconds(kSettleSeconds);
-  co_await WaitUntil([] { return static_cast<bool>(FBtn_TGDispatch::Instance()); });
-  co_await IWaitUntilClickButton(FBtn_TGDispatch::Instance()->_Button);
+  co_await Expect("the tour groups' button", [] { return static_cast<bool>(FBtn_TGDispatch::Instance()); });
+  co_await IWaitUntilClickButton(ButtonOf(FBtn_TGDispatch::Instance()));
   co_await ExpectPopup<Pop_TGroupList>();
   co_await IShowCharacterIfNeed("cguide_8002");
   co_await LookAtRarities();

@@ -65,7 +65,7 @@ Routine Guide9::IStart() {
     PopMgr::Instance()->CloseAll();
     if (const auto stacked = StackPopMgr::Instance()) stacked->CloseAll();
   }
-  co_await IWaitUntilClickButton(FBtn_SpotService::Instance()->_Button);
+  co_await IWaitUntilClickButton(ButtonOf(FBtn_SpotService::Instance()));
   HideGuideText();
   co_await WaitSeconds(kSettleSeconds);
 
