@@ -244,8 +244,7 @@ Routine BaseGuidePoint::AwaitTap(Ref<Node> target, bool completeIfInvisible) {
 }
 
 Routine BaseGuidePoint::GiveUpWithoutTarget(std::string configID) {
-  return GiveUp(configID.empty() ? std::string("it cannot find what it points at")
-                                 : "it cannot find what it points at, for " + configID);
+  return GiveUp("it cannot find what it points at (引导 NoButton configID=" + configID + ")");
 }
 
 Routine BaseGuidePoint::PointAtButton(Ref<UIButton> button, std::string configID, TapOptions options, bool isLifted) {
